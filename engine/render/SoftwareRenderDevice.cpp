@@ -807,7 +807,7 @@ void Rows(Setup& s) {
                 // The texel row is the same all along the row (its v steps by
                 // nothing): its pair of rows blended across, blended down.
                 const int v = ToFixed(at.v - 0.5f);
-                const TexelRows::Pair pair = across->At(v >> 16);
+                const TexelRows::Pair pair = across->At(v >> 16, writeStart, writeEnd);
                 const int wy = (v >> 8) & 255;
                 const auto down = [&](int a, int b) {
                     DownSpan<T>(pixels, a, b, pair, across->x0(), wy, s.uniform, s.wide,

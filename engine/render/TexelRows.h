@@ -5,7 +5,10 @@
 // column: the texel rows are blended across once per column and kept, and
 // each target row only blends its two kept rows down. The blends round as
 // the one-pixel bilinear sample does (across first, then down, each rounding
-// down), and reads beyond the texture take its edge texels.
+// down), and reads beyond the texture take its edge texels. A kept row is
+// blended only over the columns asked of it (a triangle's rows narrow along
+// its slanting edges), each column as the whole row would have it; a texel
+// row of one colour blends across to that colour and is filled with it.
 #include <cstdint>
 #include <vector>
 
@@ -24,14 +27,16 @@ public:
               int reference, std::int64_t u, int du, bool wide);
 
     struct Pair {
-        // Blended across, each indexed from column x0.
+        // Blended across, each indexed from column x0; only the columns
+        // asked for (and any asked of the same rows before) are set.
         const Color32* top;
         const Color32* bottom;
-        // Every column of both rows holds one colour.
+        // Every column asked for holds one colour in each of the two rows.
         bool uniform;
     };
-    // Texel row iy (unclamped) and the one below, blended across.
-    Pair At(int iy);
+    // Texel row iy (unclamped) and the one below, blended across over at
+    // least the columns [from, to) (within [x0, x1)).
+    Pair At(int iy, int from, int to);
 
     int x0() const { return x0_; }
     int x1() const { return x0_ + width_; }
@@ -53,13 +58,17 @@ public:
 private:
     struct Slot {
         Color32* texels;
-        int texelRow;  // the clamped texel row it holds; -1 for none
-        bool uniform;
+        int texelRow;   // the clamped texel row it holds; -1 for none
+        int lo, hi;     // the columns blended, [lo, hi) from x0
+        bool uniform;   // they all hold one colour
+        bool oneTexel;  // the texel row is one colour throughout
     };
-    // The slot holding texel row `row` (clamped), blending it across into
-    // the slot not holding `keep` when neither does.
-    const Slot& Hold(int row, int keep);
-    void Blend(Slot& slot, int row);
+    // The slot holding texel row `row` (clamped), taking the slot not
+    // holding `keep` when neither does, blended across over at least the
+    // columns [lo, hi) from x0.
+    const Slot& Hold(int row, int keep, int lo, int hi);
+    // Blends the slot's row across over the columns [lo, hi) from x0.
+    void Blend(Slot& slot, int lo, int hi);
 
     const Color32* tex_;
     int tw_, th_, x0_, width_;
@@ -67,6 +76,10 @@ private:
     int du_;
     // The columns [insideFirst_, insideEnd_) read no texel beyond a row's ends.
     int insideFirst_ = 0, insideEnd_ = 0;
+    // The texels of a row any column reads, [readFirst_, readLast_], and
+    // whether they are few enough to test for one colour.
+    int readFirst_ = 0, readLast_ = 0;
+    bool testsOneColour_ = false;
     bool wide_;
     Slot slots_[2];
 };

@@ -21,6 +21,28 @@ std::string FormatLevelNumber(std::int64_t value) {
     return value < 0 ? "-" + out : out;
 }
 
+namespace {
+
+// A clip's callback; an error in it is logged, not thrown into the clip.
+void RunClipCallback(const std::function<void()>& done) {
+    if (!done) return;
+    try {
+        done();
+    } catch (const std::exception& e) {
+        Common::KVTLogger::LogError(e.what());
+    }
+}
+
+}  // namespace
+
+void KVTSagaMapClipTween::CutOff() {
+    // Who waits for the clip's end (the map's unlock walk, a token award)
+    // goes on: its callback runs now. It may play the next clip itself.
+    auto done = std::move(done_);
+    done_ = nullptr;
+    RunClipCallback(done);
+}
+
 bool KVTSagaMapClipTween::IsCurrent(std::string_view name) const {
     return current_ && current_->Name() == name;
 }
@@ -39,6 +61,7 @@ void KVTSagaMapClipTween::Play(Engine::Anim::ClipAnimationComponent* on, const K
         if (done) done();
         return;
     }
+    CutOff();
     if (on && !on->Player().FindState(clip->Name())) on->Player().AddClip(clip);
     current_ = clip;
     time_ = 0.0f;
@@ -51,6 +74,7 @@ void KVTSagaMapClipTween::Play(Engine::Anim::ClipAnimationComponent* on, const K
 void KVTSagaMapClipTween::Pose(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip,
                                float time) {
     if (!clip) return;
+    CutOff();
     if (on && !on->Player().FindState(clip->Name())) on->Player().AddClip(clip);
     current_ = clip;
     time_ = time;
@@ -65,7 +89,7 @@ void KVTSagaMapClipTween::Stop(Engine::Anim::ClipAnimationComponent* on) {
         if (auto* state = on->Player().FindState(current_->Name())) state->enabled = false;
     current_ = nullptr;
     playing_ = false;
-    done_ = nullptr;
+    CutOff();
 }
 
 void KVTSagaMapClipTween::Apply(Engine::Anim::ClipAnimationComponent* on) const {
@@ -98,12 +122,7 @@ void KVTSagaMapClipTween::Advance(Engine::Anim::ClipAnimationComponent* on, floa
     // The callback may play the next clip: it is taken out first.
     auto done = std::move(done_);
     done_ = nullptr;
-    if (!done) return;
-    try {
-        done();
-    } catch (const std::exception& e) {
-        Common::KVTLogger::LogError(e.what());
-    }
+    RunClipCallback(done);
 }
 
 float ClipProgress(const Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip) {
@@ -144,6 +163,7 @@ void KVTSagaMapHighestLevelEffect::Apply() {
 void ToggleEffect(KVTSagaMapHighestLevelEffect& effect, bool show, bool hideImmediately,
                   const std::function<void(float, std::function<void()>)>& after) {
     if (!effect.exists) return;
+    const unsigned request = ++effect.requests;
     if (show) {
         if (!effect.active) effect.playTime = 0.0f;
         effect.active = true;
@@ -154,7 +174,9 @@ void ToggleEffect(KVTSagaMapHighestLevelEffect& effect, bool show, bool hideImme
     } else {
         // It finishes the pass it is in, then goes.
         const float rest = effect.duration - effect.playTime;
-        after(rest > 0.0f ? rest : 0.0f, [&effect] {
+        after(rest > 0.0f ? rest : 0.0f, [&effect, request] {
+            // Shown again (or hidden at once) meanwhile: that request stands.
+            if (effect.requests != request) return;
             effect.active = false;
             effect.Apply();
         });

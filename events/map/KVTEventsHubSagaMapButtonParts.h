@@ -58,8 +58,10 @@ public:
               std::function<void()> done);
     // Poses the clip at that time and holds it there, not playing.
     void Pose(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip, float time);
-    // Stops the clip playing: it is no longer current and its callback
-    // never runs; its objects hold their last pose.
+    // Stops the clip playing: it is no longer current; its objects hold
+    // their last pose. A clip cut off before its end, by this or by another
+    // clip played or posed, runs its callback then, so that nothing waiting
+    // for it waits for ever.
     void Stop(Engine::Anim::ClipAnimationComponent* on);
     // Moves the playing clip's time on and poses it; at the end of a clip
     // played once, it holds there and its callback runs (an error in it is
@@ -76,6 +78,8 @@ private:
     // Writes the time into the component's state of the current clip and
     // samples it; the state stays enabled only while the clip plays.
     void Apply(Engine::Anim::ClipAnimationComponent* on) const;
+    // Runs the pending callback of the clip being cut off.
+    void CutOff();
 
     KVTSagaMapClip current_;
     float time_ = 0.0f;

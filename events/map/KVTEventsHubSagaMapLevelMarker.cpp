@@ -12,7 +12,7 @@ std::optional<SagaMap::KVTSagaMapNodeSpot> KVTEventsHubSagaMapLevelMarker::Spot(
 
 void KVTEventsHubSagaMapLevelMarker::Init() {
     // Hidden and counted as blocked until its first node grows it in.
-    core.LeaveNode(false, nullptr);
+    core.Configure(std::string());
     core.OnSegmentUpdated(std::nullopt, -1);
 }
 

@@ -22,17 +22,21 @@ public:
     virtual void Init();
     // The active event's marker sprite; nothing without an active event.
     virtual void UpdateLevelMarkerTheme();
-    void MoveToNode(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel,
-                    std::optional<Common::KVTBezierPath> path, float duration,
-                    SagaMap::KVTSagaMapLevelMarker::Easing easing, float delay,
-                    std::function<void()> onComplete);
-    void AppearAtNode(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel,
-                      bool animate, std::function<void()> onComplete);
-    void LeaveNode(bool animate, std::function<void()> onComplete);
-    void OnSegmentUpdated(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel);
+    virtual void MoveToNode(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel,
+                            std::optional<Common::KVTBezierPath> path, float duration,
+                            SagaMap::KVTSagaMapLevelMarker::Easing easing, float delay,
+                            std::function<void()> onComplete);
+    virtual void AppearAtNode(const KVTEventsHubSagaMapLevelNode* node, std::int32_t blockerLevel,
+                              bool animate, std::function<void()> onComplete);
+    virtual void LeaveNode(bool animate, std::function<void()> onComplete);
+    virtual void OnSegmentUpdated(const KVTEventsHubSagaMapLevelNode* node,
+                                  std::int32_t blockerLevel);
     void SetMarkerSprite(const std::string& sprite) { core.SetSprite(sprite); }
     void Update(float seconds) { core.Update(seconds); }
 
+    // The shared marker behaviour with its fields: scaleTime, easingOut,
+    // easingIn, additionalPathTime, isBlocked, animationInProgress and the
+    // path offsets of a move.
     SagaMap::KVTSagaMapLevelMarker core;
 
 protected:

@@ -11,6 +11,8 @@
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTWorldSpaceButton2D.h"
+#include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events {
 
@@ -34,6 +36,8 @@ std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase> MakeNodeButtonFromTemplate(
 void KVTEventsHubSagaMapLevelNode::Init(const KVTEventsHubSagaMapConfigData* config,
                                         KVTEventsHubSagaMapButtonHost host,
                                         KVTEventsHubSagaMapButtonFactory factory) {
+    // The buttons go: so does the scale-up that calls back into one.
+    KillScaleTween();
     config_ = config;
     host_ = host;
     factory_ = std::move(factory);
@@ -111,13 +115,18 @@ void KVTEventsHubSagaMapLevelNode::UpdateNodeButtonType(bool sagaMapShown, bool 
             }
             auto made = factory_ ? factory_(*templateName) : nullptr;
             if (made) {
-                auto* button = made.get();
-                button->SetHost(host_);
-                button->SetSelectedNodeScale(definitions->scroller.selectedNodeScale);
-                button->Init(config_);
-                const NodeType reported = button->type();
-                buttons_[reported] = std::move(made);
-                Show(button);
+                // Kept under the type it reports; a template that makes a
+                // kind this node already holds shows the one it has, which
+                // may be the active one and must not be replaced.
+                const auto [at, added] = buttons_.try_emplace(made->type());
+                if (added) {
+                    auto* button = made.get();
+                    button->SetHost(host_);
+                    button->SetSelectedNodeScale(definitions->scroller.selectedNodeScale);
+                    button->Init(config_);
+                    at->second = std::move(made);
+                }
+                Show(at->second.get());
             }
         }
     }
@@ -132,29 +141,66 @@ void KVTEventsHubSagaMapLevelNode::UpdateActiveNodeButton(bool transition, bool 
     const std::int32_t n = levelNumber();
     const auto state = static_cast<NodeState>(SagaMap::NodeStateFor(n, l, transition));
     button->UpdateState(n, state, false);
-    scaleTween_.Stop();
+    // A scale-up under way, or an effect delay, would undo what is set now.
+    KillScaleTween();
+    const unsigned applied = ++applied_;
     if (n != l || transition) {
         button->SetNodeButtonLocalScale({1, 1, 1});
         button->ToggleHighestLevelEffect(false, true);
         return;
     }
-    if (animate) {
-        scaleTween_.Run(button->GetButtonLocalScale().x, button->selectedNodeScale(),
-                        NODE_SCALE_DURATION,
-                        [button] { button->ToggleHighestLevelEffect(true, false); });
+    const float selected = button->selectedNodeScale();
+    const Engine::Vector3 target{selected, selected, selected};
+    // Without the tween engine the button takes its scale at once.
+    if (animate && ::KVT::UI::KVTTweenManager::instance()) {
+        Engine::Transform* t = button->GetNodeButtonScaleTweenTransform();
+        auto tween = ::KVT::UI::KVTScaleTweener::GetPooledTween(
+            button->GetButtonLocalScale(), target, t ? &t->GetObject() : nullptr, false,
+            NODE_SCALE_DURATION, 0.0f, ::KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+            [this, button, target] {
+                scaleTween_ = nullptr;
+                // The scale a button without a scene object keeps.
+                button->scale = target.x;
+                button->ToggleHighestLevelEffect(true, false);
+            });
+        // Dropped by the tween engine (ended by another, or recycled), it
+        // is no longer this node's to stop.
+        *self_ = this;
+        tween->cleanupCallbacks.Add([self = std::weak_ptr<KVTEventsHubSagaMapLevelNode*>(self_)](
+                                        ::KVT::UI::KVTTweenerBase& t) {
+            const auto node = self.lock();
+            if (node && *node && (*node)->scaleTween_.get() == &t) (*node)->scaleTween_ = nullptr;
+        });
+        scaleTween_ = tween;
+        tween->Start();
         return;
     }
-    const float selected = button->selectedNodeScale();
-    button->SetNodeButtonLocalScale({selected, selected, selected});
+    button->SetNodeButtonLocalScale(target);
+    if (animate) {
+        button->ToggleHighestLevelEffect(true, false);
+        return;
+    }
     if (sagaMapShown && host_.countdowns) {
-        host_.countdowns->Start(NODE_SCALE_DURATION, [this, button] {
-            if (activeButton_ == button) button->ToggleHighestLevelEffect(true, false);
+        host_.countdowns->Start(NODE_SCALE_DURATION, [this, button, applied] {
+            if (activeButton_ == button && applied_ == applied)
+                button->ToggleHighestLevelEffect(true, false);
         });
     } else if (button->DoesHighestLevelEffectRepeat()) {
         button->ToggleHighestLevelEffect(true, false);
     } else {
         button->ToggleHighestLevelEffect(false, true);
     }
+}
+
+void KVTEventsHubSagaMapLevelNode::KillScaleTween() {
+    if (!scaleTween_) return;
+    const auto tween = std::move(scaleTween_);
+    scaleTween_ = nullptr;
+    tween->Remove(false, false);
+}
+
+KVTEventsHubSagaMapLevelNode::~KVTEventsHubSagaMapLevelNode() {
+    KillScaleTween();
 }
 
 void KVTEventsHubSagaMapLevelNode::PlayUnlockAnimation(std::function<void()> onComplete) {
@@ -296,10 +342,6 @@ const KVTEventsHubSagaMapDefinitions* KVTEventsHubSagaMapLevelNode::sagaMapDefin
 }
 
 void KVTEventsHubSagaMapLevelNode::Update(float seconds) {
-    if (scaleTween_.running && activeButton_) {
-        const float s = scaleTween_.Step(seconds);
-        activeButton_->SetNodeButtonLocalScale({s, s, s});
-    }
     for (auto& [type, button] : buttons_) button->Update(seconds);
 }
 

@@ -8,12 +8,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/render/SpriteRenderer.h"
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
+
+namespace KVT::UI {
+class KVTScaleTweener;
+}
 
 namespace KVT::Events {
 
@@ -34,6 +39,13 @@ public:
     static constexpr float TWO_STAR_DISTANCE = SagaMap::TWO_STAR_DISTANCE;
     static constexpr float THREE_STAR_DISTANCE = SagaMap::THREE_STAR_DISTANCE;
     static constexpr float NODE_SCALE_DURATION = 0.2f;
+
+    KVTEventsHubSagaMapLevelNode() = default;
+    KVTEventsHubSagaMapLevelNode(KVTEventsHubSagaMapLevelNode&&) = default;
+    KVTEventsHubSagaMapLevelNode& operator=(KVTEventsHubSagaMapLevelNode&&) = default;
+    // The current level's scale tween stops with the node: it calls back
+    // into it.
+    ~KVTEventsHubSagaMapLevelNode();
 
     void Init(const KVTEventsHubSagaMapConfigData* config, KVTEventsHubSagaMapButtonHost host,
               KVTEventsHubSagaMapButtonFactory factory = MakeNodeButtonFromTemplate);
@@ -96,6 +108,8 @@ public:
     const std::map<NodeType, std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase>>& buttons() const {
         return buttons_;
     }
+    // The current level's scale-up while it runs, else none.
+    const ::KVT::UI::KVTScaleTweener* scaleTween() const { return scaleTween_.get(); }
 
 private:
     std::int32_t CurrentDisplayedLevel() const;
@@ -115,7 +129,15 @@ private:
     // nothing of the node's and go quiet when it is gone.
     std::shared_ptr<KVTEventsHubSagaMapLevelNode*> self_ =
         std::make_shared<KVTEventsHubSagaMapLevelNode*>(nullptr);
-    SagaMap::KVTSagaMapValueTween scaleTween_;
+    // The current level's scale-up, a pooled tween of the tween engine on
+    // the active button's scale tween transform; none when it is not
+    // running.
+    std::shared_ptr<::KVT::UI::KVTScaleTweener> scaleTween_;
+    void KillScaleTween();
+    // Counts the states applied: the effect's delay after the map shows
+    // goes only while no other state was applied since (a node given another
+    // level, or the current level moved on, keeps its effect hidden).
+    unsigned applied_ = 0;
 };
 
 }  // namespace KVT::Events

@@ -55,12 +55,19 @@ void KVTEventsHubSagaMapNodeButtonBase::OpenLock(
     const Engine::Handle<Engine::Anim::ClipAnimationComponent>& animation,
     const std::shared_ptr<const Engine::Anim::AnimationClip>& clip, float delay,
     std::function<void()> done) {
-    lock.Play(animation.Get(), clip, false, nullptr);
+    // The lock animation's default clip plays; the button's own opening
+    // clip stands in for a component without one.
+    auto* component = animation.Get();
+    const auto& playing =
+        component && component->Player().DefaultClip() ? component->Player().DefaultClip() : clip;
+    lock.Play(component, playing, false, nullptr);
     const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
     Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
-    const float length = clip ? clip->Length() : 0.0f;
-    AfterDelay(length + delay, [&lock, &animation, clip, done = std::move(done)] {
-        PoseLock(lock, animation, clip, true);
+    const float length = playing ? playing->Length() : 0.0f;
+    // A button given another level meanwhile keeps that level's look.
+    AfterDelay(length + delay, [this, &lock, &animation, clip = playing,
+                                level = displayedLevelNumber, done = std::move(done)] {
+        if (displayedLevelNumber == level) PoseLock(lock, animation, clip, true);
         if (done) done();
     });
 }

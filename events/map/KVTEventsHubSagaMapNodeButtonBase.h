@@ -47,6 +47,9 @@ struct KVTSagaMapHighestLevelEffect {
     float duration = 1.0f;
     float playTime = 0.0f;
     Engine::Handle<Engine::ParticleEmitter> particles;
+    // Counts the requests to show or hide it: a hide that waits for the end
+    // of the pass goes only when nothing was asked of the effect since.
+    unsigned requests = 0;
     // Plays on while active: a looping effect starts each pass again, a
     // single one holds at its end.
     void Advance(float seconds);

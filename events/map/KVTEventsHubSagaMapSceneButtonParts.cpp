@@ -187,7 +187,7 @@ void KVTEventsHubSagaMapBadgeNodeObjects::Sync(const KVTEventsHubSagaMapLevelNod
 KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::World& world,
                                                                        Engine::Object& button,
                                                                        const Look& look)
-    : root_(&world.CreateObject("Shop", button)) {
+    : button_(&button), root_(&world.CreateObject("Shop", button)) {
     const auto& art = *look.sprites;
     const auto part = [&world](Engine::Object& parent, const char* name, Engine::Vector3 at,
                                const KVTSagaMapTexture& picture, float w, float h, int order) {
@@ -222,9 +222,10 @@ KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::W
 
 void KVTEventsHubSagaMapShopNodeObjects::Sync(
     const KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge& shop) {
+    // The turn is the button's own, on its object.
     if (shop.yRotation != facing_) {
         facing_ = shop.yRotation;
-        root_->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, facing_, 0));
+        button_->GetTransform().SetLocalEulerAngles({0, facing_, 0});
     }
 }
 

@@ -133,7 +133,8 @@ private:
 // door (hinged at its left edge), awning and sign, and the coins it pays
 // out, hidden until its coin clip throws them. "Shop" carries the shop's
 // animation component with the template's clips, which pose these objects
-// by their paths below it; the shop faces the path by its button's turn.
+// by their paths below it; the shop faces the path by its button's turn
+// (on the button's own object).
 class KVTEventsHubSagaMapShopNodeObjects {
 public:
     struct Look {
@@ -150,10 +151,11 @@ public:
     Engine::SpriteRenderer& body() const { return *body_; }
     Engine::Object& root() const { return *root_; }
     Engine::Anim::ClipAnimationComponent& animation() const { return *animation_; }
-    // Turns the shop to face the path.
+    // Turns the shop's button to face the path.
     void Sync(const KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge& shop);
 
 private:
+    Engine::Object* button_ = nullptr;
     Engine::Object* root_ = nullptr;
     Engine::SpriteRenderer* body_ = nullptr;
     Engine::Anim::ClipAnimationComponent* animation_ = nullptr;

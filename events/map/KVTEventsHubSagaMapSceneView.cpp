@@ -345,6 +345,8 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     auto& b = n.buttons[type];
     if (b.object) return b;
     b.object = &world_.CreateObject("Button " + std::string(NodeTypeName(type)), *n.object);
+    // A new button stands first among its node's children.
+    b.object->SetAsFirstSibling();
     b.parts = b.object;
     if (auto* decoration = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(&button))
         MakeNodeContainer(b, *decoration);
@@ -353,6 +355,11 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.disc = b.holiday->base;
         if (b.holiday->lock)
             b.holiday->lock->Bind(static_cast<KVTHolidayEventsSagaMapLevelNodeButton&>(button));
+        if (auto* challenge =
+                dynamic_cast<KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button)) {
+            challenge->challengeLevelFrame = KVTSagaMapTransform(&b.holiday->frame->GetObject());
+            b.holiday->frame->GetObject().SetActive(challenge->challengeLevelFrameShown);
+        }
     } else if (type == NodeType::Badge) {
         b.badge.emplace(world_, *b.object, BadgeLook());
         b.disc = &b.badge->base();
@@ -535,7 +542,7 @@ void KVTEventsHubSagaMapSceneView::SyncHolidayParts(
     if (h.frame) {
         const auto* challenge =
             dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button);
-        h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrame);
+        h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrameShown);
     }
     if (h.lock) h.lock->Sync(button.lockShown, button.lockSprites);
 }

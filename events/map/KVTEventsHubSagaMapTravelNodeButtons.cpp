@@ -1,10 +1,13 @@
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events {
 namespace {
@@ -172,8 +175,11 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::UpdateState(std::int
     if (controller) {
         const auto where = controller->GetNodeLocation(levelNumber);
         if (where == SagaMap::KVTSagaMapNodeLocation::CenterRight ||
-            where == SagaMap::KVTSagaMapNodeLocation::Right)
+            where == SagaMap::KVTSagaMapNodeLocation::Right) {
             yRotation = 180.0f;
+            if (auto* own = worldButton.Get())
+                own->GetObject().GetTransform().SetLocalEulerAngles({0, yRotation, 0});
+        }
     }
     TakeLevelNumber(levelNumber);
     // The shop just passed keeps its look until the walk away from it ends.

@@ -1,6 +1,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/physics2d/Physics2D.h"
@@ -141,6 +142,12 @@ void KVTEventsHubSagaMapWorldSpaceController::ShowSagaMapElements(bool shown) {
     UpdateBlockedLevel(false);
 }
 
+void KVTEventsHubSagaMapWorldSpaceController::SetActive(bool active) {
+    active_ = active;
+    // The scroller takes no frames or touches while the map's object is off.
+    scrollView_->scroller().SetActive(active && scrollView_->active);
+}
+
 void KVTEventsHubSagaMapWorldSpaceController::EnableFrameRateLimiter(bool shown) {
     if (shown) {
         BlockFrameRateLimiter(frameRateLimiterBlockTime);
@@ -168,7 +175,7 @@ void KVTEventsHubSagaMapWorldSpaceController::Cleanup() {
     scrollView_->SetSagaMapConfigData(nullptr);
     destroyed_ = true;
     active_ = false;
-    if (OnSagaMapDestroyed) OnSagaMapDestroyed();
+    Extensions::InvokeNullCheck([this] { OnSagaMapDestroyed.Trigger(); });
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::SetScreen(float width, float height, bool isTablet) {
@@ -281,7 +288,7 @@ void KVTEventsHubSagaMapWorldSpaceController::UnblockLevel(std::function<void()>
     // the controller gone.
     scrollView_->PlayUnblockAnimation([this, done = std::move(onComplete)] {
         UpdateBlockedLevel(true);
-        if (done) done();
+        Extensions::InvokeNullCheck(done);
     });
 }
 
@@ -363,6 +370,10 @@ void KVTEventsHubSagaMapWorldSpaceController::OnScroll(float speed) {
 void KVTEventsHubSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
     if (services_.disableInput) services_.disableInput();
+    // A walk still under way gives way: its caller hears it end, so the
+    // input that caller holds off comes back.
+    if (auto pending = std::exchange(transitionComplete_, nullptr))
+        Extensions::InvokeNullCheck(pending);
     const std::uint64_t run = ++transitionRun_;
     transitionComplete_ = std::move(onComplete);
     auto& view = *scrollView_;
@@ -404,13 +415,13 @@ void KVTEventsHubSagaMapWorldSpaceController::FinishTransition(std::uint64_t run
     }
     transitionInProgress_ = false;
     if (transitionTargetBlocked_) {
-        if (onNodeBlocked_) onNodeBlocked_();
+        Extensions::InvokeNullCheck(onNodeBlocked_);
         if (const auto* blocker = Blocker())
             scrollView_->SetUnblockTime(blocker->blockerUnblockTime);
     }
     auto done = std::move(transitionComplete_);
     transitionComplete_ = nullptr;
-    if (done) done();
+    Extensions::InvokeNullCheck(done);
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::SelectHighestUnlockedLevel(

@@ -105,7 +105,8 @@ public:
     // level is unblocked (before its animation ends): the kind's manager
     // refreshes its play button.
     OnLevelUpdated onLevelBlockerStateUpdated;
-    std::function<void()> OnSagaMapDestroyed;
+    // Raised once the map has cleaned itself up.
+    Common::KVTEvent<> OnSagaMapDestroyed;
 
     KVTEventsHubSagaMapConfigData* sagaMapConfigData() const { return config_; }
     std::int32_t currentDisplayedLevel() const { return currentDisplayedLevel_; }
@@ -128,6 +129,9 @@ public:
     KVTSagaMapPropsPools& propsPools() { return *pools_; }
     const KVTEventsHubSagaMapServices& services() const { return services_; }
     bool active() const { return active_; }
+    // The map's own scene object on or off alone, with what hangs from it;
+    // where the map stands and what it shows stay as they are.
+    void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
 
 protected:

@@ -95,7 +95,7 @@ void KVTHolidayEventsSagaMapLevelNodeButtonChallenge::UpdateVisualState(NodeStat
     const auto* record = Record();
     if (!record) return;
     ApplyLook(*record, state);
-    challengeLevelFrame = true;
+    ShowPart(challengeLevelFrame, challengeLevelFrameShown, true);
 }
 
 Engine::Transform* KVTEventsHubSagaMapLevelNodeButtonDecoration::GetNodeButtonScaleTweenTransform()

@@ -56,7 +56,10 @@ protected:
 class KVTHolidayEventsSagaMapLevelNodeButtonChallenge
     : public KVTHolidayEventsSagaMapLevelNodeButton {
 public:
-    bool challengeLevelFrame = false;
+    // The challenge frame's object, made by the scene view, and whether it
+    // shows (kept without a scene object).
+    KVTSagaMapTransform challengeLevelFrame;
+    bool challengeLevelFrameShown = false;
     NodeType GetNodeButtonType() const override { return NodeType::Challenge; }
     void UpdateVisualState(NodeState state) override;
 

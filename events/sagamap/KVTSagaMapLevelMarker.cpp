@@ -6,7 +6,9 @@
 namespace KVT::SagaMap {
 
 void KVTSagaMapLevelMarker::Configure(const std::string& sprite) {
-    isBlocked_ = false;
+    scaleTween_.Stop();
+    scale_ = 0.0f;
+    isBlocked_ = true;
     animationInProgress_ = false;
     SetSprite(sprite);
 }
@@ -15,7 +17,14 @@ void KVTSagaMapLevelMarker::SetSprite(const std::string& sprite) {
     if (!sprite.empty()) sprite_ = sprite;
 }
 
-void KVTSagaMapLevelMarker::ScaleTo(float target, std::function<void()> done) {
+void KVTSagaMapLevelMarker::ScaleTo(float target, Easing easing, std::function<void()> done) {
+    scaleEasing_ = easing;
+    if (scaleTime <= 0.0f) {
+        scaleTween_.Stop();
+        scale_ = target;
+        if (done) done();
+        return;
+    }
     scaleTween_.Run(scale_, target, scaleTime, std::move(done));
 }
 
@@ -31,10 +40,10 @@ void KVTSagaMapLevelMarker::OnSegmentUpdated(const std::optional<KVTSagaMapNodeS
     const bool blocked = blockerLevel == node->levelNumber;
     if (isBlocked_ && !blocked) {
         isBlocked_ = false;
-        ScaleTo(1.0f, nullptr);
+        ScaleTo(1.0f, easingIn, nullptr);
     } else if (!isBlocked_ && blocked) {
         isBlocked_ = true;
-        ScaleTo(0.0f, nullptr);
+        ScaleTo(0.0f, easingOut, nullptr);
     }
 }
 
@@ -44,7 +53,7 @@ void KVTSagaMapLevelMarker::AppearAtNode(const std::optional<KVTSagaMapNodeSpot>
     OnSegmentUpdated(node, blockerLevel);
     if (node && node->levelNumber != blockerLevel) {
         if (animate) {
-            ScaleTo(1.0f, std::move(onComplete));
+            ScaleTo(1.0f, easingIn, std::move(onComplete));
             return;
         }
         scaleTween_.Stop();
@@ -58,7 +67,7 @@ void KVTSagaMapLevelMarker::AppearAtNode(const std::optional<KVTSagaMapNodeSpot>
 
 void KVTSagaMapLevelMarker::LeaveNode(bool animate, std::function<void()> onComplete) {
     if (animate) {
-        ScaleTo(0.0f, std::move(onComplete));
+        ScaleTo(0.0f, easingOut, std::move(onComplete));
         return;
     }
     scaleTween_.Stop();
@@ -103,7 +112,15 @@ void KVTSagaMapLevelMarker::MoveToNode(const std::optional<KVTSagaMapNodeSpot>& 
 }
 
 void KVTSagaMapLevelMarker::Update(float seconds) {
-    if (scaleTween_.running) scale_ = scaleTween_.Step(seconds);
+    if (scaleTween_.running) {
+        // The scale after this step through its easing, set before the
+        // tween's completion runs (which may set it anew).
+        const auto& t = scaleTween_;
+        const float f =
+            t.duration > 0.0f ? std::clamp((t.elapsed + seconds) / t.duration, 0.0f, 1.0f) : 1.0f;
+        scale_ = t.from + (t.to - t.from) * UI::KVTTweenerBase::EaseValue(scaleEasing_, f);
+        scaleTween_.Step(seconds);
+    }
     if (travel_.running) {
         float step = seconds;
         if (travelDelay_ > 0.0f) {

@@ -24,16 +24,20 @@ struct KVTSagaMapNodeSpot {
 
 class KVTSagaMapLevelMarker {
 public:
+    using Easing = UI::KVTTweenerBase::TweenEasing;
     float scaleTime = 0.5f;
+    // How shrinking away and growing in are eased.
+    Easing easingOut = Easing::Linear;
+    Easing easingIn = Easing::Linear;
     float additionalPathTime = 0.0f;
 
+    // Hidden (scale 0) and counted as blocked until its first node grows it in.
     void Configure(const std::string& sprite);
     void SetSprite(const std::string& sprite);
     void OnSegmentUpdated(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel);
     void AppearAtNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
                       bool animate, std::function<void()> onComplete);
     void LeaveNode(bool animate, std::function<void()> onComplete);
-    using Easing = UI::KVTTweenerBase::TweenEasing;
     // Along the path's curves when given, its progress eased as the path's
     // fill is so that the two travel together; else shrink away and grow in.
     void MoveToNode(const std::optional<KVTSagaMapNodeSpot>& node, std::int64_t blockerLevel,
@@ -47,9 +51,13 @@ public:
     float scale() const { return scale_; }
     KVTMapPoint position() const { return position_; }
     const std::string& sprite() const { return sprite_; }
+    // Where the marker stood off the path's start when its travel began, and
+    // how that offset changes by the travel's end.
+    KVTMapPoint pathStartOffset() const { return startOffset_; }
+    KVTMapPoint pathOffsetDiff() const { return offsetDiff_; }
 
 private:
-    void ScaleTo(float target, std::function<void()> done);
+    void ScaleTo(float target, Easing easing, std::function<void()> done);
     KVTMapPoint PathPoint(float f) const;
 
     bool active_ = false, isBlocked_ = false, animationInProgress_ = false;
@@ -57,6 +65,7 @@ private:
     KVTMapPoint position_;
     std::string sprite_;
     KVTSagaMapValueTween scaleTween_;
+    Easing scaleEasing_ = Easing::Linear;
     // Travel along a path.
     std::optional<Common::KVTBezierPath> path_;
     KVTSagaMapValueTween travel_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/render/RasterAvx2.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/TexelRows.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -213,6 +215,98 @@ TEST(TexelRows, WideNarrowAndBandedDrawsAgreeExactly) {
             EXPECT_TRUE(Draw(c, tex, {true, true}) == narrow);
         }
         EXPECT_TRUE(Draw(c, tex, {true, false, true}) == narrow);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A texture whose rows are in turn one colour throughout, two colours (a
+// half each) and varied texels, some translucent.
+Texture Banded(int w, int h) {
+    Texture t(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto c = static_cast<std::uint8_t>(17 * y + 5);
+            const Color32 varied(static_cast<std::uint8_t>(x * 31 + y), c, 60,
+                                 static_cast<std::uint8_t>(x * 47 % 256));
+            const Color32 one(c, 90, 200, 255), other(c, 200, 90, 128);
+            t.SetPixel(x, y, y % 3 == 0 ? one : y % 3 == 1 ? (x < w / 2 ? one : other) : varied);
+        }
+    return t;
+}
+
+// Rows asked for over a few columns at a time, in any order of rows and
+// columns (a triangle's rows widening and narrowing, rows revisited), hold
+// in those columns what the bilinear blend across gives: the texels at the
+// column's coordinate and the next, each clamped to the row, blended by its
+// fraction. A pair said to be of one colour is, over the columns asked.
+TEST(TexelRows, RowsBlendedOverTheColumnsAskedHoldTheBlendAcross) {
+    struct Setup {
+        const char* what;
+        Texture texture;
+        int x0, x1, reference;
+        std::int64_t u;  // 16.16, at the centre of column `reference`
+        int du;
+    };
+    const Setup setups[] = {
+        {"magnified inside the texture", Make(Kind::Holes, 13, 9), 5, 140, 3, 20000, 5300},
+        {"reads beyond both ends", Make(Kind::Holes, 13, 9), 0, 150, 0, -70000, 7000},
+        {"flipped across", Make(Kind::Holes, 13, 9), 10, 130, 10, 12 << 16, -6100},
+        {"shrunk across", Make(Kind::Holes, 40, 9), 2, 60, 2, 1000, 40000},
+        {"rows of one colour", Make(Kind::RowGradient, 13, 9), 0, 150, 0, -9000, 5000},
+        {"rows of one colour, of two and varied", Banded(11, 10), 3, 147, 0, 3000, 4600},
+        {"at the texture's size", Banded(32, 9), 4, 36, 4, 0, 1 << 16},
+        {"one texel wide", Make(Kind::Column, 1, 9), 0, 100, 0, -30000, 900},
+        {"the same coordinate all across", Make(Kind::Holes, 13, 9), 0, 90, 0, 5 << 16, 0},
+    };
+    for (const Setup& s : setups) {
+        const Texture& t = s.texture;
+        const int tw = t.Width(), th = t.Height();
+        const Color32* tex = t.Pixels().data();
+        const auto expected = [&](int row, int column) {
+            const std::int64_t u = s.u + static_cast<std::int64_t>(s.du) * (column - s.reference);
+            const auto ix = static_cast<int>(u >> 16);
+            const auto texel = [&](int x) {
+                return std::bit_cast<std::uint32_t>(tex[row * tw + std::clamp(x, 0, tw - 1)]);
+            };
+            return std::bit_cast<Color32>(TexelRows::Lerp(
+                texel(ix), texel(ix + 1), static_cast<std::uint32_t>((u >> 8) & 255)));
+        };
+        for (bool wide : {true, false}) {
+            if (wide && !Raster::Avx2Available()) continue;
+            SCOPED_TRACE(std::string(s.what) + (wide ? " wide" : " narrow"));
+            std::vector<Color32> storage;
+            TexelRows rows(storage, tex, tw, th, s.x0, s.x1, s.reference, s.u, s.du, wide);
+            std::uint32_t seed = 3;
+            const auto next = [&](int n) {
+                seed = seed * 1664525u + 1013904223u;
+                return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+            };
+            int wrong = 0, notOneColour = 0;
+            const int width = s.x1 - s.x0;
+            for (int ask = 0; ask < 400; ++ask) {
+                // Mostly sliding down the rows, now and then back up or beyond the texture.
+                const int iy = next(5) == 0 ? next(th + 4) - 2 : ask / 40 - 1;
+                int from = s.x0 + next(width), to = from + 1 + next(s.x1 - from);
+                if (ask % 9 == 0) from = s.x0, to = s.x1;
+                const TexelRows::Pair pair = rows.At(iy, from, to);
+                const int top = std::clamp(iy, 0, th - 1);
+                const int bottom = std::clamp(iy, -1, th - 2) + 1;
+                for (int c = from; c < to; ++c) {
+                    wrong += !(pair.top[c - s.x0] == expected(top, c));
+                    wrong += !(pair.bottom[c - s.x0] == expected(bottom, c));
+                    if (pair.uniform)
+                        notOneColour += !(pair.top[c - s.x0] == pair.top[from - s.x0]) ||
+                                        !(pair.bottom[c - s.x0] == pair.bottom[from - s.x0]);
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(notOneColour, 0);
+        }
     }
 }
 

@@ -1,9 +1,26 @@
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events::UI {
+
+namespace {
+
+// Moves `object` under `parent` as its last child, where it stands on screen.
+void BringToFrontOf(Engine::Object& object, Engine::Object& parent) {
+    if (object.Parent() != &parent) {
+        const Engine::Vector3 at = object.GetTransform().Position();
+        object.SetParent(&parent, true);
+        // The rectangle takes its new parent before it is placed again.
+        if (const auto* rect = Engine::UI::RectTransform::Of(object)) rect->Validate();
+        object.GetTransform().SetPosition(at);
+    }
+    object.SetAsLastSibling();
+}
+
+}  // namespace
 
 void KVTKindEventsHubSagaMapScreenController::HandleScreenSizeChanged(
     const KVT::UI::KVTLayout& layout) {
@@ -80,17 +97,18 @@ void KVTTravelSouvenirEventsHubSagaMapScreenController::AnimateScrapbookSlideIn(
                 Common::KVTLogger::LogError(
                     "KVTTravelSouvenirEventsHubSagaMapScreenController's layout is not "
                     "KVTTravelSouvenirEventsHubSagaMapScreenElements");
-            return;
-        }
-        if (shown) {
+        } else if (shown) {
             s->SlideScrapbookIn([remaining] {
                 if (*remaining) (*remaining)();
             });
         } else {
             s->ActivateScrapbook();
         }
-        if (e.layoutType().IsOrientationMatch(KVT::UI::KVTLayout::LayoutOrientations::Landscape))
-            s->MoveHomeButtonToFront();
+        if (!e.layoutType().IsOrientationMatch(KVT::UI::KVTLayout::LayoutOrientations::Landscape))
+            return;
+        if (s) s->MoveHomeButtonToFront();
+        // The home button draws above everything else of the layout.
+        if (auto* home = e.buttonHome.Get()) BringToFrontOf(home->GetObject(), e.GetObject());
     });
 }
 

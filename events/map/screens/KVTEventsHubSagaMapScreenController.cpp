@@ -6,6 +6,7 @@
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 #include "events/sagamap/KVTSagaMapScrollAreaMask.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
+#include "foundations/extensions/DelegateExtensions.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -96,14 +97,15 @@ void KVTEventsHubSagaMapScreenController::HideTemporarily() {
     if (!isShowing_ || !map_) return;
     SetMapCamerasActive(false);
     if (services.setGameCameraActive) services.setGameCameraActive(true);
-    map_->ShowSagaMapElements(false);
+    map_->SetActive(false);
 }
 
 void KVTEventsHubSagaMapScreenController::ShowTemporarily() {
     if (!isShowing_ || !map_) return;
     SetMapCamerasActive(true);
     if (services.setGameCameraActive) services.setGameCameraActive(false);
-    map_->ShowSagaMapElements(true);
+    // Back where the player left it.
+    map_->SetActive(true);
 }
 
 void KVTEventsHubSagaMapScreenController::SetMapCamerasActive(bool active) {
@@ -179,11 +181,9 @@ void KVTEventsHubSagaMapScreenController::DoUpdate(Common::KVTTimeVals timeVals)
 
 void KVTEventsHubSagaMapScreenController::ViewWillBeShown() {
     GetObject().SetActive(true);
-    if (map_) {
-        map_->UpdateBackgroundSize();
-        map_->EnableFrameRateLimiter(true);
-    }
+    if (map_) map_->UpdateBackgroundSize();
     UpdateScrollAreaMask();
+    if (map_) map_->EnableFrameRateLimiter(true);
     if (services.pauseGameplayTimer) services.pauseGameplayTimer();
     ShowMap(true);
     if (map_ && map_->ShouldActivateRewardedVideo() && services.activateRewardedAds)
@@ -212,7 +212,7 @@ void KVTEventsHubSagaMapScreenController::ViewWillBeDismissed() {
 
 void KVTEventsHubSagaMapScreenController::ViewWasDismissed() {
     GetObject().SetActive(false);
-    if (onDismissed_) onDismissed_();
+    Extensions::InvokeNullCheck(onDismissed_);
     if (map_) {
         map_->EnableFrameRateLimiter(false);
         if (map_->destroyOnViewDismissed) {
@@ -264,11 +264,11 @@ void KVTEventsHubSagaMapScreenController::ShowGoals() {
 }
 
 void KVTEventsHubSagaMapScreenController::OnPlayButtonClicked() {
-    if (playButtonClickedCallback_) playButtonClickedCallback_();
+    Extensions::InvokeNullCheck(playButtonClickedCallback_);
 }
 
 void KVTEventsHubSagaMapScreenController::OnHomeButtonClicked() {
-    if (homeButtonClickedCallback_) homeButtonClickedCallback_();
+    Extensions::InvokeNullCheck(homeButtonClickedCallback_);
 }
 
 }  // namespace KVT::Events::UI

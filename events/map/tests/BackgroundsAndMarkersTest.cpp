@@ -1,10 +1,14 @@
 // The kinds' backgrounds, blockers and markers: the holiday pattern's
 // drift, the travel sprites covering the camera, the blocker sprite of the
-// travel maps, the blocker's appear easing and break, and the marker's
-// walk to level 1 without a path.
+// travel maps, the blocker's appear easing and break, the marker's walk to
+// level 1 without a path, its first appearance and its eased shrink on the
+// blocked level after a walk along the path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +17,8 @@
 #include "events/map/KVTEventsHubSagaMapKindBlockers.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
+#include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/sagamap/KVTSplinePath.h"
 
 namespace KVT::Events {
 namespace {
@@ -118,6 +124,86 @@ TEST(MarkersTest, AWalkWithoutAPathShrinksWaitsAndGrowsIn) {
     marker.AppearAtNode(nullptr, -1, false, [&] { hidden = true; });
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(marker.core.active());
+}
+
+// A marker just made is hidden and counted as blocked, so its first node
+// grows it in through its easing, unless that node is the blocked level;
+// the holiday marker alone takes its theme as it is made.
+TEST(MarkersTest, AFreshMarkerGrowsInOnItsFirstNodeUnlessItIsTheBlockedLevel) {
+    using Easing = SagaMap::KVTSagaMapLevelMarker::Easing;
+    KVTEventsHubSagaMapServices services;
+    services.markerThemeSprite = [] { return std::string("snowflake"); };
+    using Make = std::function<std::unique_ptr<KVTEventsHubSagaMapLevelMarker>()>;
+    struct Case {
+        const char* name;
+        Make make;
+        std::int32_t blockerLevel;
+        Easing easingIn;
+        float halfway, end;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"travel", [] { return std::make_unique<KVTTravelEventsSagaMapLevelMarker>(); }, -1,
+         Easing::Linear, 0.5f, 1.0f, ""},
+        {"holiday, cubic in", [] { return std::make_unique<KVTHolidayEventsSagaMapLevelMarker>(); },
+         7, Easing::CubeIn, 0.125f, 1.0f, "snowflake"},
+        {"souvenir on the blocked level",
+         [] { return std::make_unique<KVTTravelSouvenirEventsSagaMapLevelMarker>(); }, 3,
+         Easing::Linear, 0.0f, 0.0f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto marker = c.make();
+        marker->SetServices(&services);
+        marker->core.easingIn = c.easingIn;
+        marker->Init();
+        EXPECT_FLOAT_EQ(marker->core.scale(), 0.0f);
+        EXPECT_TRUE(marker->core.isBlocked());
+        EXPECT_FALSE(marker->core.active());
+        EXPECT_EQ(marker->core.sprite(), c.sprite);
+        KVTEventsHubSagaMapLevelNode node;
+        node.levelIndex = 2;
+        marker->OnSegmentUpdated(&node, c.blockerLevel);
+        EXPECT_TRUE(marker->core.active());
+        marker->Update(0.25f);
+        EXPECT_NEAR(marker->core.scale(), c.halfway, 1e-4f);
+        marker->Update(0.3f);
+        EXPECT_FLOAT_EQ(marker->core.scale(), c.end);
+    }
+}
+
+// A walk along the path lasts the fill's time and the marker's own extra
+// time, lands on the node, and on the blocked level shrinks away there
+// through its easing.
+TEST(MarkersTest, AWalkOntoTheBlockedLevelTakesItsExtraTimeThenShrinksAway) {
+    using Easing = SagaMap::KVTSagaMapLevelMarker::Easing;
+    KVTTravelEventsSagaMapLevelMarker marker;
+    marker.Init();
+    marker.core.additionalPathTime = 0.3f;
+    marker.core.easingOut = Easing::CubeOut;
+    KVTEventsHubSagaMapLevelNode from, to;
+    from.levelIndex = 3;
+    to.levelIndex = 4;
+    to.SetPosition({0.5f, 2.0f});
+    marker.AppearAtNode(&from, 5, false, nullptr);
+    ASSERT_FLOAT_EQ(marker.core.scale(), 1.0f);
+    SagaMap::KVTSplinePath spline;
+    spline.points = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}};
+    bool landed = false;
+    marker.MoveToNode(&to, 5, spline.GetBezierSplinePath(), 1.0f, Easing::Linear, 0.0f,
+                      [&] { landed = true; });
+    for (int i = 0; i < 25; ++i) marker.Update(0.05f);
+    EXPECT_FALSE(landed) << "1.25 s into a 1.3 s walk";
+    EXPECT_TRUE(marker.core.animationInProgress());
+    for (int i = 0; i < 2; ++i) marker.Update(0.05f);
+    ASSERT_TRUE(landed);
+    EXPECT_FLOAT_EQ(marker.core.position().x, 0.5f);
+    EXPECT_FLOAT_EQ(marker.core.position().y, 2.0f);
+    EXPECT_TRUE(marker.core.isBlocked());
+    marker.Update(0.25f);
+    EXPECT_NEAR(marker.core.scale(), 0.125f, 1e-4f) << "cubic out, half way";
+    marker.Update(0.3f);
+    EXPECT_FLOAT_EQ(marker.core.scale(), 0.0f);
 }
 
 }  // namespace

@@ -62,6 +62,24 @@ TEST_F(EventsMapFixture, AMapAtLevelOneHasNoRunningBlocker) {
     EXPECT_EQ(Node(1)->activeButton()->currentState, State::Unlocked);
 }
 
+// Past the blocker at 26 the next target, 31, lies beyond the 30 levels:
+// the map holds no blocker and the marker stands on its level.
+TEST_F(EventsMapFixture, ABlockerTargetPastTheLastLevelBlocksNothing) {
+    Open(22);
+    ASSERT_EQ(map->GetBlockerLevel(), 26);
+    map->UpdateSagaMapCurrentLevel(27);
+    map->SetSagaMapToLevel(27, true, true);
+    map->SetSagaMapLevelMarkerToLevel(27, false);
+    const int before = blockerUpdates;
+    map->UpdateBlockedLevel(false);
+    EXPECT_EQ(map->GetBlockerLevel(), -1);
+    EXPECT_EQ(blocker.blockerLevel, -1);
+    EXPECT_FALSE(map->IsLevelBlocked(26));
+    EXPECT_EQ(blockerUpdates, before + 1);
+    Frames(60);
+    EXPECT_FLOAT_EQ(scroller().levelMarker()->core.scale(), 1.0f);
+}
+
 TEST_F(EventsMapFixture, AFlingRecyclesOneElementAFrameAndKeepsTheScenery) {
     Open(2);
     std::map<std::int64_t, std::vector<std::string>> sceneryByIndex;
@@ -277,6 +295,48 @@ TEST_F(EventsMapFixture, BlockerStateListenersComeAndGoAndAFailingOneStopsNothin
     EXPECT_EQ(owned, 1);
 }
 
+// A kind's callback that throws is reported and the map goes on: the walk
+// ends and lets the next ones run, the unblock moves the blocker on.
+TEST_F(EventsMapFixture, ACallbackThatThrowsIsReportedAndTheMapGoesOn) {
+    Open(7);
+    map->setUnlockNextLevelTransitionInProgress(true);
+    map->OnDealCompleted(8, now.AddHours(1), map->GetBlockerLevel());
+    map->SetSagaMapToLevel(7, true, true);
+    map->SetSagaMapLevelMarkerToLevel(7, false);
+    {
+        ::KVT::Testing::LogCapture log;
+        map->TransitionFromLastLevelToCurrentLevel(
+            [] { throw std::runtime_error("the walk's caller failed"); });
+        Frames(60 * 4);
+        EXPECT_NE(log.All().find("the walk's caller failed"), std::string::npos) << log.All();
+    }
+    EXPECT_FALSE(map->isUnlockNextLevelTransitionInProgress());
+    // A walk asked for while one is under way ends that one first: each
+    // caller hears its walk end once.
+    int first = 0, second = 0;
+    map->UpdateSagaMapCurrentLevel(9);
+    map->TransitionFromLastLevelToCurrentLevel([&] { ++first; });
+    Frames(5);
+    map->TransitionFromLastLevelToCurrentLevel([&] { ++second; });
+    EXPECT_EQ(first, 1);
+    Frames(60 * 4);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    map->OnDealCompleted(11, now.AddHours(5), 11);
+    map->RefreshLevelBlocker();
+    ASSERT_EQ(map->GetBlockerLevel(), 11);
+    scroller().levelBlocker()->disappearClipLength = 0.5f;
+    {
+        ::KVT::Testing::LogCapture log;
+        map->UnblockLevel([] { throw std::runtime_error("the unblock's caller failed"); });
+        Frames(60);
+        EXPECT_NE(log.All().find("the unblock's caller failed"), std::string::npos) << log.All();
+    }
+    EXPECT_EQ(map->GetBlockerLevel(), 16);
+    EXPECT_EQ(blocker.blockerTimerState, BlockerState::NotStarted);
+}
+
 TEST_F(EventsMapFixture, CloudsOpenTheirBanksHoldTheStripAndPartWhenCleared) {
     Open(3);
     map->SetCloudLevel(5);  // Left: only the right bank
@@ -332,7 +392,7 @@ TEST_F(EventsMapFixture, TheMapAnswersTheAppsQuestionsAndCleansUp) {
     EXPECT_EQ(scroller().markedLevel(), 9);
     EXPECT_EQ(map->GetNodeLocation(5), SagaMap::KVTSagaMapNodeLocation::Left);
     bool destroyedRaised = false;
-    map->OnSagaMapDestroyed = [&] { destroyedRaised = true; };
+    map->OnSagaMapDestroyed += [&] { destroyedRaised = true; };
     map->Cleanup();
     EXPECT_TRUE(destroyedRaised);
     EXPECT_FALSE(map->IsSagaMapConfigured());

@@ -237,6 +237,141 @@ TEST(NodeButtonsTest, AHiddenEffectFinishesThePassItIsIn) {
     }
 }
 
+// The challenge node shows its frame's object once it has its record; the
+// challenge record missing, the frame stays as it was.
+TEST(NodeButtonsTest, TheChallengeNodeShowsItsFrameObjectWithItsLook) {
+    Engine::World world;
+    auto& frame = world.CreateObject("ChallengeLevelFrame");
+    for (const bool withRecord : {false, true}) {
+        KVTHolidayEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
+        if (withRecord) config.challengeNodeLevelConfigData = HolidayEventChallengeNodeConfigData{};
+        frame.SetActive(false);
+        KVTHolidayEventsSagaMapLevelNodeButtonChallenge b;
+        b.challengeLevelFrame = KVTSagaMapTransform(&frame);
+        b.Init(&config);
+        b.UpdateState(9, State::Locked, false);
+        EXPECT_EQ(frame.IsActiveSelf(), withRecord);
+        EXPECT_EQ(b.challengeLevelFrameShown, withRecord);
+    }
+}
+
+// The holiday and badge locks open with their animation component's default
+// clip and call back after its length plus the delay; the sound is the
+// challenge one only while the holiday event's highest level is a
+// challenge.
+TEST(NodeButtonsTest, ALockOpensByItsDefaultClipWithTheSoundOfItsLevel) {
+    const struct {
+        bool badge;
+        bool challengeReached;
+        const char* sound;
+    } cases[] = {
+        {false, false, "sagaMapUnlockOpen"},
+        {false, true, "challengeLevelUnlockOpen"},
+        {true, false, "sagaMapUnlockOpen"},
+        {true, true, "challengeLevelUnlockOpen"},
+    };
+    for (const auto& c : cases) {
+        KVTEventsHubSagaMapServices services;
+        std::vector<std::string> sounds;
+        services.playAudioHook = [&](const char* h) { sounds.emplace_back(h); };
+        services.holidayChallengeLevelReached = [&] { return c.challengeReached; };
+        SagaMap::KVTSagaMapCountdowns clock;
+        AnimatedObject lock;
+        lock.component.Player().SetDefaultClip(Clip("anim_lock_default", 1.0f));
+        KVTHolidayEventsSagaMapLevelNodeButton holiday;
+        KVTEventsHubSagaMapLevelNodeButtonBadge badge;
+        KVTEventsHubSagaMapNodeButtonBase& button =
+            c.badge ? static_cast<KVTEventsHubSagaMapNodeButtonBase&>(badge) : holiday;
+        const auto tween = [&]() -> KVTSagaMapClipTween& {
+            return c.badge ? badge.lockTween : holiday.lockTween;
+        };
+        (c.badge ? badge.lockAnimation : holiday.lockAnimation) =
+            KVTSagaMapAnimation(lock.component);
+        (c.badge ? badge.lockAnimationClip : holiday.lockAnimationClip) = Clip("open", 0.4f);
+        button.SetHost({&clock, &services});
+        int calls = 0;
+        button.PlayUnlockAnimation(0.5f, [&] { ++calls; });
+        EXPECT_EQ(sounds, (std::vector<std::string>{c.sound})) << c.badge;
+        EXPECT_TRUE(tween().IsCurrent("anim_lock_default")) << c.badge;
+        clock.Advance(1.45f);
+        EXPECT_EQ(calls, 0) << c.badge;
+        clock.Advance(0.1f);
+        EXPECT_EQ(calls, 1) << c.badge;
+        EXPECT_FLOAT_EQ(lock.x(), 1.0f) << "held open: " << c.badge;
+    }
+}
+
+// A node given another level while its lock opens keeps the new level's
+// lock: the opening's end does not pose it open.
+TEST(NodeButtonsTest, ALockOpeningOnARecycledNodeLeavesTheNewLevelsLock) {
+    KVTHolidayEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
+    config.baseNodeConfigData = HolidayEventBaseNodeConfigData{};
+    SagaMap::KVTSagaMapCountdowns clock;
+    AnimatedObject lock;
+    KVTHolidayEventsSagaMapLevelNodeButton b;
+    b.Init(&config);
+    b.SetHost({&clock, nullptr});
+    b.lockAnimation = KVTSagaMapAnimation(lock.component);
+    b.lockAnimationClip = Clip("open", 0.4f);
+    b.UpdateState(9, State::Locked, false);
+    int calls = 0;
+    b.PlayUnlockAnimation(0.5f, [&] { ++calls; });
+    clock.Advance(0.2f);
+    b.UpdateState(14, State::Locked, true);
+    clock.Advance(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(b.lockShown);
+    EXPECT_FLOAT_EQ(lock.x(), 0.0f);
+}
+
+// Shown again while an earlier hide waits for the end of its pass, the
+// effect stays: the later request stands.
+TEST(NodeButtonsTest, AnEffectShownAgainOutlastsTheHideBeforeIt) {
+    SagaMap::KVTSagaMapCountdowns clock;
+    KVTTravelEventsSagaMapBaseLevelNode node;
+    node.SetHost({&clock, nullptr});
+    node.ToggleHighestLevelEffect(true, false);
+    node.Update(0.4f);
+    node.ToggleHighestLevelEffect(false, false);
+    node.ToggleHighestLevelEffect(true, false);
+    clock.Advance(2.0f);
+    EXPECT_TRUE(node.highestUnlockLevelEffect.active);
+}
+
+// A shop clip cut short by another still calls back whoever waited for its
+// end: the map's unlock walk goes on (and gives input back) when the token
+// award or a second unlock replaces the opening.
+TEST(NodeButtonsTest, AShopOpeningCutShortStillCallsBack) {
+    using Shop = KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge;
+    const struct {
+        const char* what;
+        void (*cut)(Shop&, int&);
+        const char* after;
+    } cases[] = {
+        {"by the token award",
+         [](Shop& s, int& calls) { s.PlayBadgeTokenAnimation([&calls] { calls += 10; }); },
+         "anim_shop_award_coins"},
+        {"by a second opening",
+         [](Shop& s, int& calls) { s.PlayUnlockAnimation(0.5f, [&calls] { calls += 10; }); },
+         "anim_shop_opening"},
+    };
+    for (const auto& c : cases) {
+        Shop shop;
+        AnimatedObject body({Clip("anim_shop_idle", 2.0f), Clip("anim_shop_opening", 0.9f),
+                             Clip("anim_shop_award_coins", 1.2f)});
+        shop.SetAnimation(KVTSagaMapAnimation(body.component));
+        int opened = 0, calls = 0;
+        shop.PlayUnlockAnimation(0.5f, [&] { ++opened; });
+        shop.Update(0.3f);
+        c.cut(shop, calls);
+        EXPECT_EQ(opened, 1) << c.what;
+        EXPECT_TRUE(shop.animationTween.IsCurrent(c.after)) << c.what;
+        shop.Update(1.5f);
+        EXPECT_EQ(opened, 1) << c.what;
+        EXPECT_EQ(calls, 10) << c.what;
+    }
+}
+
 TEST_F(EventsMapFixture, ANodeSwapsAndReusesItsButtonsAndGrowsOnTheCurrentLevel) {
     Open(4);
     // Make one node show a badge level and then a plain one.

@@ -57,7 +57,7 @@ KVTTravelSouvenirEventsManager::MakeSagaMap(const KVTEventsHubSagaMapDefinitions
     auto map = KVTTravelSouvenirEventSagaMapWorldSpaceController::Create(
         definitions, std::move(s), std::make_unique<KVTTravelSouvenirEventsSagaMapBackground>());
     if (map)
-        map->OnSagaMapDestroyed = [this] { SagaMapWorldSpaceControllerOnOnSagaMapDestroyed(); };
+        map->OnSagaMapDestroyed += [this] { SagaMapWorldSpaceControllerOnOnSagaMapDestroyed(); };
     return map;
 }
 
@@ -191,7 +191,7 @@ void KVTTravelSouvenirEventsManager::SagaMapWorldSpaceControllerOnOnSagaMapDestr
 }
 
 void KVTTravelSouvenirEventsManager::CleanupSagaMap() {
-    if (auto* map = sagaMapWorldSpaceController()) map->OnSagaMapDestroyed = nullptr;
+    if (auto* map = sagaMapWorldSpaceController()) map->OnSagaMapDestroyed.ClearAll();
     if (sagaMapConfigData) sagaMapConfigData->sagaMapController = nullptr;
     mapScreen_->Forget();
 }

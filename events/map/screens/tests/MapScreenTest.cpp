@@ -4,7 +4,8 @@
 // off and gleams on its own material, the no-ads reward swaps its sprite,
 // the header shows the level bar, the rewards badge is drawn until the
 // collection opens, the safe area grows header and footer, the back key
-// acts as home, landscape screens take the landscape layout, and the
+// acts as home, landscape screens take the landscape layout (where the
+// scrapbook's slide-in brings the home button to the front), and the
 // dismissal destroys the screen and the map. Set EVENTSMAP_SHOTS to keep
 // the pictures.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "content/assets/KVTHotSwapBank.h"
 #include "content/audio/KVTAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
@@ -39,6 +41,15 @@ namespace {
 using UI::KVTEventsHubSagaMapScreenController;
 using UI::KVTEventsHubSagaMapScreenElements;
 using UI::KVTTravelEventsHubSagaMapScreenController;
+
+// The shipped screen template with its controller of `type`.
+std::shared_ptr<const Engine::ObjectTemplate> ScreenTemplateOf(const std::string& type) {
+    std::string text = ReadAsset("eventsmap/screens/KVTEventsHubSagaMapScreen.json");
+    const std::string from = "\"KVTTravelEventsHubSagaMapScreenController\"";
+    if (const auto at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), "\"" + type + "\"");
+    return Engine::ObjectTemplate::FromText(text, type + ".json");
+}
 
 class MapScreenTest : public ::testing::Test,
                       public ControlsTest::ControlsFixture,
@@ -126,15 +137,23 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     const auto logged = Logged();
     EXPECT_NE(std::find(logged.begin(), logged.end(), "5 EventMapShown"), logged.end());
     Shot("eventsmap_screen");
-    // Another screen over the map takes it away for a while, cameras and all.
+    // Another screen over the map takes it away for a while, cameras and
+    // all, and gives it back where the player had scrolled it.
+    map->SetSagaMapToLevel(20, true, true);
+    const auto scrolledTo = map->sagaMapWorldSpaceScrollView().GetCurrentScrollerIndex();
+    ASSERT_NE(scrolledTo,
+              map->sagaMapWorldSpaceScrollView().GetScrollerIndexForCurrentHighestLevel(7));
     screen->HideTemporarily();
     EXPECT_EQ(camerasOn(), 0);
     EXPECT_TRUE(gameCamera);
     EXPECT_FALSE(map->active());
+    EXPECT_FALSE(map->scroller().active());
     screen->ShowTemporarily();
     EXPECT_EQ(camerasOn(), 3);
     EXPECT_FALSE(gameCamera);
     EXPECT_TRUE(map->active());
+    EXPECT_TRUE(map->scroller().active());
+    EXPECT_EQ(map->sagaMapWorldSpaceScrollView().GetCurrentScrollerIndex(), scrolledTo);
     // Settings log the map's entry point.
     screen->ShowSettings();
     EXPECT_EQ(Logged().back(), "4 SettingsEnter parameter_settings_entry_point=TravelSagaMap")
@@ -194,6 +213,45 @@ TEST_F(MapScreenTest, TheSafeAreaGrowsHeaderAndFooterAndPlacesTheScrollArea) {
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().x, -20.0f);
     // Below the top inset and the two header rows of 150.
     EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().y, -(90.0f + 300.0f));
+}
+
+// Under a notch the map screen's header grows by the top inset and the map
+// starts below its last row; the kinds' screens keep their designed sizes.
+TEST_F(MapScreenTest, UnderANotchOnlyTheMapScreenItselfGrowsItsHeader) {
+    Open(8);
+    struct Case {
+        const char* type;
+        bool insets;
+    };
+    const Case cases[] = {{"KVTEventsHubSagaMapScreenController", true},
+                          {"KVTHolidayEventsHubSagaMapScreenController", false},
+                          {"KVTTravelEventsHubSagaMapScreenController", false},
+                          {"KVTTravelSouvenirEventsHubSagaMapScreenController", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        world.GetScreen().SetSafeArea({0, 0, 1080, 1920});
+        auto* screen = KVT::UI::InstantiateMultiLayoutUI<KVTEventsHubSagaMapScreenController>(
+            *ui, *ScreenTemplateOf(c.type));
+        ASSERT_NE(screen, nullptr);
+        screen->services.uiManager = ui.get();
+        screen->Configure(map.get(), "Notch", {}, nullptr);
+        auto* e = screen->currentlyDisplayedElement;
+        ASSERT_NE(e, nullptr);
+        const float header = e->headerBackgroundHeight;
+        const float areaTop = e->scrollArea->OffsetMax().y;
+        // A notch of 90 pixels at the top.
+        world.GetScreen().SetSafeArea({0, 0, 1080, 1920 - 90});
+        screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+        const float grown = e->headerBackgroundRect->SizeDelta().y - header;
+        if (c.insets) {
+            EXPECT_GT(grown, 0.0f);
+            EXPECT_NEAR(e->scrollArea->OffsetMax().y, areaTop - grown, 0.01f);
+        } else {
+            EXPECT_FLOAT_EQ(grown, 0.0f);
+            EXPECT_FLOAT_EQ(e->scrollArea->OffsetMax().y, areaTop);
+        }
+        world.Destroy(screen->GetObject());
+    }
 }
 
 TEST_F(MapScreenTest, TheHeaderShowsTheLevelBarAndTheRewardsBadgeIsDrawnUntilTheCollectionOpens) {
@@ -378,6 +436,46 @@ TEST_F(LandscapeMapScreenTest, ALandscapeScreenShowsTheLandscapeLayout) {
     EXPECT_EQ(e->headerLandscapeBottomImage->GetColor(), Engine::Color(0.8f, 0.3f, 0.3f, 1.0f));
     screen->ViewWillBeShown();
     Shot("eventsmap_screen_landscape");
+}
+
+// The souvenir screen over layouts without a scrapbook: the shown one is
+// reported at the slide-in, which calls nothing back, and the landscape
+// layout's home button comes to its front where it stood.
+TEST_F(LandscapeMapScreenTest, TheScrapbookSlideInBringsTheLandscapeHomeButtonToTheFront) {
+    Open(8);
+    auto* screen =
+        KVT::UI::InstantiateMultiLayoutUI<UI::KVTTravelSouvenirEventsHubSagaMapScreenController>(
+            *ui, *ScreenTemplateOf("KVTTravelSouvenirEventsHubSagaMapScreenController"));
+    ASSERT_NE(screen, nullptr);
+    screen->services.uiManager = ui.get();
+    UI::KVTEventsHubSagaMapScreenThemeConfig theme;
+    theme.footerColor = {0.16f, 0.36f, 0.6f, 1.0f};
+    theme.homeButtonColor = {0.95f, 0.55f, 0.3f, 1.0f};
+    screen->Configure(map.get(), "Souvenirs", theme, nullptr);
+    screen->GetObject().SetActive(true);
+    auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->GetObject().Name(), "KVTEventsHubSagaMapScreenLandscape");
+    Engine::Object& home = e->buttonHome->GetObject();
+    ASSERT_NE(home.Parent(), &e->GetObject()) << "the template nests the home button";
+    const Engine::Vector3 at = home.GetTransform().Position();
+    bool slid = false;
+    {
+        ::KVT::Testing::LogCapture log;
+        screen->AnimateScrapbookSlideIn([&] { slid = true; });
+        EXPECT_NE(log.All().find("KVTTravelSouvenirEventsHubSagaMapScreenController's layout is "
+                                 "not KVTTravelSouvenirEventsHubSagaMapScreenElements"),
+                  std::string::npos)
+            << log.All();
+    }
+    EXPECT_FALSE(slid);
+    EXPECT_EQ(home.Parent(), &e->GetObject());
+    EXPECT_EQ(home.SiblingIndex(), e->GetObject().ChildCount() - 1);
+    const Engine::Vector3 now = home.GetTransform().Position();
+    EXPECT_NEAR(now.x, at.x, 1e-3f);
+    EXPECT_NEAR(now.y, at.y, 1e-3f);
+    screen->ViewWillBeShown();
+    Shot("eventsmap_souvenir_landscape_home_in_front");
 }
 
 }  // namespace
