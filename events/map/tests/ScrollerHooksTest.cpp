@@ -1,5 +1,6 @@
 // The scroller's hooks for the marker and the blocker: the path a marker
-// walks onto its level, the blocked level that needs a configuration, and
+// walks onto its level, the blocker following its node in and out of the
+// window, the blocked level that needs a configuration, and
 // blocker commands that do nothing (and call nothing back) without a
 // blocker.
 #include "events/map/tests/EventsMapFixture.h"
@@ -26,6 +27,23 @@ TEST_F(EventsMapFixture, TheMarkersPathIsTheSegmentOntoItsLevel) {
         EXPECT_NEAR(end.x, to->position.x, 0.05f);
         EXPECT_NEAR(end.y, to->position.y, 0.05f);
     }
+}
+
+// The blocker follows its level's node as the window moves: hidden while
+// the node is not live, back on it when it is.
+TEST_F(EventsMapFixture, TheBlockerHidesWhileItsLevelIsOutOfTheWindow) {
+    Open(8);
+    ASSERT_EQ(map->GetBlockerLevel(), 11);
+    const auto& blocker = *scroller().levelBlocker();
+    ASSERT_TRUE(blocker.active());
+    map->SetSagaMapToLevel(28, true, true);
+    ASSERT_EQ(Node(11), nullptr);
+    EXPECT_FALSE(blocker.active());
+    map->SetSagaMapToLevel(8, true, true);
+    ASSERT_NE(Node(11), nullptr);
+    EXPECT_TRUE(blocker.active());
+    EXPECT_FLOAT_EQ(blocker.position().x, Node(11)->position.x);
+    EXPECT_FLOAT_EQ(blocker.position().y, Node(11)->position.y);
 }
 
 TEST_F(EventsMapFixture, ABlockedLevelNeedsAConfigurationAndCommandsNeedABlocker) {
