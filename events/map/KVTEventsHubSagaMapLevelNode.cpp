@@ -36,6 +36,8 @@ std::unique_ptr<KVTEventsHubSagaMapNodeButtonBase> MakeNodeButtonFromTemplate(
 void KVTEventsHubSagaMapLevelNode::Init(const KVTEventsHubSagaMapConfigData* config,
                                         KVTEventsHubSagaMapButtonHost host,
                                         KVTEventsHubSagaMapButtonFactory factory) {
+    // The buttons go: so does the scale-up that calls back into one.
+    KillScaleTween();
     config_ = config;
     host_ = host;
     factory_ = std::move(factory);

@@ -64,8 +64,10 @@ void KVTEventsHubSagaMapNodeButtonBase::OpenLock(
     const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
     Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
     const float length = playing ? playing->Length() : 0.0f;
-    AfterDelay(length + delay, [&lock, &animation, clip = playing, done = std::move(done)] {
-        PoseLock(lock, animation, clip, true);
+    // A button given another level meanwhile keeps that level's look.
+    AfterDelay(length + delay, [this, &lock, &animation, clip = playing,
+                                level = displayedLevelNumber, done = std::move(done)] {
+        if (displayedLevelNumber == level) PoseLock(lock, animation, clip, true);
         if (done) done();
     });
 }

@@ -391,6 +391,8 @@ float KVTEventsHubSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateScrollRectSize(
     const KVTEventsHubSagaMapView& view, float offsetFromTop, float offsetFromBottom) {
     view_ = inputRect_ = view;
+    // A turned phone changes how the elements place their decorations.
+    for (auto& e : elements_) e->SetDeviceLayout(view_.isTablet, view_.isPortrait);
     UpdateScrollRectSize(offsetFromTop, offsetFromBottom);
 }
 
@@ -459,11 +461,19 @@ std::optional<float> KVTEventsHubSagaMapProceduralVerticalScroller::WorldHeightO
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerDown(SagaMap::KVTScreenPoint p) {
-    if (const auto y = WorldHeightOf(p)) OnPointerDown(p, *y);
+    // Without a map camera a touch starts no drag, but it still stops an
+    // automatic scroll.
+    if (const auto y = WorldHeightOf(p))
+        OnPointerDown(p, *y);
+    else
+        window_.OnPointerDown(p, 0.0f, false);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnDrag(SagaMap::KVTScreenPoint p) {
-    if (const auto y = WorldHeightOf(p)) OnDrag(p, *y);
+    if (const auto y = WorldHeightOf(p))
+        OnDrag(p, *y);
+    else
+        window_.OnDrag(p, 0.0f, false);
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::OnPointerUp() {

@@ -215,8 +215,9 @@ public:
     // either, by canvasToWorld.
     float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float canvasDistance) const;
     // The camera that turns the pointer's screen points into map heights;
-    // without one the map takes no pointer input. The touch area is measured
-    // again when the camera or its projection changed since it last was.
+    // without one a touch starts no drag and the map does not move (its
+    // blocker's countdown still runs). The touch area is measured again
+    // when the camera or its projection changed since it last was.
     void UpdateReferenceCamera(Engine::Camera* camera);
     Engine::Camera* referenceCamera() const;
     // Expires when the scroller goes, for scene objects that call into it.

@@ -77,6 +77,11 @@ public:
     SagaMap::KVTSagaMapDecorationCard::Spot GetDecorationTransformForNode(
         const KVTEventsHubSagaMapLevelNode& node) const;
     float GetDecorationNodeElementOffset(std::int64_t levelIndex) const;
+    // The device class and orientation the map is shown in now.
+    void SetDeviceLayout(bool isTablet, bool isPortrait) {
+        setup_.isTablet = isTablet;
+        setup_.isPortrait = isPortrait;
+    }
     void UpdatePropsZoneGuideObjectVisibility(bool visible);
     // Moves the element, its scene object and its nodes to a height.
     void SetY(float height);

@@ -1,6 +1,7 @@
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/physics2d/Physics2D.h"
@@ -369,6 +370,10 @@ void KVTEventsHubSagaMapWorldSpaceController::OnScroll(float speed) {
 void KVTEventsHubSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
     if (services_.disableInput) services_.disableInput();
+    // A walk still under way gives way: its caller hears it end, so the
+    // input that caller holds off comes back.
+    if (auto pending = std::exchange(transitionComplete_, nullptr))
+        Extensions::InvokeNullCheck(pending);
     const std::uint64_t run = ++transitionRun_;
     transitionComplete_ = std::move(onComplete);
     auto& view = *scrollView_;

@@ -26,7 +26,7 @@ std::shared_ptr<KVTCommunityEventDefinition> Definition(const std::string& id, i
     d->helperRankingTiers = {100, 10};
     auto variants = std::make_shared<std::vector<KVTCommunityEventVariant>>();
     KVTCommunityEventVariant red{"red", "Red", {}};
-    for (int tier = 0; tier < 3; ++tier) red.tierRewards.push_back({{{tier, "", {}}}});
+    for (int tier = 0; tier < 3; ++tier) red.tierRewards.push_back({{{tier, "", {}, {}}}, {}});
     variants->push_back(red);
     d->variants = variants;
     return d;

@@ -110,10 +110,10 @@ struct CommunityEventRewards : ::testing::Test {
 
 TEST_F(CommunityEventRewards, AOneRewardTierPreviewsItAndALargerOneHasNoPreview) {
     KVTCommunityEventVariant variant;
-    variant.tierRewards.push_back({{RewardOf(Reward::CardBack, 11)}});
+    variant.tierRewards.push_back({{RewardOf(Reward::CardBack, 11)}, {}});
     variant.tierRewards.push_back(
-        {{RewardOf(Reward::Background, 12), RewardOf(Reward::CardFace, 13)}});
-    variant.tierRewards.push_back({{RewardOf(Reward::CardFace, 13)}});
+        {{RewardOf(Reward::Background, 12), RewardOf(Reward::CardFace, 13)}, {}});
+    variant.tierRewards.push_back({{RewardOf(Reward::CardFace, 13)}, {}});
     const auto withGaps = variant.GetPreviewDefinitionsForRewards(true);
     ASSERT_EQ(withGaps.size(), 3u);
     EXPECT_EQ(withGaps[0]->resource->UniqueId, 11);
@@ -131,7 +131,8 @@ TEST_F(CommunityEventRewards, ARewardMissingFromTheOptionsIsLoggedAndLeftOut) {
                                                     {Reward::Background, "Background"},
                                                     {Reward::CardFace, "Card Face"}};
     for (const auto& [type, kind] : cases) {
-        KVTCommunityEventTierRewards group{{RewardOf(type, 99), RewardOf(Reward::CardBack, 11)}};
+        KVTCommunityEventTierRewards group{{RewardOf(type, 99), RewardOf(Reward::CardBack, 11)},
+                                           {}};
         EXPECT_EQ(group.GetAllDefinitionsForRewards().size(), 1u);
         EXPECT_EQ(group.GetPreviewDefinitionForRewards()->resource->UniqueId, 11);
         EXPECT_TRUE(log.Contains(std::string("Unable to find ") + kind +
@@ -183,7 +184,7 @@ TEST_F(CommunityEventRewards, PreviewsPutTheRewardsOnTheTableLaterTiersWinning) 
     KVTCommunityEventPreview::previewer = [&shown](const KVTCommunityEventTheme& theme, auto,
                                                    auto) { shown.push_back(theme); };
     KVTCommunityEventTierRewards group{
-        {RewardOf(Reward::Background, 12), RewardOf(Reward::CardBack, 11)}};
+        {RewardOf(Reward::Background, 12), RewardOf(Reward::CardBack, 11)}, {}};
     KVTCommunityEventPreview::PreviewRewards(&group, nullptr, nullptr);
     KVTCommunityEventTierRewards empty;
     KVTCommunityEventPreview::PreviewRewards(&empty, nullptr, nullptr);
@@ -201,9 +202,9 @@ TEST_F(CommunityEventRewards, PreviewsPutTheRewardsOnTheTableLaterTiersWinning) 
     auto definition = std::make_shared<KVTCommunityEventDefinition>();
     KVTCommunityEventVariant variant;
     variant.variantId = "blue";
-    variant.tierRewards = {{{RewardOf(Reward::CardBack, 11)}},
-                           {{RewardOf(Reward::CardBack, 14)}},
-                           {{RewardOf(Reward::CardFace, 13)}}};
+    variant.tierRewards = {{{RewardOf(Reward::CardBack, 11)}, {}},
+                           {{RewardOf(Reward::CardBack, 14)}, {}},
+                           {{RewardOf(Reward::CardFace, 13)}, {}}};
     definition->variants = std::make_shared<std::vector<KVTCommunityEventVariant>>(
         std::vector<KVTCommunityEventVariant>{variant});
     KVTCommunityEventData event;

@@ -270,7 +270,9 @@ TEST_F(BrainTrainingFlows, RestoreRecreatesPastWeeksAsArchives) {
         EXPECT_EQ(m.HandleMultiRestoreParameters({{"brain", c.value}}), c.handled);
         const auto& list = m.brainTrainingEventArchiveCollection()->GetEventArchivesTyped();
         EXPECT_EQ(list.size() - before, c.weeks);
-        if (c.message) EXPECT_GE(Logged(c.message), 1);
+        if (c.message) {
+            EXPECT_GE(Logged(c.message), 1);
+        }
         if (c.weeks == 3) {
             EXPECT_EQ(list[0]->startTime(), DateTime(2024, 1, 2, 0, 0, 0));
             EXPECT_EQ(list[0]->endTime(), DateTime(2024, 1, 5, 0, 0, 0));
@@ -284,7 +286,9 @@ TEST_F(BrainTrainingFlows, RestoreRecreatesPastWeeksAsArchives) {
             EXPECT_TRUE(m.HandleMultiRestoreParameters({{"brain", "3"}}));
             EXPECT_EQ(list.size(), 3u);
         }
-        if (c.weeks == 53) EXPECT_EQ(list.back()->startTime(), DateTime(2023, 1, 3, 0, 0, 0));
+        if (c.weeks == 53) {
+            EXPECT_EQ(list.back()->startTime(), DateTime(2023, 1, 3, 0, 0, 0));
+        }
     }
     auto& m = Started();
     EXPECT_FALSE(m.HandleMultiRestoreParameters({{"travel", "3"}}));

@@ -149,7 +149,9 @@ TEST_F(BrainTrainingSchedule, RemoteWeekdayReTimesTheQueuedEvent) {
             c.weekday == static_cast<int>(m.upcomingEvent()->GetEventStartTime().DayOfWeek());
         calls.clear();
         m.HandleEventTimingRemoteConfigManagerValuesActivated();
-        if (same) EXPECT_TRUE(calls.empty());
+        if (same) {
+            EXPECT_TRUE(calls.empty());
+        }
         manager.reset();
         hub.reset();
     }

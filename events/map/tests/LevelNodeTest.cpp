@@ -10,6 +10,7 @@
 #include "events/map/KVTEventsHubSagaMapDefinitions.h"
 #include "events/map/KVTEventsHubSagaMapLevelNode.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
 
 namespace KVT::Events::Testing {
@@ -158,6 +159,48 @@ TEST_F(EventsMapFixture, ANodeKeepsItsButtonsWhenATemplateMakesNoneOrOneItHolds)
         EXPECT_EQ(normal->currentState, State::Unlocked) << c.what;
         config->specialNodeLocations.erase(4);
     }
+}
+
+// The decoration's card reveal with the default tuning, on the tween engine
+// and the map's clock: its sounds at their steps, the landing sound 0.2 s
+// before the card lands, and the callback 3.0 s after the start with the
+// level node's 0.5 s delay; once the sequence is over the card front is
+// drawn at rest and the card back is gone.
+TEST_F(EventsMapFixture, TheDecorationRevealKeepsItsTimeline) {
+    holiday = true;
+    decorationLevels = {9};
+    Open(9);
+    Frames(30);
+    auto* card = dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonDecoration*>(
+        Node(9) ? Node(9)->activeButton() : nullptr);
+    ASSERT_NE(card, nullptr);
+    Engine::World world;
+    auto& back = world.CreateObject("CardBackContainer");
+    card->cardBackContainerTransform = KVTSagaMapTransform(&back);
+    sounds.clear();
+    float doneAt = -1.0f, t = 0.0f;
+    std::vector<std::pair<std::string, float>> heard;
+    card->PlayUnlockAnimation(0.5f, [&] { doneAt = t; });
+    EXPECT_EQ(card->cardFrontSortingOrder, 15);
+    for (; t < 4.0f; t += kFrame) {
+        for (std::size_t i = heard.size(); i < sounds.size(); ++i) heard.emplace_back(sounds[i], t);
+        Frames(1);
+    }
+    const std::pair<const char*, float> expected[] = {
+        {"sagaMapDecorationNodeUnlock", 0.0f},
+        {"sagaMapDecorationReveal", 0.5f},
+        {"sagaMapDecorationMovement", 1.1f},
+        {"sagaMapDecorationCardLand", 2.3f},
+    };
+    ASSERT_EQ(heard.size(), std::size(expected));
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].first, expected[i].first);
+        EXPECT_NEAR(heard[i].second, expected[i].second, 3 * kFrame) << expected[i].first;
+    }
+    EXPECT_NEAR(doneAt, 3.0f, 3 * kFrame);
+    EXPECT_FALSE(card->revealing());
+    EXPECT_EQ(card->cardFrontSortingOrder, 7);
+    EXPECT_FALSE(back.IsActiveSelf());
 }
 
 }  // namespace

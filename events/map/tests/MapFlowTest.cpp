@@ -296,7 +296,7 @@ TEST_F(EventsMapFixture, BlockerStateListenersComeAndGoAndAFailingOneStopsNothin
 }
 
 // A kind's callback that throws is reported and the map goes on: the walk
-// ends and lets the next one run, the unblock moves the blocker on.
+// ends and lets the next ones run, the unblock moves the blocker on.
 TEST_F(EventsMapFixture, ACallbackThatThrowsIsReportedAndTheMapGoesOn) {
     Open(7);
     map->setUnlockNextLevelTransitionInProgress(true);
@@ -311,11 +311,17 @@ TEST_F(EventsMapFixture, ACallbackThatThrowsIsReportedAndTheMapGoesOn) {
         EXPECT_NE(log.All().find("the walk's caller failed"), std::string::npos) << log.All();
     }
     EXPECT_FALSE(map->isUnlockNextLevelTransitionInProgress());
-    bool second = false;
+    // A walk asked for while one is under way ends that one first: each
+    // caller hears its walk end once.
+    int first = 0, second = 0;
     map->UpdateSagaMapCurrentLevel(9);
-    map->TransitionFromLastLevelToCurrentLevel([&] { second = true; });
+    map->TransitionFromLastLevelToCurrentLevel([&] { ++first; });
+    Frames(5);
+    map->TransitionFromLastLevelToCurrentLevel([&] { ++second; });
+    EXPECT_EQ(first, 1);
     Frames(60 * 4);
-    EXPECT_TRUE(second);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 
     map->OnDealCompleted(11, now.AddHours(5), 11);
     map->RefreshLevelBlocker();

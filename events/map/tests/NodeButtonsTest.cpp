@@ -297,7 +297,31 @@ TEST(NodeButtonsTest, ALockOpensByItsDefaultClipWithTheSoundOfItsLevel) {
         EXPECT_EQ(calls, 0) << c.badge;
         clock.Advance(0.1f);
         EXPECT_EQ(calls, 1) << c.badge;
+        EXPECT_FLOAT_EQ(lock.x(), 1.0f) << "held open: " << c.badge;
     }
+}
+
+// A node given another level while its lock opens keeps the new level's
+// lock: the opening's end does not pose it open.
+TEST(NodeButtonsTest, ALockOpeningOnARecycledNodeLeavesTheNewLevelsLock) {
+    KVTHolidayEventsSagaMapConfigData config(nullptr, nullptr, nullptr, nullptr, 30);
+    config.baseNodeConfigData = HolidayEventBaseNodeConfigData{};
+    SagaMap::KVTSagaMapCountdowns clock;
+    AnimatedObject lock;
+    KVTHolidayEventsSagaMapLevelNodeButton b;
+    b.Init(&config);
+    b.SetHost({&clock, nullptr});
+    b.lockAnimation = KVTSagaMapAnimation(lock.component);
+    b.lockAnimationClip = Clip("open", 0.4f);
+    b.UpdateState(9, State::Locked, false);
+    int calls = 0;
+    b.PlayUnlockAnimation(0.5f, [&] { ++calls; });
+    clock.Advance(0.2f);
+    b.UpdateState(14, State::Locked, true);
+    clock.Advance(1.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(b.lockShown);
+    EXPECT_FLOAT_EQ(lock.x(), 0.0f);
 }
 
 // Shown again while an earlier hide waits for the end of its pass, the

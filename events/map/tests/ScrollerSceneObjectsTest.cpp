@@ -148,6 +148,9 @@ TEST_F(ScrollerSceneObjects, AFrameWithoutACameraOrWithTheMapsObjectInactive) {
         EXPECT_EQ(reports > 0, c.reported);
         EXPECT_EQ(scroller().currentScrollSpeed() == speed, c.speedKept);
         EXPECT_EQ(scroller().levelBlocker()->timerText() != countdown, c.countdownRuns);
+        // A touch ends an automatic scroll, camera or not.
+        scroller().OnPointerDown({0, 0});
+        EXPECT_FALSE(scroller().autoScrolling());
         map.reset();
     }
 }

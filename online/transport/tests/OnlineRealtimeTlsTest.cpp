@@ -199,7 +199,9 @@ TEST(OnlineRealtimeTls, OnlyATrustedCertificateForTheHostNameIsJoined) {
         const JoinResult result = Join(c.endpoint, c.trusted ? identity.certificate : "");
         EXPECT_EQ(result.room != nullptr, c.joins) << c.endpoint << " trusted " << c.trusted;
         EXPECT_EQ(result.error.has_value(), !c.joins) << c.endpoint;
-        if (result.room) EXPECT_EQ(result.room->sessionId(), "session-1");
+        if (result.room) {
+            EXPECT_EQ(result.room->sessionId(), "session-1");
+        }
         expectedJoins += c.joins;
     }
     EXPECT_EQ(service.joins(), expectedJoins) << "a refused certificate sends no join";

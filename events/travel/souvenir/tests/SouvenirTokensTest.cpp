@@ -400,7 +400,7 @@ TEST_F(SouvenirTokensTest, MissingTemplateOrParametersAreLoggedAndTheCardStillCo
 }
 
 TEST_F(SouvenirTokensTest, EmptySoundListsAreLoggedAndSkipped) {
-    auto& m = PlaceWithTokens();
+    PlaceWithTokens();
     coreAudioHooks = MakeCoreAudioHooks(false);
     Turn(0, Side::Front);
     Run(2.0f);
@@ -457,8 +457,8 @@ protected:
     SouvenirTokenTemplatesTest() {
         Engine::RegisterRenderTypes(assets);  // its texture loader
         table.world.Registry().Register<KVTTravelSouvenirCardToken>("KVTTravelSouvenirCardToken");
-        for (const std::string& name : {"coin", "coin_flare"}) {
-            const std::string path = "Images/Travel/Souvenir/" + name + ".png";
+        for (const char* name : {"coin", "coin_flare"}) {
+            const std::string path = std::string("Images/Travel/Souvenir/") + name + ".png";
             held.push_back(assets.GetResources().Load<Engine::Texture>(path));
             table.world.GetResources().Add<Engine::Texture>(path, held.back());
         }
