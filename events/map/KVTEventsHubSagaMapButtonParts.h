@@ -29,10 +29,6 @@ struct KVTSagaMapLabelPart {
     float maxFontSize = 12.0f;
 };
 
-// A transform of a button's scene object, held by its object's handle so it
-// may die first; none without a scene view.
-using KVTSagaMapTransform = Engine::Handle<Engine::Object>;
-
 using KVTSagaMapClip = std::shared_ptr<const Engine::Anim::AnimationClip>;
 // A button's animation component (the lock's, the shop's), made and bound
 // by the map's scene view; none without a view.

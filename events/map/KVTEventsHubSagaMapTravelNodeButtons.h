@@ -11,7 +11,8 @@ namespace KVT::Events {
 
 class KVTEventsHubSagaMapLevelNodeButtonBadge : public KVTEventsHubSagaMapNodeButtonBase {
 public:
-    SagaMap::KVTMapPoint markerPosition;
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite;
     // The object holding the lock, made by the scene view, and whether the
     // lock shows (kept without a scene object).
@@ -32,7 +33,7 @@ public:
     void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
     // The lock's clip runs on while it plays, the effect while it shows.
     void Update(float seconds) override {
         lockTween.Advance(lockAnimation.Get(), seconds);
@@ -47,7 +48,8 @@ public:
 template <bool kSouvenir>
 class KVTTravelMapBaseLevelNode : public KVTEventsHubSagaMapNodeButtonBase {
 public:
-    SagaMap::KVTMapPoint markerPosition;
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     KVTSagaMapLabelPart levelNumberText;
     KVTSagaMapSpritePart baseSprite;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
@@ -61,7 +63,7 @@ public:
     void UpdateLevelNumberText(std::int32_t levelNumber) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
     void Update(float seconds) override { highestUnlockLevelEffect.Advance(seconds); }
 };
@@ -79,7 +81,8 @@ public:
     static constexpr const char* SHOP_TAP = "anim_shop_open_tap_action";
     static constexpr const char* SHOP_COINS = "anim_shop_award_coins";
 
-    SagaMap::KVTMapPoint markerPosition;
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     // The animation component holding the shop's clips, on the shop's
     // scene object; its clips play through animationTween.
     KVTSagaMapAnimation animation;
@@ -109,7 +112,7 @@ public:
     void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
 
     void OnBadgeTapped();
     void PlayBadgeTokenAnimation(std::function<void()> onComplete);
