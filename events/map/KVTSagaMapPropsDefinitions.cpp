@@ -1,5 +1,8 @@
 #include "events/map/KVTSagaMapPropsDefinitions.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
@@ -96,6 +99,9 @@ std::optional<KVTSagaMapPropsSet> ReadSet(const json& j,
         }
         definition.zoneType = static_cast<KVTSagaMapPropsZoneType>(type);
         if (const auto prefabs = z.find("zonePrefabs"); prefabs != z.end() && prefabs->is_array()) {
+            // The draw sums the weights in 32 bits; a list whose sum would
+            // pass that cannot be drawn from.
+            std::int64_t total = 0;
             for (const auto& p : *prefabs) {
                 const std::string name =
                     p.is_object() && p.contains("zone") && p["zone"].is_string()
@@ -107,7 +113,16 @@ std::optional<KVTSagaMapPropsSet> ReadSet(const json& j,
                         "Props zone \"{0}\" names no zone template; it is left out.", name);
                     continue;
                 }
-                definition.zonePrefabs.Add({zone, std::max(0, Whole(p, "weight", 1))});
+                const std::int32_t weight = std::max(0, Whole(p, "weight", 1));
+                if (total + weight > INT32_MAX) {
+                    Common::KVTLogger::LogErrorFormat(
+                        "Props zone \"{0}\" weighs {1}, past what one slot's weights may sum "
+                        "to; it is left out.",
+                        name, weight);
+                    continue;
+                }
+                total += weight;
+                definition.zonePrefabs.Add({zone, weight});
             }
         }
         set.zoneDefinitions.push_back(std::move(definition));

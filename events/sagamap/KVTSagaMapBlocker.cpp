@@ -70,7 +70,15 @@ void KVTSagaMapBlocker::UpdateTimer() {
         static_cast<double>(unblockTime_.Ticks() - now.Ticks()) / System::TimeSpan::TicksPerSecond;
     timerText_.clear();
     AppendCountdown(remaining, timerText_);
-    if (remaining <= 0.0 && latch_.ShouldFire(unblockTime_, now) && onZero_) onZero_();
+    if (remaining <= 0.0 && latch_.ShouldFire(unblockTime_, now) && onZero_) {
+        // The owner's unblock runs inside the frame; a throw in it must not
+        // end the frame loop.
+        try {
+            onZero_();
+        } catch (const std::exception& e) {
+            Common::KVTLogger::LogException(e);
+        }
+    }
 }
 
 void KVTSagaMapBlocker::Update(float seconds) {

@@ -183,5 +183,25 @@ TEST(MapConfigurationTest, PropsComeFromTheBandTheSideAndASharedSeed) {
     EXPECT_FALSE(KVTSagaMapPropsDefinitions::FromJson("not json").has_value());
 }
 
+// The draw sums a slot's weights in 32 bits: an entry that would carry the
+// sum past that is refused, so the slot still draws instead of throwing.
+TEST(MapConfigurationTest, AWeightThatWouldOverflowTheSlotsSumIsLeftOut) {
+    KVT::Testing::LogCapture log;
+    const auto d = KVTSagaMapPropsDefinitions::FromJson(R"({
+      "zones": [{"name": "trees"}, {"name": "house"}],
+      "levelRangePropsSets": [{"startLevelIndex": 0, "leftPropsSet": {"zoneDefinitions": [
+        {"zoneType": 0, "zonePrefabs": [{"zone": "trees", "weight": 2147483000},
+                                        {"zone": "house", "weight": 648},
+                                        {"zone": "house", "weight": 647}]}]}}]})");
+    ASSERT_TRUE(d.has_value());
+    const auto& list = d->levelRangePropsSets[0].leftPropsSet->zoneDefinitions[0].zonePrefabs;
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[1].weight(), 647);
+    EXPECT_TRUE(log.Contains("weighs 648")) << log.All();
+    for (std::int64_t section = 0; section < 8; ++section)
+        EXPECT_NO_THROW(d->GetZoneObjectForZoneType(
+            KVTSagaMapSegmentType::Left, KVTSagaMapPropsZoneType::ZoneA, 999, section, 4, 100));
+}
+
 }  // namespace
 }  // namespace KVT::Events
