@@ -228,8 +228,8 @@ KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::W
                           0.32f, 0.32f, look.coinOrder);
         coin->GetTransform().SetLocalScale({0, 0, 0});
     }
-    // The shop plays its clips on the map's clock: the world must not step
-    // the component as well.
+    // The shop's clip tweens pose the component: the world must not step
+    // it as well.
     animation_ = &root_->Add<Engine::Anim::ClipAnimationComponent>();
     animation_->playAutomatically = false;
     animation_->SetEnabled(false);

@@ -187,7 +187,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayClip(const char*
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
     float, std::function<void()> done) {
-    if (animationTween.playing()) animationTween.Stop(animation.Get());
+    if (animationTween.playing()) animationTween.Stop();
     Play("travelSouvenirSagamapShopUnlock");
     PlayClip(SHOP_OPENING, false, [this, done = std::move(done)]() mutable {
         PlayClip(SHOP_IDLE, true, nullptr);
@@ -197,7 +197,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
     if (!animationTween.IsCurrent(SHOP_IDLE) || currentState == NodeState::Achieved) return;
-    animationTween.Stop(animation.Get());
+    animationTween.Stop();
     PlayClip(SHOP_TAP, false, [this] { PlayClip(SHOP_IDLE, true, nullptr); });
     if (!tapSounds.empty()) {
         Common::KVTRandom pick(static_cast<std::int32_t>(++tapDraws_ + displayedLevelNumber));
@@ -209,7 +209,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayBadgeTokenAnimation(
     std::function<void()> done) {
-    animationTween.Stop(animation.Get());
+    animationTween.Stop();
     Play("travelSouvenirSagamapTokens");
     PlayClip(SHOP_COINS, false, std::move(done));
 }

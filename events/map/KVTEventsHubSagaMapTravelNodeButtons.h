@@ -88,9 +88,9 @@ public:
     KVTSagaMapAnimation animation;
     // Binds the template's component: the shop starts its idle loop on it.
     void SetAnimation(KVTSagaMapAnimation component);
-    // The clip playing on `animation` (or held where it stopped or ended)
-    // on the map's clock.
-    KVTSagaMapClipTween animationTween;
+    // The clip playing on `animation` as a clip tween of the tween engine
+    // (or held where it stopped or ended).
+    KVTSagaMapClipTweenPlayer animationTween;
     // The shop's screen button, on the shop's scene object: its click is
     // the shop's tap.
     Engine::Handle<::KVT::UI::KVTButton> badgeButton;
@@ -116,11 +116,8 @@ public:
 
     void OnBadgeTapped();
     void PlayBadgeTokenAnimation(std::function<void()> onComplete);
-    // The shop's clip runs on while it plays, the effect while it shows.
-    void Update(float seconds) override {
-        animationTween.Advance(animation.Get(), seconds);
-        highestUnlockLevelEffect.Advance(seconds);
-    }
+    // The effect plays on while it shows (the clips run on the tween engine).
+    void Update(float seconds) override { highestUnlockLevelEffect.Advance(seconds); }
 
 private:
     void PlayClip(const char* name, bool loop, std::function<void()> onDone);
