@@ -19,7 +19,9 @@ int ClipAt(const ScreenVertex* in, int n, ScreenVertex* out, const GleamBand::Fr
         const float da = sign * (frame.At(a.x, a.y) - limit);
         const float db = sign * (frame.At(b.x, b.y) - limit);
         if (da >= 0) out[m++] = a;
-        if ((da >= 0) != (db >= 0)) out[m++] = LerpScreenVertex(a, b, da / (da - db));
+        // (Cut from the edge's ends in one order: a neighbouring triangle cuts
+        // their shared edge at the same point.)
+        if ((da >= 0) != (db >= 0)) out[m++] = CutScreenVertex(a, b, da, db);
     }
     return m;
 }
@@ -36,14 +38,14 @@ int GleamBand::Clip(const ScreenVertex (&triangle)[3], const Frame& frame, Piece
     if (!(frame.halfWidth > 0) || !(frame.extent > 0)) return 0;
     const Color32 light(frame.colour);
     int pieces = 0;
-    // The rising half [centre - w, centre], then the falling one.
+    // The rising half [centre - w, centre], then the falling one. Each is cut
+    // at the centre first, from the triangle itself, so the two halves meet
+    // along the centre line at the very same corners.
     for (const float side : {-1.0f, 1.0f}) {
-        const float lo = side < 0 ? frame.centre - frame.halfWidth : frame.centre;
-        const float hi = side < 0 ? frame.centre : frame.centre + frame.halfWidth;
-        ScreenVertex inside[4];
-        const int n = ClipAt(triangle, 3, inside, frame, lo, 1);
+        ScreenVertex half[4];
+        const int n = ClipAt(triangle, 3, half, frame, frame.centre, side);
         Piece& p = out[pieces];
-        p.count = ClipAt(inside, n, p.corners, frame, hi, -1);
+        p.count = ClipAt(half, n, p.corners, frame, frame.centre + side * frame.halfWidth, -side);
         if (p.count < 3) continue;
         for (int i = 0; i < p.count; ++i) {
             ScreenVertex& v = p.corners[i];

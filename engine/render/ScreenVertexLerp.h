@@ -24,4 +24,18 @@ inline ScreenVertex LerpScreenVertex(const ScreenVertex& a, const ScreenVertex& 
     return v;
 }
 
+// Where a value that is dp at p and dq at q (of opposite signs) crosses zero
+// along the edge p - q, worked out from the edge's ends in one order
+// whichever way it is walked: two polygons walking a shared edge the other
+// way round each (the halves of a quad) cut it at the very same point, and
+// their pieces meet without a crack.
+inline ScreenVertex CutScreenVertex(const ScreenVertex& p, const ScreenVertex& q, float dp,
+                                    float dq) {
+    if (dp == 0) return p;
+    if (dq == 0) return q;
+    const bool forward = p.x < q.x || (p.x == q.x && p.y <= q.y);
+    return forward ? LerpScreenVertex(p, q, dp / (dp - dq))
+                   : LerpScreenVertex(q, p, dq / (dq - dp));
+}
+
 }  // namespace Engine

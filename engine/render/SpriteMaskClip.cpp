@@ -1,6 +1,7 @@
 #include "engine/render/SpriteMaskClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/ScreenVertexLerp.h"
 
@@ -23,25 +24,27 @@ void ClipHalfPlane(const std::vector<ScreenVertex>& in, Vector2 a, Vector2 b, fl
         const ScreenVertex& q = in[(i + 1) % n];
         const float sp = keep * Side(a, b, p.x, p.y), sq = keep * Side(a, b, q.x, q.y);
         if (sp >= 0) out.push_back(p);
-        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0))
-            out.push_back(LerpScreenVertex(p, q, sp / (sp - sq)));
+        if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) out.push_back(CutScreenVertex(p, q, sp, sq));
     }
     if (out.size() < 3) out.clear();
 }
 
-bool BoxesMeet(const std::vector<ScreenVertex>& poly, const MaskTriangle& m) {
-    float minX = poly[0].x, maxX = poly[0].x, minY = poly[0].y, maxY = poly[0].y;
-    for (const ScreenVertex& v : poly) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
+struct Box {
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    void Take(float x, float y) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
+};
+
+bool BoxesMeet(const Box& box, const MaskTriangle& m) {
     const float mMinX = std::min({m[0].x, m[1].x, m[2].x}),
                 mMaxX = std::max({m[0].x, m[1].x, m[2].x});
     const float mMinY = std::min({m[0].y, m[1].y, m[2].y}),
                 mMaxY = std::max({m[0].y, m[1].y, m[2].y});
-    return maxX > mMinX && minX < mMaxX && maxY > mMinY && minY < mMaxY;
+    return box.maxX > mMinX && box.minX < mMaxX && box.maxY > mMinY && box.minY < mMaxY;
 }
 
 }  // namespace
@@ -49,10 +52,6 @@ bool BoxesMeet(const std::vector<ScreenVertex>& poly, const MaskTriangle& m) {
 void SpriteMaskClipper::SplitByMask(const Polygon& piece, const MaskTriangle& mask,
                                     std::vector<Polygon>& outside, Polygon& inside) {
     inside.clear();
-    if (!BoxesMeet(piece, mask)) {
-        outside.push_back(piece);
-        return;
-    }
     // Corners counter-clockwise (left of each edge is inside), whatever the
     // mask's winding; a degenerate mask covers nothing.
     const float area = Side(mask[0], mask[1], mask[2].x, mask[2].y);
@@ -88,9 +87,23 @@ void SpriteMaskClipper::Clip(std::span<const ScreenVertex> vertices, std::span<c
                              std::span<const MaskTriangle> masks, SpriteMaskInteraction interaction,
                              std::vector<ScreenVertex>& outVertices, std::vector<int>& outIndices) {
     const auto n = static_cast<int>(vertices.size());
+    const auto valid = [n](int i) { return i >= 0 && i < n; };
+    // The masks that meet the geometry's box. Every triangle is cut by each
+    // of them alike, even where it lies away from the mask: a triangle cut
+    // where its neighbour is not would meet it at a corner lying only about
+    // on their shared edge, which leaves pixels along the edge to neither.
+    Box box;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (!valid(indices[t]) || !valid(indices[t + 1]) || !valid(indices[t + 2])) continue;
+        for (std::size_t k = t; k < t + 3; ++k)
+            box.Take(vertices[indices[k]].x, vertices[indices[k]].y);
+    }
+    near_.clear();
+    for (const MaskTriangle& mask : masks)
+        if (BoxesMeet(box, mask)) near_.push_back(mask);
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+        if (!valid(i0) || !valid(i1) || !valid(i2)) continue;
         const Polygon triangle = {vertices[i0], vertices[i1], vertices[i2]};
         if (interaction == SpriteMaskInteraction::None) {
             Emit(triangle, outVertices, outIndices);
@@ -99,7 +112,7 @@ void SpriteMaskClipper::Clip(std::span<const ScreenVertex> vertices, std::span<c
         // Outside: what is left after every mask took its part. Inside: the
         // part each mask takes of what the masks before it left.
         pieces_.assign(1, triangle);
-        for (const MaskTriangle& mask : masks) {
+        for (const MaskTriangle& mask : near_) {
             next_.clear();
             for (const Polygon& piece : pieces_) {
                 outside_.clear();

@@ -40,6 +40,7 @@ private:
     // Kept between calls: a steady scene clips without allocating.
     std::vector<Polygon> pieces_, next_, outside_;
     Polygon inside_, scratch_;
+    std::vector<MaskTriangle> near_;
 };
 
 }  // namespace Engine

@@ -47,8 +47,8 @@ TexelRows::TexelRows(std::vector<Color32>& storage, const Color32* tex, int tw, 
     }
     const auto needed = static_cast<std::size_t>(width_) * 2;
     if (storage.size() < needed) storage.resize(needed);
-    slots_[0] = {storage.data(), -1, 0, 0, true, false};
-    slots_[1] = {storage.data() + width_, -1, 0, 0, true, false};
+    slots_[0] = {storage.data(), -1, 0, 0, false};
+    slots_[1] = {storage.data() + width_, -1, 0, 0, false};
 }
 
 bool TexelRows::Fits(std::int64_t u, int du, int columns) {
@@ -68,7 +68,7 @@ TexelRows::Pair TexelRows::At(int iy, int from, int to) {
     const int hi = std::clamp(((to - x0_) + kGroup - 1) & ~(kGroup - 1), lo, width_);
     const Slot& upper = Hold(top, bottom, lo, hi);
     const Slot& lower = Hold(bottom, top, lo, hi);
-    return {upper.texels, lower.texels, upper.uniform && lower.uniform};
+    return {upper.texels, lower.texels, upper.oneColour && lower.oneColour};
 }
 
 const TexelRows::Slot& TexelRows::Hold(int row, int keep, int lo, int hi) {
@@ -80,12 +80,11 @@ const TexelRows::Slot& TexelRows::Hold(int row, int keep, int lo, int hi) {
     Slot& free = slots_[0].texelRow == keep ? slots_[1] : slots_[0];
     free.texelRow = row;
     free.lo = free.hi = 0;
-    free.uniform = true;
-    free.oneTexel = false;
+    free.oneColour = false;
     if (testsOneColour_) {
         const Color32* texels = tex_ + static_cast<std::size_t>(row) * tw_ + readFirst_;
         const auto n = static_cast<std::size_t>(readLast_ - readFirst_);
-        free.oneTexel = n == 0 || std::memcmp(texels, texels + 1, sizeof(Color32) * n) == 0;
+        free.oneColour = n == 0 || std::memcmp(texels, texels + 1, sizeof(Color32) * n) == 0;
     }
     Blend(free, lo, hi);
     return free;
@@ -94,8 +93,6 @@ const TexelRows::Slot& TexelRows::Hold(int row, int keep, int lo, int hi) {
 void TexelRows::Blend(Slot& slot, int lo, int hi) {
     if (lo >= hi) return;
     Color32* out = slot.texels;
-    // A held column (unchanged below), or the first to blend.
-    const int held = slot.lo == slot.hi ? lo : slot.lo;
     // The columns still to blend: those asked for beside the ones held
     // (with any between, so the held ones stay one run).
     int pieces[2][2], count = 0;
@@ -118,9 +115,9 @@ void TexelRows::Blend(Slot& slot, int lo, int hi) {
     }
     if (count == 0) return;
     const Color32* texels = tex_ + static_cast<std::size_t>(slot.texelRow) * tw_;
-    if (slot.oneTexel) {
+    if (slot.oneColour) {
         // Every read takes this colour, and a colour blended with itself is
-        // itself: the held columns stay one colour.
+        // itself.
         std::uint32_t w;
         std::memcpy(&w, texels + readFirst_, sizeof w);
         for (int p = 0; p < count; ++p)
@@ -159,13 +156,6 @@ void TexelRows::Blend(Slot& slot, int lo, int hi) {
             std::memcpy(static_cast<void*>(out + k), &w, sizeof w);
         }
         for (k = end; k < b; ++k) clamped(k);
-    }
-    // One colour throughout while each new column matches a held one.
-    for (int p = 0; p < count && slot.uniform; ++p) {
-        const int a = pieces[p][0], n = pieces[p][1] - a;
-        const Color32* run = out + a;
-        slot.uniform = std::memcmp(run, out + held, sizeof(Color32)) == 0 &&
-                       (n < 2 || std::memcmp(run, run + 1, sizeof(Color32) * (n - 1)) == 0);
     }
 }
 

@@ -31,7 +31,8 @@ public:
         // asked for (and any asked of the same rows before) are set.
         const Color32* top;
         const Color32* bottom;
-        // Every column asked for holds one colour in each of the two rows.
+        // Each of the two rows holds one colour in every column: each of
+        // their texels read is one colour.
         bool uniform;
     };
     // Texel row iy (unclamped) and the one below, blended across over at
@@ -58,10 +59,9 @@ public:
 private:
     struct Slot {
         Color32* texels;
-        int texelRow;   // the clamped texel row it holds; -1 for none
-        int lo, hi;     // the columns blended, [lo, hi) from x0
-        bool uniform;   // they all hold one colour
-        bool oneTexel;  // the texel row is one colour throughout
+        int texelRow;    // the clamped texel row it holds; -1 for none
+        int lo, hi;      // the columns blended, [lo, hi) from x0
+        bool oneColour;  // every texel of the row read is one colour
     };
     // The slot holding texel row `row` (clamped), taking the slot not
     // holding `keep` when neither does, blended across over at least the

@@ -49,9 +49,64 @@ float KVTEventsHubSagaMapDefinitions::FontSizeForLevel(std::int64_t levelNumber)
                                       reducedNodeFontSizeLevelStart);
 }
 
+float KVTEventsHubSagaMapDefinitions::GetPlayfieldHorizontalSize(const ::KVT::UI::KVTLayout& layout,
+                                                                 float screenWidth,
+                                                                 float screenHeight) const {
+    if (playfieldSpacingValues.playfieldHorizontalSize.empty()) return playfieldHorizontalSize;
+    return playfieldSpacingValues.GetPlayfieldHorizontalSize(layout, screenWidth, screenHeight);
+}
+
 namespace {
 
 using nlohmann::json;
+
+// A layout field's flags; -1 (any) when absent.
+template <typename Enum>
+bool ReadFlags(const json& j, const char* key, Enum& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number_integer()) return false;
+    const auto v = it->get<std::int64_t>();
+    if (v < -1 || v > 3) return false;
+    out = static_cast<Enum>(v);
+    return true;
+}
+
+// "playfieldSpacingValues": [{"device", "orientation", "aspectRatio",
+// "platform", "minValue", "maxValue"}]; an entry that does not read is left
+// out with a log line.
+std::vector<PlayfieldSpacingValue> ReadSpacing(const json& j) {
+    std::vector<PlayfieldSpacingValue> values;
+    const auto it = j.find("playfieldSpacingValues");
+    if (it == j.end()) return values;
+    if (!it->is_array()) {
+        Common::KVTLogger::LogError(
+            "Events map definitions: \"playfieldSpacingValues\" is not a list; the single "
+            "playfield size stands");
+        return values;
+    }
+    for (const auto& e : *it) {
+        PlayfieldSpacingValue v;
+        ::KVT::UI::KVTLayout& l = v.targetLayout;
+        const bool read = e.is_object() && ReadFlags(e, "device", l.device) &&
+                          ReadFlags(e, "orientation", l.orientation) &&
+                          ReadFlags(e, "aspectRatio", l.aspectRatio) &&
+                          ReadFlags(e, "platform", l.platform) && e.contains("minValue") &&
+                          e["minValue"].is_number() && e.contains("maxValue") &&
+                          e["maxValue"].is_number();
+        if (!read) {
+            Common::KVTLogger::LogErrorFormat(
+                "Events map definitions: playfield spacing entry {0} does not read; it is left "
+                "out",
+                e.dump());
+            continue;
+        }
+        v.minValue = e["minValue"].get<float>();
+        v.maxValue = e["maxValue"].get<float>();
+        values.push_back(v);
+    }
+    return values;
+}
 
 void ReadText(const json& j, const char* key, std::string& out) {
     if (const auto it = j.find(key); it != j.end() && it->is_string()) out = it->get<std::string>();
@@ -95,6 +150,7 @@ void KVTEventsHubSagaMapDefinitions::ReadOwnFields(std::string_view text) {
     nodeMarkerPrefab = scroller.nodeMarkerPrefab;
     sagaMapBlockerPrefab = scroller.sagaMapBlockerPrefab;
     playfieldHorizontalSize = scroller.playfieldHorizontalSize;
+    playfieldSpacingValues.playfieldHorizontalSize = ReadSpacing(j);
     orthgraphicCameraSizingConstant = scroller.orthgraphicCameraSizingConstant;
     ReadText(j, "nodeButtonChallenge", nodeButtonChallenge);
     ReadText(j, "nodeTravelSouvenirBadge", nodeTravelSouvenirBadge);

@@ -12,6 +12,7 @@
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/map/KVTSagaMapPropsDefinitions.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
+#include "game/base/KVTPlayfieldSpacingValues.h"
 
 namespace KVT::Events {
 
@@ -33,7 +34,10 @@ public:
     std::string nodeButton, nodeButtonBadge, nodeButtonDecoration, nodeButtonChallenge,
         nodeTravelSouvenirBadge;
     std::string nodeMarkerPrefab, sagaMapBlockerPrefab, sagaMapCloudsPrefab;
-    // The playfield's horizontal size from its spacing record.
+    // The playfield's horizontal size per screen layout
+    // ("playfieldSpacingValues"); without entries the single size of the
+    // core form stands for every layout.
+    KVTPlayfieldSpacingValues playfieldSpacingValues;
     float playfieldHorizontalSize = 1.0f;
     float orthgraphicCameraSizingConstant = 12.0f;
     // The level nodes' own number label and where it stands from its node
@@ -48,6 +52,15 @@ public:
     // The template of a node type; none for Base or a type without one.
     const std::string* TemplateForNodeType(KVTEventsHubSagaMapNodeType type) const;
     float FontSizeForLevel(std::int64_t levelNumber) const;
+    float GetPlayfieldHorizontalSize(const ::KVT::UI::KVTLayout& layout, float screenWidth,
+                                     float screenHeight) const;
+    // The map camera's orthographic size: the playfield's horizontal size
+    // times the sizing constant.
+    float GetOrthographicSize(const ::KVT::UI::KVTLayout& layout, float screenWidth,
+                              float screenHeight) const {
+        return GetPlayfieldHorizontalSize(layout, screenWidth, screenHeight) *
+               orthgraphicCameraSizingConstant;
+    }
 
     // Defaults for every field the text lacks; none (logged) for text that
     // is not a JSON object.

@@ -561,7 +561,11 @@ KVTEventsHubSagaMapProceduralVerticalScroller::GetMarkerPath() {
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::RemoveLevelMarker(
     bool animate, std::function<void()> onComplete) {
-    if (marker_) marker_->LeaveNode(animate, std::move(onComplete));
+    if (!marker_) return;
+    // A walk under way ends where it was going, its completion called, so
+    // nothing of it grows the marker back after it has left.
+    marker_->core.CompleteAnimations();
+    marker_->LeaveNode(animate, std::move(onComplete));
 }
 
 void KVTEventsHubSagaMapProceduralVerticalScroller::UpdateLevelMarker() {

@@ -185,11 +185,17 @@ void KVTEventsHubSagaMapWorldSpaceController::SetScreen(float width, float heigh
 }
 
 KVTEventsHubSagaMapView KVTEventsHubSagaMapWorldSpaceController::CurrentView() const {
-    // The orthographic size is half the view's height.
-    const float half =
-        scrollView_->GetOrthographicSize() > 0.0f
-            ? scrollView_->GetOrthographicSize()
-            : definitions_.playfieldHorizontalSize * definitions_.orthgraphicCameraSizingConstant;
+    // The orthographic size is half the view's height, sized for the
+    // screen's layout.
+    using L = ::KVT::UI::KVTLayout;
+    L layout;
+    layout.device = isTablet_ ? L::LayoutDevices::Tablet : L::LayoutDevices::Phone;
+    layout.orientation = screenWidth_ < screenHeight_ ? L::LayoutOrientations::Portrait
+                                                      : L::LayoutOrientations::Landscape;
+    const float configured = scrollView_->GetOrthographicSize(layout, screenWidth_, screenHeight_);
+    const float half = configured > 0.0f
+                           ? configured
+                           : definitions_.GetOrthographicSize(layout, screenWidth_, screenHeight_);
     const float halfWidth = half * screenWidth_ / screenHeight_;
     return {-halfWidth, halfWidth, -half, half, screenWidth_ < screenHeight_, isTablet_};
 }

@@ -63,9 +63,10 @@ const KVTEventsHubSagaMapDefinitions* KVTEventsHubSagaMapWorldSpaceScrollView::s
     return sagaMapConfigData ? sagaMapConfigData->sagaMapDefinitions : nullptr;
 }
 
-float KVTEventsHubSagaMapWorldSpaceScrollView::GetOrthographicSize() const {
+float KVTEventsHubSagaMapWorldSpaceScrollView::GetOrthographicSize(
+    const ::KVT::UI::KVTLayout& layout, float screenWidth, float screenHeight) const {
     const auto* d = sagaMapDefinitions();
-    return d ? d->playfieldHorizontalSize * d->orthgraphicCameraSizingConstant : 0.0f;
+    return d ? d->GetOrthographicSize(layout, screenWidth, screenHeight) : 0.0f;
 }
 
 void KVTEventsHubSagaMapWorldSpaceScrollView::AttemptToScrollSagaMapToLevel(

@@ -32,7 +32,10 @@ public:
                             KVTSagaMapBlockerDefinition::BlockerState state, bool enabled);
     std::int32_t GetBlockerTargetLevel(std::int32_t highestLevel) const;
     std::int32_t GetBlockerLevel() const;
-    float GetOrthographicSize() const;
+    // From the configuration's definitions for the screen's layout; 0
+    // without them.
+    float GetOrthographicSize(const ::KVT::UI::KVTLayout& layout, float screenWidth,
+                              float screenHeight) const;
     void AttemptToScrollSagaMapToLevel(std::int32_t level, std::function<void()> onDone);
     void ShowLockPathForNode(std::int32_t level);
     KVTEventsHubSagaMapPathSegment* GetPathSegmentStartingAtLevel(std::int32_t level);

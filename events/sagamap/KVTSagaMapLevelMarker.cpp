@@ -105,10 +105,30 @@ void KVTSagaMapLevelMarker::MoveToNode(const std::optional<KVTSagaMapNodeSpot>& 
         return;
     }
     LeaveNode(true, nullptr);
-    countdowns_.Start(duration, [this, node, blockerLevel, onComplete = std::move(onComplete)] {
-        animationInProgress_ = false;
-        AppearAtNode(node, blockerLevel, true, onComplete);
-    });
+    moveWait_ =
+        countdowns_.Start(duration, [this, node, blockerLevel, onComplete = std::move(onComplete)] {
+            moveWait_.reset();
+            animationInProgress_ = false;
+            AppearAtNode(node, blockerLevel, true, onComplete);
+        });
+}
+
+void KVTSagaMapLevelMarker::CompleteAnimations() {
+    if (travel_.running) {
+        travelDelay_ = 0.0f;
+        const KVTMapPoint p = PathPoint(1.0f);
+        position_ = {p.x + startOffset_.x + offsetDiff_.x, p.y + startOffset_.y + offsetDiff_.y};
+        travel_.Step(travel_.duration);
+    }
+    if (moveWait_) {
+        const auto id = *moveWait_;
+        moveWait_.reset();
+        countdowns_.Stop(id, true);
+    }
+    if (scaleTween_.running) {
+        scale_ = scaleTween_.to;
+        scaleTween_.Step(scaleTween_.duration);
+    }
 }
 
 void KVTSagaMapLevelMarker::Update(float seconds) {

@@ -44,6 +44,10 @@ public:
                     std::optional<Common::KVTBezierPath> path, float duration, Easing easing,
                     float delay, std::function<void()> onComplete);
     void Update(float seconds);
+    // Ends what moves the marker now: its scale, its walk along a path and
+    // the wait of a walk without one, each at its end with its completion
+    // called.
+    void CompleteAnimations();
 
     bool active() const { return active_; }
     bool isBlocked() const { return isBlocked_; }
@@ -73,6 +77,7 @@ private:
     float travelDelay_ = 0.0f;
     KVTMapPoint startOffset_, offsetDiff_;
     KVTSagaMapCountdowns countdowns_;
+    std::optional<KVTSagaMapCountdowns::Id> moveWait_;
 };
 
 }  // namespace KVT::SagaMap

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteMaskClip.h"
+#include "engine/render/Texture.h"
 #include "engine/render/tests/PixelStage.h"
 
 namespace Engine {
@@ -122,6 +126,95 @@ TEST(SpriteMaskTest, RenderersDrawOnlyInsideOrOnlyOutsideTheirCamerasMasks) {
     mask.SetShape({}, {});
     EXPECT_FALSE(mask.HasCustomShape());
     EXPECT_EQ(s.At(-10, 0), Color32(0, 255, 0, 255));
+}
+
+// A quad cut by masks (a triangle, a turned quad of two as a sweeping fill's,
+// or both) whose edges cross its diagonal: the pieces of its two triangles
+// meet there as the triangles did, so the inside and the outside drawn
+// together (translucently: a pixel drawn twice comes out lighter) draw every
+// pixel of the quad once. Quads upright on whole pixels (whose diagonal may
+// run through pixel centres) and turned, seeded.
+TEST(SpriteMaskClipTest, PiecesOfAQuadsTwoTrianglesMeetAlongItsDiagonal) {
+    constexpr int kW = 96, kH = 96;
+    const Color32 back(0, 0, 0, 255), half(255, 255, 255, 128), once(128, 128, 128, 255);
+    std::uint32_t seed = 11;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24);
+    };
+    int missed = 0, twice = 0, quads = 0;
+    std::string first;
+    for (int q = 0; q < 2000; ++q) {
+        // A convex quad around the middle, and masks across it.
+        std::vector<ScreenVertex> v(4);
+        if (q % 2 == 0) {
+            // Upright on whole pixels (a sprite on the UI): its diagonal runs
+            // through pixel centres when it is square.
+            const float x0 = std::floor(8 + 20 * next()), y0 = std::floor(8 + 20 * next());
+            const float side = std::floor(30 + 40 * next());
+            const float x1 = x0 + side,
+                        y1 = y0 + (q % 4 == 0 ? side : std::floor(30 + 40 * next()));
+            const float xy[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            for (int k = 0; k < 4; ++k) v[k].x = xy[k][0], v[k].y = xy[k][1];
+        } else {
+            const float cx = 48 + 8 * next(), cy = 48 + 8 * next();
+            for (int k = 0; k < 4; ++k) {
+                const float angle = (static_cast<float>(k) + 0.5f * next()) * 1.5707964f;
+                const float r = 20 + 20 * next();
+                v[k].x = cx + r * std::cos(angle);
+                v[k].y = cy + r * std::sin(angle);
+            }
+        }
+        for (ScreenVertex& corner : v) corner.colour = half;
+        std::vector<MaskTriangle> masks;
+        const auto corner = [&] { return Vector2(20 + 56 * next(), 20 + 56 * next()); };
+        if (q % 3 != 1) {
+            const Vector2 a = corner(), b = corner(), c = corner();
+            masks.push_back({a, b, c});
+        }
+        if (q % 3 != 0) {
+            const Vector2 at = corner(), along(20 * next() - 10, 20 * next() - 10);
+            const Vector2 across(-along.y * 1.7f, along.x * 1.7f);
+            const Vector2 a = at - across, b = at + along * 2 - across, c = at + along * 2 + across,
+                          d = at + across;
+            masks.push_back({a, b, c});
+            masks.push_back({a, c, d});
+        }
+        Texture target(kW, kH);
+        target.Fill(back);
+        SoftwareRenderDevice device(target);
+        SpriteMaskClipper clipper;
+        const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+        for (Interaction side : {Interaction::VisibleInsideMask, Interaction::VisibleOutsideMask}) {
+            std::vector<ScreenVertex> pieces;
+            std::vector<int> indices;
+            clipper.Clip(v, quad, masks, side, pieces, indices);
+            // Each piece alone: no batch order to lean on.
+            for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+                ASSERT_TRUE(device.Draw(nullptr, BlendMode::Alpha, pieces,
+                                        std::span<const int>(indices).subspan(t, 3)));
+        }
+        const auto distance = [&](int k, double px, double py) {
+            const ScreenVertex &a = v[k], &b = v[(k + 1) % 4];
+            const double cross = (static_cast<double>(b.x) - a.x) * (py - a.y) -
+                                 (static_cast<double>(b.y) - a.y) * (px - a.x);
+            return cross /
+                   std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+        };
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                bool inside = true;
+                for (int k = 0; k < 4 && inside; ++k) inside = distance(k, x + 0.5, y + 0.5) > 0.01;
+                const Color32 p = target.GetPixel(x, y);
+                if (!inside) continue;
+                if (p == back && missed++ == 0)
+                    first = std::to_string(q) + ": " + std::to_string(x) + ", " + std::to_string(y);
+                twice += !(p == back) && !(p == once);
+            }
+        ++quads;
+    }
+    EXPECT_EQ(missed, 0) << "first in quad " << first;
+    EXPECT_EQ(twice, 0);
 }
 
 }  // namespace

@@ -113,6 +113,52 @@ TEST(MapConfigurationTest, TheDefinitionsReadTheCoreFormPlusTheirOwnFields) {
     EXPECT_FALSE(d->nodeNumberText.has_value()) << "no node number label unless asked for";
 }
 
+// The map camera's size comes from the playfield size of the screen's
+// layout: the first entry that matches, else the last, blended between 4:3
+// and 16:9; without a table the single size stands for every layout, and an
+// entry that does not read is left out.
+TEST(MapConfigurationTest, TheCameraSizeFollowsThePlayfieldSizeOfTheScreensLayout) {
+    using L = ::KVT::UI::KVTLayout;
+    const L tabletLandscape(L::LayoutDevices::Tablet, L::LayoutOrientations::Landscape,
+                            static_cast<L::LayoutAspectRatios>(-1),
+                            static_cast<L::LayoutPlatforms>(-1));
+    L phonePortrait;
+    phonePortrait.device = L::LayoutDevices::Phone;
+    phonePortrait.orientation = L::LayoutOrientations::Portrait;
+    KVT::Testing::LogCapture log;
+    const auto flat = KVTEventsHubSagaMapDefinitions::FromJson(
+        R"({"playfieldHorizontalSize": 0.5, "orthgraphicCameraSizingConstant": 10})");
+    ASSERT_TRUE(flat.has_value());
+    EXPECT_FLOAT_EQ(flat->GetOrthographicSize(tabletLandscape, 2048, 1536), 5.0f);
+    EXPECT_FLOAT_EQ(flat->GetOrthographicSize(phonePortrait, 720, 1280), 5.0f);
+    const auto table = KVTEventsHubSagaMapDefinitions::FromJson(R"({
+      "playfieldHorizontalSize": 0.5, "orthgraphicCameraSizingConstant": 10,
+      "playfieldSpacingValues": [
+        {"device": 2, "orientation": 2, "minValue": 0.8, "maxValue": 0.8},
+        {"device": "tablet", "minValue": 9, "maxValue": 9},
+        {"device": 1, "minValue": 0.6, "maxValue": 0.9}]})");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->playfieldSpacingValues.playfieldHorizontalSize.size(), 2u);
+    EXPECT_TRUE(log.Contains("does not read")) << log.All();
+    const struct {
+        const L* layout;
+        float width, height, size;
+    } cases[] = {
+        {&tabletLandscape, 2048, 1536, 8.0f},
+        {&phonePortrait, 720, 1280, 6.0f},         // narrower than 4:3: the smallest
+        {&phonePortrait, 1920, 1080, 9.0f},        // 16:9: the largest
+        {&phonePortrait, 1555.5556f, 1000, 7.5f},  // half way in aspect
+        {&tabletLandscape, 1024, 1536, 8.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(table->GetOrthographicSize(*c.layout, c.width, c.height), c.size, 1e-3f)
+            << c.width << "x" << c.height;
+    // No entry matches a tablet in portrait: the last entry stands.
+    L tabletPortrait = tabletLandscape;
+    tabletPortrait.orientation = L::LayoutOrientations::Portrait;
+    EXPECT_FLOAT_EQ(table->GetOrthographicSize(tabletPortrait, 1536, 2048), 6.0f);
+}
+
 // The nodes' own number label: where it stands, or none (logged) for a
 // value that is no [x, y] pair.
 TEST(MapConfigurationTest, TheNodesNumberLabelIsAnOffsetPairOrNone) {

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/CameraProjection.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GleamBand.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -106,6 +112,90 @@ TEST(DrawList, QuadsTiltedInPerspectiveAreCutIntoPiecesWithoutCracks) {
         EXPECT_GT(covered, 200);
         EXPECT_EQ(missed, 0) << "first at " << first;
     }
+}
+
+// The gleam's band cut out of a quad's two triangles: the pieces of the two
+// meet along the diagonal, and each triangle's rising and falling halves
+// along the band's centre, so drawn together (translucently: a pixel drawn
+// twice comes out lighter) they draw every pixel of the quad inside the band
+// once. Quads upright on whole pixels (a button, its diagonal running
+// through pixel centres) and a turned one, the band at several places.
+TEST(GleamBand, PiecesOfAQuadsTwoTrianglesMeetAlongItsDiagonalAndTheCentre) {
+    struct Quad {
+        float x[4], y[4];
+    };
+    const Quad quads[] = {
+        {{10, 70, 70, 10}, {10, 10, 70, 70}},
+        {{3, 77, 77, 3}, {20, 20, 60, 60}},
+        {{21, 41, 41, 21}, {5, 5, 75, 75}},
+        {{12.3f, 66.8f, 71.1f, 8.4f}, {9.7f, 14.2f, 69.5f, 73.3f}},
+    };
+    constexpr int kSize = 80;
+    const Color32 back(0, 0, 0, 255), once(128, 128, 128, 255);
+    int missed = 0, twice = 0, inBand = 0;
+    for (const Quad& q : quads) {
+        ScreenVertex v[4];
+        GleamBand::Frame frame;
+        frame.minX = frame.minY = INFINITY;
+        float maxX = -INFINITY, maxY = -INFINITY;
+        for (int k = 0; k < 4; ++k) {
+            v[k] = {q.x[k], q.y[k], Color32(255, 255, 255, 255), 0, 0};
+            frame.minX = std::min(frame.minX, q.x[k]);
+            frame.minY = std::min(frame.minY, q.y[k]);
+            maxX = std::max(maxX, q.x[k]);
+            maxY = std::max(maxY, q.y[k]);
+        }
+        frame.extent = maxX - frame.minX + (maxY - frame.minY);
+        frame.halfWidth = 0.15f;
+        for (int step = 0; step < 40; ++step) {
+            const float centre = 0.05f + 0.0227f * static_cast<float>(step);
+            frame.centre = centre;
+            Texture target(kSize, kSize);
+            target.Fill(back);
+            SoftwareRenderDevice device(target);
+            const int halves[2][3] = {{0, 1, 2}, {0, 2, 3}};
+            for (const auto& corners : halves) {
+                const ScreenVertex triangle[3] = {v[corners[0]], v[corners[1]], v[corners[2]]};
+                GleamBand::Piece pieces[2];
+                const int count = GleamBand::Clip(triangle, frame, pieces);
+                for (int p = 0; p < count; ++p) {
+                    // One light all over, so each pixel shows how often it was drawn.
+                    for (ScreenVertex& corner : pieces[p].corners)
+                        corner.colour = Color32(255, 255, 255, 128);
+                    for (int i = 1; i + 1 < pieces[p].count; ++i) {
+                        const int fan[] = {0, i, i + 1};
+                        ASSERT_TRUE(device.Draw(nullptr, BlendMode::Alpha,
+                                                std::span<const ScreenVertex>(pieces[p].corners, 5),
+                                                fan));
+                    }
+                }
+            }
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x) {
+                    const double px = x + 0.5, py = y + 0.5;
+                    bool inside = true;
+                    for (int k = 0; k < 4 && inside; ++k) {
+                        const ScreenVertex &a = v[k], &b = v[(k + 1) % 4];
+                        const double cross = (static_cast<double>(b.x) - a.x) * (py - a.y) -
+                                             (static_cast<double>(b.y) - a.y) * (px - a.x);
+                        inside = cross / std::hypot(static_cast<double>(b.x) - a.x,
+                                                    static_cast<double>(b.y) - a.y) >
+                                 0.01;
+                    }
+                    // Clear of the band's outer edges by a hundredth of a pixel.
+                    const double s = (px - frame.minX + (py - frame.minY)) / frame.extent;
+                    const double margin = 0.01 * 2 / frame.extent;
+                    if (!inside || std::fabs(s - centre) > frame.halfWidth - margin) continue;
+                    ++inBand;
+                    const Color32 p = target.GetPixel(x, y);
+                    missed += p == back;
+                    twice += !(p == back) && !(p == once);
+                }
+        }
+    }
+    EXPECT_GT(inBand, 1000);
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(twice, 0);
 }
 
 }  // namespace
