@@ -28,8 +28,8 @@ TEST_F(EventsMapFixture, RemovingTheMarkerMidWalkEndsTheWalkThenLeaves) {
         EXPECT_FALSE(marker.animationInProgress());
         EXPECT_FLOAT_EQ(marker.scale(), 0.0f);
         if (target == 8) {
-            EXPECT_NEAR(marker.position().x, Node(8)->GetMarkerPosition().x, 1e-3f);
-            EXPECT_NEAR(marker.position().y, Node(8)->GetMarkerPosition().y, 1e-3f);
+            EXPECT_NEAR(marker.position().x, Node(8)->MarkerPoint().x, 1e-3f);
+            EXPECT_NEAR(marker.position().y, Node(8)->MarkerPoint().y, 1e-3f);
         }
         Frames(120);
         EXPECT_EQ(walked, 1);
