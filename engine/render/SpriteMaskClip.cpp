@@ -49,20 +49,58 @@ bool BoxesMeet(const Box& box, const MaskTriangle& m) {
 
 }  // namespace
 
-void SpriteMaskClipper::SplitByMask(const Polygon& piece, const MaskTriangle& mask,
+SpriteMaskClipper::Shape SpriteMaskClipper::Shape::Of(const MaskTriangle& t) {
+    return {{t[0], t[1], t[2], {}}, 3};
+}
+
+bool SpriteMaskClipper::Shape::Join(const MaskTriangle& t) {
+    if (count != 3) return false;
+    // Which corner of each the other lacks, and how many they share.
+    const auto same = [](Vector2 p, Vector2 q) { return p.x == q.x && p.y == q.y; };
+    int own = -1, other = -1, shared = 0;
+    for (int i = 0; i < 3; ++i) {
+        bool found = false;
+        for (int j = 0; j < 3; ++j) found = found || same(corners[i], t[j]);
+        if (found)
+            ++shared;
+        else
+            own = i;
+        bool mine = false;
+        for (int j = 0; j < 3; ++j) mine = mine || same(t[i], corners[j]);
+        if (!mine) other = i;
+    }
+    if (shared != 2 || own < 0 || other < 0) return false;
+    // Around the quad: own corner, the next shared one, the other's corner,
+    // the last shared one.
+    const Vector2 quad[4] = {corners[own], corners[(own + 1) % 3], t[other],
+                             corners[(own + 2) % 3]};
+    // Convex: every turn the same way (and none straight).
+    float sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float turn =
+            Side(quad[i], quad[(i + 1) % 4], quad[(i + 2) % 4].x, quad[(i + 2) % 4].y);
+        if (turn == 0 || (sign != 0 && (turn > 0) != (sign > 0))) return false;
+        sign = turn;
+    }
+    for (int i = 0; i < 4; ++i) corners[i] = quad[i];
+    count = 4;
+    return true;
+}
+
+void SpriteMaskClipper::SplitByMask(const Polygon& piece, const Shape& mask,
                                     std::vector<Polygon>& outside, Polygon& inside) {
     inside.clear();
     // Corners counter-clockwise (left of each edge is inside), whatever the
     // mask's winding; a degenerate mask covers nothing.
-    const float area = Side(mask[0], mask[1], mask[2].x, mask[2].y);
+    const float area = Side(mask.corners[0], mask.corners[1], mask.corners[2].x, mask.corners[2].y);
     if (area == 0) {
         outside.push_back(piece);
         return;
     }
     const float keepIn = area > 0 ? 1.0f : -1.0f;
     Polygon rest = piece;
-    for (int e = 0; e < 3 && !rest.empty(); ++e) {
-        const Vector2 a = mask[e], b = mask[(e + 1) % 3];
+    for (int e = 0; e < mask.count && !rest.empty(); ++e) {
+        const Vector2 a = mask.corners[e], b = mask.corners[(e + 1) % mask.count];
         ClipHalfPlane(rest, a, b, -keepIn, scratch_);
         if (!scratch_.empty()) outside.push_back(scratch_);
         ClipHalfPlane(rest, a, b, keepIn, scratch_);
@@ -98,9 +136,14 @@ void SpriteMaskClipper::Clip(std::span<const ScreenVertex> vertices, std::span<c
         for (std::size_t k = t; k < t + 3; ++k)
             box.Take(vertices[indices[k]].x, vertices[indices[k]].y);
     }
+    // Two masks in a row that make a convex quad (a rectangle's halves) cut
+    // as that quad: their shared edge cuts nothing, so the pieces inside
+    // them need not meet along it.
     near_.clear();
-    for (const MaskTriangle& mask : masks)
-        if (BoxesMeet(box, mask)) near_.push_back(mask);
+    for (const MaskTriangle& mask : masks) {
+        if (!BoxesMeet(box, mask)) continue;
+        if (near_.empty() || !near_.back().Join(mask)) near_.push_back(Shape::Of(mask));
+    }
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
         const int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
         if (!valid(i0) || !valid(i1) || !valid(i2)) continue;
@@ -112,7 +155,7 @@ void SpriteMaskClipper::Clip(std::span<const ScreenVertex> vertices, std::span<c
         // Outside: what is left after every mask took its part. Inside: the
         // part each mask takes of what the masks before it left.
         pieces_.assign(1, triangle);
-        for (const MaskTriangle& mask : near_) {
+        for (const Shape& mask : near_) {
             next_.clear();
             for (const Polygon& piece : pieces_) {
                 outside_.clear();

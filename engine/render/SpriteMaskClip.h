@@ -30,9 +30,18 @@ public:
 
 private:
     using Polygon = std::vector<ScreenVertex>;
+    // A mask triangle, or two that make a convex quad.
+    struct Shape {
+        Vector2 corners[4];
+        int count;
+        static Shape Of(const MaskTriangle& t);
+        // Becomes the quad of this triangle and `t` when they share an edge
+        // and make a convex quad; false (unchanged) otherwise.
+        bool Join(const MaskTriangle& t);
+    };
     // The pieces of `piece` outside the mask, appended to `out`; returns the
     // part inside it (possibly empty).
-    void SplitByMask(const Polygon& piece, const MaskTriangle& mask, std::vector<Polygon>& outside,
+    void SplitByMask(const Polygon& piece, const Shape& mask, std::vector<Polygon>& outside,
                      Polygon& inside);
     static void Emit(const Polygon& polygon, std::vector<ScreenVertex>& outVertices,
                      std::vector<int>& outIndices);
@@ -40,7 +49,7 @@ private:
     // Kept between calls: a steady scene clips without allocating.
     std::vector<Polygon> pieces_, next_, outside_;
     Polygon inside_, scratch_;
-    std::vector<MaskTriangle> near_;
+    std::vector<Shape> near_;
 };
 
 }  // namespace Engine

@@ -128,12 +128,13 @@ TEST(SpriteMaskTest, RenderersDrawOnlyInsideOrOnlyOutsideTheirCamerasMasks) {
     EXPECT_EQ(s.At(-10, 0), Color32(0, 255, 0, 255));
 }
 
-// A quad cut by masks (a triangle, a turned quad of two as a sweeping fill's,
-// or both) whose edges cross its diagonal: the pieces of its two triangles
-// meet there as the triangles did, so the inside and the outside drawn
-// together (translucently: a pixel drawn twice comes out lighter) draw every
-// pixel of the quad once. Quads upright on whole pixels (whose diagonal may
-// run through pixel centres) and turned, seeded.
+// A quad cut by masks (a triangle, a quad of two as a sweeping fill's, or
+// both) whose edges cross its diagonal: the pieces of its two triangles meet
+// there as the triangles did, and nothing is cut along a mask quad's own
+// diagonal, so the inside and the outside drawn together (translucently: a
+// pixel drawn twice comes out lighter) draw every pixel of the quad once.
+// Quads and mask quads upright on whole pixels (their diagonals may run
+// through pixel centres) and turned, seeded.
 TEST(SpriteMaskClipTest, PiecesOfAQuadsTwoTrianglesMeetAlongItsDiagonal) {
     constexpr int kW = 96, kH = 96;
     const Color32 back(0, 0, 0, 255), half(255, 255, 255, 128), once(128, 128, 128, 255);
@@ -173,10 +174,19 @@ TEST(SpriteMaskClipTest, PiecesOfAQuadsTwoTrianglesMeetAlongItsDiagonal) {
             masks.push_back({a, b, c});
         }
         if (q % 3 != 0) {
-            const Vector2 at = corner(), along(20 * next() - 10, 20 * next() - 10);
-            const Vector2 across(-along.y * 1.7f, along.x * 1.7f);
-            const Vector2 a = at - across, b = at + along * 2 - across, c = at + along * 2 + across,
-                          d = at + across;
+            Vector2 a, b, c, d;
+            if (q % 2 == 0) {
+                // Upright on whole pixels and square: its diagonal runs
+                // through pixel centres.
+                const float x = std::floor(10 + 30 * next()), y = std::floor(10 + 30 * next());
+                const float side = std::floor(20 + 40 * next());
+                a = {x, y}, b = {x + side, y}, c = {x + side, y + side}, d = {x, y + side};
+            } else {
+                const Vector2 at = corner(), along(20 * next() - 10, 20 * next() - 10);
+                const Vector2 across(-along.y * 1.7f, along.x * 1.7f);
+                a = at - across, b = at + along * 2 - across, c = at + along * 2 + across;
+                d = at + across;
+            }
             masks.push_back({a, b, c});
             masks.push_back({a, c, d});
         }

@@ -27,10 +27,12 @@ TEST_F(EventsMapFixture, RemovingTheMarkerMidWalkEndsTheWalkThenLeaves) {
         EXPECT_EQ(left, 1);
         EXPECT_FALSE(marker.animationInProgress());
         EXPECT_FLOAT_EQ(marker.scale(), 0.0f);
-        if (target == 8) {
-            EXPECT_NEAR(marker.position().x, Node(8)->MarkerPoint().x, 1e-3f);
-            EXPECT_NEAR(marker.position().y, Node(8)->MarkerPoint().y, 1e-3f);
-        }
+        // It ended where a marker standing on the level stands.
+        KVTTravelEventsSagaMapLevelMarker standing;
+        standing.Init();
+        standing.AppearAtNode(Node(target), -1, false, nullptr);
+        EXPECT_NEAR(marker.position().x, standing.core.position().x, 1e-3f);
+        EXPECT_NEAR(marker.position().y, standing.core.position().y, 1e-3f);
         Frames(120);
         EXPECT_EQ(walked, 1);
         EXPECT_FLOAT_EQ(marker.scale(), 0.0f);
