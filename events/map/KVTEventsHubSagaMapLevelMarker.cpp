@@ -7,7 +7,7 @@ namespace KVT::Events {
 std::optional<SagaMap::KVTSagaMapNodeSpot> KVTEventsHubSagaMapLevelMarker::Spot(
     const KVTEventsHubSagaMapLevelNode* node) {
     if (!node) return std::nullopt;
-    return SagaMap::KVTSagaMapNodeSpot{node->levelNumber(), node->GetMarkerPosition()};
+    return SagaMap::KVTSagaMapNodeSpot{node->levelNumber(), node->MarkerPoint()};
 }
 
 void KVTEventsHubSagaMapLevelMarker::Init() {

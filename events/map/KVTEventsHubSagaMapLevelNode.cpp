@@ -276,8 +276,15 @@ void KVTEventsHubSagaMapLevelNode::CancelButtonClick() {
     if (activeButton_) activeButton_->CancelButtonClick();
 }
 
-SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNode::GetMarkerPosition() const {
-    return activeButton_ ? activeButton_->GetMarkerPosition() : position;
+KVTSagaMapTransform KVTEventsHubSagaMapLevelNode::GetMarkerPosition() const {
+    return activeButton_ ? activeButton_->GetMarkerPosition() : sceneObject;
+}
+
+SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNode::MarkerPoint() const {
+    const Engine::Object* at = GetMarkerPosition().Get();
+    if (!at) return position;
+    const Engine::Vector3 p = at->GetTransform().Position();
+    return {p.x, p.y};
 }
 
 void KVTEventsHubSagaMapLevelNode::SetPosition(SagaMap::KVTMapPoint at) {

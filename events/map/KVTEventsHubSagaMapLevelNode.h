@@ -65,7 +65,12 @@ public:
     // interactable) and drag to the map's scroll input, a click to the map's
     // click handler with the node's level.
     void AttachWorldButton(NodeType type, Common::KVTWorldSpaceButton2D& worldButton);
-    SagaMap::KVTMapPoint GetMarkerPosition() const;
+    // The transform the level marker stands at: the active button's, or
+    // the node's own without one.
+    KVTSagaMapTransform GetMarkerPosition() const;
+    // The world position of that transform; where the node stands while
+    // the scene view has made no transform for it.
+    SagaMap::KVTMapPoint MarkerPoint() const;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately);
     bool DoesHighestLevelEffectRepeat() const;
     void ToggleStarsVisibility(bool show);
@@ -85,6 +90,8 @@ public:
     std::int32_t levelNumber() const { return levelIndex + 1; }
     bool active = true;
     SagaMap::KVTMapPoint position;  // world
+    // The node's own scene object, bound by the scene view; none without one.
+    KVTSagaMapTransform sceneObject;
     void SetPosition(SagaMap::KVTMapPoint at);
     // The node's own level number label, when its template has one, and
     // where it stands from the node.

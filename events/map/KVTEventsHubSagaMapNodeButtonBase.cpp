@@ -19,6 +19,11 @@ Engine::Transform* KVTEventsHubSagaMapNodeButtonBase::GetNodeButtonScaleTweenTra
     return own ? &own->GetObject().GetTransform() : nullptr;
 }
 
+KVTSagaMapTransform KVTEventsHubSagaMapNodeButtonBase::GetMarkerPosition() const {
+    auto* own = worldButton.Get();
+    return own ? KVTSagaMapTransform(&own->GetObject()) : KVTSagaMapTransform();
+}
+
 void KVTEventsHubSagaMapNodeButtonBase::SetNodeButtonLocalScale(Engine::Vector3 s) {
     scale = s.x;
     if (auto* t = GetNodeButtonScaleTweenTransform()) t->SetLocalScale(s);

@@ -14,6 +14,7 @@
 
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleEmitter.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
@@ -30,6 +31,10 @@ class KVTWorldSpaceButton2D;
 }
 
 namespace KVT::Events {
+
+// A transform of a button's scene object, held by its object's handle so it
+// may die first; none without a scene view.
+using KVTSagaMapTransform = Engine::Handle<Engine::Object>;
 
 class KVTEventsHubSagaMapConfigData;
 struct KVTEventsHubSagaMapServices;
@@ -97,7 +102,9 @@ public:
     // The local scale of the button's own transform, where the current-level
     // tween starts.
     Engine::Vector3 GetButtonLocalScale() const;
-    virtual SagaMap::KVTMapPoint GetMarkerPosition() const { return position; }
+    // The transform the level marker stands at: the button's own (its world
+    // button's object); none before the scene view has made it.
+    virtual KVTSagaMapTransform GetMarkerPosition() const;
     // The button's level number label, or none for a button without one.
     virtual const KVTSagaMapLabelPart* GetLevelNumberLabel() const { return nullptr; }
     // The effect that marks the current level; none for a button without one.
@@ -116,8 +123,10 @@ public:
 
     // The button object: shown or hidden, its place and scale, its clicks.
     bool active = true;
-    float scale = 1.0f;             // the scale tween transform's, without a scene object
-    SagaMap::KVTMapPoint position;  // world, set by the node
+    float scale = 1.0f;  // the scale tween transform's, without a scene object
+    // Where the node stands (world), set by the node: the marker's place
+    // while the button has no transform for it.
+    SagaMap::KVTMapPoint position;
     bool clickCancelled = false;
     // The click in progress does not count (a press that became a drag).
     void CancelButtonClick();

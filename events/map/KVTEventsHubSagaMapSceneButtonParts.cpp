@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
+#include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::Events {
@@ -33,6 +34,21 @@ void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture&
     else
         renderer.SetSprite(std::nullopt);
     renderer.SetSize({w, h});
+}
+
+void MakeMarkerPosition(Engine::World& world, Engine::Object& buttonObject,
+                        KVTEventsHubSagaMapNodeButtonBase& button) {
+    KVTSagaMapTransform* field = nullptr;
+    const auto take = [&field, &button]<typename Button>(Button*) {
+        if (auto* b = dynamic_cast<Button*>(&button); b && !field) field = &b->markerPosition;
+    };
+    take(static_cast<KVTHolidayEventsSagaMapLevelNodeButton*>(nullptr));
+    take(static_cast<KVTEventsHubSagaMapLevelNodeButtonBadge*>(nullptr));
+    take(static_cast<KVTTravelEventsSagaMapBaseLevelNode*>(nullptr));
+    take(static_cast<KVTTravelSouvenirEventsSagaMapBaseLevelNode*>(nullptr));
+    take(static_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(nullptr));
+    if (!field || field->Get()) return;
+    *field = KVTSagaMapTransform(&world.CreateObject("MarkerPosition", buttonObject));
 }
 
 namespace {
@@ -212,8 +228,8 @@ KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::W
                           0.32f, 0.32f, look.coinOrder);
         coin->GetTransform().SetLocalScale({0, 0, 0});
     }
-    // The shop plays its clips on the map's clock: the world must not step
-    // the component as well.
+    // The shop's clip tweens pose the component: the world must not step
+    // it as well.
     animation_ = &root_->Add<Engine::Anim::ClipAnimationComponent>();
     animation_->playAutomatically = false;
     animation_->SetEnabled(false);

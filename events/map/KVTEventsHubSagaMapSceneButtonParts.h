@@ -41,6 +41,11 @@ Engine::SpriteRenderer& AddSpritePart(Engine::Object& o, const KVTSagaMapTexture
 void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture& picture, float w,
                       float h);
 
+// The object the level marker stands at on a button, at the button's
+// centre: bound to the button's markerPosition when it has one.
+void MakeMarkerPosition(Engine::World& world, Engine::Object& buttonObject,
+                        KVTEventsHubSagaMapNodeButtonBase& button);
+
 // The pictures of the button parts drawn here, from the art tool's folder:
 // the badge records' pictures by the names the test records use (other
 // names are resource paths), and the shop template's pictures and clips

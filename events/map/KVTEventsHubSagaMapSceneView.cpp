@@ -388,6 +388,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     b.object->Add<Trigger>();
     b.worldButton = &b.object->Add<Common::KVTWorldSpaceButton2D>();
     b.worldButton->targetSprites.push_back({b.disc, {}});
+    MakeMarkerPosition(world_, *b.object, button);
     node.AttachWorldButton(type, *b.worldButton);
     // The button's scale so far, now on its transform.
     button.SetNodeButtonLocalScale({button.scale, button.scale, button.scale});
@@ -673,6 +674,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
         for (std::size_t i = 0; i < element.levelNodes.size(); ++i) {
             auto& node = element.levelNodes[i];
             auto& n = e.nodes[i];
+            if (node.sceneObject.Get() != n.object) node.sceneObject = n.object;
             const auto* active = node.activeButton();
             if (!PlaceNode(n, element, node)) {
                 // Cards hang from the root: they hide with their node.

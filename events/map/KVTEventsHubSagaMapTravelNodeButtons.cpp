@@ -10,14 +10,6 @@
 #include "game/base/KVTWorldSpaceButton2D.h"
 
 namespace KVT::Events {
-namespace {
-
-SagaMap::KVTMapPoint Offset(SagaMap::KVTMapPoint at, SagaMap::KVTMapPoint by) {
-    return {at.x + by.x, at.y + by.y};
-}
-
-}  // namespace
-
 // Badge node.
 
 void KVTEventsHubSagaMapLevelNodeButtonBadge::UpdateState(std::int32_t levelNumber, NodeState state,
@@ -62,10 +54,6 @@ void KVTEventsHubSagaMapLevelNodeButtonBadge::ToggleHighestLevelEffect(bool show
 
 bool KVTEventsHubSagaMapLevelNodeButtonBadge::DoesHighestLevelEffectRepeat() const {
     return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
-}
-
-SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNodeButtonBadge::GetMarkerPosition() const {
-    return Offset(position, markerPosition);
 }
 
 // Travel and souvenir normal nodes.
@@ -120,11 +108,6 @@ void KVTTravelMapBaseLevelNode<kSouvenir>::ToggleHighestLevelEffect(bool show, b
 template <bool kSouvenir>
 bool KVTTravelMapBaseLevelNode<kSouvenir>::DoesHighestLevelEffectRepeat() const {
     return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
-}
-
-template <bool kSouvenir>
-SagaMap::KVTMapPoint KVTTravelMapBaseLevelNode<kSouvenir>::GetMarkerPosition() const {
-    return Offset(this->position, markerPosition);
 }
 
 template class KVTTravelMapBaseLevelNode<false>;
@@ -204,7 +187,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayClip(const char*
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
     float, std::function<void()> done) {
-    if (animationTween.playing()) animationTween.Stop(animation.Get());
+    if (animationTween.playing()) animationTween.Stop();
     Play("travelSouvenirSagamapShopUnlock");
     PlayClip(SHOP_OPENING, false, [this, done = std::move(done)]() mutable {
         PlayClip(SHOP_IDLE, true, nullptr);
@@ -214,7 +197,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayUnlockAnimation(
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
     if (!animationTween.IsCurrent(SHOP_IDLE) || currentState == NodeState::Achieved) return;
-    animationTween.Stop(animation.Get());
+    animationTween.Stop();
     PlayClip(SHOP_TAP, false, [this] { PlayClip(SHOP_IDLE, true, nullptr); });
     if (!tapSounds.empty()) {
         Common::KVTRandom pick(static_cast<std::int32_t>(++tapDraws_ + displayedLevelNumber));
@@ -226,7 +209,7 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::OnBadgeTapped() {
 
 void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::PlayBadgeTokenAnimation(
     std::function<void()> done) {
-    animationTween.Stop(animation.Get());
+    animationTween.Stop();
     Play("travelSouvenirSagamapTokens");
     PlayClip(SHOP_COINS, false, std::move(done));
 }
@@ -239,11 +222,6 @@ void KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::ToggleHighestLevelEf
 
 bool KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::DoesHighestLevelEffectRepeat() const {
     return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
-}
-
-SagaMap::KVTMapPoint KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge::GetMarkerPosition()
-    const {
-    return Offset(position, markerPosition);
 }
 
 }  // namespace KVT::Events

@@ -11,7 +11,8 @@ namespace KVT::Events {
 
 class KVTEventsHubSagaMapLevelNodeButtonBadge : public KVTEventsHubSagaMapNodeButtonBase {
 public:
-    SagaMap::KVTMapPoint markerPosition;
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite;
     // The object holding the lock, made by the scene view, and whether the
     // lock shows (kept without a scene object).
@@ -32,7 +33,7 @@ public:
     void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
     // The lock's clip runs on while it plays, the effect while it shows.
     void Update(float seconds) override {
         lockTween.Advance(lockAnimation.Get(), seconds);
@@ -47,7 +48,8 @@ public:
 template <bool kSouvenir>
 class KVTTravelMapBaseLevelNode : public KVTEventsHubSagaMapNodeButtonBase {
 public:
-    SagaMap::KVTMapPoint markerPosition;
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     KVTSagaMapLabelPart levelNumberText;
     KVTSagaMapSpritePart baseSprite;
     KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
@@ -61,7 +63,7 @@ public:
     void UpdateLevelNumberText(std::int32_t levelNumber) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
     void Update(float seconds) override { highestUnlockLevelEffect.Advance(seconds); }
 };
@@ -79,15 +81,16 @@ public:
     static constexpr const char* SHOP_TAP = "anim_shop_open_tap_action";
     static constexpr const char* SHOP_COINS = "anim_shop_award_coins";
 
-    SagaMap::KVTMapPoint markerPosition;
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     // The animation component holding the shop's clips, on the shop's
     // scene object; its clips play through animationTween.
     KVTSagaMapAnimation animation;
     // Binds the template's component: the shop starts its idle loop on it.
     void SetAnimation(KVTSagaMapAnimation component);
-    // The clip playing on `animation` (or held where it stopped or ended)
-    // on the map's clock.
-    KVTSagaMapClipTween animationTween;
+    // The clip playing on `animation` as a clip tween of the tween engine
+    // (or held where it stopped or ended).
+    KVTSagaMapClipTweenPlayer animationTween;
     // The shop's screen button, on the shop's scene object: its click is
     // the shop's tap.
     Engine::Handle<::KVT::UI::KVTButton> badgeButton;
@@ -109,15 +112,12 @@ public:
     void PlayUnlockAnimation(float delay, std::function<void()> onTimerComplete) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
 
     void OnBadgeTapped();
     void PlayBadgeTokenAnimation(std::function<void()> onComplete);
-    // The shop's clip runs on while it plays, the effect while it shows.
-    void Update(float seconds) override {
-        animationTween.Advance(animation.Get(), seconds);
-        highestUnlockLevelEffect.Advance(seconds);
-    }
+    // The effect plays on while it shows (the clips run on the tween engine).
+    void Update(float seconds) override { highestUnlockLevelEffect.Advance(seconds); }
 
 private:
     void PlayClip(const char* name, bool loop, std::function<void()> onDone);

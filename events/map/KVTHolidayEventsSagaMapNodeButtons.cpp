@@ -79,10 +79,6 @@ bool KVTHolidayEventsSagaMapLevelNodeButton::DoesHighestLevelEffectRepeat() cons
     return highestUnlockLevelEffect.exists && highestUnlockLevelEffect.loops;
 }
 
-SagaMap::KVTMapPoint KVTHolidayEventsSagaMapLevelNodeButton::GetMarkerPosition() const {
-    return {position.x + markerPosition.x, position.y + markerPosition.y};
-}
-
 const HolidayEventBaseNodeConfigData* KVTHolidayEventsSagaMapLevelNodeButtonChallenge::Record()
     const {
     const auto* holiday = Holiday(sagaMapConfigData);

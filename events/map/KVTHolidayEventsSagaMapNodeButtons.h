@@ -15,7 +15,8 @@ namespace KVT::Events {
 
 class KVTHolidayEventsSagaMapLevelNodeButton : public KVTEventsHubSagaMapNodeButtonBase {
 public:
-    SagaMap::KVTMapPoint markerPosition;  // offset from the button
+    // Where the level marker stands on the button, made by the scene view.
+    KVTSagaMapTransform markerPosition;
     KVTSagaMapLabelPart levelNumberText;
     KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite, ringSprite, centerSprite;
     // The object holding the lock, made by the scene view, and whether the
@@ -37,7 +38,7 @@ public:
     void UpdateLevelNumberText(std::int32_t levelNumber) override;
     void ToggleHighestLevelEffect(bool show, bool hideImmediately) override;
     bool DoesHighestLevelEffectRepeat() const override;
-    SagaMap::KVTMapPoint GetMarkerPosition() const override;
+    KVTSagaMapTransform GetMarkerPosition() const override { return markerPosition; }
     const KVTSagaMapLabelPart* GetLevelNumberLabel() const override { return &levelNumberText; }
     // The lock's clip runs on while it plays, the effect while it shows.
     void Update(float seconds) override {

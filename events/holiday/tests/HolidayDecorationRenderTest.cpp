@@ -69,7 +69,7 @@ TEST_F(HolidayDecorationRenderTest, AWonDecorationLevelTurnsItsCardOver) {
     ASSERT_TRUE(art);
     Engine::Texture shot(360, 480);
     for (auto& p : shot.Pixels()) p = {236, 242, 236, 255};
-    const SagaMap::KVTMapPoint centre = node->GetMarkerPosition();
+    const SagaMap::KVTMapPoint centre = node->MarkerPoint();
     constexpr float kPx = 60.0f;  // pixels per map unit
     const auto toPx = [&](SagaMap::KVTMapPoint p) {
         return std::pair<float, float>{180 + (p.x - centre.x) * kPx, 240 - (p.y - centre.y) * kPx};
@@ -77,7 +77,7 @@ TEST_F(HolidayDecorationRenderTest, AWonDecorationLevelTurnsItsCardOver) {
     for (std::int32_t level = 3; level <= 7; ++level) {
         const auto* n = map->scroller().GetNodeForLevel(level);
         if (!n) continue;
-        const auto [cx, cy] = toPx(n->GetMarkerPosition());
+        const auto [cx, cy] = toPx(n->MarkerPoint());
         for (int y = 0; y < shot.Height(); ++y)
             for (int x = 0; x < shot.Width(); ++x)
                 if (std::hypot(x - cx, y - cy) < 22)

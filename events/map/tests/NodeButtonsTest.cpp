@@ -16,6 +16,7 @@
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
 #include "events/map/tests/EventsMapFixture.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -48,6 +49,13 @@ struct AnimatedObject {
     Engine::Object& object = world.CreateObject("Animated");
     Engine::Anim::ClipAnimationComponent& component =
         object.Add<Engine::Anim::ClipAnimationComponent>();
+};
+
+// The app's tween engine, which runs the shop's clip tweens. A tween
+// started is picked up by the next step, which moves it no time.
+struct TweenEngine {
+    void Step(float seconds) { tweens.DoUpdate({seconds, seconds}); }
+    ::KVT::UI::KVTTweenManager tweens;
 };
 
 TEST(NodeButtonsTest, AHolidayNodeShowsItsLockRingAndMarkerByState) {
@@ -111,6 +119,7 @@ TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
     std::vector<std::string> sounds;
     services.playAudioHook = [&](const char* h) { sounds.emplace_back(h); };
     SagaMap::KVTSagaMapCountdowns clock;
+    TweenEngine engine;
     KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
     shop.SetHost({&clock, &services});
     AnimatedObject body({Clip("anim_shop_idle", 1.0f), Clip("anim_shop_open_tap_action", 0.4f)});
@@ -124,11 +133,13 @@ TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
     EXPECT_FALSE(shop.onClick) << "the tap is the badge button's, not the node's";
     tap();
     EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_open_tap_action"));
-    EXPECT_TRUE(body.component.Player().IsPlaying("anim_shop_open_tap_action"));
+    ASSERT_NE(shop.animationTween.tween(), nullptr);
+    EXPECT_EQ(shop.animationTween.tween()->target(), &body.component);
     EXPECT_EQ(sounds, (std::vector<std::string>{"travelSouvenirSagamapShopTap"}));
     tap();  // not idle: nothing
     EXPECT_EQ(sounds.size(), 1u);
-    shop.Update(0.5f);
+    engine.Step(0.0f);
+    engine.Step(0.5f);
     EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_idle"));
     shop.UpdateState(4, State::Achieved, false);
     tap();
@@ -143,11 +154,13 @@ TEST(NodeButtonsTest, AShopTapPlaysOnlyWhileIdleAndNotAchieved) {
     EXPECT_EQ(badgeButton.onClick.ListenerCount(), 1u);
 }
 
-// The shop's clips run on the map's frames: the opening plays to its end,
-// then the idle loop and the callback; the coins stop the loop and call
-// back at their end with the shop held there; a clip the shop lacks ends
-// at once (a missing opening still goes on to the idle loop).
-TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
+// The shop's clips run as clip tweens of the tween engine, linear, over
+// the clip's length, posing the shop's component: the opening plays to its
+// end, then the idle loop and the callback; the coins stop the loop and
+// call back at their end with the shop held there; a clip the shop lacks
+// ends at once (a missing opening still goes on to the idle loop).
+TEST(NodeButtonsTest, TheShopsClipsRunAsClipTweensAndCallBackAtTheirEnd) {
+    TweenEngine engine;
     KVTEventsHubSagaMapServices services;
     std::vector<std::string> sounds;
     services.playAudioHook = [&](const char* h) { sounds.emplace_back(h); };
@@ -179,11 +192,15 @@ TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
         {"no coins clip", coins, nullptr, 0.0f, "travelSouvenirSagamapTokens", nullptr, false},
     };
     for (const auto& c : cases) {
-        std::vector<KVTSagaMapClip> clips{Clip("anim_shop_idle", 2.0f)};
+        std::vector<KVTSagaMapClip> clips;
+        clips.reserve(2);
+        clips.push_back(Clip("anim_shop_idle", 2.0f));
         if (c.clip) clips.push_back(Clip(c.clip, c.length));
-        AnimatedObject body(clips);
+        AnimatedObject body(std::move(clips));
         shop.SetAnimation(KVTSagaMapAnimation(body.component));
-        shop.Update(0.7f);  // idle part way
+        engine.Step(0.0f);
+        engine.Step(0.7f);  // idle part way
+        EXPECT_FLOAT_EQ(body.x(), 0.7f) << c.what;
         sounds.clear();
         int calls = 0;
         c.play(shop, [&] { ++calls; });
@@ -198,17 +215,57 @@ TEST(NodeButtonsTest, TheShopsClipsRunOnTheMapsFramesAndCallBackAtTheirEnd) {
         }
         EXPECT_TRUE(shop.animationTween.IsCurrent(c.clip)) << c.what;
         EXPECT_FLOAT_EQ(shop.animationTween.time(), 0.0f) << c.what;
-        shop.Update(c.length / 2);
+        EXPECT_FLOAT_EQ(body.x(), 0.0f) << "posed at its start at once: " << c.what;
+        const auto& tween = *shop.animationTween.tween();
+        EXPECT_FLOAT_EQ(tween.duration, c.length) << c.what;
+        EXPECT_FLOAT_EQ(tween.delay, 0.0f) << c.what;
+        EXPECT_EQ(tween.easing, UI::KVTTweenerBase::TweenEasing::Linear) << c.what;
+        EXPECT_EQ(tween.style, UI::KVTTweenerBase::PlayStyle::Once) << c.what;
+        engine.Step(0.0f);
+        engine.Step(c.length / 2);
         EXPECT_FLOAT_EQ(shop.animationTween.time(), c.length / 2) << c.what;
         EXPECT_FLOAT_EQ(body.x(), c.length / 2) << "posed on the shop's component: " << c.what;
         EXPECT_EQ(calls, 0) << c.what;
-        shop.Update(c.length);
+        engine.Step(c.length);
         EXPECT_EQ(calls, 1) << c.what;
         EXPECT_TRUE(shop.animationTween.IsCurrent(c.after)) << c.what;
         EXPECT_EQ(shop.animationTween.playing(), c.playingAfter) << c.what;
-        shop.Update(1.0f);
+        if (c.playingAfter)
+            EXPECT_EQ(shop.animationTween.tween()->style, UI::KVTTweenerBase::PlayStyle::Loop)
+                << c.what;
+        else
+            EXPECT_FLOAT_EQ(body.x(), c.length) << "held at its end: " << c.what;
+        engine.Step(0.0f);
+        engine.Step(1.0f);
         EXPECT_EQ(calls, 1) << c.what;
     }
+}
+
+// With no tween engine to run its clips, the shop's opening is posed at its
+// end and calls back at once, so the unlock walk waiting for it goes on;
+// a shop gone while its clip runs leaves the engine nothing to call.
+TEST(NodeButtonsTest, AShopClipWithoutATweenEngineEndsAtOnce) {
+    {
+        KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
+        AnimatedObject body({Clip("anim_shop_idle", 2.0f), Clip("anim_shop_opening", 0.9f)});
+        shop.SetAnimation(KVTSagaMapAnimation(body.component));
+        int calls = 0;
+        shop.PlayUnlockAnimation(0.5f, [&] { ++calls; });
+        EXPECT_EQ(calls, 1);
+        EXPECT_FLOAT_EQ(body.x(), 0.0f) << "the idle loop at its start";
+        EXPECT_TRUE(shop.animationTween.IsCurrent("anim_shop_idle"));
+    }
+    TweenEngine engine;
+    int calls = 0;
+    {
+        KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge shop;
+        AnimatedObject body({Clip("anim_shop_opening", 0.9f)});
+        shop.SetAnimation(KVTSagaMapAnimation(body.component));
+        shop.PlayUnlockAnimation(0.5f, [&] { ++calls; });
+        engine.Step(0.0f);
+    }
+    engine.Step(2.0f);
+    EXPECT_EQ(calls, 0);
 }
 
 // Hidden without the immediate flag, the current level's effect plays out
@@ -356,17 +413,20 @@ TEST(NodeButtonsTest, AShopOpeningCutShortStillCallsBack) {
          "anim_shop_opening"},
     };
     for (const auto& c : cases) {
+        TweenEngine engine;
         Shop shop;
         AnimatedObject body({Clip("anim_shop_idle", 2.0f), Clip("anim_shop_opening", 0.9f),
                              Clip("anim_shop_award_coins", 1.2f)});
         shop.SetAnimation(KVTSagaMapAnimation(body.component));
         int opened = 0, calls = 0;
         shop.PlayUnlockAnimation(0.5f, [&] { ++opened; });
-        shop.Update(0.3f);
+        engine.Step(0.0f);
+        engine.Step(0.3f);
         c.cut(shop, calls);
         EXPECT_EQ(opened, 1) << c.what;
         EXPECT_TRUE(shop.animationTween.IsCurrent(c.after)) << c.what;
-        shop.Update(1.5f);
+        engine.Step(0.0f);
+        engine.Step(1.5f);
         EXPECT_EQ(opened, 1) << c.what;
         EXPECT_EQ(calls, 10) << c.what;
     }
