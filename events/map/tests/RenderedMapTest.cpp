@@ -898,9 +898,10 @@ TEST_F(RenderedEventsMap, ANodesStarsShowByHowManyOfHowManyAwarded) {
         // The node's own star objects: the left one shown and placed by it.
         ASSERT_NE(node->leftStarSpriteContainer.Get(), nullptr);
         EXPECT_EQ(node->leftStarSpriteContainer->GetObject().IsActiveSelf(), c.left);
-        if (c.left)
+        if (c.left) {
             EXPECT_FLOAT_EQ(node->leftStarSpriteContainer->GetTransform().LocalPosition().x,
                             -c.distance);
+        }
     }
     node->ToggleStarsVisibility(false);
     Draw("eventsmap_stars_hidden");
@@ -969,8 +970,9 @@ TEST_F(RenderedEventsMap, TheCurrentLevelSparklesUntilItsEffectIsHidden) {
     EXPECT_TRUE(effect->particles->GetObject().IsActiveSelf());
     EXPECT_TRUE(effect->particles->IsPlaying());
     for (std::int32_t level : {6, 7, 9})
-        if (const auto* node = Node(level))
+        if (const auto* node = Node(level)) {
             EXPECT_FALSE(node->activeButton()->GetHighestLevelEffect()->active) << level;
+        }
     // Where the sparks fly depends on the emitter's slot, which the tests
     // before this one move: a fine grid, asking for a clear trace of them.
     const auto around = [&] {

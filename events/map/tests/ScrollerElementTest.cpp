@@ -37,7 +37,9 @@ TEST_F(EventsMapFixture, AnElementRelabelsItsNodesAndLocksThePathFromTheCurrentL
         for (std::size_t i = 0; i < 3; ++i) {
             const auto& node = e.levelNodes[i];
             EXPECT_EQ(node.active, c.shown[i]) << i;
-            if (c.shown[i]) EXPECT_EQ(node.levelNumber(), c.levels[i]) << i;
+            if (c.shown[i]) {
+                EXPECT_EQ(node.levelNumber(), c.levels[i]) << i;
+            }
             EXPECT_EQ(node.name, "Level " + std::to_string(c.levels[i])) << i;
             EXPECT_EQ(e.pathSegments[i].locked(), c.locked[i]) << i;
         }

@@ -392,7 +392,9 @@ TEST_F(SouvenirOnTheMapTest, TheBlockersPictureLoadsWithOrWithoutItsExtension) {
                           Case{"Message Box Images/NoSuchPicture", false}}) {
         auto texture = m.LoadMessageBoxImage(c.path);
         EXPECT_EQ(texture != nullptr, c.loads) << c.path;
-        if (texture) EXPECT_GT(texture->Width(), 0) << c.path;
+        if (texture) {
+            EXPECT_GT(texture->Width(), 0) << c.path;
+        }
     }
 }
 
