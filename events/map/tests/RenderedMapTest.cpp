@@ -104,6 +104,11 @@ protected:
         scene->Sync(*map);
         world->RunFrame(1.0 / 60);
     }
+    // A press and a release on the same map point.
+    void Tap(SagaMap::KVTMapPoint at) {
+        Touch(Engine::TouchPhase::Began, at);
+        Touch(Engine::TouchPhase::Ended, at);
+    }
     void Draw(const std::string& name) {
         scene->Sync(*map);
         world->RunFrame(1.0 / 60);
@@ -1020,8 +1025,7 @@ TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheM
     const auto* node9 = Node(9);
     ASSERT_NE(node9, nullptr);
     const SagaMap::KVTMapPoint at = node9->position;
-    Touch(Engine::TouchPhase::Began, at);
-    Touch(Engine::TouchPhase::Ended, at);
+    Tap(at);
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{9})) << "the tap reached node 9's button";
 
     // A press on node 7 dragged well past the cancel distance: no click,
@@ -1040,8 +1044,7 @@ TEST_F(RenderedEventsMap, ATapOnANodeReportsItsLevelAndADragFromANodeScrollsTheM
     EXPECT_LT(Node(8)->position.y, before - 0.5f) << "the map scrolled with the drag";
 
     // A tap beside the path lands on the touch area: no node is clicked.
-    Touch(Engine::TouchPhase::Began, {4.0f, Node(8)->position.y});
-    Touch(Engine::TouchPhase::Ended, {4.0f, Node(8)->position.y});
+    Tap({4.0f, Node(8)->position.y});
     EXPECT_TRUE(clicked.empty());
 }
 
@@ -1261,8 +1264,7 @@ TEST_F(TouchAreaMap, ANewMapReusesTheTouchAreaRectangleOnTheInputLayer) {
     EXPECT_EQ(scroller().scrollElementsContainer.Get()->ChildCount(),
               scroller().spawnedElements().size());
     scene->Sync(*map);
-    Touch(Engine::TouchPhase::Began, Node(9)->position);
-    Touch(Engine::TouchPhase::Ended, Node(9)->position);
+    Tap(Node(9)->position);
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
 }
 
@@ -1280,8 +1282,7 @@ TEST_F(TouchAreaMap, ADragFromANodePastTheCancelDistanceCancelsItsClickAndScroll
     EXPECT_TRUE(clicked.empty()) << "the drag cancelled node 9's click";
     EXPECT_LT(Node(8)->position.y, before) << "and scrolled the map";
     // A tap on the same node still clicks it.
-    Touch(Engine::TouchPhase::Began, Node(9)->position);
-    Touch(Engine::TouchPhase::Ended, Node(9)->position);
+    Tap(Node(9)->position);
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{9}));
 }
 
@@ -1323,8 +1324,7 @@ TEST_F(RenderedEventsMap, ATapOnTheShopReachesItsBadgeButtonAndADragDoesNot) {
         return std::count(sounds.begin(), sounds.end(), "travelSouvenirSagamapShopTap");
     };
     const SagaMap::KVTMapPoint at = Node(10)->position;
-    Touch(Engine::TouchPhase::Began, at);
-    Touch(Engine::TouchPhase::Ended, at);
+    Tap(at);
     EXPECT_TRUE(shop()->animationTween.IsCurrent("anim_shop_open_tap_action"));
     EXPECT_EQ(tapSounds(), 1);
     EXPECT_EQ(clicked, (std::vector<std::int32_t>{10}));
