@@ -669,6 +669,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
     }
+    // The game manager is the main scene's: it starts (deals, saves, starts
+    // the analytics and the ads) only once the loading screen has settled
+    // consent and begins to load the main scene.
+    managerObject.SetActive(false);
+    loading->WhenMainSceneLoads([&managerObject] { managerObject.SetActive(true); });
     // The store of permanent visual rewards, kept by the game manager while
     // the table's options it writes into exist.
     const auto rewardKinds = MakeRewardKinds(table->logic(), manager);
@@ -826,8 +831,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
         threads.EngineUpdate();
         const auto& tv = manager.lastDoUpdateTimeVals;
-        analytics.Update(tv);
-        notifications.Update(tv);
+        if (loading->mainSceneLoading()) {
+            analytics.Update(tv);
+            notifications.Update(tv);
+        }
         privacy.Update(tv.deltaRealTime());
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));

@@ -261,6 +261,7 @@ void KVTLoadingScreenController::BeginLoadingGame() {
     if (loadingScreenTips && !loadingScreenTips->isShowingHint()) ShowHintIfAble(useDefaultTip());
     _isLoadingScreenVisible = true;
     phase_ = Phase::Waiting;
+    if (onMainSceneLoadStarted && !duplicate_) onMainSceneLoadStarted();
     if (!sceneNameToLoad.empty() && !duplicate_) {
         try {
             GetWorld().LoadScene(sceneNameToLoad, Engine::SceneLoadMode::Additive);
