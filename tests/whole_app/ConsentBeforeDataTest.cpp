@@ -79,4 +79,38 @@ TEST(ConsentBeforeData, NothingStartsOrIsWrittenUntilTheConsentIsAccepted) {
     EXPECT_FALSE(ReadText(data / "analytics.log").empty()) << "no events after the accept";
 }
 
+TEST(ConsentBeforeData, ADeclineThenAnAcceptSavesTheGameAsAnAcceptDoes) {
+    ShotFolder shots("rummy-consent-decline-");
+    const fs::path data = shots.path() / "data";
+    const fs::path script = shots.path() / "input.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(1.5, kDeclineX, kButtonsY)
+                          << PlayAppTest::ClickScript(2.5, kBackX, kButtonsY)
+                          << PlayAppTest::ClickScript(3.2, kAcceptX, kButtonsY);
+    {
+        PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "5", "--data-dir",
+                            data.string(), "--input-script", script.string(), "--auto-person",
+                            "--bot-delay", "0", "--report-saves"},
+                           (shots.path() / "stderr-first.txt").string(), true);
+        // A few of the person's moves (draws and melds among them) reach the disk.
+        const bool durable = app.ReadUntil(
+            [&](const std::string& line) {
+                if (line.rfind("rummy: durable ", 0) != 0) return false;
+                const int index = std::stoi(line.substr(15));
+                return index >= 4;
+            },
+            std::chrono::seconds(240));
+        app.Kill();
+        ASSERT_TRUE(durable) << "no durable save after the accept";
+    }
+    {
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--frames", "200"},
+            (shots.path() / "stderr-second.txt").string(), true);
+        app.ReadUntil({}, std::chrono::seconds(240));
+        ASSERT_EQ(app.Wait(), 0);
+        EXPECT_TRUE(Printed(app, "rummy: resumed")) << "the game was lost";
+        EXPECT_FALSE(Printed(app, "rummy: new game"));
+    }
+}
+
 }  // namespace
