@@ -30,6 +30,7 @@
 #include "services/ads/KVTAdsTypes.h"
 #include "services/ads/KVTInternalAdsConfigs.h"
 #include "services/ads/KVTInternalBannerAdDefinition.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -266,6 +267,13 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
     services.isAudioEnabled = [&manager] { return manager.baseSettings.isAudioEnabled; };
     services.connectionType = [] { return std::string("Wifi"); };
+    services.userDataRightsDesignation = [] {
+        return static_cast<KVT::Common::KVTAdManagerServices::UserDataRightsDesignation>(
+            KVT::Common::KVTUserDataRightsFlags::currentUserDataRightsDesignation);
+    };
+    services.ccpaHasUserOptedOut = [] {
+        return KVT::Common::KVTUserDataRightsFlags::CCPA_HasUserOptedOut();
+    };
     if (view_) {
         services.rememberRestoreOrientation = [&manager] { manager.RememberRestoreOrientation(); };
         services.lockScreenOrientationAuto = [&manager] {

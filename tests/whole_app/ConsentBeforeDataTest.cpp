@@ -76,7 +76,11 @@ TEST(ConsentBeforeData, NothingStartsOrIsWrittenUntilTheConsentIsAccepted) {
         ASSERT_EQ(app.Wait(), 0);
         EXPECT_TRUE(Printed(app, "rummy: new game"));
     }
-    EXPECT_FALSE(ReadText(data / "analytics.log").empty()) << "no events after the accept";
+    const std::string log = ReadText(data / "analytics.log");
+    ASSERT_FALSE(log.empty()) << "no events after the accept";
+    EXPECT_NE(log.find("\"data_rights\":\"GDPRConsent\""), std::string::npos)
+        << log.substr(0, 2000);
+    EXPECT_EQ(log.find("ROWConsent"), std::string::npos);
 }
 
 TEST(ConsentBeforeData, ADeclineThenAnAcceptSavesTheGameAsAnAcceptDoes) {
