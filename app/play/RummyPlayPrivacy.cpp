@@ -109,6 +109,11 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     sources.firebaseAnalyticsID =
         AnalyticsIdentifier([](const auto& a) { return a.GetFirebaseAnalyticsID(); });
     sources.appsFlyerId = AnalyticsIdentifier([](const auto& a) { return a.GetAppsFlyerId(); });
+    // The remote configuration's installation id, once its service has given it.
+    sources.firebaseInstallationID = [&manager]() -> std::optional<std::string> {
+        if (!manager.firebaseRemoteConfig) return std::nullopt;
+        return manager.firebaseRemoteConfig->firebaseInstallationId();
+    };
     sources.qvGlobalId = [] {
         auto* ads = KVTIAdManager::instance();
         return ads ? ads->GetQVXID() : std::string();

@@ -17,7 +17,7 @@
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
-#include "platform/analytics/KVTIFirebaseHandler.h"
+#include "platform/analytics/KVTFirebaseHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/privacy/KVTICCPAABTest.h"
 #include "platform/privacy/KVTIConsentManagementHandler.h"
@@ -271,11 +271,9 @@ void KVTLoadingScreenController::BeginLoadingGame() {
         }
     }
     SetLoadingAnimationEnabled(true);
-    if (auto* firebase = Platform::KVTIFirebaseHandler::Instance()) {
-        if (onFirebaseInitialized)
-            firebase->AddOnFirebaseInitializedListener(onFirebaseInitialized);
-        firebase->Initialize();
-    }
+    if (onFirebaseInitialized)
+        Platform::KVTFirebaseHandler::AddOnFirebaseInitializedListener(onFirebaseInitialized);
+    Platform::KVTFirebaseHandler::Initialize();
     if (auto* analytics = Platform::KVTIUserDataRightsAnalytics::Instance())
         analytics->LogEventIfSupported(Platform::KVTIUserDataRightsAnalytics::Trigger::complete);
 }
