@@ -24,6 +24,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTDesktopStableId.h"
 #include "services/adcontrol/AdControl2ClientFactory.h"
 #include "services/adcontrol/DesktopAdControl2Client.h"
 #include "services/ads/KVTAdManager.h"
@@ -262,6 +263,13 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
                     [&world] { return world.Clock().TimeSinceStart(); });
             });
     }
+    // The desktop library's cross-app id: made at the first ask, kept in
+    // the data folder.
+    AdControl2ClientFactory::SetDesktopQVXGlobalID(
+        [file = filesFolder / "qvx_global_id", id = std::string()]() mutable {
+            if (id.empty()) id = KVT::Platform::ReadOrMakeDesktopStableId(file);
+            return id;
+        });
     KVT::Common::KVTAdManagerServices services;
     services.isInternetAvailable = [] { return true; };
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
@@ -308,6 +316,7 @@ RummyPlayAds::~RummyPlayAds() {
     manager_.managers.Detach("KVTAdManager");
     ads_.reset();
     AdControl2ClientFactory::SetDesktopClientMaker({});
+    AdControl2ClientFactory::SetDesktopQVXGlobalID({});
 }
 
 }  // namespace Rummy::App
