@@ -22,6 +22,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
@@ -32,6 +33,7 @@
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/statistics/RummyStatistics.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
@@ -358,6 +360,27 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     // The Android package id, as the table of the maker's apps lists this game.
     facts.ownPackageId = [] { return std::string("com.quorvant.Rummy"); };
     facts.gameOverPromptEnabled = [this] { return baseSettings.outOfMovesDetectionEnabled; };
+    // The person's privacy regime and choice, as the data-rights service names them.
+    facts.dataRights = [] {
+        using Flags = KVT::Common::KVTUserDataRightsFlags;
+        switch (Flags::currentUserDataRightsDesignation) {
+            case Flags::UserDataRightsDesignation::CCPA:
+                return std::string(Flags::CCPA_HasUserOptedOut() ? "CCPAOptOut" : "CCPAOptIn");
+            case Flags::UserDataRightsDesignation::GDPR:
+                return std::string("GDPRConsent");
+            default:
+                return std::string("ROWConsent");
+        }
+    };
+    facts.notificationsEnabled = []() -> std::optional<bool> {
+        const auto* notifications = KVT::Common::KVTINotificationManager::instance();
+        if (notifications == nullptr) return std::nullopt;
+        return notifications->localNotificationsEnabled();
+    };
+    // The events switch of the settings, which silences every event popup.
+    facts.eventPopupsEnabled = [this]() -> std::optional<bool> {
+        return userSettings.eventsEnabled;
+    };
     facts.seasonalPromptNotificationsEnabled = [this]() -> std::optional<bool> {
         return seasonalPromptNotificationsEnabled();
     };

@@ -38,8 +38,8 @@
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/tbx/TBXGameLogic.h"
+#include "platform/analytics/KVTFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
-#include "platform/analytics/KVTIFirebaseHandler.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/system/KVTLowMemoryNotice.h"
@@ -552,20 +552,18 @@ void TBXGameManager::SetupRemoteConfig() {
     // when that client is ready, else when it becomes so; then it follows
     // the service's later changes. Without that client it reads its
     // fallback cache only.
-    auto* firebase = Platform::KVTIFirebaseHandler::Instance();
-    if (firebase == nullptr || !firebaseRemoteConfig) return;
+    using Firebase = Platform::KVTFirebaseHandler;
+    if (Platform::KVTIFirebaseHandler::Instance() == nullptr || !firebaseRemoteConfig) return;
     const auto start = [this, alive = std::weak_ptr<int>(aliveToken)] {
         if (alive.expired() || !firebaseRemoteConfig) return;
-        auto* handler = Platform::KVTIFirebaseHandler::Instance();
-        firebaseRemoteConfig->Initialize(handler ? handler->GetFirebaseApp() : nullptr,
-                                         firebaseRemoteConfigEnabled,
+        firebaseRemoteConfig->Initialize(Firebase::firebaseApp(), firebaseRemoteConfigEnabled,
                                          firebaseRemoteConfigUseLocalDefaults);
         firebaseRemoteConfig->StartRealTimeUpdateListener();
     };
-    if (firebase->IsFirebaseInitialized())
+    if (Firebase::isFirebaseInitialized())
         start();
     else
-        firebase->AddOnFirebaseInitializedListener(start);
+        Firebase::AddOnFirebaseInitializedListener(start);
 }
 
 void TBXGameManager::AddAdParamsReadyCallbacks() {

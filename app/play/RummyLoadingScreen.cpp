@@ -45,7 +45,25 @@ RummyLoadingScreen::RummyLoadingScreen(Engine::World& world, const std::string& 
     }
     controller->dismissLoadingScreen = [this] { return permission_; };
     controller->onLoadingScreenDismissed = [done = done_] { *done = true; };
+    controller->onMainSceneLoadStarted = [mainScene = mainScene_] {
+        if (mainScene->loading) return;
+        mainScene->loading = true;
+        // A start may ask for another; each runs once, in order.
+        for (std::size_t i = 0; i < mainScene->starts.size(); ++i) {
+            auto start = std::move(mainScene->starts[i]);
+            if (start) start();
+        }
+        mainScene->starts.clear();
+    };
     controller_ = controller;
+}
+
+void RummyLoadingScreen::WhenMainSceneLoads(std::function<void()> start) {
+    if (mainScene_->loading) {
+        if (start) start();
+        return;
+    }
+    mainScene_->starts.push_back(std::move(start));
 }
 
 void RummyLoadingScreen::ConnectGameManager(KVT::Common::TBXGameManager* manager) {

@@ -24,12 +24,14 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/system/KVTDesktopStableId.h"
 #include "services/adcontrol/AdControl2ClientFactory.h"
 #include "services/adcontrol/DesktopAdControl2Client.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/ads/KVTAdsTypes.h"
 #include "services/ads/KVTInternalAdsConfigs.h"
 #include "services/ads/KVTInternalBannerAdDefinition.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -261,11 +263,25 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
                     [&world] { return world.Clock().TimeSinceStart(); });
             });
     }
+    // The desktop library's cross-app id: made at the first ask, kept in
+    // the data folder.
+    AdControl2ClientFactory::SetDesktopQVXGlobalID(
+        [file = filesFolder / "qvx_global_id", id = std::string()]() mutable {
+            if (id.empty()) id = KVT::Platform::ReadOrMakeDesktopStableId(file);
+            return id;
+        });
     KVT::Common::KVTAdManagerServices services;
     services.isInternetAvailable = [] { return true; };
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
     services.isAudioEnabled = [&manager] { return manager.baseSettings.isAudioEnabled; };
     services.connectionType = [] { return std::string("Wifi"); };
+    services.userDataRightsDesignation = [] {
+        return static_cast<KVT::Common::KVTAdManagerServices::UserDataRightsDesignation>(
+            KVT::Common::KVTUserDataRightsFlags::currentUserDataRightsDesignation);
+    };
+    services.ccpaHasUserOptedOut = [] {
+        return KVT::Common::KVTUserDataRightsFlags::CCPA_HasUserOptedOut();
+    };
     if (view_) {
         services.rememberRestoreOrientation = [&manager] { manager.RememberRestoreOrientation(); };
         services.lockScreenOrientationAuto = [&manager] {
@@ -300,6 +316,7 @@ RummyPlayAds::~RummyPlayAds() {
     manager_.managers.Detach("KVTAdManager");
     ads_.reset();
     AdControl2ClientFactory::SetDesktopClientMaker({});
+    AdControl2ClientFactory::SetDesktopQVXGlobalID({});
 }
 
 }  // namespace Rummy::App

@@ -10,6 +10,7 @@
 #include "platform/events/QVESManager.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "services/ads/KVTAdManager.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
 
 namespace Rummy::App {
 
@@ -67,6 +68,11 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
         auto* ads = KVT::Common::KVTIAdManager::instance();
         return ads ? ads->GetQVXID() : std::string();
     };
+    // The sinks ask the California opt-out when they start.
+    attribution_.ccpaHasUserOptedOut = [] {
+        return KVT::Common::KVTUserDataRightsFlags::CCPA_HasUserOptedOut();
+    };
+    appAnalytics_.ccpaHasUserOptedOut = attribution_.ccpaHasUserOptedOut;
     attribution_.adsEnabled = [] {
         auto* ads = KVT::Common::KVTIAdManager::instance();
         return ads != nullptr && ads->AreAdsEnabled();

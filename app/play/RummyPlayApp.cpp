@@ -112,6 +112,7 @@
 #include "platform/crash/KVTEngineServicesUtils.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "platform/remoteconfig/KVTDesktopRemoteConfigClient.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/profile/TBXPlayerProfileManager.h"
@@ -333,7 +334,8 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
 }
 // The second remote configuration's service on the desktop: the JSON file
 // named by the configuration setting "RemoteConfigFile" (none: a service
-// with nothing new, so the saved values stay in use), carried by the app-services client that the
+// with nothing new, so the saved values stay in use), with the installation
+// id kept in the data folder, carried by the app-services client that the
 // loading screen starts. A relative path is taken from the files folder,
 // beside the configuration file. Made before the game manager, whose
 // wrapper uses it.
@@ -341,8 +343,8 @@ struct RemoteConfigService {
     explicit RemoteConfigService(const fs::path& filesFolder) {
         const auto file = KVT::Platform::KVTAppConfiguration::Current().GetString(
             KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING);
-        client = std::make_unique<KVT::Platform::KVTFileRemoteConfigClient>(
-            file && !file->empty() ? filesFolder / fs::path(*file) : fs::path());
+        client = std::make_unique<KVT::Platform::KVTDesktopRemoteConfigClient>(
+            file && !file->empty() ? filesFolder / fs::path(*file) : fs::path(), filesFolder);
         handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(client.get());
         KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
     }
@@ -356,7 +358,7 @@ struct RemoteConfigService {
     void Update() {
         if (client) client->Update();
     }
-    std::unique_ptr<KVT::Platform::KVTFileRemoteConfigClient> client;
+    std::unique_ptr<KVT::Platform::KVTDesktopRemoteConfigClient> client;
     std::unique_ptr<KVT::Platform::KVTDesktopFirebaseHandler> handler;
 };
 
@@ -669,6 +671,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
     }
+    // The game manager is the main scene's: it starts (deals, saves, starts
+    // the analytics and the ads) only once the loading screen has settled
+    // consent and begins to load the main scene.
+    managerObject.SetActive(false);
+    loading->WhenMainSceneLoads([&managerObject] { managerObject.SetActive(true); });
     // The store of permanent visual rewards, kept by the game manager while
     // the table's options it writes into exist.
     const auto rewardKinds = MakeRewardKinds(table->logic(), manager);
@@ -826,8 +833,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::DrainOnce();
         threads.EngineUpdate();
         const auto& tv = manager.lastDoUpdateTimeVals;
-        analytics.Update(tv);
-        notifications.Update(tv);
+        if (loading->mainSceneLoading()) {
+            analytics.Update(tv);
+            notifications.Update(tv);
+        }
         privacy.Update(tv.deltaRealTime());
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));

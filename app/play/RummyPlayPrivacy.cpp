@@ -86,7 +86,14 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     loading.controller().consentManagementHandler = &p.notice;
 
     KVTUserDataRightsAnalytics::loadResourceText = loadResourceText;
-    Flags::deleteGameData = [&manager](bool allowSaving) { manager.DeleteGameData(allowSaving); };
+    // A revocation deletes the game data only once the main scene (with its
+    // game manager) has loaded; a decline at the first-start popup finds no
+    // game data and must not stop this run's saves.
+    loading.WhenMainSceneLoads([&manager] {
+        Flags::deleteGameData = [&manager](bool allowSaving) {
+            manager.DeleteGameData(allowSaving);
+        };
+    });
     manager.SetAction("KVTUserDataRightsManager.DeleteNativeData",
                       [] { Flags::DeleteNativeData(); });
 
@@ -102,6 +109,11 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     sources.firebaseAnalyticsID =
         AnalyticsIdentifier([](const auto& a) { return a.GetFirebaseAnalyticsID(); });
     sources.appsFlyerId = AnalyticsIdentifier([](const auto& a) { return a.GetAppsFlyerId(); });
+    // The remote configuration's installation id, once its service has given it.
+    sources.firebaseInstallationID = [&manager]() -> std::optional<std::string> {
+        if (!manager.firebaseRemoteConfig) return std::nullopt;
+        return manager.firebaseRemoteConfig->firebaseInstallationId();
+    };
     sources.qvGlobalId = [] {
         auto* ads = KVTIAdManager::instance();
         return ads ? ads->GetQVXID() : std::string();

@@ -316,7 +316,10 @@ void RummyPlaySession::Frame() {
     shell.Update(tv);
     loading.Update(manager.dismissLoadingScreen);
     const bool inSight = loading.done() && !results.covering();
-    table.SetTouchEnabled(inSight && !shell.CoversTable());
+    // The game manager finds the table's touch input when it starts and runs
+    // its first update (after consent, with the main scene); until then the
+    // table cannot be touched either way.
+    if (manager.initialized()) table.SetTouchEnabled(inSight && !shell.CoversTable());
     // The seats stay under a popup that leaves the table in sight; a
     // covering view hides them as it hides the table.
     table.SetHudShown(inSight && !shell.HidesTable());

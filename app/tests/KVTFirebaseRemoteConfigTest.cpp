@@ -15,6 +15,7 @@
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
+#include "platform/remoteconfig/KVTDesktopRemoteConfigClient.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
@@ -409,6 +410,133 @@ TEST_F(WrapperTest, OfflineNothingIsFetchedAndTheInitialisedCallbacksStillRun) {
     bool completed = false;
     config.FetchAndActivateValues([&] { completed = true; }, {}, "test");
     EXPECT_TRUE(completed);
+}
+
+// A file service that records what the wrapper asks of it and answers the
+// installation id as the test says.
+struct StepsClient : KVTFileRemoteConfigClient {
+    using KVTFileRemoteConfigClient::KVTFileRemoteConfigClient;
+    std::string ApplySettings(const KVT::Platform::RemoteConfigSettings& s) override {
+        settings.push_back(s);
+        return settingsError;
+    }
+    bool FetchImmediately() override {
+        ++immediateFetches;
+        return Fetch();
+    }
+    void GetInstallationId(const TextCallback& onComplete, const TextCallback& onFail) override {
+        if (idError.empty())
+            onComplete("install-1");
+        else
+            onFail(idError);
+    }
+    void GetAuthToken(bool forceRefresh, const TextCallback& onComplete,
+                      const TextCallback&) override {
+        refreshed = forceRefresh;
+        onComplete("token-1");
+    }
+    std::vector<KVT::Platform::RemoteConfigSettings> settings;
+    std::string settingsError, idError;
+    int immediateFetches = 0;
+    bool refreshed = false;
+};
+// A wrapper that counts its fetch hooks.
+struct HookedConfig : KVTFirebaseRemoteConfig {
+    void OnFetchRequested() override { ++requested; }
+    void OnFetchResult() override { ++results; }
+    void OnFirebaseRemoteConfigInitFailed(std::string_view reason) override {
+        failures.emplace_back(reason);
+    }
+    int requested = 0, results = 0;
+    std::vector<std::string> failures;
+};
+
+TEST_F(WrapperTest, TheStartAppliesTheSettingsThenWaitsForTheInstallationId) {
+    Write(file, R"({"k": "v"})");
+    StepsClient client(file);
+    KVTFirebaseApp withSteps{&client};
+    HookedConfig started;
+    int initialized = 0;
+    started.SetOnRemoteConfigManagerInitialized([&](const auto&) { ++initialized; });
+    started.Initialize(&withSteps, true, false);
+    ASSERT_EQ(client.settings.size(), 1u);
+    EXPECT_EQ(client.settings[0].fetchTimeoutInMs, 30000u);
+    EXPECT_EQ(client.settings[0].minimumFetchIntervalInMs, 12u * 60 * 60 * 1000);
+    EXPECT_TRUE(started.isInitialized());
+    EXPECT_EQ(started.firebaseInstallationId(), "install-1");
+    EXPECT_EQ(started.firebaseAuthToken(), "token-1");
+    EXPECT_TRUE(client.refreshed);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(started.requested, 1);
+    EXPECT_EQ(started.results, 1);
+    EXPECT_EQ(started.GetRemoteConfigValueString("k", ""), "v");
+    // An immediate fetch asks the service past the interval; the new
+    // interval reaches the client.
+    bool done = false;
+    started.FetchAndActivateValuesImmediately([&] { done = true; }, {}, "test");
+    EXPECT_TRUE(done);
+    EXPECT_EQ(client.immediateFetches, 1);
+    EXPECT_EQ(started.requested, 2);
+    started.SetMinimumFetchIntervalInMilliseconds(5000);
+    EXPECT_EQ(client.settings.back().minimumFetchIntervalInMs, 5000u);
+
+    // Without settings or without an id the wrapper stays uninitialised.
+    const struct {
+        const char* settingsError;
+        const char* idError;
+        const char* reason;
+    } failures[] = {
+        {"bad", "", "[Firebase] Could not configure remote configuration settings: bad"},
+        {"", "offline", "[Firebase] Could not obtain firebase installation id: offline"},
+    };
+    for (const auto& f : failures) {
+        StepsClient failing(file);
+        failing.settingsError = f.settingsError;
+        failing.idError = f.idError;
+        KVTFirebaseApp failingApp{&failing};
+        HookedConfig notStarted;
+        notStarted.Initialize(&failingApp, true, false);
+        EXPECT_FALSE(notStarted.isInitialized()) << f.reason;
+        EXPECT_EQ(notStarted.failures, std::vector<std::string>{f.reason});
+        EXPECT_EQ(notStarted.requested, 0) << "fetched before the id";
+    }
+}
+
+// The desktop client keeps its installation id in the data folder and holds
+// a fetch within the minimum interval to the values fetched before.
+TEST_F(WrapperTest, TheDesktopClientKeepsItsIdAndHonoursTheFetchInterval) {
+    Write(file, R"({"k": "one"})");
+    std::string first;
+    {
+        KVT::Platform::KVTDesktopRemoteConfigClient desktop(file, folder,
+                                                            [this] { return seconds; });
+        desktop.GetInstallationId([&](const std::string& id) { first = id; }, {});
+    }
+    EXPECT_EQ(first.size(), 36u);
+    KVT::Platform::KVTDesktopRemoteConfigClient desktop(file, folder, [this] { return seconds; });
+    std::string second;
+    desktop.GetInstallationId([&](const std::string& id) { second = id; }, {});
+    EXPECT_EQ(second, first) << "a new id at the second start";
+    EXPECT_EQ(fs::status(folder / desktop.INSTALLATION_ID_FILE_NAME).permissions() &
+                  (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+
+    EXPECT_EQ(desktop.ApplySettings({30000, 60000}), "");
+    ASSERT_TRUE(desktop.Fetch());
+    desktop.Activate();
+    Write(file, R"({"k": "two"})");
+    seconds += 30;
+    ASSERT_TRUE(desktop.Fetch());
+    desktop.Activate();
+    EXPECT_EQ(desktop.GetValue("k")->text, "one") << "fetched within the interval";
+    ASSERT_TRUE(desktop.FetchImmediately());
+    desktop.Activate();
+    EXPECT_EQ(desktop.GetValue("k")->text, "two");
+    Write(file, R"({"k": "three"})");
+    seconds += 61;
+    ASSERT_TRUE(desktop.Fetch());
+    desktop.Activate();
+    EXPECT_EQ(desktop.GetValue("k")->text, "three") << "the interval has passed";
 }
 
 TEST(FirebaseHandler, ADependencyFailureLeavesTheClientNotReady) {

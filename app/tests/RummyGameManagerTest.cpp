@@ -43,7 +43,9 @@
 #include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingCrashReportClient.h"
+#include "services/analytics/KVTAnalyticsDictionary.h"
 #include "services/cloud/tests/CloudSaveTestSupport.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -630,6 +632,55 @@ TEST_F(GameManagerTest, TheFirstUpdateReachesTheTestsNotificationsAndAnalytics) 
     EXPECT_EQ(abTests.initializedAsNewUser, std::optional<bool>(false));
     EXPECT_EQ(manager->AnalyticsUserSettings().orientation, "Auto");
     EXPECT_TRUE(game.SendStartupUserSettings(manager->AnalyticsUserSettings()));
+    manager->DetachAnalytics();
+}
+
+// The common parameters carry the person's privacy regime and choice, the
+// notification permission and the events switch as they stand.
+TEST_F(GameManagerTest, TheCommonParametersCarryThePersonsDataRightsAndSettings) {
+    using Flags = KVT::Common::KVTUserDataRightsFlags;
+    using D = Flags::UserDataRightsDesignation;
+    Rummy::Analytics::RummyAnalytics game;
+    game.OnCreated();
+    manager->AttachAnalytics(game);
+    struct Case {
+        D designation;
+        bool optedOut;
+        const char* dataRights;
+    };
+    const Case cases[] = {
+        {D::CCPA, true, "CCPAOptOut"},  {D::CCPA, false, "CCPAOptIn"},
+        {D::GDPR, true, "GDPRConsent"}, {D::ROW, true, "ROWConsent"},
+        {D::NONE, false, "ROWConsent"},
+    };
+    const auto before = Flags::currentUserDataRightsDesignation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataRights);
+        Flags::currentUserDataRightsDesignation = c.designation;
+        if (c.optedOut) {
+            Flags::CCPA_UserOptOut();
+        } else {
+            Flags::CCPA_UserOptIn();
+        }
+        KVT::Analytics::KVTAnalyticsDictionary data;
+        game.PopulatePlayerData(data);
+        const auto* value = data.Find("data_rights");
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(std::get<std::string>(*value), c.dataRights);
+    }
+    Flags::currentUserDataRightsDesignation = before;
+    for (const bool on : {false, true}) {
+        notifications.permissionStatus =
+            on ? KVT::Common::KVTINotificationManager::PermissionStatus::Allowed
+               : KVT::Common::KVTINotificationManager::PermissionStatus::Denied;
+        manager->userSettings.eventsEnabled = on;
+        KVT::Analytics::KVTAnalyticsDictionary data;
+        game.PopulatePlayerData(data);
+        ASSERT_TRUE(data.Contains("settings_notifications_enabled"));
+        EXPECT_EQ(std::get<bool>(*data.Find("settings_notifications_enabled")), on);
+        ASSERT_TRUE(data.Contains("setting_event_popup"));
+        EXPECT_EQ(std::get<std::string>(*data.Find("setting_event_popup")), on ? "On" : "Off");
+    }
     manager->DetachAnalytics();
 }
 

@@ -17,7 +17,7 @@
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/logging/KVTLogger.h"
-#include "platform/analytics/KVTIFirebaseHandler.h"
+#include "platform/analytics/KVTFirebaseHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/privacy/KVTICCPAABTest.h"
 #include "platform/privacy/KVTIConsentManagementHandler.h"
@@ -261,6 +261,7 @@ void KVTLoadingScreenController::BeginLoadingGame() {
     if (loadingScreenTips && !loadingScreenTips->isShowingHint()) ShowHintIfAble(useDefaultTip());
     _isLoadingScreenVisible = true;
     phase_ = Phase::Waiting;
+    if (onMainSceneLoadStarted && !duplicate_) onMainSceneLoadStarted();
     if (!sceneNameToLoad.empty() && !duplicate_) {
         try {
             GetWorld().LoadScene(sceneNameToLoad, Engine::SceneLoadMode::Additive);
@@ -270,11 +271,9 @@ void KVTLoadingScreenController::BeginLoadingGame() {
         }
     }
     SetLoadingAnimationEnabled(true);
-    if (auto* firebase = Platform::KVTIFirebaseHandler::Instance()) {
-        if (onFirebaseInitialized)
-            firebase->AddOnFirebaseInitializedListener(onFirebaseInitialized);
-        firebase->Initialize();
-    }
+    if (onFirebaseInitialized)
+        Platform::KVTFirebaseHandler::AddOnFirebaseInitializedListener(onFirebaseInitialized);
+    Platform::KVTFirebaseHandler::Initialize();
     if (auto* analytics = Platform::KVTIUserDataRightsAnalytics::Instance())
         analytics->LogEventIfSupported(Platform::KVTIUserDataRightsAnalytics::Trigger::complete);
 }

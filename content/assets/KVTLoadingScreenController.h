@@ -83,6 +83,9 @@ public:
     Platform::KVTIConsentManagementHandler* consentManagementHandler = nullptr;
     // The crash reporter's listener for the analytics client's start.
     std::function<void()> onFirebaseInitialized;
+    // The main scene starts loading (after consent, when the loading scene
+    // asks for it): the app's own main-scene objects begin their work here.
+    std::function<void()> onMainSceneLoadStarted;
     // Whether the save store was ever written (the engine preference
     // "KVT_LastSaveFile" exists); read when unset.
     std::function<bool()> isFreshInstall;

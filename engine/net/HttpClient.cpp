@@ -97,6 +97,9 @@ int HttpClient::Update() {
     }
     int ran = 0;
     for (Reply& reply : batch) {
+        const HttpResponse& r = reply.response;
+        if (reachabilityListener_ && (r.result == HttpResult::Completed || r.couldNotConnect))
+            reachabilityListener_(r.result == HttpResult::Completed);
         auto it = handlers_.find(reply.id);
         if (it == handlers_.end()) continue;  // cancelled
         ReplyHandler handler = std::move(it->second);

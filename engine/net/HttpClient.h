@@ -42,6 +42,14 @@ public:
     // Returns how many handlers ran.
     int Update();
 
+    // Whether the last transfer that ended reached a server (a reply came,
+    // whatever its status) or could not connect; told on the main thread,
+    // in Update, before the reply's handler runs. Refused requests and
+    // time-outs tell nothing.
+    void SetReachabilityListener(std::function<void(bool reachable)> listener) {
+        reachabilityListener_ = std::move(listener);
+    }
+
     // Requests sent whose handler has not run yet (cancelled ones excluded).
     std::size_t PendingCount() const { return handlers_.size(); }
 
@@ -67,6 +75,7 @@ private:
     std::condition_variable repliesArrived_;
 
     std::unique_ptr<HttpWorker> worker_;
+    std::function<void(bool)> reachabilityListener_;
 };
 
 }  // namespace Engine::Net

@@ -27,6 +27,9 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     // Why the request failed; empty when Completed.
     std::string error;
+    // The transfer failed before any server answered: the host could not be
+    // resolved or connected to (the machine is offline, or the service is).
+    bool couldNotConnect = false;
 
     // The first header of that name (case-insensitive), or nullptr.
     const std::string* FindHeader(std::string_view name) const;

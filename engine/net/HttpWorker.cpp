@@ -199,7 +199,11 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
     if (code != CURLE_OK) {
         std::string error = Curl().easy_strerror(code);
         if (t.errorBuffer[0] != '\0') error += std::string(": ") + t.errorBuffer.data();
-        return Failure(HttpResult::Error, std::move(error), status);
+        HttpResponse failed = Failure(HttpResult::Error, std::move(error), status);
+        failed.couldNotConnect = code == CURLE_COULDNT_RESOLVE_HOST ||
+                                 code == CURLE_COULDNT_RESOLVE_PROXY ||
+                                 code == CURLE_COULDNT_CONNECT;
+        return failed;
     }
     if (t.file && !t.CloseFile(status >= 200 && status < 300) && status >= 200 && status < 300) {
         return Failure(HttpResult::Error, "could not write the download file", status);

@@ -3,16 +3,16 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/log/KVTBoundedLogFile.h"
 
 namespace KVT::Platform {
 
 struct KVTAnalyticsLog::State {
-    std::mutex mutex;
-    std::ofstream out;
+    explicit State(const std::filesystem::path& file) : out(file) {}
+    KVTBoundedLogFile out;
 };
 
 namespace {
@@ -34,7 +34,7 @@ std::string SystemUtcText() {
 }  // namespace
 
 KVTAnalyticsLog::KVTAnalyticsLog(std::filesystem::path file, Clock clock)
-    : file_(std::move(file)), clock_(std::move(clock)), state_(std::make_unique<State>()) {
+    : file_(std::move(file)), clock_(std::move(clock)), state_(std::make_unique<State>(file_)) {
     if (!clock_) clock_ = SystemUtcText;
 }
 
@@ -58,14 +58,7 @@ void KVTAnalyticsLog::Write(std::string_view sink, std::string_view name,
 }
 
 void KVTAnalyticsLog::WriteLines(std::string_view lines) {
-    std::lock_guard lock(state_->mutex);
-    if (!state_->out.is_open()) {
-        std::error_code ec;
-        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-        state_->out.open(file_, std::ios::app | std::ios::binary);
-    }
-    state_->out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-    state_->out.flush();
+    state_->out.Append(lines);
 }
 
 }  // namespace KVT::Platform

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's analytics log: every event that a desktop sink client is
 // given becomes one JSON line {"sink", "name", "parameters", "time"} appended
-// to one file. The sinks of one app share it; writes are serialised, so the
-// clients may write from any thread.
+// to one file, bounded and private (KVTBoundedLogFile). The sinks of one app
+// share it; writes are serialised, so the clients may write from any thread.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
+#include "platform/android/KVTAndroidException.h"
 #include "platform/log/KVTEngineLog.h"
 
 namespace KVT::Platform::Android {
 
 namespace {
-
-std::string Text(const KVTJavaValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    return text ? *text : std::string();
-}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -22,24 +20,53 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// The callback object "initQVES" takes; the client reads nothing it reports.
+struct QVESCallback : KVTIAndroidProxy {
+    std::string interfaceName() const override {
+        return std::string(QVESAndroidClient::CALLBACK_INTERFACE);
+    }
+    KVTAndroidValue Invoke(const std::string&, const std::vector<KVTAndroidValue>&) override {
+        return {};
+    }
+};
+
 }  // namespace
 
-QVESAndroidClient::QVESAndroidClient() : bridge_(KVTIJavaBridge::Instance()) {
+QVESAndroidClient::QVESAndroidClient() : bridge_(KVTIAndroidCallBridge::Instance()) {
     if (bridge_ == nullptr) return;
-    activity_ = bridge_->CurrentActivity();
-    hasClass_ = bridge_->HasClass(PLUGIN_CLASS);
+    hasClass_ = true;
+    try {
+        activity_ = bridge_->CurrentActivity();
+    } catch (const KVTAndroidException& e) {
+        EngineLogError(std::string("QVES: no current activity: ") + e.what());
+    }
 }
 
-KVTJavaValue QVESAndroidClient::Static(std::string_view method,
-                                       const std::vector<KVTJavaValue>& arguments) {
+KVTAndroidValue QVESAndroidClient::Static(std::string_view method,
+                                          const KVTIAndroidCallBridge::Args& arguments,
+                                          KVTAndroidKind result) {
     if (bridge_ == nullptr || !hasClass_) return {};
-    return bridge_->CallStatic(PLUGIN_CLASS, method, arguments);
+    try {
+        return bridge_->CallStatic(std::string(PLUGIN_CLASS), std::string(method), arguments,
+                                   result);
+    } catch (const KVTAndroidException& e) {
+        // The plug-in is not in this build: every later call is skipped.
+        EngineLogError(std::string("QVES: ") + e.what());
+        hasClass_ = false;
+        return {};
+    }
 }
 
-KVTJavaValue QVESAndroidClient::Object(std::string_view method,
-                                       const std::vector<KVTJavaValue>& arguments) {
+KVTAndroidValue QVESAndroidClient::Object(std::string_view method,
+                                          const KVTIAndroidCallBridge::Args& arguments,
+                                          KVTAndroidKind result) {
     if (bridge_ == nullptr || !plugInstance_) return {};
-    return bridge_->CallObject(plugInstance_, method, arguments);
+    try {
+        return bridge_->Call(plugInstance_, std::string(method), arguments, result);
+    } catch (const KVTAndroidException& e) {
+        EngineLogError(std::string("QVES: ") + e.what());
+        return {};
+    }
 }
 
 void QVESAndroidClient::SetQVESVersion(std::string_view version) {
@@ -59,33 +86,31 @@ void QVESAndroidClient::EnableAutoUploadEvents(std::int32_t maxCacheSize) {
 }
 
 bool QVESAndroidClient::IsAutoUploadEventsEnabled() {
-    const auto answer = Static("isAutoUploadEventsEnabled", {});
-    const auto* on = std::get_if<bool>(&answer);
-    return on != nullptr && *on;
+    return AsBool(Static("isAutoUploadEventsEnabled", {}, KVTAndroidKind::Bool));
 }
 
 void QVESAndroidClient::InitQVES(std::string_view database, std::string_view table,
                                  std::string_view applicationName) {
     if (applicationName.empty()) throw std::invalid_argument("listener");
     if (bridge_ == nullptr || !hasClass_) return;
-    const KVTJavaObject callback = bridge_->MakeProxy(CALLBACK_INTERFACE);
-    const auto answer = Static("initQVES", {activity_, std::string(database), std::string(table),
-                                            std::string(applicationName), callback});
-    const auto* object = std::get_if<KVTJavaObject>(&answer);
-    plugInstance_ = object ? *object : KVTJavaObject{};
+    const KVTAndroidObject callback = bridge_->CreateProxy(std::make_shared<QVESCallback>());
+    plugInstance_ = AsObject(Static("initQVES",
+                                    {activity_, std::string(database), std::string(table),
+                                     std::string(applicationName), callback},
+                                    KVTAndroidKind::Object));
     if (!plugInstance_) EngineLogError("QVES: InitQVES() FAILED");
 }
 
 std::string QVESAndroidClient::GetSessionID() {
-    return Text(Static("getSessionID", {}));
+    return AsText(Static("getSessionID", {}, KVTAndroidKind::Text));
 }
 
 std::string QVESAndroidClient::GetQVID() {
-    return Text(Object("getQVID", {}));
+    return AsText(Object("getQVID", {}, KVTAndroidKind::Text));
 }
 
 std::string QVESAndroidClient::GetCountryISOCode() {
-    return Text(Static("getCountryISOCode", {activity_}));
+    return AsText(Static("getCountryISOCode", {activity_}, KVTAndroidKind::Text));
 }
 
 void QVESAndroidClient::AddEvent(std::string_view eventJson, std::string_view table) {
@@ -106,17 +131,17 @@ void QVESAndroidClient::UploadEvents() {
 }
 
 void KVTAndroidAdvertisingIdRequest::Request() {
-    auto* bridge = KVTIJavaBridge::Instance();
+    auto* bridge = KVTIAndroidCallBridge::Instance();
     if (bridge == nullptr) return;
-    bridge->CallStatic(UTILITY_CLASS, "RequestDeviceAdvertisingId", {});
+    bridge->CallStatic(std::string(UTILITY_CLASS), "RequestDeviceAdvertisingId", {},
+                       KVTAndroidKind::None);
 }
 
 bool KVTAndroidAdvertisingIdRequest::IsLimitAdTrackingEnabled() {
-    auto* bridge = KVTIJavaBridge::Instance();
+    auto* bridge = KVTIAndroidCallBridge::Instance();
     if (bridge == nullptr) return false;
-    const auto answer = bridge->CallStatic(UTILITY_CLASS, "IsLimitAdTrackingEnabled", {});
-    const auto* limited = std::get_if<bool>(&answer);
-    return limited != nullptr && *limited;
+    return AsBool(bridge->CallStatic(std::string(UTILITY_CLASS), "IsLimitAdTrackingEnabled", {},
+                                     KVTAndroidKind::Bool));
 }
 
 }  // namespace KVT::Platform::Android

@@ -1,12 +1,15 @@
 #pragma once
-// The maker's event-service client on Android: every operation is one call
-// of the native class "com.quorvant.qves.QVESController" (static) or of the
-// client object its "initQVES" returned, skipped with a neutral answer when
-// its target is absent. Events go as one JSON object; session calls take the
-// table name in lower case.
+// The maker's event-service client on Android: every operation is one call,
+// through the by-name Android call bridge, of the native class
+// "com.quorvant.qves.QVESController" (static) or of the client object its
+// "initQVES" returned, skipped with a neutral answer when its target is
+// absent (no bridge, the class missing, no client object). Events go as one
+// JSON object; session calls take the table name in lower case.
 #include <string>
 
-#include "platform/android/KVTIJavaBridge.h"
+#include <vector>
+
+#include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/events/KVTIQVESClient.h"
 
 namespace KVT::Platform::Android {
@@ -35,12 +38,14 @@ public:
     void UploadEvents() override;
 
 private:
-    KVTJavaValue Static(std::string_view method, const std::vector<KVTJavaValue>& arguments);
-    KVTJavaValue Object(std::string_view method, const std::vector<KVTJavaValue>& arguments);
-    KVTIJavaBridge* bridge_ = nullptr;
+    KVTAndroidValue Static(std::string_view method, const KVTIAndroidCallBridge::Args& arguments,
+                           KVTAndroidKind result = KVTAndroidKind::None);
+    KVTAndroidValue Object(std::string_view method, const KVTIAndroidCallBridge::Args& arguments,
+                           KVTAndroidKind result = KVTAndroidKind::None);
+    KVTIAndroidCallBridge* bridge_ = nullptr;
     bool hasClass_ = false;
-    KVTJavaObject activity_;
-    KVTJavaObject plugInstance_;
+    KVTAndroidObject activity_;
+    KVTAndroidObject plugInstance_;
 };
 
 // The advertising-id request of the native utility class: its static

@@ -1,6 +1,7 @@
 #include "platform/crash/KVTDesktopCrashReportClient.h"
 
 #include <string>
+#include <utility>
 
 namespace KVT::Platform {
 namespace {
@@ -15,16 +16,11 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-KVTDesktopCrashReportClient::KVTDesktopCrashReportClient(std::filesystem::path file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    out_.open(file, std::ios::app | std::ios::binary);
-}
+KVTDesktopCrashReportClient::KVTDesktopCrashReportClient(std::filesystem::path file)
+    : out_(std::move(file)) {}
 
 void KVTDesktopCrashReportClient::WriteLine(std::string_view kind, std::string_view text) {
-    std::lock_guard lock(mutex_);
-    out_ << kind << ": " << OneLine(text) << '\n';
-    out_.flush();
+    out_.Append(std::string(kind) + ": " + OneLine(text) + '\n');
 }
 
 void KVTDesktopCrashReportClient::AddBreadcrumb(std::string_view text) {
@@ -32,16 +28,19 @@ void KVTDesktopCrashReportClient::AddBreadcrumb(std::string_view text) {
 }
 
 void KVTDesktopCrashReportClient::RecordNonFatal(const KVTNonFatalReport& report) {
-    std::lock_guard lock(mutex_);
-    out_ << "report: " << OneLine(report.typeName) << ": " << OneLine(report.message) << '\n';
+    // The report and its trace in one write, so a rotation never splits them.
+    std::string lines =
+        "report: " + OneLine(report.typeName) + ": " + OneLine(report.message) + '\n';
     std::string_view trace = report.stackTrace;
     while (!trace.empty()) {
         const auto end = trace.find('\n');
-        out_ << "    " << trace.substr(0, end) << '\n';
+        lines += "    ";
+        lines += trace.substr(0, end);
+        lines += '\n';
         if (end == std::string_view::npos) break;
         trace.remove_prefix(end + 1);
     }
-    out_.flush();
+    out_.Append(lines);
 }
 
 void KVTDesktopCrashReportClient::SetCustomKey(std::string_view key, std::string_view value) {

@@ -2,12 +2,12 @@
 // The desktop's crash client: every log line, non-fatal report and custom key
 // becomes a line of one file in the data folder ("crash_reports.log"):
 // "log: ...", "report: type: message" (with its stack trace lines indented
-// below), "key: name = value", and "collection: on" once turned on.
+// below), "key: name = value", and "collection: on" once turned on. The file
+// is bounded and private (KVTBoundedLogFile), made at the first line.
 #include <filesystem>
-#include <fstream>
-#include <mutex>
 
 #include "platform/crash/KVTICrashReportClient.h"
+#include "platform/log/KVTBoundedLogFile.h"
 
 namespace KVT::Platform {
 
@@ -23,8 +23,7 @@ public:
 
 private:
     void WriteLine(std::string_view kind, std::string_view text);
-    std::mutex mutex_;
-    std::ofstream out_;
+    KVTBoundedLogFile out_;
 };
 
 }  // namespace KVT::Platform

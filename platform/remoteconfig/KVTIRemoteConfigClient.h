@@ -3,6 +3,7 @@
 // it: values are fetched, then activated, then read; each value is text with
 // where it came from. A client may announce that the service's values have
 // changed (a real-time update), after which the wrapper activates them.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,9 +22,44 @@ struct RemoteConfigValue {
 
 using RemoteConfigValues = std::map<std::string, RemoteConfigValue, std::less<>>;
 
+// The client's settings, in milliseconds: how long a fetch may take, and how
+// long fetched values are good before a fetch asks the service again.
+struct RemoteConfigSettings {
+    std::uint64_t fetchTimeoutInMs = 0;
+    std::uint64_t minimumFetchIntervalInMs = 0;
+};
+
 class KVTIRemoteConfigClient {
 public:
     virtual ~KVTIRemoteConfigClient() = default;
+
+    // Applies the settings; the empty text, or why they could not be applied.
+    virtual std::string ApplySettings(const RemoteConfigSettings& settings) {
+        (void)settings;
+        return {};
+    }
+    // A fetch with a cache expiration of zero: the service is asked even
+    // within the minimum fetch interval.
+    virtual bool FetchImmediately() { return Fetch(); }
+    // The installation id of the app-services client, and an installations
+    // auth token (a secret: kept in memory, never logged); exactly one of the
+    // two callbacks runs. A client without them gives the empty text.
+    using TextCallback = std::function<void(const std::string&)>;
+    virtual void GetInstallationId(const TextCallback& onComplete, const TextCallback& onFail) {
+        (void)onFail;
+        if (onComplete) onComplete({});
+    }
+    virtual void GetAuthToken(bool forceRefresh, const TextCallback& onComplete,
+                              const TextCallback& onFail) {
+        (void)forceRefresh;
+        (void)onFail;
+        if (onComplete) onComplete({});
+    }
+    // A real-time update that carries an error (its code, never 0); the
+    // update listener runs after it as for any update.
+    virtual void SetOnConfigUpdateError(std::function<void(int errorCode)> listener) {
+        (void)listener;
+    }
 
     // Fetches the service's values; they are used once activated. False when
     // the service could not be reached or its answer was unusable.

@@ -56,6 +56,10 @@ public:
     void ShowSingleFAQ(std::string_view publishId, const nlohmann::json& configuration) override;
     void ShowConversation(const nlohmann::json& configuration) override;
     void RequestUnreadMessageCount(bool shouldFetchFromServer) override;
+    // A current phone's API level: the desktop's screens stand for the
+    // helpdesk of a phone that meets its requirements.
+    static constexpr int CURRENT_PHONE_API_LEVEL = 34;
+    int DeviceApiLevel() const override { return CURRENT_PHONE_API_LEVEL; }
 
     // The replies waiting on the desktop (none unless set).
     void SetUnreadCount(int count);

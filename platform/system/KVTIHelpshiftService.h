@@ -33,6 +33,9 @@ public:
     virtual void ShowSingleFAQ(std::string_view publishId, const nlohmann::json& configuration) = 0;
     virtual void ShowConversation(const nlohmann::json& configuration) = 0;
     virtual void RequestUnreadMessageCount(bool shouldFetchFromServer) = 0;
+    // The Android API level the service answers as, for a machine that
+    // reports none of its own (0: it answers for none).
+    virtual int DeviceApiLevel() const { return 0; }
 
     // The service of this run; none until one is installed.
     static KVTIHelpshiftService* Instance();

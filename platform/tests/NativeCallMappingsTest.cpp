@@ -1,5 +1,6 @@
 // The Android event-service client and the advertising-id request as the
-// native calls they make, operation by operation.
+// calls they make through the by-name Android call bridge, operation by
+// operation.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,76 +9,84 @@
 
 #include "platform/analytics/KVTAndroidAdvertisingIdProvider.h"
 #include "platform/android/QVESAndroidClient.h"
-#include "platform/tests/recorders/RecordingJavaBridge.h"
+#include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 
 namespace KVT::Platform::Android {
 namespace {
 
+constexpr const char* kPlugin = "com.quorvant.qves.QVESController";
+
 struct NativeCalls : ::testing::Test {
-    void SetUp() override {
-        bridge.classes = {std::string(QVESAndroidClient::PLUGIN_CLASS),
-                          std::string(KVTAndroidAdvertisingIdRequest::UTILITY_CLASS)};
-        KVTIJavaBridge::SetInstance(&bridge);
-    }
-    void TearDown() override { KVTIJavaBridge::SetInstance(nullptr); }
-    RecordingJavaBridge bridge;
+    void SetUp() override { KVTIAndroidCallBridge::SetInstance(&bridge); }
+    void TearDown() override { KVTIAndroidCallBridge::SetInstance(nullptr); }
+    Testing::RecordingAndroidCallBridge bridge;
 };
 
 TEST_F(NativeCalls, EachOperationOfTheEventServiceClientIsOneNativeCall) {
-    bridge.answers["initQVES"] = KVTJavaObject{7};
-    bridge.answers["getSessionID"] = std::string("s-1");
+    bridge.Script(std::string(kPlugin) + ".initQVES(ossso)", bridge.Make("com.quorvant.qves.QVES"));
+    bridge.Script(std::string(kPlugin) + ".getSessionID()", std::string("s-1"));
     QVESAndroidClient client;
     const struct {
         std::function<void()> operation;
         const char* call;
     } table[] = {
         {[&] { client.SetQVESVersion("1.0.0.120"); },
-         "com.quorvant.qves.QVESController.setQVESVersion(\"1.0.0.120\")"},
+         "static com.quorvant.qves.QVESController.setQVESVersion(s:1.0.0.120)"},
         {[&] { client.SetEndpoint("https://h/tracking-td/v2"); },
-         "com.quorvant.qves.QVESController.setEndpoint(\"https://h/tracking-td/v2\")"},
-        {[&] { client.SetLogging(true); }, "com.quorvant.qves.QVESController.setLogging(true)"},
+         "static com.quorvant.qves.QVESController.setEndpoint(s:https://h/tracking-td/v2)"},
+        {[&] { client.SetLogging(true); },
+         "static com.quorvant.qves.QVESController.setLogging(b:true)"},
         {[&] { client.EnableAutoUploadEvents(50); },
-         "com.quorvant.qves.QVESController.enableAutoUploadEvents(50)"},
+         "static com.quorvant.qves.QVESController.enableAutoUploadEvents(i:50)"},
         {[&] { client.IsAutoUploadEventsEnabled(); },
-         "com.quorvant.qves.QVESController.isAutoUploadEventsEnabled()"},
+         "static com.quorvant.qves.QVESController.isAutoUploadEventsEnabled()"},
         {[&] { client.InitQVES("database", "Rummy_Events", "Rummy"); },
-         "com.quorvant.qves.QVESController.initQVES(object#1, \"database\", \"Rummy_Events\", "
-         "\"Rummy\", object#2)"},
+         "static com.quorvant.qves.QVESController.initQVES(o:android.app.Activity,s:database,"
+         "s:Rummy_Events,s:Rummy,o:proxy:com.quorvant.qves.qves.QVCallback)"},
         {[&] { EXPECT_EQ(client.GetSessionID(), "s-1"); },
-         "com.quorvant.qves.QVESController.getSessionID()"},
-        {[&] { client.GetQVID(); }, "object#7.getQVID()"},
+         "static com.quorvant.qves.QVESController.getSessionID()"},
+        {[&] { client.GetQVID(); }, "com.quorvant.qves.QVES.getQVID()"},
         {[&] { client.GetCountryISOCode(); },
-         "com.quorvant.qves.QVESController.getCountryISOCode(object#1)"},
+         "static com.quorvant.qves.QVESController.getCountryISOCode(o:android.app.Activity)"},
         {[&] { client.AddEvent(R"({"a":1})", "Rummy_Events"); },
-         "com.quorvant.qves.QVESController.addEventFromJson(\"{\"a\":1}\", \"Rummy_Events\")"},
-        {[&] { client.StartSession("Rummy_Events"); }, "object#7.startSession(\"rummy_events\")"},
-        {[&] { client.EndSession("Rummy_Events"); }, "object#7.endSession(\"rummy_events\")"},
-        {[&] { client.UploadEvents(); }, "object#7.uploadEvents()"},
+         "static com.quorvant.qves.QVESController.addEventFromJson(s:{\"a\":1},s:Rummy_Events)"},
+        {[&] { client.StartSession("Rummy_Events"); },
+         "com.quorvant.qves.QVES.startSession(s:rummy_events)"},
+        {[&] { client.EndSession("Rummy_Events"); },
+         "com.quorvant.qves.QVES.endSession(s:rummy_events)"},
+        {[&] { client.UploadEvents(); }, "com.quorvant.qves.QVES.uploadEvents()"},
     };
     for (const auto& row : table) {
-        bridge.calls.clear();
+        bridge.ClearLog();
         row.operation();
-        ASSERT_EQ(bridge.calls.size(), 1u) << row.call;
-        EXPECT_EQ(bridge.calls[0], row.call);
+        const auto log = bridge.Log();
+        ASSERT_EQ(log.size(), 1u) << row.call;
+        EXPECT_EQ(log[0], row.call);
     }
 }
 
 TEST_F(NativeCalls, WithoutTheClientObjectTheObjectCallsAreSkipped) {
     QVESAndroidClient client;  // "initQVES" answers no object
     client.InitQVES("database", "t", "Rummy");
-    bridge.calls.clear();
+    bridge.ClearLog();
     client.AddEvent("{}", "t");
     client.StartSession("t");
     client.UploadEvents();
     EXPECT_EQ(client.GetQVID(), "");
-    EXPECT_TRUE(bridge.calls.empty());
+    EXPECT_TRUE(bridge.Log().empty());
     EXPECT_THROW(client.InitQVES("database", "t", ""), std::invalid_argument);
-    // Without the class nothing is called at all.
-    bridge.classes.clear();
+    // Without the class the first call fails and nothing more is called.
+    bridge.missingClasses.insert(kPlugin);
     QVESAndroidClient absent;
+    bridge.ClearLog();
     absent.SetLogging(true);
     EXPECT_FALSE(absent.IsAutoUploadEventsEnabled());
-    EXPECT_TRUE(bridge.calls.empty());
+    absent.InitQVES("database", "t", "Rummy");
+    EXPECT_TRUE(bridge.Log().empty());
+    // Without a bridge nothing is called either.
+    KVTIAndroidCallBridge::SetInstance(nullptr);
+    QVESAndroidClient offDevice;
+    EXPECT_EQ(offDevice.GetSessionID(), "");
 }
 
 TEST_F(NativeCalls, TheAdvertisingIdRequestAndItsAnswer) {
@@ -85,13 +94,13 @@ TEST_F(NativeCalls, TheAdvertisingIdRequestAndItsAnswer) {
     std::vector<std::pair<std::string, bool>> answers;
     ids.RequestDeviceAdvertisingId(
         [&](const std::string& id, bool limited) { answers.emplace_back(id, limited); });
-    ASSERT_EQ(bridge.calls.size(), 1u);
-    EXPECT_EQ(bridge.calls[0],
-              "com.quorvant.kvtraradorevodiveduvo.KVTUtils.RequestDeviceAdvertisingId()");
-    bridge.answers["IsLimitAdTrackingEnabled"] = true;
+    ASSERT_EQ(bridge.Log().size(), 1u);
+    EXPECT_EQ(bridge.Log()[0],
+              "static com.quorvant.kvtraradorevodiveduvo.KVTUtils.RequestDeviceAdvertisingId()");
+    bridge.Script("com.quorvant.kvtraradorevodiveduvo.KVTUtils.IsLimitAdTrackingEnabled()", true);
     ids.OnDeviceAdvertisingId("abc");
-    EXPECT_EQ(bridge.calls.back(),
-              "com.quorvant.kvtraradorevodiveduvo.KVTUtils.IsLimitAdTrackingEnabled()");
+    EXPECT_EQ(bridge.Log().back(),
+              "static com.quorvant.kvtraradorevodiveduvo.KVTUtils.IsLimitAdTrackingEnabled()");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], std::make_pair(std::string("abc"), true));
 }

@@ -47,9 +47,20 @@ std::unique_ptr<IAdControl2Client> AdControl2ClientFactory::getAdControl2Client(
 }
 
 // A failing library call answers as no id: the ad manager retries.
+namespace {
+std::function<std::string()>& DesktopQVXGlobalID() {
+    static std::function<std::string()> source;
+    return source;
+}
+}  // namespace
+
+void AdControl2ClientFactory::SetDesktopQVXGlobalID(std::function<std::string()> source) {
+    DesktopQVXGlobalID() = std::move(source);
+}
+
 std::string AdControl2ClientFactory::GetQVXGlobalID() {
     auto* bridge = KVT::Platform::Android::KVTIAndroidCallBridge::Instance();
-    if (!bridge) return {};
+    if (!bridge) return DesktopQVXGlobalID() ? DesktopQVXGlobalID()() : std::string();
     try {
         return AndroidAdControl2Client::getQVXGlobalID(*bridge);
     } catch (const std::exception& e) {

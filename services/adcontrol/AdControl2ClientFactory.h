@@ -27,8 +27,10 @@ public:
                                                                   bool gdpr);
     // The desktop's client maker (none: the inactive client).
     static void SetDesktopClientMaker(ClientMaker maker);
+    // The desktop library's cross-app id (none: the empty id).
+    static void SetDesktopQVXGlobalID(std::function<std::string()> source);
     // The library-wide calls that need no client: through the Android bridge
-    // when there is one, else the empty id and nothing.
+    // when there is one, else the desktop's id and nothing.
     static std::string GetQVXGlobalID();
     static void SetUASource(const std::string& source);
 };

@@ -133,7 +133,7 @@ void KVTAdManager::LogAdRevData(const std::string& argEventName,
     Platform::TypedAnalyticsParameters impression{{"ad_format", format},
                                                   {"ad_unit_name", placement},
                                                   {"currency", std::string("USD")},
-                                                  {"value", static_cast<float>(revenue)}};
+                                                  {"value", revenue}};
     analytics->LogEventWithTypedParameters(AnalyticsServices::Firebase, "ad_impression",
                                            impression);
 }

@@ -94,7 +94,11 @@ bool KVTAdManager::DisplayRewardedVideo(Action argOnAdShowStarted, Action argOnA
         if (activatedRewardedTiers.empty()) ActivateRewardedAds();
     }
     const auto now = KVTDateTime::UtcNow();
-    if ((now - lastTimeRVRequested).TotalSeconds() < 1.0) return false;
+    // One request a second; a last request in the future (the clock went
+    // back since) does not hold the next one back.
+    if (const double since = (now - lastTimeRVRequested).TotalSeconds();
+        since >= 0.0 && since < 1.0)
+        return false;
     lastTimeRVRequested = now;
     isRewardProcessing = false;
     if (!rewardedAdEventHandler)

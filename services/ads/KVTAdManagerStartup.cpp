@@ -245,6 +245,13 @@ void KVTAdManager::LoadMyData(KVTIStorageReader& reader) {
         reader.GetBool(DEMO_ADS_ENABLED, services_.isFreshInstall && services_.isFreshInstall());
     minAdTimeAfterRV = reader.GetInt(MIN_AD_TIME_AFTER_RV_KEY, minAdTimeAfterRV);
     lastTimeRVRewarded = reader.GetDateTime(LAST_TIME_REWARDED_KEY, System::DateTime::MinValue());
+    // A reward time in the future (the clock was set back, or the value was
+    // tampered with) would hold back every interstitial until that date.
+    if (const auto now = KVTDateTime::UtcNow(); lastTimeRVRewarded > now) {
+        KVTLogger::LogWarning(std::string("KVTAdManager: the stored ") + LAST_TIME_REWARDED_KEY +
+                              " lies in the future; it is taken as now");
+        lastTimeRVRewarded = now;
+    }
     rvsWatchedInCurrentGame = reader.GetInt(RV_WATCHED_IN_CURRENT_GAME, 0);
 }
 

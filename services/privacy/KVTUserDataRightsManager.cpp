@@ -260,7 +260,7 @@ void KVTUserDataRightsManager::MakePortabilityRequest(const ActionHandle& action
     MakeGDPRServerAPICall(
         GDPRRequestType::Portability, KVTRESTMethod::POST, portabilityURL,
         [this, action](const std::optional<KVTRESTResponse>& r) {
-            const auto status = IsOk(r) ? ParseStatus(*r, true) : std::nullopt;
+            const auto status = IsOk(r) ? ParseStatus(*r) : std::nullopt;
             if (status) {
                 claimCode_ = status->claimCode;
                 ShowPortabilityStatus(StatusTextKey(status->requestStatus), claimCode_);
@@ -278,7 +278,7 @@ void KVTUserDataRightsManager::GetGDPRPortabilityRequestStatus(const ActionHandl
         GDPRRequestType::PortabilityStatus, KVTRESTMethod::GET,
         FormatClaimCode(portabilityStatusURL),
         [this, action](const std::optional<KVTRESTResponse>& r) {
-            const auto status = IsOk(r) ? ParseStatus(*r, false) : std::nullopt;
+            const auto status = IsOk(r) ? ParseStatus(*r) : std::nullopt;
             if (status) {
                 ShowPortabilityStatus(StatusTextKey(status->requestStatus), claimCode_);
             } else {
@@ -396,26 +396,21 @@ KVTUserDataRightsManager::GetAllUserDataIdentifiers(GDPRRequestType type) const 
 // --- Replies and screens -----------------------------------------------------
 
 std::optional<KVTUserDataRightsManager::PortabilityRequestStatusResponse>
-KVTUserDataRightsManager::ParseStatus(const KVTRESTResponse& r, bool needClaimCode) {
+KVTUserDataRightsManager::ParseStatus(const KVTRESTResponse& r) {
     const auto json = nlohmann::json::parse(r.content, nullptr, false);
     if (!json.is_object()) {
         KVTLogger::LogWarning("KVTUserDataRightsManager: the reply is not a JSON object");
         return std::nullopt;
     }
-    const auto text = [&](const char* key) -> std::optional<std::string> {
+    // Both fields may be missing: a missing status reads as received, a
+    // missing (or non-text) claim code as none.
+    const auto text = [&](const char* key) {
         const auto it = json.find(key);
-        if (it == json.end() || !it->is_string()) return std::nullopt;
-        return it->get<std::string>();
+        return it == json.end() || !it->is_string() ? std::string() : it->get<std::string>();
     };
     PortabilityRequestStatusResponse status;
-    const auto requestStatus = text("requestStatus");
-    const auto claimCode = text("claimCode");
-    if (!requestStatus || (needClaimCode && (!claimCode || claimCode->empty()))) {
-        KVTLogger::LogWarning("KVTUserDataRightsManager: the reply lacks its status fields");
-        return std::nullopt;
-    }
-    status.requestStatus = *requestStatus;
-    status.claimCode = claimCode.value_or("");
+    status.requestStatus = text("requestStatus");
+    status.claimCode = text("claimCode");
     return status;
 }
 

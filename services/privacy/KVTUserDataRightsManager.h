@@ -157,8 +157,7 @@ private:
     void Log(AnalyticsServices services, const std::string& name,
              const std::vector<std::pair<std::string, std::string>>& parameters = {});
     std::string FormatClaimCode(std::string_view format) const;
-    static std::optional<PortabilityRequestStatusResponse> ParseStatus(const KVTRESTResponse& r,
-                                                                       bool needClaimCode);
+    static std::optional<PortabilityRequestStatusResponse> ParseStatus(const KVTRESTResponse& r);
 
     KVTIUserDataRightsUI& ui_;
     ActionHandle userDataServiceAction;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
@@ -51,7 +52,10 @@ std::string BucketKey(std::string_view placeholder) {
 }  // namespace
 
 KVTFirebaseRemoteConfig::~KVTFirebaseRemoteConfig() {
-    if (listening_ && client_) client_->SetOnConfigUpdated({});
+    if (listening_ && client_) {
+        client_->SetOnConfigUpdated({});
+        client_->SetOnConfigUpdateError({});
+    }
     if (Libraries::FirebaseRemoteConfig::Instance() == this)
         Libraries::FirebaseRemoteConfig::SetInstance(nullptr);
 }
@@ -71,6 +75,29 @@ void KVTFirebaseRemoteConfig::Initialize(Platform::KVTFirebaseApp* app, bool ena
     }
     // Once initialised, values were already fetched this run.
     if (isInitialized_) return;
+    if (const std::string error =
+            client_->ApplySettings({fetchTimeoutInMs, minimumFetchIntervalInMs});
+        !error.empty()) {
+        OnFirebaseRemoteConfigInitFailed(
+            "[Firebase] Could not configure remote configuration settings: " + error);
+        return;
+    }
+    // The client may answer later: the callbacks hold the wrapper's token.
+    std::weak_ptr<bool> alive = alive_;
+    GetFirebaseInstallationId(
+        [this, alive](const std::string& id) {
+            if (!alive.expired()) OnInstallationId(id);
+        },
+        [this, alive](const std::string& error) {
+            if (!alive.expired())
+                OnFirebaseRemoteConfigInitFailed(
+                    "[Firebase] Could not obtain firebase installation id: " + error);
+        });
+}
+
+void KVTFirebaseRemoteConfig::OnInstallationId(const std::string& id) {
+    if (isInitialized_) return;
+    firebaseInstallationId_ = id;
     // The values activated at an earlier start stay active until the fetch
     // replaces them.
     client_->RestoreActivated(fallbackCache_);
@@ -82,6 +109,48 @@ void KVTFirebaseRemoteConfig::Initialize(Platform::KVTFirebaseApp* app, bool ena
                                               SOURCE_INITIALIZATION_FAILED);
                            },
                            SOURCE_INITIALIZATION);
+    GetAuthToken(
+        [this, alive = std::weak_ptr<bool>(alive_)](const std::string& token) {
+            if (!alive.expired()) firebaseAuthToken_ = token;
+        },
+        {});
+}
+
+void KVTFirebaseRemoteConfig::GetFirebaseInstallationId(
+    std::function<void(const std::string&)> onComplete,
+    std::function<void(const std::string&)> onFail) {
+    if (client_ == nullptr) {
+        if (onFail) onFail("no remote configuration client");
+        return;
+    }
+    client_->GetInstallationId(
+        [onComplete = std::move(onComplete)](const std::string& id) {
+            if (onComplete) onComplete(id);
+        },
+        [onFail = std::move(onFail)](const std::string& error) {
+            if (onFail) onFail(error);
+        });
+}
+
+void KVTFirebaseRemoteConfig::GetAuthToken(std::function<void(const std::string&)> onComplete,
+                                           std::function<void(const std::string&)> onFail) {
+    if (client_ == nullptr) {
+        if (onFail) onFail("no remote configuration client");
+        return;
+    }
+    client_->GetAuthToken(
+        true,
+        [onComplete = std::move(onComplete)](const std::string& token) {
+            if (onComplete) onComplete(token);
+        },
+        [onFail = std::move(onFail)](const std::string& error) {
+            if (onFail) onFail(error);
+        });
+}
+
+void KVTFirebaseRemoteConfig::SetMinimumFetchIntervalInMilliseconds(std::uint64_t milliseconds) {
+    minimumFetchIntervalInMs = milliseconds;
+    if (client_) client_->ApplySettings({fetchTimeoutInMs, minimumFetchIntervalInMs});
 }
 
 void KVTFirebaseRemoteConfig::RunInitializedCallbacks() {
@@ -254,13 +323,29 @@ void KVTFirebaseRemoteConfig::RunImmediateAndOnValuesActivated(
 void KVTFirebaseRemoteConfig::FetchAndActivateValues(std::function<void()> onComplete,
                                                      std::function<void()> onFail,
                                                      std::string_view source) {
+    FetchAndActivate(false, std::move(onComplete), std::move(onFail), source);
+}
+
+void KVTFirebaseRemoteConfig::FetchAndActivateValuesImmediately(std::function<void()> onComplete,
+                                                                std::function<void()> onFail,
+                                                                std::string_view source) {
+    FetchAndActivate(true, std::move(onComplete), std::move(onFail), source);
+}
+
+void KVTFirebaseRemoteConfig::FetchAndActivate(bool immediately, std::function<void()> onComplete,
+                                               std::function<void()> onFail,
+                                               std::string_view source) {
     const bool online = !hasNetworkConnection || hasNetworkConnection();
     if (!isInitialized_ || !client_ || !online) {
         if (onFail) onFail();
         return;
     }
-    if (client_->Fetch())
-        ActivateValues(std::move(onComplete), std::move(onFail), source);
+    OnFetchRequested();
+    const bool fetched = immediately ? client_->FetchImmediately() : client_->Fetch();
+    OnFetchResult();
+    if (fetched)
+        ActivateValues(std::move(onComplete),
+                       immediately ? std::function<void()>() : std::move(onFail), source);
     else if (onFail)
         onFail();
 }
@@ -282,6 +367,7 @@ void KVTFirebaseRemoteConfig::StartRealTimeUpdateListener() {
     const bool online = !hasNetworkConnection || hasNetworkConnection();
     if (!isInitialized_ || !client_ || listening_ || !online) return;
     listening_ = true;
+    client_->SetOnConfigUpdateError([this](int errorCode) { OnRealTimeUpdateError(errorCode); });
     client_->SetOnConfigUpdated([this] { ActivateValues({}, {}, SOURCE_REAL_TIME_UPDATE); });
 }
 

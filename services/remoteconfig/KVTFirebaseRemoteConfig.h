@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,14 +51,24 @@ public:
     static constexpr std::string_view SOURCE_INITIALIZATION_FAILED = "Initialization Failed";
     static constexpr std::string_view SOURCE_REAL_TIME_UPDATE = "Real Time Update";
 
+    static constexpr std::string_view FIREBASE_INSTALLATION_USER_ID_KEY = "GFBInstallationID";
+    // The client's settings: a fetch may take 30 s; fetched values are good
+    // for 12 hours.
+    static constexpr std::uint64_t DEFAULT_FETCH_TIMEOUT_IN_MS = 30000;
+    static constexpr std::uint64_t DEFAULT_MINIMUM_FETCH_INTERVAL_IN_MS = 12ull * 60 * 60 * 1000;
+
     KVTFirebaseRemoteConfig() = default;
+    KVTFirebaseRemoteConfig(std::uint64_t fetchTimeoutInMs, std::uint64_t minimumFetchIntervalInMs)
+        : fetchTimeoutInMs(fetchTimeoutInMs), minimumFetchIntervalInMs(minimumFetchIntervalInMs) {}
     ~KVTFirebaseRemoteConfig() override;
     KVTFirebaseRemoteConfig(const KVTFirebaseRemoteConfig&) = delete;
     KVTFirebaseRemoteConfig& operator=(const KVTFirebaseRemoteConfig&) = delete;
 
-    // Binds the app's client when enabled, then fetches and activates the
-    // values (the earlier ones when the fetch fails) and runs the initialised
-    // callbacks. A failure to bind is reported and leaves the wrapper
+    // Binds the app's client when enabled, applies the client settings, asks
+    // for the installation id and, once it has come (the wrapper is then
+    // initialised), fetches and activates the values (the earlier ones when
+    // the fetch fails), runs the initialised callbacks and asks for the auth
+    // token. A failure before the id is reported and leaves the wrapper
     // uninitialised; a second call after a successful one fetches nothing.
     void Initialize(Platform::KVTFirebaseApp* app, bool enabled, bool useLocalDefaults);
 
@@ -93,8 +104,21 @@ public:
 
     void FetchAndActivateValues(std::function<void()> onComplete, std::function<void()> onFail,
                                 std::string_view source);
+    // As FetchAndActivateValues, with a cache expiration of zero (the minimum
+    // fetch interval does not hold it back); its activation has no failure
+    // callback.
+    void FetchAndActivateValuesImmediately(std::function<void()> onComplete,
+                                           std::function<void()> onFail, std::string_view source);
     void ActivateValues(std::function<void()> onComplete, std::function<void()> onFail,
                         std::string_view source);
+    // The installation id and an installations auth token (forced refresh)
+    // of the bound client; onFail with the reason without one.
+    void GetFirebaseInstallationId(std::function<void(const std::string&)> onComplete,
+                                   std::function<void(const std::string&)> onFail);
+    void GetAuthToken(std::function<void(const std::string&)> onComplete,
+                      std::function<void(const std::string&)> onFail);
+    // Applied to the bound client at once, and to a client bound later.
+    void SetMinimumFetchIntervalInMilliseconds(std::uint64_t milliseconds);
     // Activates the service's values whenever it says they changed.
     void StartRealTimeUpdateListener();
     void SetUseLocalDefaults(bool value) { useLocalDefaults = value; }
@@ -113,6 +137,11 @@ public:
     void LoadMyData(KVTIStorageReader& reader) override;
 
     bool useLocalDefaults = false;
+    std::uint64_t fetchTimeoutInMs = DEFAULT_FETCH_TIMEOUT_IN_MS;
+    std::uint64_t minimumFetchIntervalInMs = DEFAULT_MINIMUM_FETCH_INTERVAL_IN_MS;
+    // In memory only; the token is a secret and is never logged.
+    const std::string& firebaseInstallationId() const { return firebaseInstallationId_; }
+    const std::string& firebaseAuthToken() const { return firebaseAuthToken_; }
     // Whether the device has a network connection (unset: it has); without
     // one nothing is fetched and no real-time updates are listened for.
     std::function<bool()> hasNetworkConnection;
@@ -132,6 +161,11 @@ protected:
     // The subscribers, then the fallback cache refilled from the values.
     virtual void OnFirebaseRemoteConfigValuesActivated(const Values& values,
                                                        std::string_view source);
+    // A fetch was asked of the client, and it answered; a real-time update
+    // carried an error. Empty here: for subclasses that watch them.
+    virtual void OnFetchRequested() {}
+    virtual void OnFetchResult() {}
+    virtual void OnRealTimeUpdateError(int errorCode) { (void)errorCode; }
 
 private:
     // The text of the key by the read rules; none for the caller's default.
@@ -141,9 +175,15 @@ private:
     T GetRemoteConfigValueClamped(std::string_view key, T defaultValue, T min, T max,
                                   Getter get) const;
     void RunInitializedCallbacks();
+    void FetchAndActivate(bool immediately, std::function<void()> onComplete,
+                          std::function<void()> onFail, std::string_view source);
+    void OnInstallationId(const std::string& id);
 
     Platform::KVTIRemoteConfigClient* client_ = nullptr;
     bool isInitialized_ = false;
+    std::string firebaseInstallationId_;
+    std::string firebaseAuthToken_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool listening_ = false;
     std::vector<ValuesCallback> onInitialized_;
     std::vector<std::pair<int, ValuesCallback>> onValuesActivated_;

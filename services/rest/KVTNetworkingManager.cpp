@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "engine/net/HttpClient.h"
@@ -28,6 +30,7 @@ using ParameterType = KVTRESTParameter::KVTParameterType;
 namespace {
 
 constexpr std::string_view kNotInitialized = "KVTNetworkingManager is not initialized";
+constexpr std::string_view kNoEndpoint = "No endpoint is configured";
 constexpr std::string_view kTokenInvalid = "Quorvant AppToken is invalid and cannot be refreshed";
 
 HttpClient* Client() {
@@ -105,6 +108,19 @@ KVTRESTRequestHandle KVTNetworkingManager::ExecuteAsyncRESTRequest(
     HttpClient* client = Client();
     if (!client) {
         KVTRESTResponse response = KVTRESTResponse::FromMessage(std::string(kNotInitialized));
+        response.requestedParameters = parameters;
+        Respond(onResponse, std::move(response));
+        return nullptr;
+    }
+    // A service whose endpoint is not configured (no base address, and no
+    // whole address as the request) makes no request: it says so once, at
+    // the debug level, and its caller gets the failed reply.
+    if (baseURL.empty() && request.find("://") == std::string_view::npos) {
+        static std::set<std::string, std::less<>> told;
+        if (told.insert(std::string(request)).second)
+            KVTLogger::Log("No endpoint is configured for " + std::string(request) +
+                           ": nothing is sent");
+        KVTRESTResponse response = KVTRESTResponse::FromMessage(std::string(kNoEndpoint));
         response.requestedParameters = parameters;
         Respond(onResponse, std::move(response));
         return nullptr;

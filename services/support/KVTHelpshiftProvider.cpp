@@ -42,7 +42,12 @@ KVTHelpshiftProvider::~KVTHelpshiftProvider() {
 }
 
 bool KVTHelpshiftProvider::ApiLevelMeetsRequirements() {
-    return KVTUtil::GetAndroidSDKVersionInt() > 23;
+    int level = KVTUtil::GetAndroidSDKVersionInt();
+    // A machine without device facts (a desktop) takes the service's level.
+    if (level == 0)
+        if (const auto* service = Platform::KVTIHelpshiftService::Instance())
+            level = service->DeviceApiLevel();
+    return level >= HELPSHIFT_MIN_ANDROID_SDK_VERSION;
 }
 
 void KVTHelpshiftProvider::Start() {
@@ -51,7 +56,9 @@ void KVTHelpshiftProvider::Start() {
     if (config.complete())
         service_->Install(config.appID, config.domainName, GetConfigurationValues());
     else
-        KVTLogger::LogError("KVTHelpshiftProvider needs app id");
+        // No helpdesk configured (a desktop build without its identifiers):
+        // said once at the debug level; the service stays uninstalled.
+        KVTLogger::Log("KVTHelpshiftProvider needs app id");
     service_->SetHelpshiftEventsListener(this);
 }
 

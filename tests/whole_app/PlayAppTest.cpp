@@ -214,7 +214,9 @@ TEST(PlayApp, TheBackKeyAsksToLeaveAndLeavingSavesAndTheNextStartResumesTheGame)
                  " --input-script " + (data / "back.txt").string() + " --frames 100000");
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_NE(first.out.find("new game"), std::string::npos) << first.out;
-    const ProcessRun second = RunRummy("--headless --frames 3 --data-dir " + data.string());
+    // The loading screen settles consent and draws its frames before the
+    // game manager starts with the main scene.
+    const ProcessRun second = RunRummy("--headless --frames 10 --data-dir " + data.string());
     EXPECT_EQ(second.status, 0) << second.out;
     EXPECT_NE(second.out.find("resumed r1 s"), std::string::npos) << second.out;
     if (!HasFailure()) fs::remove_all(data);

@@ -1,8 +1,8 @@
 // Support in the settings of the real executable, headless at 1280x720 on a
-// desktop (no Android API level, so the helpdesk sends support to e-mail):
-// a long press on Support opens a mail link to the configured mailbox, and
-// the headless link opener names only its address, never the support facts
-// that the subject and body carry.
+// desktop (whose helpdesk answers as a current phone): a short tap on
+// Support opens the helpdesk's FAQ screens, a long press a mail link to the
+// configured mailbox, and the headless link opener names only its address,
+// never the support facts that the subject and body carry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,39 @@ namespace {
 // once the list is scrolled to its end (window pixels, origin at the bottom left).
 constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
 constexpr int kRowX = 105, kSupportY = 481;
+
+TEST(SupportByMouse, AShortTapOnSupportOpensTheHelpdesksFaqs) {
+    ShotFolder shots("rummy-support-tap-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "SupportEmailAddress = help@example.test\n"
+                                                  << "HelpdeskApiKey = key\n"
+                                                  << "HelpdeskDomainName = helpdesk.example\n"
+                                                  << "HelpdeskAppId = app_1\n";
+    const fs::path script = folder / "input.txt";
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
+           << " " << kListY << "\n";
+        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY);
+    }
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        data.string(), "--input-script", script.string(), "--frames", "900",
+                        "--screenshot", "880:" + (folder / "faqs.png").string()},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    std::ifstream err(folder / "stderr.txt");
+    const std::string log((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_EQ(log.find("mailto:"), std::string::npos) << "a short tap went to e-mail";
+    std::ifstream events(data / "analytics.log");
+    const std::string analytics((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_NE(analytics.find("\"HelpshiftFAQ\""), std::string::npos)
+        << "the helpdesk's FAQs did not open";
+}
 
 TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox) {
     ShotFolder shots("rummy-support-");

@@ -260,6 +260,26 @@ TEST(HttpClient, TransportFailuresAreErrorAndTimeoutReplies) {
     EXPECT_EQ(refused.status, 0);
 }
 
+// The reachability the client reports: a server's reply (any status) is
+// online, a port nobody listens on offline; a refused address tells nothing.
+TEST(HttpClient, RepliesAndFailedConnectionsReportTheReachability) {
+    LoopbackHttpServer server(Echo);
+    HttpClient client;
+    std::vector<bool> told;
+    client.SetReachabilityListener([&](bool reachable) { told.push_back(reachable); });
+    int closedPort;
+    {
+        LoopbackHttpServer gone(Echo);
+        closedPort = gone.Port();
+    }
+    const HttpResponse refused =
+        Fetch(client, Get("http://127.0.0.1:" + std::to_string(closedPort) + "/"));
+    EXPECT_TRUE(refused.couldNotConnect);
+    Fetch(client, Get(server.Url("/")));
+    Fetch(client, Get("ftp://127.0.0.1/"));
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+}
+
 TEST(HttpClient, ThrowingHandlerIsLoggedAndOtherRepliesStillArrive) {
     LoopbackHttpServer server(Echo);
     HttpClient client;

@@ -201,7 +201,8 @@ bool KVTLinkManager::ValidateLinkConfig(const LinkConfig& argConfig) {
 
 bool KVTLinkManager::OnDeepLinkReceived(const std::string& launchUrl) {
     Parameters parameters = ParseUrlQueryString(launchUrl);
-    parameters.emplace(LAUNCH_URL_KEY, launchUrl);
+    // The URL that came, even when its query has a field of the same name.
+    parameters.insert_or_assign(LAUNCH_URL_KEY, launchUrl);
     return ProcessDeepLinkData(parameters);
 }
 

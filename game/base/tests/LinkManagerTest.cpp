@@ -289,6 +289,10 @@ TEST_F(LinkRouter, ReceivedLinksQueueTheirParametersForEachRegisteredName) {
          {{"c", "spring"},
           {"isnewgoalsreminder", "1"},
           {"link", "rummy://open?c=spring&isnewgoalsreminder=1"}}},
+        // A query field named "link" does not stand for the URL that came.
+        {"myapp://h?z=1&link=evil&c=x",
+         {"c"},
+         {{"c", "x"}, {"z", "1"}, {"link", "myapp://h?z=1&link=evil&c=x"}}},
     };
     Handler handler;
     handler.answer = Status::Wait;
@@ -306,6 +310,11 @@ TEST_F(LinkRouter, ReceivedLinksQueueTheirParametersForEachRegisteredName) {
         }
         EXPECT_EQ(queued, c.queuedFor);
     }
+    // The launch report names the whole URL too.
+    const auto launched = Events("DeepLinkLaunched");
+    ASSERT_FALSE(launched.empty());
+    EXPECT_EQ(launched.back()->parameters.at("parameter_deep_link_url"),
+              "myapp://h?z=1&link=evil&c=x");
 }
 
 TEST_F(LinkRouter, NotificationDataQueuesForNotificationHandlersOnly) {

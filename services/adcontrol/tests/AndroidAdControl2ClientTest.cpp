@@ -262,3 +262,18 @@ TEST(AndroidClientFactory, WithTheBridgeTheFacadeReachesTheLibraryAndFailuresFal
     }
     KVTIAndroidCallBridge::SetInstance(nullptr);
 }
+
+// Off a device the desktop library's cross-app id answers; on one, the
+// Android library's.
+TEST(AndroidClientFactory, TheCrossAppIdComesFromTheDesktopWithoutTheBridge) {
+    EXPECT_EQ(AdControl::getQVXGlobalID(), "") << "no id without either";
+    AdControl2ClientFactory::SetDesktopQVXGlobalID([] { return std::string("desk-1"); });
+    EXPECT_EQ(AdControl::getQVXGlobalID(), "desk-1");
+    RecordingAndroidCallBridge bridge;
+    KVTIAndroidCallBridge::SetInstance(&bridge);
+    bridge.Script("com.quorvant.advertising.AdControl2.getQVXGlobalID()",
+                  KVTAndroidValue(std::string("qv")));
+    EXPECT_EQ(AdControl::getQVXGlobalID(), "qv");
+    KVTIAndroidCallBridge::SetInstance(nullptr);
+    AdControl2ClientFactory::SetDesktopQVXGlobalID({});
+}

@@ -46,7 +46,24 @@ TEST_F(AdManagerFixture, AnAdDataMessageBecomesTheAdEventAndTheRevenueEvents) {
     const auto* impression = LastEvent("ad_impression", AnalyticsServices::Firebase);
     ASSERT_NE(impression, nullptr);
     EXPECT_EQ(std::get<std::string>(impression->typedParameters.at("ad_format")), "RWD");
-    EXPECT_FLOAT_EQ(std::get<float>(impression->typedParameters.at("value")), 0.0025f);
+    EXPECT_EQ(std::get<double>(impression->typedParameters.at("value")), 2.5 / 1000.0);
+}
+
+// The impression's value is the double formed from the price, exactly.
+TEST_F(AdManagerFixture, TheImpressionValueIsTheRevenueAsADouble) {
+    Started();
+    const struct {
+        const char* price;
+        double value;
+    } cases[] = {{"1.25", 0.00125}, {"0.5", 0.0005}, {"3", 0.003}};
+    for (const auto& c : cases) {
+        ads->HandleAdData(Message({{"td_session_event", "Rewarded"}, {"price", c.price}}));
+        const auto* impression = LastEvent("ad_impression", AnalyticsServices::Firebase);
+        ASSERT_NE(impression, nullptr);
+        const auto* value = std::get_if<double>(&impression->typedParameters.at("value"));
+        ASSERT_NE(value, nullptr) << c.price << " went out as another type";
+        EXPECT_EQ(*value, c.value) << c.price;
+    }
 }
 
 TEST_F(AdManagerFixture, TheLaterPriceOrFloorDecides) {

@@ -85,6 +85,22 @@ TEST_F(AdManagerFixture, CountersSurviveASaveAndTheDayRollsOver) {
     EXPECT_EQ(ads->lastDayAdsShown, KVTDateTime::Today());
 }
 
+// A stored reward time in the future (ten years on) is taken as now, so the
+// interstitials wait only the usual time after a reward.
+TEST_F(AdManagerFixture, AStoredRewardTimeInTheFutureIsTakenAsNow) {
+    KVTDictionaryStorage store;
+    store.SetDateTime(KVTAdManager::LAST_TIME_REWARDED_KEY, now.AddDays(3650));
+    Make();
+    ads->LoadMyData(store);
+    EXPECT_EQ(ads->lastTimeRVRewarded, now);
+    EXPECT_EQ(ads->SecondsSinceLastReward(), 0);
+    // A past time loads as it was.
+    store.SetDateTime(KVTAdManager::LAST_TIME_REWARDED_KEY, now.AddSeconds(-100));
+    Make();
+    ads->LoadMyData(store);
+    EXPECT_EQ(ads->SecondsSinceLastReward(), 100);
+}
+
 TEST_F(AdManagerFixture, ASaveWithoutTheMigrationSeedsBothLifetimeCounters) {
     KVTDictionaryStorage store;
     store.SetInt(KVTAdManager::ADS_SHOWN_LIFETIME_KEY, 11);

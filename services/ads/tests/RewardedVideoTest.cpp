@@ -123,6 +123,11 @@ TEST_F(RewardedVideo, RequestsLessThanASecondApartAreRefusedSilently) {
     EXPECT_TRUE(second.list.empty());
     now = now.AddSeconds(0.5);
     EXPECT_TRUE(Request(third));
+    // The clock set back an hour: the next request is still offered.
+    Reward(0);
+    Calls fourth;
+    now = now.AddSeconds(-3600);
+    EXPECT_TRUE(Request(fourth));
 }
 
 TEST_F(RewardedVideo, WhenEveryTierFailsTheHouseVideoPlaysUnpaid) {

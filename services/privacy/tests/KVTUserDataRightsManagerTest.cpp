@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
@@ -266,23 +267,46 @@ TEST_F(DataRights, FailuresShowTheProcessErrorAndChangeNothing) {
     }
 }
 
-TEST_F(DataRights, MalformedExportRepliesShowTheErrorAndStoreNothing) {
+TEST_F(DataRights, ExportRepliesShowTheStatusScreenUnlessTheyAreNoJsonObject) {
     Flags::currentUserDataRightsDesignation = Designation::ROW;
-    for (const char* body :
-         {"not json", "[]", R"({"claimCode":"X"})", R"({"requestStatus":"Opened"})",
-          R"({"claimCode":5,"requestStatus":"Opened"})"}) {
-        SCOPED_TRACE(body);
-        server.Reply("/rights/portability", ScriptedReply{200, body});
+    struct Case {
+        const char* body;
+        const char* status;  // nullptr: the error box
+        const char* storedCode;
+    };
+    const Case cases[] = {
+        {"not json", nullptr, ""},
+        {"[]", nullptr, ""},
+        {R"({"claimCode":"X"})", "GDPR_PORTABILITY_STATUS_RECEIVED", "X"},
+        {R"({"claimCode":"Y","requestStatus":"Queued"})", "GDPR_PORTABILITY_STATUS_RECEIVED", "Y"},
+        // Without a claim code none is stored; the status still shows.
+        {R"({"requestStatus":"Opened"})", "GDPR_PORTABILITY_STATUS_IN_PROGRESS", ""},
+        {R"({"claimCode":5,"requestStatus":"Completed"})", "GDPR_PORTABILITY_STATUS_READY", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        server.Reply("/rights/portability", ScriptedReply{200, c.body});
+        // No request stored: every case asks for a new export.
+        KVTDictionaryStorage nothing;
+        rights->LoadMyData(nothing);
+        const std::size_t boxes = ui.boxes.size(), statuses = ui.statuses.size();
         rights->StartPortabilityRequestFlow();
         Settle();
         ui.confirmations.back().onConfirm();
         Settle();
-        EXPECT_EQ(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
-        EXPECT_TRUE(rights->portabilityRequestClaimCode().empty());
+        if (c.status == nullptr) {
+            ASSERT_EQ(ui.boxes.size(), boxes + 1);
+            EXPECT_EQ(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
+            EXPECT_EQ(ui.statuses.size(), statuses);
+        } else {
+            EXPECT_EQ(ui.boxes.size(), boxes) << "the error box showed";
+            ASSERT_EQ(ui.statuses.size(), statuses + 1);
+            EXPECT_EQ(ui.statuses.back().first, c.status);
+            EXPECT_EQ(ui.statuses.back().second, c.storedCode);
+        }
+        EXPECT_EQ(rights->portabilityRequestClaimCode(), c.storedCode);
         EXPECT_EQ(ui.loading, 0);
     }
-    // An unknown status value still shows the received text.
-    EXPECT_EQ(Manager::StatusTextKey("Queued"), "GDPR_PORTABILITY_STATUS_RECEIVED");
     EXPECT_EQ(Manager::StatusTextKey("In Progress"), Manager::StatusTextKey("Opened"));
 }
 

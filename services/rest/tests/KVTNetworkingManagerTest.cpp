@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/net/tests/LoopbackHttpServer.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "services/rest/KVTRESTRedaction.h"
 #include "services/rest/tests/RESTTestFixture.h"
 #include "services/rest/tests/ScriptedHttpServer.h"
@@ -157,6 +158,25 @@ TEST_F(RESTRequests, RefusedRequestsAnswerAtOnceAsMessageResponses) {
         std::vector<KVTRESTParameter>{}, 60);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->errorMessage, "KVTNetworkingManager is not initialized");
+}
+
+// A service without a configured endpoint sends nothing and reports no
+// exception: its caller gets the failed reply.
+TEST_F(RESTRequests, WithoutAnEndpointNothingIsSentOrReported) {
+    KVT::Testing::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        std::optional<KVTRESTResponse> got;
+        const KVTRESTRequestHandle handle = KVTNetworkingManager::ExecuteAsyncRESTRequest(
+            KVTRESTMethod::POST, "", "/consent", [&](const KVTRESTResponse& r) { got = r; },
+            std::vector<KVTRESTParameter>{}, 60);
+        EXPECT_EQ(handle, nullptr);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->responseStatus, KVTResponseStatus::Error);
+        EXPECT_TRUE(got->failedBeforeTransfer);
+    }
+    EXPECT_TRUE(log.exceptions.empty()) << log.exceptions.front();
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(RESTRequests, CancelledRequestNeverCallsItsHandler) {

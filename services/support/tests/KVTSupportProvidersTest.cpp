@@ -199,6 +199,24 @@ TEST_F(OldDevice, NothingIsInstalledAndTheCountIsZeroAtOnce) {
     EXPECT_EQ(answer, 0);
 }
 
+// A machine without device facts (a desktop) meets the helpdesk's
+// requirement when its service answers as a current phone; a device's own
+// level decides otherwise.
+TEST(HelpdeskOnADesktop, TheServicesApiLevelStandsInForTheMissingDevice) {
+    struct PhoneService : RecordingHelpshiftService {
+        int DeviceApiLevel() const override { return 34; }
+    } phone;
+    KVTUtil::ResetPlatformCaches();
+    EXPECT_FALSE(Provider().DeviceMeetsOSRequirements()) << "no service, no device";
+    KVT::Platform::KVTIHelpshiftService::SetInstance(&phone);
+    EXPECT_TRUE(Provider().DeviceMeetsOSRequirements());
+    {
+        Device old(23);
+        EXPECT_FALSE(Provider().DeviceMeetsOSRequirements()) << "the device's level decides";
+    }
+    KVT::Platform::KVTIHelpshiftService::SetInstance(nullptr);
+}
+
 struct OldDeviceConversation : HelpdeskFixture {
     OldDeviceConversation() : HelpdeskFixture(32) {}
 };
