@@ -3,6 +3,7 @@
 // it: values are fetched, then activated, then read; each value is text with
 // where it came from. A client may announce that the service's values have
 // changed (a real-time update), after which the wrapper activates them.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,6 +21,10 @@ struct RemoteConfigValue {
 };
 
 using RemoteConfigValues = std::map<std::string, RemoteConfigValue, std::less<>>;
+
+// The longest value text the app takes from the service: a longer one is left
+// out (logged) and so never reaches the save that keeps the activated values.
+inline constexpr std::size_t kMaxRemoteConfigValueBytes = std::size_t{64} << 10;
 
 class KVTIRemoteConfigClient {
 public:
