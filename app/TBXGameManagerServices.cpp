@@ -21,6 +21,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "player/profile/KVTNickname.h"
@@ -237,11 +238,9 @@ void TBXGameManager::DownloadImage(const std::string& imageUrl, ImageDownloaded 
     // A local file's address is read at once, as a web request reads it.
     if (imageUrl.starts_with(kFileAddressScheme)) {
         if (!callback) return;
-        std::ifstream in(std::filesystem::path(imageUrl.substr(kFileAddressScheme.size())),
-                         std::ios::binary);
-        const std::string body{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-        if (!in && body.empty()) return callback(nullptr, "Cannot read " + imageUrl);
+        std::string body;
+        if (!KVT::Platform::ReadWholeFile(imageUrl.substr(kFileAddressScheme.size()), body).ok())
+            return callback(nullptr, "Cannot read " + imageUrl);
         std::string error;
         auto texture = Engine::Texture::LoadFromMemory(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(body.data()),

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "foundations/util/KVTUtil.h"
@@ -54,8 +55,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> ParseMultiRestore
         data = FormUrlDecode(data);
     if (KVTUtil::CalcMD5(data + std::string(salt)) != hash) {
         KVTLogger::LogErrorFormat(
-            "Data restore hash code does not match. Restore data = {0}, restore hash = {1}.", data,
-            std::string(hash));
+            "Data restore hash code does not match. Restore data = {0}, restore hash = {1}.",
+            LogExcerpt(data), LogExcerpt(hash));
         return std::nullopt;
     }
     // Every "word:digits" left to right, as a regular expression's matches

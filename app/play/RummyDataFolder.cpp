@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "foundations/storage/KVTStorageManager.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Rummy::App {
 
@@ -40,14 +41,8 @@ bool PrepareDataFolder(const fs::path& folder, std::string* error) {
 
 std::vector<fs::path> MoveAside(const std::vector<fs::path>& files) {
     std::vector<fs::path> moved;
-    for (const fs::path& file : files) {
-        std::error_code ec;
-        fs::path target = file.string() + ".damaged";
-        for (int n = 2; fs::exists(target, ec); ++n)
-            target = file.string() + ".damaged" + std::to_string(n);
-        fs::rename(file, target, ec);
-        if (!ec) moved.push_back(target);
-    }
+    for (const fs::path& file : files)
+        if (auto target = KVT::Platform::MoveFileAside(file.string())) moved.emplace_back(*target);
     return moved;
 }
 

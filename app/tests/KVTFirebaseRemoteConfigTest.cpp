@@ -199,6 +199,33 @@ TEST_F(WrapperTest, AMissingFileLeavesTheCacheInUseAndSaved) {
     EXPECT_EQ(config.fallbackCache(), cache);
 }
 
+// A value over its cap never reaches the save that keeps the activated values
+// (nor does one of an older save); a values file over its cap, or one that
+// never ends, is a failed fetch that leaves the active values as they were.
+TEST_F(WrapperTest, ValuesAndValueFilesOverTheirCapsAreLeftOut) {
+    const std::string huge(KVT::Platform::kMaxRemoteConfigValueBytes + 1, 'x');
+    Write(file, R"({"small": "1", "huge": ")" + huge + R"("})");
+    config.Initialize(&app, true, false);
+    EXPECT_EQ(config.GetRemoteConfigValueString("small", ""), "1");
+    EXPECT_EQ(config.GetRemoteConfigValueString("huge", "none"), "none");
+    KVT::Common::KVTDictionaryStorage store;
+    config.SaveMyData(store);
+    const std::string saved =
+        store.GetString(KVTFirebaseRemoteConfig::FIREBASE_REMOTE_CONFIG_FALLBACK_CACHE_KEY, "")
+            .value_or("");
+    EXPECT_LT(saved.size(), 100u) << "the huge value went into the save";
+    Cache(R"({"small": "2", "huge": ")" + huge + R"("})");
+    EXPECT_EQ(config.fallbackCache().count("huge"), 0u);
+    EXPECT_EQ(config.fallbackCache().at("small"), "2");
+
+    Write(file, std::string(KVTFileRemoteConfigClient::MAX_FILE_BYTES + 1, ' '));
+    EXPECT_FALSE(fileClient->Fetch());
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+    EXPECT_FALSE(fileClient->Fetch());
+    EXPECT_EQ(config.GetRemoteConfigValueString("small", ""), "1");
+}
+
 TEST_F(WrapperTest, NoConfiguredFileIsAServiceWithNothingNewNotAFailure) {
     KVTFileRemoteConfigClient unconfigured{fs::path()};
     app.remoteConfig = &unconfigured;

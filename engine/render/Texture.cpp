@@ -9,12 +9,12 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <new>
 
 #include "engine/render/SdlRWops.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Engine {
 namespace {
@@ -338,24 +338,18 @@ Texture::Texture(const Texture& other)
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& path, std::string* error) {
-    std::shared_ptr<Texture> texture;
-    std::ifstream in(path, std::ios::binary);
-    // The signature and the IHDR chunk's size come first: a file claiming
-    // too large an image is refused before it is read whole.
-    std::uint8_t head[24] = {};
-    if (in && in.read(reinterpret_cast<char*>(head), 24) && IsPng(head)) {
-        if (!PngSizeWithinCap(head, error)) {
-            if (error) *error = path.string() + ": " + *error;
-            return nullptr;
-        }
-        std::vector<std::uint8_t> bytes(head, head + 24);
-        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in),
-                     std::istreambuf_iterator<char>());
-        texture = DecodePng(bytes, path.stem().string(), error);
-    } else {
-        texture = FromSurface(DecodeCapped(SDL_RWFromFile(path.string().c_str(), "rb"), error),
-                              path.stem().string(), error);
+    // Read whole within the files' bound (a file that never ends, a link to a
+    // device, is refused), then decoded from memory, whose decoders check the
+    // image's size before any pixel is allocated.
+    std::string bytes;
+    if (const auto read = KVT::Platform::ReadWholeFile(path.string(), bytes); !read.ok()) {
+        SetError(error, path.string() + ": cannot read image: " + read.Describe());
+        return nullptr;
     }
+    auto texture =
+        LoadFromMemory(std::span<const std::uint8_t>(
+                           reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                       path.stem().string(), error);
     if (!texture && error) *error = path.string() + ": " + *error;
     return texture;
 }

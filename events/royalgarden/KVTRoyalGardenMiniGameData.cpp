@@ -7,6 +7,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Events::RoyalGarden {
 namespace {
@@ -96,12 +97,10 @@ void KVTRoyalGardenMiniGameData::LoadMyData(Common::KVTIStorageReader& reader) {
     Clear();
     gridWidth = reader.GetInt(GRID_WIDTH_KEY, 0);
     gridHeight = reader.GetInt(GRID_HEIGHT_KEY, 0);
-    if (gridHeight < 1 || gridWidth < 1) return;
-    if (gridWidth > MAX_GRID_SIDE || gridHeight > MAX_GRID_SIDE) {
-        KVTLogger::LogErrorFormat(
-            "Royal garden board of {0} x {1} is larger than {2} x {2}; "
-            "loaded as an empty board",
-            gridWidth, gridHeight, MAX_GRID_SIDE);
+    // No board at all is stored as 0 x 0.
+    if (gridWidth == 0 && gridHeight == 0) return;
+    const bool widthFits = Common::StoredInRange("gridWidth", gridWidth, 1, MAX_GRID_SIDE);
+    if (!widthFits || !Common::StoredInRange("gridHeight", gridHeight, 1, MAX_GRID_SIDE)) {
         gridWidth = 0;
         gridHeight = 0;
         return;

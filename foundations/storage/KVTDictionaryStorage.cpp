@@ -81,10 +81,17 @@ std::optional<std::string> KVTDictionaryStorage::GetString(
 
 System::DateTime KVTDictionaryStorage::GetDateTime(std::string_view key,
                                                    System::DateTime defaultValue) const {
-    if (!HasKey(key)) return defaultValue;
-    std::int64_t data = GetLong(key, 0);
-    if (!IsValidBinaryDate(data)) return defaultValue;
-    return DateTime::FromBinary(data);
+    const KVTStorageValue* v = dictionary.Find(PrefixedKey(key));
+    if (v == nullptr) return defaultValue;
+    // Only a number that names a moment of years 1 to 9999 is a date; anything
+    // else (a text, a damaged number) is never read as some date of year 1.
+    const auto* data = std::get_if<std::int64_t>(v);
+    if (data == nullptr || !IsValidBinaryDate(*data)) {
+        KVTLogger::LogWarning("Stored date \"" + std::string(key) +
+                              "\" is not a valid date; the default is used");
+        return defaultValue;
+    }
+    return DateTime::FromBinary(*data);
 }
 
 bool KVTDictionaryStorage::HasKey(std::string_view key) const {

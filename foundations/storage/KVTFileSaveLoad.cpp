@@ -37,9 +37,17 @@ std::string_view FolderPartOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
 }
 
+// The full path of a file or folder named relative to the working folder (a
+// relative data folder): the record of the last save names it in full.
+std::string FullPath(std::string_view path) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return (ec ? std::filesystem::path(path) : full).lexically_normal().string();
+}
+
 bool SameFolder(std::string_view a, std::string_view b) {
     auto normal = [](std::string_view f) {
-        std::string n = std::filesystem::path(f).lexically_normal().string();
+        std::string n = FullPath(f);
         while (n.size() > 1 && n.back() == '/') n.pop_back();
         return n;
     };
@@ -193,7 +201,7 @@ bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
     // engine preference file shares their folder, its flush serves both.
     auto& prefs = EnginePrefs();
     try {
-        prefs.SetString(LAST_SAVE_FILE_KEY, *written);
+        prefs.SetString(LAST_SAVE_FILE_KEY, FullPath(*written));
         prefs.SetString(KVTPlayerPrefs::LAST_SAVE_METHOD_KEY, FILE_SAVE_METHOD_VALUE);
         if (!prefs.Save()) throw std::runtime_error("the engine preference store was not flushed");
     } catch (const std::exception& e) {
@@ -296,7 +304,7 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
                 FormatLenient("File not found in [{0}] but found in [{1}]", paths.front(), path),
                 nullptr);
         }
-        store.SetString(LAST_SAVE_FILE_KEY, path);
+        store.SetString(LAST_SAVE_FILE_KEY, FullPath(path));
         loadedPath_ = path;
         if (!recordFollowed) {
             // Without a record to say which twin is newer, a damaged twin
@@ -310,7 +318,7 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
         // just read stays as the last good one until a newer save is complete.
         if ((path != paths.front() || !recordFollowed) &&
             IsSaveFileOfCurrentFolders(path, folder)) {
-            EnginePrefs().SetString(LAST_SAVE_FILE_KEY, path);
+            EnginePrefs().SetString(LAST_SAVE_FILE_KEY, FullPath(path));
         }
         return true;
     }

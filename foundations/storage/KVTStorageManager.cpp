@@ -1,11 +1,32 @@
 #include "foundations/storage/KVTStorageManager.h"
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/storage/KVTFileSaveLoad.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
 void KVTStorageManager::DoUpdate(KVTTimeVals) {
     KVTSaveWriter::DeliverReports();
+}
+
+std::vector<std::string> KVTStorageManager::KeepSaveFilesAside(std::string_view why) {
+    std::vector<std::string> kept;
+    if (!thePlayerPrefs_ || !thePlayerPrefs_->defaultDirectory()) return kept;
+    const std::string& folder = *thePlayerPrefs_->defaultDirectory();
+    for (const std::string& path :
+         {KVTFileSaveLoad::GetFilePathA(folder), KVTFileSaveLoad::GetFilePathB(folder)}) {
+        std::string bytes;
+        if (!Platform::ReadWholeFile(path, bytes).ok()) continue;
+        const std::string aside = Platform::AsideNameFor(path);
+        if (Platform::WriteFileAtomically(aside, bytes).ok()) kept.push_back(aside);
+    }
+    std::string names;
+    for (const auto& k : kept) names += " " + k.substr(k.find_last_of('/') + 1);
+    KVTLogger::LogWarning(std::string(why) + (kept.empty()
+                                                  ? "; no save file could be kept"
+                                                  : "; the save files are kept as:" + names));
+    return kept;
 }
 
 KVTPlayerPrefs& KVTStorageManager::Store(std::string_view directory) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
@@ -39,6 +40,11 @@ public:
     std::string GetBlobFromStorageWriter();
     // The compressed blob of the store (the cloud copy); empty when there is none.
     std::string GetSerializedAndCompressedPlayerPrefs();
+    // Keeps a copy of the store's save files as they are on disk under their
+    // aside names ("<name>.damaged"), before a game record in them that cannot
+    // stand gives way to a new game: the person's game is kept for a look, as
+    // a damaged save is, never dropped silently. The copies' names, logged.
+    std::vector<std::string> KeepSaveFilesAside(std::string_view why);
     // Empties the store and forgets it; the next operation with a folder makes a new one.
     void ClearAndDeleteCurrPlayerPrefs();
 

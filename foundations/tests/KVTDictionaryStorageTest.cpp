@@ -141,14 +141,20 @@ TEST_F(DictionaryStorage, DatesKeepTheirMomentAndKind) {
 
     const DateTime fallback(2000, 1, 1);
     EXPECT_EQ(s.GetDateTime("missing", fallback), fallback);
-    // Ticks past 9999-12-31 are invalid: the default, silently.
+    // Ticks past 9999-12-31, or a value of another kind (never a date of year
+    // 1): the default, with a log line each.
     s.SetLong("bad", DateTime::MaxTicks + 1);
-    EXPECT_EQ(s.GetDateTime("bad", fallback), fallback);
-    EXPECT_TRUE(errors.empty());
-    // Another kind: the logged error, then the date of form 0.
     s.SetInt("int", 5);
-    EXPECT_EQ(s.GetDateTime("int", fallback), DateTime::MinValue());
-    EXPECT_EQ(errors.size(), 1u);
+    s.SetString("text", "2027-01-01");
+    for (const char* key : {"bad", "int", "text"}) {
+        warnings.clear();
+        EXPECT_EQ(s.GetDateTime(key, fallback), fallback) << key;
+        ASSERT_EQ(warnings.size(), 1u) << key;
+        EXPECT_NE(warnings[0].find(std::string("\"") + key + "\" is not a valid date"),
+                  std::string::npos)
+            << warnings[0];
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(StorageDictionary, KeepsInsertionOrderThroughReplaceRemoveAndCompaction) {

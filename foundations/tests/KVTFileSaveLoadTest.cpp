@@ -266,6 +266,28 @@ TEST_F(FileSaveLoad, ADefaultFolderOtherThanThePersistentOneGetsTheSameFiles) {
     EXPECT_EQ(FailureTypes(), std::vector<std::string>{"FileFoundInAltLocation"});
 }
 
+// A data folder named relative to the working folder: the record of the last
+// save still names the file in full, and a later start from there follows it.
+TEST_F(FileSaveLoad, TheRecordNamesTheFullPathOfARelativeFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    fs::create_directory("relative");
+    {
+        KVTPlayerPrefs store(std::string("relative"));
+        FillVersion(store, 1);
+        ASSERT_TRUE(Save(store));
+        FillVersion(store, 2);
+        ASSERT_TRUE(Save(store));
+    }
+    const std::string record = EnginePrefs().GetString("KVT_LastSaveFile");
+    KVTPlayerPrefs back(std::string("relative"));
+    back.LoadPrefs();
+    fs::current_path(before);
+    EXPECT_EQ(record, folder + "/relative/KVTPlayerPrefsB.txt");
+    EXPECT_EQ(back.GetInt("version", 0), 2);
+    EXPECT_EQ(back.GetString("KVT_LastSaveFile", ""), folder + "/relative/KVTPlayerPrefsB.txt");
+}
+
 TEST_F(FileSaveLoad, WhenNoFileCanBeWrittenTheEnginePreferencesHoldTheSaveAndAreReadFirst) {
     const std::string missing = folder + "/missing";
     KVT::Platform::KVTAppFolders::SetPersistentDataPath(missing);

@@ -13,6 +13,7 @@
 #include "foundations/util/KVTUtf8.h"
 #include "foundations/util/KVTUtil.h"
 #include "platform/crypto/KVTCrypto.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
@@ -43,19 +44,13 @@ bool KVTUtil::ConstantTimeEquals(std::string_view a, std::string_view b) {
 
 std::string KVTUtil::CalcMD5FromFile(std::string_view argFilepath) {
     if (argFilepath.empty()) return std::string();
-    std::ifstream file{std::string(argFilepath), std::ios::binary};
-    if (!file) return std::string();
+    // Read whole within the files' bound: a file that never ends (a link to a
+    // device) has no checksum rather than an endless one.
+    std::string bytes;
+    if (!KVT::Platform::ReadWholeFile(std::string(argFilepath), bytes).ok()) return std::string();
     md5_ctx ctx;
     md5_init(&ctx);
-    char buffer[64 * 1024];
-    while (file) {
-        file.read(buffer, sizeof buffer);
-        const auto got = file.gcount();
-        if (got > 0)
-            md5_update(&ctx, static_cast<std::size_t>(got),
-                       reinterpret_cast<const std::uint8_t*>(buffer));
-    }
-    if (file.bad()) return std::string();
+    md5_update(&ctx, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
     std::uint8_t digest[MD5_DIGEST_SIZE];
     md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
     return KVT::Platform::ToHexLower(digest, MD5_DIGEST_SIZE);

@@ -3,7 +3,9 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameLogicState.h"
@@ -11,10 +13,50 @@
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/controller/players/RummyScore.h"
+#include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRoundInput.h"
 
 namespace Rummy::Controller {
+
+namespace {
+
+// Bounds of the stored numbers a game is rebuilt from: far beyond any game
+// played, and far below where a sum of them could overflow.
+constexpr std::int32_t kMaxRounds = 1000;
+constexpr std::int32_t kMaxScore = 1000000;
+// The stacks a stored move names: the hands, the stock and the discard pile,
+// the meld places (a deck flip names none, -1).
+constexpr std::int32_t kMaxStackIndex = Model::RummyModelConsts::STACK_TYPE_MELD_START +
+                                        Model::RummyModelConsts::NUM_MAX_MELD_STACKS - 1;
+
+// Whether the stored numbers of a game record can stand; each one that cannot
+// is logged.
+bool NumbersCanStand(const RummyGameLogicState& state, const RummyScore& score,
+                     const std::vector<std::shared_ptr<RummyPlayer>>& players,
+                     const RummyGameState* game) {
+    using KVT::Common::StoredInRange;
+    bool ok = StoredInRange("CurrentRoundIndex", state.currentRoundIndex, 1, kMaxRounds);
+    ok &= StoredInRange("CurrentRoundDealerIndex", state.currentRoundDealerIndex, 0,
+                        score.numberOfPlayers - 1);
+    ok &= StoredInRange("PointThreshold", score.pointThreshold, 1, kMaxScore);
+    for (const auto& p : players) {
+        ok &= StoredInRange("TotalScore", p->lastSavedTotalScore, -kMaxScore, kMaxScore);
+        ok &= StoredInRange("RoundScore", p->lastSavedRoundScore, -kMaxScore, kMaxScore);
+        if (p->lastSavedRoundScoreHistory)
+            for (const std::int32_t s : *p->lastSavedRoundScoreHistory)
+                ok &= StoredInRange("RoundScoreHistory", s, -kMaxScore, kMaxScore);
+    }
+    if (game)
+        for (const auto* moves : {&game->movesStack, &game->totalMovesStack})
+            for (const auto& m : *moves) {
+                ok &= StoredInRange("FromStackIdx", m.fromStackIdx, -1, kMaxStackIndex);
+                ok &= StoredInRange("ToStackIdx", m.toStackIdx, -1, kMaxStackIndex);
+            }
+    return ok;
+}
+
+}  // namespace
 
 std::shared_ptr<RummyGameSerializedData> RummyGameSerializedData::CreateOnlineGameFromModel(
     const Model::RummyModelGame& model, RummyGameLogic& logic) {
@@ -142,8 +184,15 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
     currentDealDifficulty = difficulty == 1 ? RummyUserSettings::BotsDifficulty::Hard
                                             : RummyUserSettings::BotsDifficulty::Normal;
     numberOfRounds = reader.GetInt(BuildKey(NUMBER_OF_ROUNDS_KEY), 0);
+    // A game in progress is rebuilt from its deal and its stored numbers.
+    if (!damaged && logicState->gameInProgress)
+        damaged = !currDeal || !NumbersCanStand(*logicState, *score, players, gameState.get());
     if (damaged) {
         KVT::Common::KVTLogger::LogError("loading error");
+        // The record is dropped for a new game, and the saves that hold it
+        // are kept aside first, as a damaged save is.
+        if (auto* storage = KVT::Common::KVTStorageManager::instance())
+            storage->KeepSaveFilesAside("The saved game cannot be resumed");
         loadingError_ = true;
         logicState->gameInProgress = false;
         logicState->roundInProgress = false;

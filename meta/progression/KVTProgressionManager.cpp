@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "content/localization/KVTLocalization.h"
+#include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -557,13 +558,14 @@ void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
         Common::KVTLogger::LogErrorFormat(
             "Progression restore hash code does not match. Restore level = {0}, restore hash = "
             "{1}.",
-            level, hash);
+            Common::LogExcerpt(level), Common::LogExcerpt(hash));
         return;
     }
     const std::int32_t parsed = ParseLevel(level);
     if (parsed < 1) {
         Common::KVTLogger::LogErrorFormat(
-            "Progression restore level is out of range. Restore level = {0}.", level);
+            "Progression restore level is out of range. Restore level = {0}.",
+            Common::LogExcerpt(level));
         return;
     }
     std::uint32_t target = static_cast<std::uint32_t>(parsed);

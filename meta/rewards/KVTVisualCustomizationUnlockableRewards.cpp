@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -230,7 +231,7 @@ bool KVTVisualCustomizationUnlockableRewards::AttemptRewardRestoreAFromUrl(
         KVTLogger::LogErrorFormat(
             "Rewards restore hash code does not match. Rewards restore code = {0}, restore hash = "
             "{1}.",
-            decoded, hash);
+            LogExcerpt(decoded), LogExcerpt(hash));
         return true;
     }
     const auto bytes = Platform::Base64Decode(decoded);
@@ -240,14 +241,14 @@ bool KVTVisualCustomizationUnlockableRewards::AttemptRewardRestoreAFromUrl(
         KVTLogger::LogErrorFormat(
             "Rewards restore code is not a Base64 gzip text of at most {0} bytes. Rewards restore "
             "code = {1}.",
-            std::to_string(MAX_RESTORE_TEXT_BYTES), decoded);
+            std::to_string(MAX_RESTORE_TEXT_BYTES), LogExcerpt(decoded));
         return false;
     }
     if (IsBlank(*text)) {
         KVTLogger::LogErrorFormat(
             "Rewards restore string empty after decompression. Rewards restore code = {0}, restore "
             "hash = {1}.",
-            decoded, hash);
+            LogExcerpt(decoded), LogExcerpt(hash));
         return true;
     }
     std::size_t start = 0;

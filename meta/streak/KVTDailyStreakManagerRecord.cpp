@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -287,13 +288,13 @@ void KVTDailyStreakManager::AttemptRestoreStreakFromUrl(const std::string& resto
                                              Common::KVTUtil::CalcMD5(restoreStreak + *salt))) {
         KVTLogger::LogErrorFormat(
             "Streak restore hash code does not match. Restore streak = {0}, restore hash = {1}.",
-            restoreStreak, restoreHash);
+            Common::LogExcerpt(restoreStreak), Common::LogExcerpt(restoreHash));
         return;
     }
     const std::int32_t n = ParsePlainDecimal(restoreStreak).value_or(-1);
     if (n < 1) {
         KVTLogger::LogErrorFormat("Streak restore value is not a streak. Restore streak = {0}.",
-                                  restoreStreak);
+                                  Common::LogExcerpt(restoreStreak));
         return;
     }
     const std::int32_t old = GetCurrentStreak(KVTDateTime::Now());

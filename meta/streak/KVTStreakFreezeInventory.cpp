@@ -1,10 +1,12 @@
 #include "meta/streak/KVTStreakFreezeInventory.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::DailyStreak {
 
@@ -89,7 +91,10 @@ void KVTStreakFreezeInventory::SaveMyData(Common::KVTIStorageWriter& writer) {
 }
 
 void KVTStreakFreezeInventory::LoadMyData(Common::KVTIStorageReader& reader) {
-    freezesAvailable = reader.GetInt(FREEZES_AVAILABLE_KEY, 0);
+    // The capacity (from the configuration) bounds it above when it is read.
+    freezesAvailable =
+        Common::StoredClamp("FreezesAvailable", reader.GetInt(FREEZES_AVAILABLE_KEY, 0), 0,
+                            std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace KVT::DailyStreak

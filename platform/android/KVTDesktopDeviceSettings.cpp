@@ -132,7 +132,7 @@ KVTDesktopDeviceSettings KVTDesktopDeviceSettings::LoadFromFile(const std::strin
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return Settings{};
     std::string text;
-    const KVTFileResult read = ReadWholeFile(path, text);
+    const KVTFileResult read = ReadWholeFile(path, text, kMaxSettingsFileBytes);
     if (!read.ok()) {
         Report(path, "cannot be read (" + read.Describe() + "); using the defaults");
         return Settings{};

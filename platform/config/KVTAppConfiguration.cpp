@@ -44,7 +44,7 @@ KVTAppConfiguration KVTAppConfiguration::FromText(std::string_view text) {
 
 std::optional<KVTAppConfiguration> KVTAppConfiguration::LoadFromFile(const std::string& path) {
     std::string text;
-    KVTFileResult r = ReadWholeFile(path, text);
+    KVTFileResult r = ReadWholeFile(path, text, kMaxSettingsFileBytes);
     if (!r.ok()) {
         EngineLogError("App configuration: the file could not be read (" + r.Describe() + ").");
         return std::nullopt;

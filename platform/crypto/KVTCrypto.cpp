@@ -179,11 +179,10 @@ std::optional<std::string> GzipDecompress(std::string_view gz, std::size_t maxOu
     zs.avail_in = static_cast<uInt>(gz.size());
     std::string out;
     char chunk[16384];
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
+    for (;;) {
         zs.next_out = reinterpret_cast<Bytef*>(chunk);
         zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) {
             inflateEnd(&zs);
             return std::nullopt;
@@ -194,7 +193,17 @@ std::optional<std::string> GzipDecompress(std::string_view gz, std::size_t maxOu
             return std::nullopt;
         }
         out.append(chunk, produced);
-        if (rc == Z_OK && produced == 0 && zs.avail_in == 0) {
+        if (rc == Z_STREAM_END) {
+            // Members follow one another as gunzip reads them: all of them,
+            // and anything else after a member refuses the whole text.
+            if (zs.avail_in == 0) break;
+            if (inflateReset(&zs) != Z_OK) {
+                inflateEnd(&zs);
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (produced == 0 && zs.avail_in == 0) {
             inflateEnd(&zs);  // truncated stream
             return std::nullopt;
         }

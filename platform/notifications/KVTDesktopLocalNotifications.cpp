@@ -1,13 +1,13 @@
 #include "platform/notifications/KVTDesktopLocalNotifications.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/log/KVTEngineLog.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Platform {
 
@@ -81,15 +81,24 @@ KVTPlatformNotification NotificationFromJson(const json& j) {
 KVTDesktopLocalNotifications::KVTDesktopLocalNotifications(std::filesystem::path file, bool allowed,
                                                            UtcMsClock nowUtcMs)
     : file_(std::move(file)), allowed_(allowed), nowUtcMs_(std::move(nowUtcMs)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    if (auto contents = ReadFile(file_)) {
+    std::string text;
+    const KVTFileResult read = ReadWholeFile(file_.string(), text, kMaxSettingsFileBytes);
+    if (read.error == KVTFileError::NotFound || read.error == KVTFileError::DirectoryNotFound)
+        return;
+    auto contents = read.ok() ? ParseText(text) : std::nullopt;
+    if (contents) {
         channels_ = std::move(contents->channels);
         scheduled_ = std::move(contents->scheduled);
-    } else {
-        EngineLogWarning(
-            "Desktop notifications: the notification file does not read; starting empty");
+        return;
     }
+    // Set aside, so it is kept for a look and the next write can take its place.
+    const auto aside = MoveFileAside(file_.string());
+    EngineLogWarning("Desktop notifications: the notification file " +
+                     (read.ok() ? std::string("is not a notification file")
+                                : "cannot be read (" + read.Describe() + ")") +
+                     (aside ? "; it is kept as " + std::filesystem::path(*aside).filename().string()
+                            : std::string()) +
+                     "; starting empty");
 }
 
 bool KVTDesktopLocalNotifications::PermissionFromConfiguration() {
@@ -99,9 +108,14 @@ bool KVTDesktopLocalNotifications::PermissionFromConfiguration() {
 
 std::optional<KVTDesktopLocalNotifications::Contents> KVTDesktopLocalNotifications::ReadFile(
     const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const json root = json::parse(in, nullptr, false);
+    std::string text;
+    if (!ReadWholeFile(file.string(), text, kMaxSettingsFileBytes).ok()) return std::nullopt;
+    return ParseText(text);
+}
+
+std::optional<KVTDesktopLocalNotifications::Contents> KVTDesktopLocalNotifications::ParseText(
+    std::string_view text) {
+    const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     try {
         Contents contents;
@@ -135,22 +149,14 @@ void KVTDesktopLocalNotifications::WriteFile() const {
     json root = {{"channels", json::array()}, {"scheduled", json::array()}};
     for (const auto& c : channels_) root["channels"].push_back(ToJson(c));
     for (const auto& n : scheduled_) root["scheduled"].push_back(ToJson(n));
-    // Written beside the file and renamed over it, so a reader never sees
-    // half a file.
+    // Written beside the file, flushed and renamed over it, so a reader never
+    // sees half a file; readable by its owner only, as the saves are.
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << root.dump(2);
-        if (!out) {
-            EngineLogError("Desktop notifications: cannot write the notification file");
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) EngineLogError("Desktop notifications: cannot replace the notification file");
+    if (const KVTFileResult written = WriteFileAtomically(file_.string(), root.dump(2));
+        !written.ok())
+        EngineLogError("Desktop notifications: cannot write the notification file (" +
+                       written.Describe() + ")");
 }
 
 void KVTDesktopLocalNotifications::CreateNotificationChannel(

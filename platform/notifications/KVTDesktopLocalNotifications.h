@@ -7,6 +7,8 @@
 // "false" or "0"); a request answers at once.
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "platform/notifications/KVTILocalNotificationPlatform.h"
 
@@ -19,7 +21,8 @@ public:
     using UtcMsClock = std::function<std::int64_t()>;
 
     // The file lives at `file`; `nowUtcMs` tells which notifications are
-    // delivered. A file that does not read starts empty (and is logged).
+    // delivered. A file that does not read (a folder in its place, damaged
+    // text) is set aside as "<name>.damaged" and logged; the list starts empty.
     KVTDesktopLocalNotifications(std::filesystem::path file, bool allowed, UtcMsClock nowUtcMs);
     // The permission read from the app's configuration.
     static bool PermissionFromConfiguration();
@@ -54,6 +57,7 @@ public:
         std::vector<KVTPlatformNotification> scheduled;
     };
     static std::optional<Contents> ReadFile(const std::filesystem::path& file);
+    static std::optional<Contents> ParseText(std::string_view text);
 
 private:
     // Writes now, or at the end of the changes under way.

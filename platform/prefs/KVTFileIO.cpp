@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -110,8 +111,9 @@ KVTFileResult WriteFileAtomically(const std::string& path, std::string_view cont
     return {};
 }
 
-KVTFileResult ReadWholeFile(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+KVTFileResult ReadWholeFile(const std::string& path, std::string& out, std::size_t maxBytes) {
+    // Not blocking: a pipe with no writer reads as empty instead of waiting.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int e = errno;
         if (e == ENOENT) {
@@ -123,12 +125,22 @@ KVTFileResult ReadWholeFile(const std::string& path, std::string& out) {
         }
         return Fail(OpenErrorOf(e), e);
     }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::string text;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+            ::close(fd);
+            return Fail(KVTFileError::TooLarge, EFBIG);
+        }
+        text.reserve(static_cast<std::size_t>(st.st_size));
+    }
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        // One byte past the bound tells a file that is too long.
+        const std::size_t room = maxBytes - text.size() + 1;
+        ssize_t n = ::read(fd, buf, room < sizeof buf ? room : sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
             int e = errno;
@@ -137,10 +149,28 @@ KVTFileResult ReadWholeFile(const std::string& path, std::string& out) {
         }
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > maxBytes) {
+            ::close(fd);
+            return Fail(KVTFileError::TooLarge, EFBIG);
+        }
     }
     ::close(fd);
     out = std::move(text);
     return {};
+}
+
+std::string AsideNameFor(const std::string& path) {
+    struct stat st {};
+    std::string target = path + ".damaged";
+    for (int n = 2; ::lstat(target.c_str(), &st) == 0; ++n)
+        target = path + ".damaged" + std::to_string(n);
+    return target;
+}
+
+std::optional<std::string> MoveFileAside(const std::string& path) {
+    std::string target = AsideNameFor(path);
+    if (::rename(path.c_str(), target.c_str()) != 0) return std::nullopt;
+    return target;
 }
 
 }  // namespace KVT::Platform

@@ -3,6 +3,7 @@
 // temporary file beside the target, is flushed to the disk, and then renamed
 // over the target, so the target holds either its old content or all of the
 // new one at every instant, also when the process dies mid-write.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ enum class KVTFileError {
     WriteFailed,        // writing the bytes failed (disk full among others)
     FlushFailed,        // flushing or closing failed; the target is unchanged
     RenameFailed,       // the finished file could not replace the target
-    ReadFailed,         // reading the bytes failed
+    ReadFailed,         // reading the bytes failed (a folder in the file's place among others)
+    TooLarge,           // the file holds more than the reader takes, or never ends
 };
 
 struct KVTFileResult {
@@ -55,7 +57,25 @@ void SetWriteStageHookForTests(KVTWriteStageHook hook);
 std::string FolderOf(const std::string& path);
 void SyncFolderOf(const std::string& path);
 
-// Reads the whole file; `out` is left untouched on failure.
-KVTFileResult ReadWholeFile(const std::string& path, std::string& out);
+// The most a read takes, by kind of file. A file read from the data folder or
+// the assets holds outside input: a larger file, or one that never ends (a
+// link to a device), is refused rather than read until memory runs out.
+// Saves and anything without a kind of its own: the save store's own bound.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+// Settings and small records (configuration, preferences, notifications,
+// tokens, ad parameters, remote values).
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+
+// Reads the whole file into memory, at most `maxBytes` of it; a longer file is
+// refused (TooLarge). A pipe or device is read as far as the bound and never
+// waited on for a writer. `out` is left untouched on failure.
+KVTFileResult ReadWholeFile(const std::string& path, std::string& out,
+                            std::size_t maxBytes = kMaxReadBytes);
+
+// The name a file set aside takes: "<name>.damaged", numbered when that exists.
+std::string AsideNameFor(const std::string& path);
+// Renames a file that cannot be used to its aside name, so it is kept for a
+// look and no longer read; the new name, or none when it could not be moved.
+std::optional<std::string> MoveFileAside(const std::string& path);
 
 }  // namespace KVT::Platform

@@ -30,10 +30,10 @@ KVTFileRemoteConfigClient::Stamp KVTFileRemoteConfigClient::ReadStamp() const {
 }
 
 // The file's path is a setting of the app configuration, so it is not logged.
-void KVTFileRemoteConfigClient::Fail(std::string_view reason) {
+void KVTFileRemoteConfigClient::Fail(const std::string& reason) {
     if (failureLogged_) return;
     failureLogged_ = true;
-    EngineLogError(std::string("Remote configuration: the values file ") + std::string(reason) +
+    EngineLogError("Remote configuration: the values file " + reason +
                    "; the last activated values stay in use");
 }
 
@@ -47,8 +47,11 @@ bool KVTFileRemoteConfigClient::Fetch() {
         return false;
     }
     std::string text;
-    if (!ReadWholeFile(file_.string(), text).ok()) {
-        Fail("cannot be read");
+    if (const KVTFileResult read = ReadWholeFile(file_.string(), text, MAX_FILE_BYTES);
+        !read.ok()) {
+        Fail(read.error == KVTFileError::TooLarge
+                 ? "is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes"
+                 : "cannot be read (" + read.Describe() + ")");
         return false;
     }
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -58,6 +61,7 @@ bool KVTFileRemoteConfigClient::Fetch() {
     }
     RemoteConfigValues values;
     bool skipped = false;
+    std::size_t tooLong = 0;
     for (const auto& [key, value] : json.items()) {
         std::string valueText;
         if (value.is_string())
@@ -70,11 +74,19 @@ bool KVTFileRemoteConfigClient::Fetch() {
             skipped = true;
             continue;
         }
+        if (valueText.size() > kMaxRemoteConfigValueBytes) {
+            ++tooLong;
+            continue;
+        }
         values[key] = {std::move(valueText), RemoteConfigValueSource::Remote};
     }
     if (skipped)
         EngineLogWarning(
             "Remote configuration: values that are not strings, booleans or numbers are left out");
+    if (tooLong > 0)
+        EngineLogWarning("Remote configuration: " + std::to_string(tooLong) +
+                         " values longer than " + std::to_string(kMaxRemoteConfigValueBytes) +
+                         " bytes are left out");
     failureLogged_ = false;
     fetched_ = std::move(values);
     return true;

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view REMOTE_CONFIG_FILE_SETTING = "RemoteConfigFile";
     // How often, in seconds of real time, the file's stamp is looked at.
     static constexpr double CHECK_INTERVAL_SECONDS = 2.0;
+    // The largest values file read; a larger one is a failed fetch.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{4} << 20;
 
     // realTimeSeconds: the clock of the checks (unset: the steady clock).
     explicit KVTFileRemoteConfigClient(std::filesystem::path file,
@@ -49,7 +51,7 @@ private:
     };
     Stamp ReadStamp() const;
     double Now() const;
-    void Fail(std::string_view reason);
+    void Fail(const std::string& reason);
 
     std::filesystem::path file_;
     std::function<double()> realTimeSeconds_;

@@ -3,6 +3,7 @@
 // it: values are fetched, then activated, then read; each value is text with
 // where it came from. A client may announce that the service's values have
 // changed (a real-time update), after which the wrapper activates them.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,10 @@ struct RemoteConfigSettings {
     std::uint64_t fetchTimeoutInMs = 0;
     std::uint64_t minimumFetchIntervalInMs = 0;
 };
+
+// The longest value text the app takes from the service: a longer one is left
+// out (logged) and so never reaches the save that keeps the activated values.
+inline constexpr std::size_t kMaxRemoteConfigValueBytes = std::size_t{64} << 10;
 
 class KVTIRemoteConfigClient {
 public:

@@ -1,7 +1,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <string>
+#include <thread>
 
 #include "platform/system/KVTDesktopUrlOpener.h"
 
@@ -32,10 +34,14 @@ bool KVTDesktopUrlOpener::OpenURL(std::string_view url) {
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
-    // The opener hands the address on and ends; its result is not waited for
-    // beyond collecting it so it leaves no zombie.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener hands the address on and ends; its result is not waited for,
+    // but it is collected when it ends (off the caller's thread), so that it
+    // leaves no zombie process behind.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/log/KVTEngineLog.h"
 #include "platform/notifications/KVTDesktopLocalNotifications.h"
 
 namespace {
@@ -59,6 +62,9 @@ TEST_F(DesktopNotifications, ScheduledNotificationsLiveInTheFileByRequestCode) {
     EXPECT_EQ(again.GetNotificationChannel("ComeBackNotificationChannelID")->name,
               "Rummy Notifications");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    // Readable by its owner only, as the saves are.
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(DesktopNotifications, ClearingRemovesOnlyWhatWasDelivered) {
@@ -89,6 +95,32 @@ TEST_F(DesktopNotifications, AFileThatDoesNotReadStartsEmpty) {
         device.ScheduleNotification(Note(9, 5000));
         EXPECT_EQ(KVTDesktopLocalNotifications::ReadFile(file)->scheduled.size(), 1u) << text;
     }
+}
+
+// A folder, an empty file or random bytes in the file's place: the device
+// starts empty, sets the file aside with a log line, and its next write works.
+TEST_F(DesktopNotifications, AnUnreadableFileIsSetAsideAndTheListStartsEmpty) {
+    std::vector<std::string> logged;
+    KVT::Platform::SetEngineWarningSink([&](std::string_view l) { logged.emplace_back(l); });
+    for (const char* kind : {"folder", "empty", "bytes"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (std::string(kind) == "folder")
+            std::filesystem::create_directory(file);
+        else
+            std::ofstream(file, std::ios::binary)
+                << (std::string(kind) == "empty" ? std::string() : std::string("\x9c\0\xff{", 4));
+        logged.clear();
+        auto device = Open();
+        EXPECT_TRUE(device.GetScheduledNotifications().empty()) << kind;
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")) << kind;
+        ASSERT_EQ(logged.size(), 1u) << kind;
+        EXPECT_NE(logged[0].find("notifications.json.damaged"), std::string::npos) << logged[0];
+        device.ScheduleNotification(Note(9, 5000));
+        ASSERT_TRUE(KVTDesktopLocalNotifications::ReadFile(file)) << kind;
+        EXPECT_EQ(KVTDesktopLocalNotifications::ReadFile(file)->scheduled.size(), 1u) << kind;
+    }
+    KVT::Platform::SetEngineWarningSink({});
 }
 
 TEST_F(DesktopNotifications, AChannelSwitchedOffStaysOffWhenCreatedAgain) {

@@ -53,4 +53,10 @@ TEST(Crypto, GzipRoundTripAndCap) {
     EXPECT_FALSE(GzipDecompress(gz.substr(0, gz.size() / 2), 1 << 20));
     EXPECT_FALSE(GzipDecompress("not gzip", 1 << 20));
     EXPECT_EQ(GzipDecompress(GzipCompress(""), 10).value(), "");
+    // Members one after another are all read, within the one cap; anything
+    // else after a member refuses the text.
+    const std::string two = GzipCompress("CardBack_1|") + GzipCompress("CardFace_2");
+    EXPECT_EQ(GzipDecompress(two, 1 << 20).value(), "CardBack_1|CardFace_2");
+    EXPECT_FALSE(GzipDecompress(two, 15));
+    EXPECT_FALSE(GzipDecompress(GzipCompress("a") + "junk", 1 << 20));
 }

@@ -119,6 +119,47 @@ TEST_F(PrefsFiles, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(s.GetInt("a"), 1);
 }
 
+// Every read is bounded: a file over the reader's cap, or one that never ends,
+// is refused and `out` kept; a folder in the file's place is a read failure; a
+// pipe nobody writes reads as empty instead of waiting.
+TEST_F(PrefsFiles, AReadTakesAtMostItsBound) {
+    const std::string exact = folder + "/exact.txt", over = folder + "/over.txt";
+    ASSERT_TRUE(WriteFileAtomically(exact, std::string(100, 'x')).ok());
+    ASSERT_TRUE(WriteFileAtomically(over, std::string(101, 'x')).ok());
+    const std::string pipe = folder + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder + "/dir");
+    fs::create_symlink("/dev/zero", folder + "/zero");
+    struct Case {
+        std::string path;
+        KVTFileError error;
+        std::size_t size;
+    } cases[] = {
+        {exact, KVTFileError::None, 100},
+        {over, KVTFileError::TooLarge, 0},
+        {folder + "/zero", KVTFileError::TooLarge, 0},
+        {folder + "/dir", KVTFileError::ReadFailed, 0},
+        {pipe, KVTFileError::None, 0},
+    };
+    for (const auto& c : cases) {
+        std::string out = "untouched";
+        const KVTFileResult r = ReadWholeFile(c.path, out, 100);
+        EXPECT_EQ(r.error, c.error) << c.path;
+        EXPECT_EQ(out.size(), r.ok() ? c.size : std::string("untouched").size()) << c.path;
+        EXPECT_FALSE(r.Describe().empty());
+    }
+    // The default bound is the save store's: an endless file stops there.
+    std::string out;
+    EXPECT_EQ(ReadWholeFile(folder + "/zero", out).error, KVTFileError::TooLarge);
+    EXPECT_TRUE(out.empty());
+    // A file moved aside keeps its bytes under a numbered name when taken.
+    EXPECT_EQ(MoveFileAside(exact), exact + ".damaged");
+    ASSERT_TRUE(WriteFileAtomically(exact, "again").ok());
+    EXPECT_EQ(MoveFileAside(exact), exact + ".damaged2");
+    EXPECT_EQ(Read(exact + ".damaged2"), "again");
+    EXPECT_FALSE(MoveFileAside(folder + "/absent.txt"));
+}
+
 TEST_F(PrefsFiles, TheEnginePreferencesStandInUntilAStoreIsInstalled) {
     KVTEnginePreferences::Get().SetInt("x", 1);
     auto mine = std::make_shared<KVTPreferenceStore>();

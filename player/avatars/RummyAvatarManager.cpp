@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "player/avatars/RummyRegionDetector.h"
@@ -519,7 +521,11 @@ void RummyAvatarManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 }
 
 void RummyAvatarManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    // Avatar ids are never negative: a damaged one gives the default avatar.
     usersCurrAvatarId = reader.GetInt(USERS_CURR_AVATAR_ID_KEY, DEFAULT_AVATAR_ID);
+    if (!KVT::Common::StoredInRange("UsersCurrAvatarId", usersCurrAvatarId, 0,
+                                    std::numeric_limits<std::int32_t>::max()))
+        usersCurrAvatarId = DEFAULT_AVATAR_ID;
     usersCurrentName = reader.GetString(USERS_CURRENT_NAME_KEY, "YOU").value_or("YOU");
     needsToSelectOnlineAvatar = reader.GetBool(NEEDS_TO_SELECT_ONLINE_AVATAR_KEY, true);
 

@@ -1,17 +1,24 @@
 #include "player/profile/KVTPlayerProfile.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Profile {
 
 using Common::KVTDataMergeReader;
 
 namespace {
+// Far above the levels and experience of any play; beyond them a stored
+// number is damage, and the sums of experience stay far from overflowing.
+constexpr std::uint32_t MAX_LEVEL = 100000;
+constexpr std::uint32_t MAX_EXP = 100000000;
+
 KVTGender ToGender(std::int32_t raw) {
     if (raw < 0 || raw > 2) {
         Common::KVTLogger::LogWarning("[Profile] Refused stored title gender " +
@@ -42,9 +49,14 @@ void KVTPlayerProfile::SaveMyData(Common::KVTIStorageWriter& writer) {
 }
 
 void KVTPlayerProfile::LoadMyData(Common::KVTIStorageReader& reader) {
-    progressionLevel = reader.GetUInt(PROGRESSION_LEVEL_KEY, 1);
-    progressionExp = reader.GetUInt(PROGRESSION_EXP_KEY, 0);
-    progressionTitleID = reader.GetInt(PROGRESSION_TITLE_ID_KEY, 0);
+    progressionLevel =
+        Common::StoredClamp("PlayerLevel", reader.GetUInt(PROGRESSION_LEVEL_KEY, 1), 1u, MAX_LEVEL);
+    progressionExp =
+        Common::StoredClamp("PlayerExp", reader.GetUInt(PROGRESSION_EXP_KEY, 0), 0u, MAX_EXP);
+    // The title's meaning is the title table's; here only its range.
+    progressionTitleID =
+        Common::StoredClamp("ProgressionTitleID", reader.GetInt(PROGRESSION_TITLE_ID_KEY, 0), 0,
+                            std::numeric_limits<std::int32_t>::max());
     progressionTitleGender = ToGender(reader.GetInt(PROGRESSION_TITLE_GENDER_KEY, 0));
 }
 

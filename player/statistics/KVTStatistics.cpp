@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Stats {
 
@@ -187,10 +188,17 @@ void KVTStatistics::SaveMyData(KVTIStorageWriter& writer) {
 
 void KVTStatistics::LoadMyData(KVTIStorageReader& reader) {
     for (auto& r : records) r->LoadMyData(reader);
-    numGamesEverStarted = reader.GetInt(NUM_GAMES_STARTED_KEY, 0);
-    numGamesEverWon = reader.GetInt(NUM_GAMES_WON_KEY, 0);
-    numGamesEverLost = reader.GetInt(NUM_GAMES_LOST_KEY, 0);
-    numGamesReplayed = reader.GetLong(NUM_GAMES_REPLAYED_KEY, 0);
+    // Counts of games: never below zero.
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    numGamesEverStarted =
+        Common::StoredClamp("NumGamesStarted", reader.GetInt(NUM_GAMES_STARTED_KEY, 0), 0, most);
+    numGamesEverWon =
+        Common::StoredClamp("NumGamesWon", reader.GetInt(NUM_GAMES_WON_KEY, 0), 0, most);
+    numGamesEverLost =
+        Common::StoredClamp("NumGamesLost", reader.GetInt(NUM_GAMES_LOST_KEY, 0), 0, most);
+    numGamesReplayed = Common::StoredClamp<std::int64_t>(
+        "NumGamesReplayed", reader.GetLong(NUM_GAMES_REPLAYED_KEY, 0), 0,
+        std::numeric_limits<std::int64_t>::max());
     latestResetRequestCounter = reader.GetInt(LATEST_RESET_KEY, latestResetRequestCounter);
     lastResetRequestHandled = reader.GetInt(LAST_RESET_HANDLED_KEY, lastResetRequestHandled);
 }

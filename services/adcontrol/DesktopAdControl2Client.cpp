@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Quorvant::Engine::AdControl2 {
 
@@ -85,16 +86,15 @@ void DesktopAdControl2Client::WaitForIdle() {
 }
 
 void DesktopAdControl2Client::LoadParams() {
-    std::ifstream in(paramsFilePath_, std::ios::binary);
-    std::string error;
+    std::string text, error;
     std::vector<std::string> warnings;
     std::optional<DesktopAdParams> parsed;
-    if (!in) {
-        error = "cannot read the ad params file";
+    if (const auto read = KVT::Platform::ReadWholeFile(paramsFilePath_, text,
+                                                       KVT::Platform::kMaxSettingsFileBytes);
+        !read.ok()) {
+        error = "cannot read the ad params file (" + read.Describe() + ")";
     } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        parsed = DesktopAdParams::Parse(text.str(), error, warnings);
+        parsed = DesktopAdParams::Parse(text, error, warnings);
     }
     for (const auto& w : warnings) KVTLogger::LogWarning("Desktop ads: " + w);
     if (!parsed) KVTLogger::LogWarning("Desktop ads: " + error + ": " + paramsFilePath_);

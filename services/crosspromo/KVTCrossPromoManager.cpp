@@ -17,6 +17,7 @@
 #include "foundations/util/KVTUrlEncode.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "services/rest/KVTNetworkingManager.h"
 
 namespace KVT::CrossPromotion {
@@ -36,10 +37,11 @@ std::string SizeText(Engine::Vector2 size) {
 }
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (const auto read = Platform::ReadWholeFile(file.string(), text); !read.ok())
+        throw std::runtime_error("cannot read " + file.filename().string() + " (" +
+                                 read.Describe() + ")");
+    return text;
 }
 
 }  // namespace

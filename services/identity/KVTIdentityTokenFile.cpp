@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common::KVTIdentityTokenFile {
 
@@ -40,9 +41,12 @@ bool WriteOwnerOnly(const fs::path& path, const std::string& text) {
 
 Tokens Load(const std::string& folder) {
     Tokens tokens;
-    std::ifstream in(fs::path(folder) / FILENAME, std::ios::binary);
-    if (!in) return tokens;
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text;
+    const auto read = Platform::ReadWholeFile((fs::path(folder) / FILENAME).string(), text,
+                                              Platform::kMaxSettingsFileBytes);
+    if (read.error == Platform::KVTFileError::NotFound ||
+        read.error == Platform::KVTFileError::DirectoryNotFound)
+        return tokens;
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
         KVTLogger::LogWarning("[KVTAuth] The sign-in token file cannot be read; it is ignored");

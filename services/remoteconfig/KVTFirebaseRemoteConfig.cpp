@@ -42,6 +42,15 @@ bool ToNumber(const std::string& text, Number& out, std::string& error) {
     return false;
 }
 
+// A value longer than the service's values may be is kept out of the cache
+// that the save holds (a client that lets it through, an older save).
+bool FitsTheCache(std::string_view key, const std::string& text) {
+    if (text.size() <= Platform::kMaxRemoteConfigValueBytes) return true;
+    KVTLogger::LogWarning("[Firebase] The remote value of \"" + std::string(key) + "\" (" +
+                          std::to_string(text.size()) + " bytes) is too long to keep");
+    return false;
+}
+
 std::string BucketKey(std::string_view placeholder) {
     std::string key(KVTFirebaseRemoteConfig::GENERIC_ABTESTX_BUCKET_KEY);
     const auto at = key.find("{0}");
@@ -377,7 +386,8 @@ void KVTFirebaseRemoteConfig::OnFirebaseRemoteConfigValuesActivated(const Values
     for (const auto& [id, callback] : subscribers)
         if (callback) callback(values);
     fallbackCache_.clear();
-    for (const auto& [key, value] : values) fallbackCache_[key] = value.text;
+    for (const auto& [key, value] : values)
+        if (FitsTheCache(key, value.text)) fallbackCache_[key] = value.text;
 }
 
 void KVTFirebaseRemoteConfig::OnFirebaseRemoteConfigInitFailed(std::string_view reason) {
@@ -436,7 +446,8 @@ void KVTFirebaseRemoteConfig::LoadMyData(KVTIStorageReader& reader) {
     for (const auto& [key, value] : json.items()) {
         // Members are texts; anything else leaves the stored cache unused.
         if (!value.is_string()) return;
-        cache[key] = value.get<std::string>();
+        if (FitsTheCache(key, value.get_ref<const std::string&>()))
+            cache[key] = value.get<std::string>();
     }
     fallbackCache_ = std::move(cache);
 }

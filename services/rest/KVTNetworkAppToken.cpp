@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTIsoDateShape.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crypto/KVTCrypto.h"
 #include "platform/crypto/KVTRandomId.h"
@@ -27,6 +28,11 @@ System::DateTime ToUtc(System::DateTime time) {
 // (read as UTC); fractions of a second allowed. None when the whole text is
 // not one of those.
 std::optional<System::DateTime> ParseIsoUtc(const std::string& text) {
+    // The date library is only given text of the right shape.
+    if (!IsIsoDateTimeShape(text)) {
+        KVTLogger::LogWarning("[AppToken] The token's expiry time does not read as a date");
+        return std::nullopt;
+    }
     using Micro = date::sys_time<std::chrono::microseconds>;
     for (const char* format : {"%FT%T%Ez", "%FT%TZ", "%FT%T"}) {
         std::istringstream in(text);

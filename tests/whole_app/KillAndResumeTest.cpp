@@ -167,13 +167,36 @@ bool PersonMelded(const std::string& before, const std::string& after) {
            FieldsOf(after, 'm').size() > FieldsOf(before, 'm').size();
 }
 
+// Whether only the person's melds grew: a card of the hand went onto a meld on
+// the table, no new meld.
+bool PersonLaidOff(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    const auto m0 = FieldsOf(before, 'm'), m1 = FieldsOf(after, 'm');
+    std::size_t c0 = 0, c1 = 0;
+    for (const auto& m : m0) c0 += m.size();
+    for (const auto& m : m1) c1 += m.size();
+    return !h0.empty() && !h1.empty() && h1[0].size() < h0[0].size() && m0.size() == m1.size() &&
+           c1 > c0;
+}
+
+// One card of the person's hand went onto the discard pile.
+bool PersonDiscarded(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    const auto d0 = FieldsOf(before, 'd'), d1 = FieldsOf(after, 'd');
+    return !h0.empty() && !h1.empty() && h1[0].size() + 2 == h0[0].size() && !d0.empty() &&
+           !d1.empty() && d1[0].size() == d0[0].size() + 2 &&
+           FieldsOf(before, 'm') == FieldsOf(after, 'm');
+}
+
 }  // namespace
 
-// A kill loses at most the last second of play: right after the person's
-// draw, and in a later run right after the person's meld, the save that
-// holds the move is on disk within moments, and the next start resumes a
-// round that holds it.
-TEST(PlayAppKill, AKillRightAfterThePersonsDrawOrMeldResumesARoundThatHoldsIt) {
+// A kill loses none of the person's moves: the opponents are paced (seconds
+// before each of their moves, whose turn would save the table too), so that
+// 1.5 s after the person's draw, meld, lay-off or discard only the save that
+// the move itself asked for can have put it on disk. Each run is killed then,
+// after the first kind of move not yet tried, and the next start must resume
+// a table that holds the move.
+TEST(PlayAppKill, AKillRightAfterEachKindOfThePersonsMoveResumesARoundThatHoldsIt) {
     const fs::path data =
         fs::temp_directory_path() / ("rummy-kill-move-" + std::to_string(::getpid()));
     fs::remove_all(data);
@@ -181,64 +204,88 @@ TEST(PlayAppKill, AKillRightAfterThePersonsDrawOrMeldResumesARoundThatHoldsIt) {
     const std::vector<std::string> args{
         "--headless",     "--size", "320x180",     "--data-dir", data.string(),
         "--auto-person",  "--seed", "5",           "--players",  "2",
-        "--target-score", "40",     "--bot-delay", "0",          "--report-saves"};
+        "--target-score", "500",    "--bot-delay", "2",          "--report-saves"};
     using Clock = std::chrono::steady_clock;
-    // The tables since the move, to be matched by the next run's resumed one.
+    struct Move {
+        const char* name;
+        bool (*happened)(const std::string& before, const std::string& after);
+        bool tried = false;
+    };
+    Move moves[] = {{"draw", &PersonDrew},
+                    {"meld", &PersonMelded},
+                    {"lay-off", &PersonLaidOff},
+                    {"discard", &PersonDiscarded}};
+    // The whole test stays within the suite's limit of 300 s.
+    const auto deadline = Clock::now() + std::chrono::seconds(260);
+    // The tables since the last move, to be matched by the next run's resumed one.
     std::vector<std::string> sinceMove;
-    for (const char* move : {"draw", "meld", "resume"}) {
-        SCOPED_TRACE(move);
+    const char* lastMove = nullptr;
+    for (;;) {
+        const bool allTried =
+            std::all_of(std::begin(moves), std::end(moves), [](const Move& m) { return m.tried; });
         PlayAppProcess app(args, errors);
         std::map<int, std::string> states;
         std::string last, resumed;
-        int moveState = -1;
-        Clock::time_point movedAt, durableAt;
+        int moveState = -1, durableState = -1;
+        Move* made = nullptr;
         auto onLine = [&](const std::string& line) {
             std::string rest;
             if (After(line, "resumed", rest)) {
                 resumed = rest;
-                return std::string(move) == "resume";
+                return allTried;
             }
             if (After(line, "state", rest)) {
                 const int index = std::atoi(rest.c_str());
                 const std::string table = rest.substr(rest.find(' ') + 1);
                 states[index] = table;
-                const bool moved = std::string(move) == "draw" ? PersonDrew(last, table)
-                                                               : PersonMelded(last, table);
-                if (moveState < 0 && !last.empty() && moved) {
-                    moveState = index;
-                    movedAt = Clock::now();
-                }
+                if (made == nullptr && !last.empty())
+                    for (Move& m : moves)
+                        if (!m.tried && m.happened(last, table)) {
+                            made = &m;
+                            moveState = index;
+                            break;
+                        }
                 last = table;
-            } else if (After(line, "durable", rest) && moveState >= 0 &&
-                       std::atoi(rest.c_str()) >= moveState) {
-                durableAt = Clock::now();
-                return true;
+                return made != nullptr;
             }
+            if (After(line, "durable", rest)) durableState = std::atoi(rest.c_str());
             return false;
         };
-        const bool stopped = app.ReadUntil(onLine, std::chrono::seconds(180));
+        const auto left = [&] {
+            return std::max(
+                std::chrono::milliseconds(1),
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+        };
+        app.ReadUntil(onLine, left());
+        if (made != nullptr) {
+            // The kill comes 1.5 s after the move was seen; the lines of that
+            // time are still read.
+            const auto killAt = Clock::now() + std::chrono::milliseconds(1500);
+            app.ReadUntil(
+                [&](const std::string& line) { return onLine(line) && false; },
+                std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now()));
+        }
         app.Kill();
-        if (!sinceMove.empty()) {
+        if (lastMove != nullptr) {
+            SCOPED_TRACE(lastMove);
             ASSERT_FALSE(resumed.empty()) << "the run did not resume a game";
             EXPECT_TRUE(WentThrough(sinceMove, resumed))
-                << "the resumed round lacks the person's last move: " << resumed;
+                << "the resumed round lacks the person's " << lastMove << ": " << resumed;
         }
-        if (std::string(move) == "resume") break;
-        ASSERT_TRUE(stopped && moveState >= 0) << "no " << move << " by the person was saved";
-        const double seconds = std::chrono::duration<double>(durableAt - movedAt).count();
-        std::printf("%s at state %d, on disk %.2f s later\n", move, moveState, seconds);
-        // The one-second rule between saves, and time for the frame and the write
-        // on a busy machine.
-        EXPECT_LT(seconds, 4.0) << "the " << move << " reached the disk only with a later save";
+        if (allTried || HasFailure()) break;
+        ASSERT_NE(made, nullptr) << "the person made no move of a kind not yet tried in time";
+        made->tried = true;
+        lastMove = made->name;
+        std::printf("%s at state %d; reported durable before the kill: %s\n", made->name, moveState,
+                    durableState >= moveState ? "yes" : "no");
         sinceMove.clear();
         for (const auto& [index, table] : states)
             if (index >= moveState) sinceMove.push_back(table);
-        if (HasFailure()) {
-            for (const auto& l : app.lines()) std::printf("  %s\n", l.substr(0, 100).c_str());
-            break;
-        }
     }
-    if (!HasFailure()) {
+    if (HasFailure()) {
+        std::ifstream in(errors);
+        for (std::string l; std::getline(in, l);) std::printf("  %s\n", l.substr(0, 100).c_str());
+    } else {
         fs::remove_all(data);
         fs::remove(errors);
     }

@@ -148,8 +148,9 @@ TEST_F(GardenBoardDataTest, StoredSizesOutsideTheBoardViewLoadAsAnEmptyBoard) {
         std::int32_t w, h;
         bool logged;
     };
-    for (const Case c : {Case{0, 3, false}, Case{3, 0, false}, Case{9, 2, true},
-                         Case{2, 1 << 30, true}, Case{-4, 4, false}}) {
+    // No board (0 x 0) is quiet; any other size outside the view is damage.
+    for (const Case c : {Case{0, 0, false}, Case{0, 3, true}, Case{3, 0, true}, Case{9, 2, true},
+                         Case{2, 1 << 30, true}, Case{-4, 4, true}}) {
         log.errors.clear();
         Common::KVTDictionaryStorage store;
         Small().SaveMyData(store);

@@ -8,6 +8,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "game/base/data/KVTGameWonResult.h"
 
 namespace KVT::Common {
@@ -149,6 +150,17 @@ bool IsEventDeal(KVTDealBase::Type t) {
            t == T::TravelSouvenirEvent;
 }
 
+// The layouts a stored deal may name (a stored number outside is clamped).
+constexpr std::int32_t MAX_LAYOUT_ID = 9999;
+
+bool IsKnownType(KVTDealBase::Type t) {
+    using Type = KVTDealBase::Type;
+    const auto n = static_cast<std::int32_t>(t);
+    return (n >= static_cast<std::int32_t>(Type::Random) &&
+            n <= static_cast<std::int32_t>(Type::TravelSouvenirEvent)) ||
+           t == Type::OnlineGame || t == Type::TimedTourneyGame;
+}
+
 }  // namespace
 
 void KVTDealBase::SaveMyData(KVTIStorageWriter& writer) {
@@ -176,9 +188,17 @@ void KVTDealBase::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTDealBase::LoadMyData(KVTIStorageReader& reader) {
-    const auto storedType = static_cast<Type>(reader.GetInt(typeIdKey(), 0));
+    const std::int32_t storedNumber = reader.GetInt(typeIdKey(), 0);
+    const auto storedType = static_cast<Type>(storedNumber);
     if (storedType == Type::Invalid) {
         type = Type::Invalid;  // no stored deal: every other field stays
+        return;
+    }
+    // A number that names no kind of deal is no deal either (logged).
+    if (!IsKnownType(storedType)) {
+        KVTLogger::LogError("Stored deal type " + std::to_string(storedNumber) +
+                            " names no kind of deal; the deal is refused");
+        type = Type::Invalid;
         return;
     }
     // A damaged card order is no deal: it is refused and the deal keeps every
@@ -190,7 +210,7 @@ void KVTDealBase::LoadMyData(KVTIStorageReader& reader) {
         return;
     }
     type = storedType;
-    layoutId = reader.GetInt(layoutIdKey(), layoutId);
+    layoutId = StoredClamp("LayoutId", reader.GetInt(layoutIdKey(), layoutId), 0, MAX_LAYOUT_ID);
     isDebugDeal = reader.GetBool(IS_DEBUG_KEY, false);
     isDealReplay = reader.GetBool(IS_REPLAY_KEY, false);
     isFromCache = reader.GetBool(FROM_CACHE_KEY, false);

@@ -5,6 +5,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTCulture.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtf8.h"
 
@@ -105,7 +106,9 @@ void KVTGameLogicState::PrepareForNewDeal(std::shared_ptr<KVTDealBase> deal, boo
 
 void KVTGameLogicState::LoadMyData(KVTIStorageReader& reader) {
     gameInProgress = reader.GetBool(GAME_IN_PROGRESS_KEY, false);
-    gameplayTimer = NewGameplayTimer(reader.GetFloat(GAMEPLAY_TIMER_KEY, 0.0f));
+    // Up to a year of play; a NaN or negative time starts from zero.
+    gameplayTimer = NewGameplayTimer(
+        StoredClamp("GameplayTimer", reader.GetFloat(GAMEPLAY_TIMER_KEY, 0.0f), 0.0f, 3.2e7f));
     movesMade = reader.GetInt(MOVES_MADE_KEY, 0);
     hintsUsed = reader.GetInt(HINTS_USED_KEY, 0);
     undosUsed = reader.GetInt(UNDOS_USED_KEY, 0);

@@ -1,5 +1,6 @@
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/flow/KVTSequenceableAction.h"
+#include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -369,7 +370,7 @@ void KVTGameLogic::AttemptWinningAnimPackRestoreFromUrl(const std::string& packs
     if (!salt || hash != KVTUtil::CalcMD5(packs + *salt)) {
         KVTLogger::LogErrorFormat(
             "Pack restore hash code does not match. Packs to restore = {0}, restore hash = {1}.",
-            packs, hash);
+            LogExcerpt(packs), LogExcerpt(hash));
         return;
     }
     const std::int32_t n = Extensions::ToInt32(packs, -1);
@@ -377,7 +378,7 @@ void KVTGameLogic::AttemptWinningAnimPackRestoreFromUrl(const std::string& packs
         KVTLogger::LogErrorFormat(
             "Skipping Pack Restore: Number of packs to restore is out of range. Restore packs = "
             "{0}.",
-            packs);
+            LogExcerpt(packs));
         return;
     }
     RestoreAllAnimsUpToPack(n);

@@ -1,9 +1,11 @@
 #include "game/base/services/KVTStatisticsBase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Common {
 
@@ -22,9 +24,11 @@ void KVTStatisticsBase::SaveMyData(KVTIStorageWriter& writer) {
     writer.SetInt(GAMES_LOST_KEY, numGamesLost);
 }
 void KVTStatisticsBase::LoadMyData(KVTIStorageReader& reader) {
-    numGamesEverStarted = reader.GetInt(GAMES_STARTED_KEY, 0);
-    numGamesEverWon = reader.GetInt(GAMES_WON_KEY, 0);
-    numGamesLost = reader.GetInt(GAMES_LOST_KEY, 0);
+    // Counts of games: never below zero.
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    numGamesEverStarted = StoredClamp("GamesStarted", reader.GetInt(GAMES_STARTED_KEY, 0), 0, most);
+    numGamesEverWon = StoredClamp("GamesWon", reader.GetInt(GAMES_WON_KEY, 0), 0, most);
+    numGamesLost = StoredClamp("GamesLost", reader.GetInt(GAMES_LOST_KEY, 0), 0, most);
 }
 void KVTStatisticsBase::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader&) {
     numGamesEverStarted = std::max(numGamesEverStarted, newData.GetInt(GAMES_STARTED_KEY, 0));

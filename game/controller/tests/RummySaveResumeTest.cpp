@@ -6,6 +6,9 @@
 #include "game/base/tests/recorders/RecordingGameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -17,6 +20,7 @@
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 
 using namespace ControllerTest;
+namespace fs = std::filesystem;
 using Rummy::Model::RummyCardList;
 using Rummy::Model::RummyModelGame;
 
@@ -302,6 +306,61 @@ TEST_F(SaveResume, DamagedMoveListsGiveALoadingErrorAndAFreshStart) {
         second.logic->DealNewGame();  // a fresh game deals
         for (int f = 0; f < 8; ++f) second.Frame();
         EXPECT_TRUE(second.logic->IsGameInProgress());
+    }
+}
+
+// Stored numbers the game is rebuilt from, out of their ranges: a game that
+// cannot stand with them gives way to a fresh one, and the saves that hold it
+// are kept aside first (as a damaged save is), with a log line naming the
+// value; a value that can be brought into range is, and the game resumes.
+TEST_F(SaveResume, StoredNumbersOutOfRangeAreRefusedOrClampedWithALogLine) {
+    struct Case {
+        const char* key;
+        double value;
+        bool isFloat, resumes;
+        const char* logged;
+    };
+    const double big = 2147483647;
+    const Case cases[] = {
+        {"LogicStateCurrentRoundIndex", -1, false, false, "\"CurrentRoundIndex\" of -1"},
+        {"LogicStateCurrentRoundIndex", big, false, false, "\"CurrentRoundIndex\" of 2147483647"},
+        {"LogicStateCurrentRoundDealerIndex", 99, false, false, "\"CurrentRoundDealerIndex\""},
+        {"GameScorePointThreshold", 0, false, false, "\"PointThreshold\" of 0"},
+        {"GameScorePointThreshold", -1, false, false, "\"PointThreshold\" of -1"},
+        {"Players_0TotalScore", big, false, false, "\"TotalScore\" of 2147483647"},
+        {"CurrentDealType", 999, false, false, "deal type 999"},
+        {"CurrentDealLayoutId", -1, false, true, "\"LayoutId\" of -1"},
+        {"LogicStateGameplayTimer", std::nan(""), true, true, "\"GameplayTimer\" of nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        // Each case starts from a fresh folder's saves.
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("KVTPlayerPrefs", 0) == 0)
+                fs::remove(entry.path());
+        ReopenEnginePrefs();
+        ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 60));
+        {
+            KVT::Common::KVTStorageManager storage;
+            storage.Initialize(folder);
+            auto& reader = storage.GetAndReloadStorageReader(folder);
+            ASSERT_TRUE(reader.HasKey(c.key));
+            auto& writer = dynamic_cast<KVT::Common::KVTIStorageWriter&>(reader);
+            if (c.isFloat)
+                writer.SetFloat(c.key, static_cast<float>(c.value));
+            else
+                writer.SetInt(c.key, static_cast<std::int32_t>(c.value));
+            ASSERT_TRUE(storage.WriteStorageValues(folder));
+        }
+        ReopenEnginePrefs();
+        KVT::Testing::LogCapture log;
+        Session second(folder, 2, 1);
+        EXPECT_NE(log.All().find(c.logged), std::string::npos) << log.All();
+        EXPECT_EQ(second.logic->IsGameInProgress(), c.resumes);
+        bool keptAside = false;
+        for (const auto& entry : fs::directory_iterator(folder))
+            keptAside = keptAside || entry.path().string().find(".damaged") != std::string::npos;
+        EXPECT_EQ(keptAside, !c.resumes);
     }
 }
 

@@ -265,6 +265,26 @@ TEST_F(Store, ARestoreLinkUnlocksItsKeysAndRefusesWhatItCannotTrustOrRead) {
     EXPECT_TRUE(store->unlockableRewards.empty());
 }
 
+// A code of two gzip members restores the keys of both; a member followed by
+// anything else is refused with a log line; a huge code is logged cut short.
+TEST_F(Store, ARestoreCodeOfSeveralGzipMembersRestoresThemAll) {
+    Load("", "");
+    const auto sign = [](const std::string& code) { return KVTUtil::CalcMD5(code + kSalt); };
+    const std::string two = KVT::Platform::Base64Encode(KVT::Platform::GzipCompress("k1|") +
+                                                        KVT::Platform::GzipCompress("k2"));
+    EXPECT_TRUE(store->AttemptRewardRestoreAFromUrl(two, sign(two)));
+    EXPECT_TRUE(store->IsRewardUnlocked("k1"));
+    EXPECT_TRUE(store->IsRewardUnlocked("k2"));
+    store->unlockableRewards.Clear();
+    ErrorLines errors;
+    const std::string tail =
+        KVT::Platform::Base64Encode(KVT::Platform::GzipCompress("k1") + std::string(300000, '\n'));
+    EXPECT_FALSE(store->AttemptRewardRestoreAFromUrl(tail, sign(tail)));
+    EXPECT_FALSE(store->IsRewardUnlocked("k1"));
+    EXPECT_TRUE(errors.Has("is not a Base64 gzip text"));
+    for (const auto& line : errors.lines) EXPECT_LT(line.size(), 1000u);
+}
+
 TEST_F(Store, WithoutASaltEveryRestoreLinkIsRefused) {
     KVTVisualCustomizationUnlockableRewards::Settings settings;
     settings.rewardsFolder = dir / "rewards";

@@ -24,6 +24,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "services/rest/KVTNetworkingManager.h"
 
 namespace KVT::DynamicContent {
@@ -46,11 +47,11 @@ constexpr const char* KEY_IMAGE_CACHE = "dlc_image_cache";
 constexpr char PROMO_SEPARATOR = '\x02';
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (const auto read = Platform::ReadWholeFile(file.string(), text); !read.ok())
+        throw std::runtime_error("cannot read " + file.filename().string() + " (" +
+                                 read.Describe() + ")");
+    return text;
 }
 
 // Written beside the file and renamed over it, so a half-written manifest

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "content/images/KVTWebImageCache.h"
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTIsoDateShape.h"
 
 namespace KVT::DynamicContent {
 
@@ -32,6 +34,11 @@ std::optional<std::int64_t> ReadWhole(const std::string& text, const char* forma
 
 std::optional<System::DateTime> KVTDynamicContentPromo::ParseLocalDateTime(
     const std::string& text) {
+    // The date library is only given text of the right shape.
+    if (!Common::IsIsoDateTimeShape(text)) {
+        Common::KVTLogger::LogWarning("[DLC] A promotion date does not read as a date");
+        return std::nullopt;
+    }
     for (const char* zoned : {"%FT%T%Ez", "%FT%TZ"})
         if (const auto micros = ReadWhole(text, zoned))
             if (const auto utc = FromMicros(*micros, System::DateTimeKind::Utc))

@@ -215,7 +215,13 @@ TEST_F(AppToken, ExpiryFormsAreReadInUtc) {
          {Case{"2026-12-30T06:00:00Z", true, six}, Case{"2026-12-30T08:00:00+02:00", true, six},
           Case{"2026-12-30T06:00:00.000Z", true, six}, Case{"2026-12-30T06:00:00", true, six},
           Case{"2026-12-30 06:00", false, DateTime()},
-          Case{"2026-12-30T06:00:00Zjunk", false, DateTime()}, Case{"", false, DateTime()}}) {
+          Case{"2026-12-30T06:00:00Zjunk", false, DateTime()}, Case{"", false, DateTime()},
+          // Damaged fields never reach the date library.
+          Case{"2027-01-01T10:0r0:00Z", false, DateTime()},
+          Case{"2026-12-30T06:00:00+9223372036854775808", false, DateTime()},
+          Case{"2026-12-30T06:00:00-99:99", false, DateTime()},
+          Case{"2026-12-30T06:00:00.1234567890123Z", false, DateTime()},
+          Case{"2026-13-30T06:00:00Z", false, DateTime()}}) {
         KVTNetworkAppToken::AppTokenContext context({}, "", "");
         context.InitializeFromJson(TokenReply("t", c.expiresAt));
         EXPECT_EQ(!context.token().empty(), c.valid) << c.expiresAt;

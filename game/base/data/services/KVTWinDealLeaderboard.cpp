@@ -5,12 +5,16 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTGameWonResult.h"
 
 namespace KVT::Common {
 
 namespace {
+
+// Far more than any leaderboard keeps (the server's slot counts among them).
+constexpr std::int32_t MAX_STORED_ENTRIES = 1000;
 
 std::int32_t ValueOf(std::int32_t score, std::int32_t time, std::int32_t moves,
                      KVTWinDealLeaderboard::SortedValue value) {
@@ -142,14 +146,16 @@ void KVTWinDealLeaderboard::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTWinDealLeaderboard::LoadMyData(KVTIStorageReader& reader) {
-    numSlots = reader.GetInt("NumSlots", numSlots);
+    numSlots = StoredClamp("NumSlots", reader.GetInt("NumSlots", numSlots), 0, MAX_STORED_ENTRIES);
     sortedValue = static_cast<SortedValue>(
         reader.GetInt("SortedValue", static_cast<std::int32_t>(sortedValue)));
     sortedDir =
         static_cast<SortedDir>(reader.GetInt("SortedDir", static_cast<std::int32_t>(sortedDir)));
     leaderboardType = static_cast<LeaderboardType>(
         reader.GetInt("LeaderboardType", static_cast<std::int32_t>(leaderboardType)));
-    const std::int32_t count = reader.GetInt("NumEntries", 0);
+    // The count sizes the list: a damaged one never reads thousands of entries.
+    const std::int32_t count =
+        StoredClamp("NumEntries", reader.GetInt("NumEntries", 0), 0, MAX_STORED_ENTRIES);
     for (std::int32_t i = 0; i < count; ++i) {
         KVTWinDealLeaderboardEntry entry;
         reader.LoadMyDataWithPrefix(entry, std::to_string(i) + ".");

@@ -47,7 +47,9 @@ TEST(DynamicContentJson, DateTextsReadAsLocalTimes) {
          {Case{"2027-06-10T12:00:00Z", true}, Case{"2027-06-10T14:00:00+02:00", true},
           Case{"2027-06-10T12:00:00", true}, Case{"2027-06-10", true},
           Case{"2027-06-10T12:00:00.250Z", true}, Case{"10/06/2027", false}, Case{"", false},
-          Case{"2027-06-10T12:00:00Zjunk", false}})
+          Case{"2027-06-10T12:00:00Zjunk", false}, Case{"2027-01-01T10:0r0:00Z", false},
+          Case{"2027-06-10T12:00:00+9223372036854775808", false},
+          Case{"2027-06-10T12:00:00-99:99", false}, Case{"2027-06-10 12:00:00", true}})
         EXPECT_EQ(KVTDynamicContentPromo::ParseLocalDateTime(c.text).has_value(), c.reads)
             << c.text;
     EXPECT_EQ(KVTDynamicContentPromo::ParseLocalDateTime("2027-06-10T12:00:00Z"),

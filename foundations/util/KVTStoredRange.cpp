@@ -1,0 +1,36 @@
+#include "foundations/util/KVTStoredRange.h"
+
+#include <charconv>
+#include <string>
+
+#include "foundations/logging/KVTLogger.h"
+
+namespace KVT::Common::StoredRangeDetail {
+namespace {
+
+template <typename T>
+std::string Text(T value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+template <typename T>
+void Log(std::string_view name, T value, T min, T max, const T* used) {
+    KVTLogger::LogError("Stored value \"" + std::string(name) + "\" of " + Text(value) +
+                        " is outside [" + Text(min) + ", " + Text(max) + "]; " +
+                        (used ? Text(*used) + " is used" : std::string("it is refused")));
+}
+
+}  // namespace
+
+void Report(std::string_view name, double value, double min, double max, const double* used) {
+    Log(name, value, min, max, used);
+}
+
+void Report(std::string_view name, long long value, long long min, long long max,
+            const long long* used) {
+    Log(name, value, min, max, used);
+}
+
+}  // namespace KVT::Common::StoredRangeDetail
