@@ -120,6 +120,10 @@ public:
 
     // Status text key of a reply's requestStatus.
     static std::string_view StatusTextKey(std::string_view requestStatus);
+    // A status reply's fields; none (logged) when the reply is not an object
+    // with a text "requestStatus" and, when needed, a non-empty "claimCode".
+    static std::optional<PortabilityRequestStatusResponse> ParseStatus(const KVTRESTResponse& r,
+                                                                       bool needClaimCode);
 
 private:
     using Reply = std::function<void(const std::optional<KVTRESTResponse>&)>;
@@ -157,8 +161,6 @@ private:
     void Log(AnalyticsServices services, const std::string& name,
              const std::vector<std::pair<std::string, std::string>>& parameters = {});
     std::string FormatClaimCode(std::string_view format) const;
-    static std::optional<PortabilityRequestStatusResponse> ParseStatus(const KVTRESTResponse& r,
-                                                                       bool needClaimCode);
 
     KVTIUserDataRightsUI& ui_;
     ActionHandle userDataServiceAction;
