@@ -1,11 +1,16 @@
 #pragma once
-// Shared pieces of the fuzz targets: the input as text, and a quiet log (the
+// Shared pieces of the fuzz targets: the input as text, a quiet log (the
 // parsers log every refused input, which would drown the fuzzer's output and
-// slow it down).
+// slow it down), and the input as a file for the readers that take a path.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "platform/log/KVTEngineLog.h"
 
@@ -17,6 +22,30 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 
 inline void QuietLogs() {
     KVT::Platform::SetEngineLogSink([](std::string_view) {});
+}
+
+// A folder of this process's own, for the files a target reads and writes.
+inline const std::filesystem::path& ScratchFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path =
+            std::filesystem::temp_directory_path() / ("rummy_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchFolder(), ec);
+        });
+        return path;
+    }();
+    return folder;
+}
+
+// The bytes written to the file of that name in the scratch folder, replacing
+// what the previous input left there.
+inline std::filesystem::path InputFile(std::string_view name, std::string_view bytes) {
+    const auto path = ScratchFolder() / name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
 }
 
 // A property the parser promises that does not hold: a fault as real as a

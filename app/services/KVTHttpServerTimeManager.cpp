@@ -3,8 +3,11 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/net/HttpClient.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
 
@@ -28,14 +31,26 @@ bool KVTHttpServerTimeManager::ParseAnswer(const std::string& body, std::int64_t
     return ec == std::errc() && ptr == last && first != last;
 }
 
+std::optional<System::DateTime> KVTHttpServerTimeManager::TimeOfAnswer(const std::string& body) {
+    std::int64_t seconds = 0;
+    if (!ParseAnswer(body, &seconds)) return std::nullopt;
+    try {
+        return KVTUtil::DateFromUnixTimestamp(static_cast<double>(seconds));
+    } catch (const std::out_of_range&) {
+        KVTLogger::LogWarning("Server time: the answer names no date: " + std::to_string(seconds));
+        return std::nullopt;
+    }
+}
+
 void KVTHttpServerTimeManager::FetchLatestTime(TimeRequestCompleted callback) {
     ++activeRequests_;
     lastKnownServerTimeRequestTimeThisSession_ = RealTime();
     auto finish = [this, callback](const Engine::Net::HttpResponse* response) {
-        std::int64_t seconds = 0;
-        if (response && response->result == Engine::Net::HttpResult::Completed &&
-            ParseAnswer(response->body, &seconds)) {
-            serverTime = KVTUtil::DateFromUnixTimestamp(static_cast<double>(seconds));
+        const auto time = response && response->result == Engine::Net::HttpResult::Completed
+                              ? TimeOfAnswer(response->body)
+                              : std::nullopt;
+        if (time) {
+            serverTime = *time;
             lastServerRequestTime_ = RealTime();
             SetSucceeded(true);
         } else {

@@ -5,6 +5,7 @@
 // it no request is sent and every fetch fails at once.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundations/core/KVTISingletonManager.h"
@@ -56,6 +57,9 @@ public:
 
     // The Unix seconds of an answer body, when it is the expected text.
     static bool ParseAnswer(const std::string& body, std::int64_t* seconds);
+    // The answer's time (local); none when the body is not the expected text
+    // or its seconds fall outside the calendar.
+    static std::optional<System::DateTime> TimeOfAnswer(const std::string& body);
 
 private:
     double RealTime() const { return realTimeSinceStartup ? realTimeSinceStartup() : realTime_; }

@@ -56,6 +56,25 @@ TEST(KVTHttpServerTimeManagerTest, AnswersSetTheTimeAndBadAnswersKeepIt) {
     EXPECT_EQ(clock.currentTime(), expected.AddSeconds(30.0));
 }
 
+// Seconds far outside the calendar are a bad answer like any other: the fetch
+// ends and reports its failure (the date conversion used to throw out of the
+// reply handler, leaving the manager busy for good).
+TEST(KVTHttpServerTimeManagerTest, AnAnswerOutsideTheCalendarIsABadAnswer) {
+    LoopbackHttpServer server([](const auto&) {
+        ServerReply reply;
+        reply.body = "<string>9223372036854775807</string>";
+        return reply;
+    });
+    Engine::Net::HttpClient http;
+    KVTHttpServerTimeManager clock(http, server.Url("/time"));
+    ASSERT_TRUE(Pump(http, [&] { return !clock.areThereActiveRequestForServerTime(); }));
+    EXPECT_FALSE(clock.lastRequestSucceeded());
+    EXPECT_FALSE(clock.hasEverReceivedServerTime());
+    EXPECT_FALSE(KVTHttpServerTimeManager::TimeOfAnswer("<string>-99999999999999</string>"));
+    EXPECT_EQ(KVTHttpServerTimeManager::TimeOfAnswer("<string>1700000000</string>"),
+              KVT::Common::KVTUtil::DateFromUnixTimestamp(1700000000.0));
+}
+
 TEST(KVTHttpServerTimeManagerTest, AFetchThroughTheBaseAsksTheServerEvenAfterASuccess) {
     std::atomic<int> requests{0};
     LoopbackHttpServer server([&](const auto&) {

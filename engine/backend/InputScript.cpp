@@ -27,9 +27,14 @@ bool Number(std::string_view word, T& out) {
     return ec == std::errc() && end == word.data() + word.size();
 }
 
+// The latest time a script may name: a run's frame times never get near
+// it, so a later event would wait for ever and the script never finish.
+constexpr double kMaxEventSeconds = 24.0 * 60 * 60;
+
 // Parses one line's words into an event; returns the reason on failure.
 std::string ParseEvent(const std::vector<std::string_view>& w, InputEvent& e) {
-    if (!Number(w[0], e.time) || !(e.time >= 0)) return "bad time '" + std::string(w[0]) + "'";
+    if (!Number(w[0], e.time) || !(e.time >= 0 && e.time <= kMaxEventSeconds))
+        return "bad time '" + std::string(w[0]) + "'";
     if (w.size() < 2) return "missing event kind";
     std::string_view kind = w[1];
     auto position = [&](size_t at) -> std::string {

@@ -11,6 +11,7 @@
 //   <seconds> drop <path>                    (a file dropped on the window; the
 //                                             path is the rest of the line)
 //
+// Times are seconds from the start of the run, at most a day.
 // Positions are screen pixels from the bottom-left corner, y up. An event is
 // delivered at the first frame whose time is at or after its own; events keep
 // their file order.

@@ -588,6 +588,11 @@ std::optional<std::int64_t> KVTPlayerPrefs::PeekSaveCounter(std::string_view blo
         const std::string_view text = *plain;
         const std::size_t at = text.rfind(kEntrySeparator);
         if (at == std::string_view::npos) return std::nullopt;
+        // The reader splits left to right, so of two separators that share a
+        // space (" ; ; ") it may take the earlier one and read past the later:
+        // then only the whole text tells where the last entry starts.
+        if (at < 2 || text.substr(at - 2, kEntrySeparator.size()) == kEntrySeparator)
+            return std::nullopt;
         std::vector<std::string_view> parts;
         SafeSplit(text.substr(at + kEntrySeparator.size()), kPartSeparator, parts,
                   SplitOptions::None);

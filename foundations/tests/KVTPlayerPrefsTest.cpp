@@ -355,6 +355,15 @@ TEST_F(PlayerPrefsText, TheSaveCounterIsReadFromTheLastBlocksAtEveryAlignment) {
                                                                       "System.Int64")),
               std::nullopt);
     EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(std::string(400, '!')), std::nullopt);
+
+    // Separators that share a space: the reader takes the first and reads
+    // "; KVT_SaveCounter" as a key, so the tail tells nothing either.
+    const std::string overlapping = KVTPlayerPrefs::Encrypt(
+        data + "a : b : System.String ; ; KVT_SaveCounter : 9 : System.Int64");
+    KVTPlayerPrefs read;
+    ASSERT_TRUE(read.DecryptAndDeserializeQuietly(overlapping));
+    EXPECT_FALSE(read.HasKey(KVTPlayerPrefs::SAVE_COUNTER_KEY));
+    EXPECT_EQ(KVTPlayerPrefs::PeekSaveCounter(overlapping), std::nullopt);
 }
 
 TEST_F(PlayerPrefsText, DecompressionStopsAtTheSizeCap) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -55,23 +56,33 @@ json ToJson(const KVTPlatformNotification& n) {
 }
 
 // Members of the wrong type make the whole entry unreadable.
+// A whole-number field. A fraction, or a number past what a double can turn
+// into an integer, is as wrong as a text (its conversion would be undefined).
+template <typename T>
+T WholeNumber(const json& j, const char* key) {
+    const json& value = j.at(key);
+    if (!value.is_number_integer())
+        throw json::type_error::create(302, std::string(key) + " is not a whole number", &value);
+    return value.get<T>();
+}
+
 KVTNotificationChannel ChannelFromJson(const json& j) {
     return {j.at("id").get<std::string>(), j.at("name").get<std::string>(),
-            j.at("description").get<std::string>(), j.at("importance").get<std::int32_t>(),
+            j.at("description").get<std::string>(), WholeNumber<std::int32_t>(j, "importance"),
             j.at("enabled").get<bool>()};
 }
 
 KVTPlatformNotification NotificationFromJson(const json& j) {
     KVTPlatformNotification n;
-    n.requestCode = j.at("requestCode").get<std::int32_t>();
-    n.notificationId = j.at("notificationId").get<std::int32_t>();
+    n.requestCode = WholeNumber<std::int32_t>(j, "requestCode");
+    n.notificationId = WholeNumber<std::int32_t>(j, "notificationId");
     n.channelId = j.at("channelId").get<std::string>();
     n.title = j.at("title").get<std::string>();
     n.body = j.at("body").get<std::string>();
     n.smallIcon = j.at("smallIcon").get<std::string>();
     n.largeIcon = j.at("largeIcon").get<std::string>();
-    n.fireTimeUtcMs = j.at("fireTimeUtcMs").get<std::int64_t>();
-    n.repeatIntervalMs = j.at("repeatIntervalMs").get<std::int64_t>();
+    n.fireTimeUtcMs = WholeNumber<std::int64_t>(j, "fireTimeUtcMs");
+    n.repeatIntervalMs = WholeNumber<std::int64_t>(j, "repeatIntervalMs");
     n.userInfo = j.at("userInfo").get<std::string>();
     return n;
 }

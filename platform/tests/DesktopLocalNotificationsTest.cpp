@@ -123,6 +123,26 @@ TEST_F(DesktopNotifications, AnUnreadableFileIsSetAsideAndTheListStartsEmpty) {
     KVT::Platform::SetEngineWarningSink({});
 }
 
+// Numbers that are no whole numbers refuse the file like a wrong type: a
+// fraction or 1e300 read into an integer field was an undefined conversion.
+TEST_F(DesktopNotifications, AFileWithAFractionForAWholeNumberDoesNotRead) {
+    const std::string channel =
+        R"({"channels":[{"id":"a","name":"b","description":"c","enabled":true,"importance":)";
+    const std::string note =
+        R"({"scheduled":[{"requestCode":1,"notificationId":1,"channelId":"a","title":"t",)"
+        R"("body":"b","smallIcon":"s","largeIcon":"l","repeatIntervalMs":0,"userInfo":"",)"
+        R"("fireTimeUtcMs":)";
+    std::filesystem::create_directories(folder);
+    for (const std::string& text :
+         {channel + "1e300}]}", channel + "2.5}]}", note + "1e300}]}", note + "-1e19}]}"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        EXPECT_FALSE(KVTDesktopLocalNotifications::ReadFile(file)) << text;
+    }
+    std::ofstream(file, std::ios::trunc) << channel + "3}]}";
+    ASSERT_TRUE(KVTDesktopLocalNotifications::ReadFile(file));
+    EXPECT_EQ(KVTDesktopLocalNotifications::ReadFile(file)->channels[0].importance, 3);
+}
+
 TEST_F(DesktopNotifications, AChannelSwitchedOffStaysOffWhenCreatedAgain) {
     auto device = Open();
     device.CreateNotificationChannel({"a", "A", "d", 2, false});

@@ -434,7 +434,9 @@ void RummyStatistics::AddPlayerStatsToDictionary(KVT::Stats::KVTPlayerStats& d) 
         {LEAGUES_MODE, "_leagues"},
         {ONLINE_MODE, "_multiplayer"},
     }};
-    for (const auto& [mode, suffix] : kSuffixes) {
+    // Plain names, not structured bindings: clang 14 cannot capture those.
+    for (const auto& modeAndSuffix : kSuffixes) {
+        const std::string_view mode = modeAndSuffix.first, suffix = modeAndSuffix.second;
         auto key = [&](std::string_view base) { return GetStatKeyForGameMode(mode, base); };
         auto name = [&](std::string_view stat) { return std::string(stat) + std::string(suffix); };
         const std::int32_t won = ValueOf(key(STAT_GAMES_WON));

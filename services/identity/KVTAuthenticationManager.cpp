@@ -380,7 +380,8 @@ void KVTAuthenticationManager::OnLinkReply(const KVTRESTResponse& r, const std::
     const std::string newId = TextField(reply, "GamePlayerId");
     if (newId == currGamePlayerID_) {
         report(true);
-        if (auto* cloud = Cloud()) cloud->LoadLatestCloud();
+        if (auto* cloud = Cloud())
+            cloud->LoadLatestCloud(KVTCloudSaveClientQVCloud::LoadCompletion());
         return;
     }
     const std::string prevId = currGamePlayerID_;

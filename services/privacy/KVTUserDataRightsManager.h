@@ -120,6 +120,9 @@ public:
 
     // Status text key of a reply's requestStatus.
     static std::string_view StatusTextKey(std::string_view requestStatus);
+    // A status reply's fields; none (logged) when the reply is not a JSON
+    // object. A missing status reads as received, a missing claim code as none.
+    static std::optional<PortabilityRequestStatusResponse> ParseStatus(const KVTRESTResponse& r);
 
 private:
     using Reply = std::function<void(const std::optional<KVTRESTResponse>&)>;
@@ -157,7 +160,6 @@ private:
     void Log(AnalyticsServices services, const std::string& name,
              const std::vector<std::pair<std::string, std::string>>& parameters = {});
     std::string FormatClaimCode(std::string_view format) const;
-    static std::optional<PortabilityRequestStatusResponse> ParseStatus(const KVTRESTResponse& r);
 
     KVTIUserDataRightsUI& ui_;
     ActionHandle userDataServiceAction;

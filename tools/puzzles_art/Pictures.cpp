@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Texture.h"
 
@@ -58,6 +59,12 @@ float Ridge(float x, int layer, int index) {
            0.03f * std::sin(x * f * 7.3f + layer);
 }
 
+int StarHash(int x, int y) {
+    const std::uint32_t h =
+        (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
+    return static_cast<std::int32_t>(h);
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::Texture> DrawPicture(int index) {
@@ -76,9 +83,10 @@ std::shared_ptr<Engine::Texture> DrawPicture(int index) {
                 c = p.sun;
             else if (d < 0.2f)
                 c = Mix(c, p.sun, (0.2f - d) / 0.13f * 0.45f);
-            // Stars on the night sky.
-            if (index == 2 && v < 0.45f && ((x * 73856093) ^ (y * 19349663)) % 997 == 0)
-                c = {1, 1, 1};
+            // Stars on the night sky: a hash of the pixel, multiplied without
+            // signed overflow and read back as the signed value it always was,
+            // so the pattern stays the same.
+            if (index == 2 && v < 0.45f && StarHash(x, y) % 997 == 0) c = {1, 1, 1};
             if (v > 0.78f) {
                 // The lake mirrors the sky, darker with depth, with ripples.
                 const float ripple = 0.04f * std::sin(v * 160.0f + u * 9.0f);

@@ -157,6 +157,8 @@ TEST(InputScript, BadLinesNameTheSourceAndLine) {
     const Case cases[] = {
         {"abc mouse move 1 2", "bad time"},
         {"-1 back", "bad time"},
+        {"1e308 back", "bad time"},  // would wait for ever
+        {"nan back", "bad time"},
         {"0.5", "missing event kind"},
         {"0 jump", "unknown event kind"},
         {"0 mouse move 1", "too few"},

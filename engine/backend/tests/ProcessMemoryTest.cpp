@@ -11,11 +11,23 @@
 #include <malloc.h>
 #endif
 
+// The address sanitizer brings its own allocator: the C library's settings
+// and counts do not apply under it.
+#if defined(__SANITIZE_ADDRESS__)
+#define PROCESS_MEMORY_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PROCESS_MEMORY_TEST_ASAN 1
+#endif
+#endif
+
 namespace {
 
 TEST(ProcessMemory, ABlockOfAFewHundredKilobytesIsMappedApartAfterALargerOneWasFreed) {
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "the C library has no such setting";
+#elif defined(PROCESS_MEMORY_TEST_ASAN)
+    GTEST_SKIP() << "the address sanitizer's allocator serves the blocks";
 #else
     // A freed 4 MB block would lift the allocator's mapping limit to 4 MB.
     void* large = std::malloc(4u << 20);

@@ -53,8 +53,11 @@ const char* RepeatIntervalName(RepeatInterval interval) {
 std::string UserInfoToJson(const std::optional<KVTNotificationUserInfo>& userInfo) {
     if (!userInfo || userInfo->empty()) return {};
     nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : *userInfo)
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+    // Plain names, not structured bindings: clang 14 cannot capture those.
+    for (const auto& entry : *userInfo) {
+        const std::string& key = entry.first;
+        std::visit([&object, &key](const auto& v) { object[key] = v; }, entry.second);
+    }
     return object.dump();
 }
 

@@ -119,12 +119,13 @@ TEST(ImagePickerHandler, APickShowsThePickerLoadsThePreviewAndHandsItOnOnce) {
     EXPECT_EQ(fx.events.size(), 1u);
 
     // A new pick keeps the shown picture alive; the clean-up drops only the
-    // handler's reference.
+    // handler's reference. (`r` is not used past the next result: that result
+    // moves the list it points into.)
     std::weak_ptr<Engine::Texture> first = r.previewTexture;
     fx.Pick();
     fx.logic->OnImagePicked(fx.Address("source.png"), fx.Address("preview.png"));
     EXPECT_EQ(fx.events.size(), 2u);
-    EXPECT_NE(KVTImagePickerHandler::lastLoadedImage(), r.previewTexture);
+    EXPECT_NE(KVTImagePickerHandler::lastLoadedImage(), first.lock());
     EXPECT_FALSE(first.expired()) << "the first screen still shows its picture";
     std::weak_ptr<Engine::Texture> second = KVTImagePickerHandler::lastLoadedImage();
     fx.loaded.clear();

@@ -4,6 +4,7 @@
 // an attachment whose loading stops reach the manager's UI manager as the
 // real attachment's do. The game logic, the server clock, the ad manager
 // and the analytics sinks record what they are asked.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,7 +131,8 @@ public:
     TestManager() : TBXOnlineGameManager(nullptr, nullptr) { RunCreation(); }
     RecordingGameLogic logic;
     bool withLogic = true;
-    std::vector<GameObjects> games;
+    // A deque: a test holds a game's objects while a restart adds the next.
+    std::deque<GameObjects> games;
     std::vector<std::string> startLocations;
     int ftuePopups = 0;
     int cancelledAttempts = 0;

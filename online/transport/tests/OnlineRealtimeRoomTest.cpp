@@ -35,7 +35,10 @@ TEST(OnlineRealtimeRoom, FramesAndAddressesFollowTheirLayouts) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->type, "ping");
     EXPECT_EQ(frame->body, "\x80");
-    for (const char* bad : {"", "\x05pin", std::string("\x00x", 2).c_str()}) {
+    // Strings, not pointers: a frame may hold a zero byte, and a pointer into
+    // a temporary would dangle.
+    for (const std::string& bad :
+         {std::string(), std::string("\x05pin"), std::string("\x00x", 2)}) {
         EXPECT_FALSE(TBXOnlineRealtimeFrame::Decode(bad)) << bad;
     }
     struct Case {

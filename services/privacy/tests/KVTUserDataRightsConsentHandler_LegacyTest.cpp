@@ -67,11 +67,13 @@ protected:
     using Names = std::vector<std::string>;
 
     PrivacyTestDevice device{"US"};
-    Handler handler;
+    // Before the handler: its popups note into these until they are destroyed
+    // with it.
     std::map<std::string, bool> shown;
     std::map<std::string, Handler::PopupInit> inits;
     std::vector<std::string> loads;
     int unloads = 0, accepted = 0;
+    Handler handler;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 #include "content/images/KVTWebImageCache.h"
 #include "foundations/logging/KVTLogger.h"
@@ -15,13 +16,34 @@ using Json = nlohmann::json;
 // Images are cached with this time-out unless the caller asks for its own.
 constexpr float IMAGE_TIMEOUT_SECONDS = 60.0f;
 
+// A whole number read into an integer: a fraction, or a number past what an
+// integer can hold as a double (1e300), is of the wrong type too, since its
+// conversion would be undefined.
+template <typename T>
+T WholeNumber(const Json& value, const char* name) {
+    if (!value.is_number_integer())
+        throw std::runtime_error(std::string(name) + " is not a whole number");
+    return value.get<T>();
+}
+
 // A member of the object, when present and not null: read as T, throwing
 // when it is of another type.
 template <typename T>
 void Read(const Json& object, const char* name, T& into) {
     const auto it = object.find(name);
     if (it == object.end() || it->is_null()) return;
-    into = it->template get<T>();
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        into = WholeNumber<T>(*it, name);
+    else
+        into = it->template get<T>();
+}
+
+void Read(const Json& object, const char* name, std::vector<std::int32_t>& into) {
+    const auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return;
+    if (!it->is_array()) throw std::runtime_error(std::string(name) + " is not an array");
+    into.clear();
+    for (const Json& value : *it) into.push_back(WholeNumber<std::int32_t>(value, name));
 }
 
 void Read(const Json& object, const char* name, KVTDynamicContentJsonBgCropData& crop) {

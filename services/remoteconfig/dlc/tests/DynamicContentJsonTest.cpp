@@ -56,4 +56,19 @@ TEST(DynamicContentJson, DateTextsReadAsLocalTimes) {
               KVTDynamicContentPromo::ParseLocalDateTime("2027-06-10T14:00:00+02:00"));
 }
 
+// Numbers that are no whole numbers skip their entry like a wrong type: a
+// fraction or 1e300 read into an id was an undefined conversion.
+TEST(DynamicContentJson, AFractionForAWholeNumberSkipsItsEntry) {
+    const auto manifest = KVTDynamicContentJsonManifest::Parse(
+        R"({"promotions": [{"promoId": "a", "targetBackgrounds": [900, 1e300]},
+                           {"promoId": "b", "targetBackgrounds": [900, 901]}],
+            "backgrounds": [{"name": "x", "uniqueId": 2.5}, {"name": "y", "displayOrder": -1e19},
+                            {"name": "z", "uniqueId": 7}]})");
+    ASSERT_EQ(manifest.promotions.size(), 1u);
+    EXPECT_EQ(manifest.promotions[0].promoId, "b");
+    EXPECT_EQ(manifest.promotions[0].targetBackgrounds, (std::vector<std::int32_t>{900, 901}));
+    ASSERT_EQ(manifest.backgrounds.size(), 1u);
+    EXPECT_EQ(manifest.backgrounds[0].uniqueId, 7);
+}
+
 }  // namespace

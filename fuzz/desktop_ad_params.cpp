@@ -1,0 +1,30 @@
+// The desktop ad client's params file, as a person or another program could
+// leave it: parsed, or refused with a reason; a parsed file gives each key
+// one value of its kind and plausible ad lengths.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "services/adcontrol/DesktopAdParams.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::QuietLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using Quorvant::Engine::AdControl2::DesktopAdParams;
+    std::string error;
+    std::vector<std::string> warnings;
+    const auto params = DesktopAdParams::Parse(Fuzz::Text(data, size), error, warnings);
+    if (!params) {
+        Fuzz::Check(!error.empty());
+        return 0;
+    }
+    for (const auto& [key, value] : params->params) Fuzz::Check(params->Find(key) == &value);
+    Fuzz::Check(std::isfinite(params->client.interstitialSeconds));
+    Fuzz::Check(std::isfinite(params->client.rewardedSeconds));
+    Fuzz::Check(std::isfinite(params->client.minSecondsBetweenInterstitials));
+    return 0;
+}
