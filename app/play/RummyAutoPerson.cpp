@@ -250,7 +250,8 @@ void RummyAutoPerson::Update() {
     // A message box on top (a start-up notice) is closed with its first
     // button before anything else, and a leagues popup with the button that
     // goes on.
-    if (results_.MessageBoxButtonCentre(x, y) || results_.LeaguesPopupButtonCentre(x, y)) {
+    if (results_.MessageBoxButtonCentre(x, y, confirmBoxes_) ||
+        results_.LeaguesPopupButtonCentre(x, y)) {
         ++boxesClosed_;
         PlanTap(x, y);
         idleFrames_ = 0;

@@ -54,6 +54,8 @@ public:
     void SetPlayLeaguesFromHub(bool play) { playLeaguesFromHub_ = play; }
     // Never lays down: draws from the stock and discards the highest card.
     void SetPlayToLose(bool lose) { playToLose_ = lose; }
+    // Answers a message box with its last shown button (a question's Yes).
+    void SetConfirmMessageBoxes(bool confirm) { confirmBoxes_ = confirm; }
     int pointerMoves() const { return pointerMoves_; }
     int directMoves() const { return directMoves_; }
     int clicks() const { return clicks_; }
@@ -85,6 +87,7 @@ private:
     bool lookAtTitles_ = false, titlesLooked_ = false;
     bool playLeaguesFromHub_ = false;
     bool playToLose_ = false;
+    bool confirmBoxes_ = false;
     // Videos still to be asked for by the Rematch button, and whether an ad
     // showed last frame (a new one is counted when it starts).
     int rematchVideos_ = 0;

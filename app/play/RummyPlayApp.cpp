@@ -813,6 +813,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             driver->SetTakeRematch(0, {});
         driver->SetPlayLeaguesFromHub(play.autoLeaguesPlay);
         driver->SetPlayToLose(play.autoPersonLoses);
+        driver->SetConfirmMessageBoxes(play.autoPersonConfirms);
     }
     // A driven game asks nobody to rate the app.
     manager.isDrivenGame = play.autoPerson;

@@ -91,7 +91,6 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
         if (auto* leagues = Leagues::RummyLeaguesManager::gameInstance())
             leagues->CallForfeitLeaguesGame();
     };
-    s.setAsideLeaguesGame = [&logic] { logic.SuspendLeaguesGame(); };
     // The hub (a leagues game on the table given up first), after the
     // promotion a game left pending.
     s.openLeaguesFromPlayMenu = [] {

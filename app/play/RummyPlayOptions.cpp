@@ -30,6 +30,7 @@ const char* RummyPlayOptions::Usage() {
            "  --auto-person          a driver makes the person's moves (tests)\n"
            "  --auto-person-loses    the driver never lays down: it draws from the stock and\n"
            "                         discards its highest card, a game it loses (tests)\n"
+           "  --auto-person-confirms the driver answers a question's Yes, not its No (tests)\n"
            "  --auto-leagues-play    the driver also starts each next leagues game from\n"
            "                         the hub (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
@@ -90,6 +91,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.autoPerson = true;
         } else if (a == "--auto-person-loses") {
             out.autoPerson = out.autoPersonLoses = true;
+        } else if (a == "--auto-person-confirms") {
+            out.autoPerson = out.autoPersonConfirms = true;
         } else if (a == "--auto-leagues-play") {
             out.autoLeaguesPlay = true;
         } else if (a == "--no-leagues") {

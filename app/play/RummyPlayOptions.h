@@ -65,6 +65,9 @@ struct RummyPlayOptions {
     bool autoPerson = false;
     // The driver plays a person who never lays down (a lost game).
     bool autoPersonLoses = false;
+    // The driver answers a message box with its last button (a question's
+    // Yes) in place of its first.
+    bool autoPersonConfirms = false;
     bool autoLeaguesPlay = false;
     std::optional<std::int32_t> seed;
     std::optional<int> players;

@@ -12,6 +12,7 @@
 #include "competition/leagues/screens/TBXSpecialOpponentPopups.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/results/RummyGameResultsController.h"
@@ -29,7 +30,9 @@
 #include "meta/progression/KVTLevelUpController.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -145,13 +148,32 @@ bool RummyPlayResults::RematchButtonCentre(float& x, float& y) const {
     return CentreOf(game->currentlyDisplayedElement->rematchButton.Get(), x, y);
 }
 
-bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
+bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y, bool last) const {
     if (ui_.IsViewAnimating()) return false;
     const auto* box =
         dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
     if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
         return false;
-    return CentreOf(box->currentlyDisplayedElement->button1.Get(), x, y);
+    const auto* shown = box->currentlyDisplayedElement;
+    const auto* second = shown->button2.Get();
+    if (last && second && second->GetObject().IsActiveInHierarchy()) return CentreOf(second, x, y);
+    return CentreOf(shown->button1.Get(), x, y);
+}
+
+std::string RummyPlayResults::MessageBoxText() const {
+    float x = 0, y = 0;
+    if (!MessageBoxButtonCentre(x, y)) return {};
+    const auto* shown =
+        dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView())
+            ->currentlyDisplayedElement;
+    const auto text = [](const Engine::UI::Label* label) {
+        return label ? label->GetText() : std::string();
+    };
+    std::string line = text(shown->titleText.Get()) + " | " + text(shown->mainText.Get());
+    for (const KVT::UI::KVTTMPButton* button : {shown->button1.Get(), shown->button2.Get()})
+        if (button && button->GetObject().IsActiveInHierarchy())
+            line += " | " + text(button->label.Get());
+    return line;
 }
 
 bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {

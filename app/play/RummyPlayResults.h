@@ -43,8 +43,12 @@ public:
     // origin bottom left), while it takes clicks.
     bool ButtonCentre(float& x, float& y) const;
     // The centre of the first button (the closing one) of a message box on
-    // top of the views, while it takes clicks.
-    bool MessageBoxButtonCentre(float& x, float& y) const;
+    // top of the views, while it takes clicks; with `last`, of its last
+    // shown button (a question's Yes).
+    bool MessageBoxButtonCentre(float& x, float& y, bool last = false) const;
+    // What a message box on top that takes clicks says: its title, text and
+    // shown buttons' labels, joined by " | "; empty without one.
+    std::string MessageBoxText() const;
     // The game results' Rematch button, while they offer a rematch.
     bool RematchButtonCentre(float& x, float& y) const;
     // The leagues hub's Play (or Resume) in its next-game panel, while the

@@ -29,6 +29,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "game/base/KVTCard.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -40,11 +41,17 @@
 #include "game/results/RummyResultsScreens.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
+#include "game/table/RummyHUDAvatarView.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
+#include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarController.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarElements.h"
 
 namespace Rummy::App {
 
@@ -83,6 +90,74 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
     if (t.IsTablet()) line += " tablet 1";
     if (results.visible()) line += " scores " + results.ScoresText();
     return line;
+}
+
+// What a person reads at the table: the toolbar's Undo button (its label
+// and whether it takes a click), each seat's name on the HUD ("-" for a seat
+// not shown) and, in a leagues game, the rivals the leagues put at the seats.
+std::string SeatsLine(RummyPlayTable& table, RummyPlayShell& shell) {
+    std::string line = "undo ";
+    const auto* toolbar = dynamic_cast<const KVT::UI::KVTToolbarController*>(shell.ui().toolBar);
+    const auto* layout = toolbar ? toolbar->currentlyDisplayedElement : nullptr;
+    const auto* undo = layout ? layout->undoButton.Get() : nullptr;
+    const auto* label = undo ? undo->label.Get() : nullptr;
+    line += "'" + (label ? label->GetText() : std::string()) + "' ";
+    line += undo && undo->IsInteractable() ? "on" : "off";
+    line += " seats ";
+    for (int seat = 0; seat < Model::RummyModelConsts::MAX_PLAYERS; ++seat) {
+        const auto* view = table.hud().GetAvatarHUDForPlayer(seat);
+        const auto* name = view ? view->avatarName.Get() : nullptr;
+        const bool shown = view && view->GetObject().IsActiveInHierarchy();
+        line += seat > 0 ? "|" : "";
+        line += shown ? (name ? name->GetText() : std::string("?")) : std::string("-");
+    }
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    // The hub's Play (or Resume) while the hub shows.
+    const auto* hub =
+        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
+                : nullptr;
+    const auto* controller = hub && hub->IsShowingHub() ? hub->leaguesHubController.Get() : nullptr;
+    const auto* element = controller ? controller->currentlyDisplayedElement : nullptr;
+    const auto* panel = element ? element->nextGame.Get() : nullptr;
+    if (const auto* play = panel ? panel->buttonPlayLabel.Get() : nullptr)
+        line += " hub '" + play->GetText() + "'";
+    if (leagues && table.logic().IsLeaguesDeal()) {
+        line += " rivals ";
+        const auto& players = leagues->GetActiveLeaguesPlayersInCurrentGame();
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const auto* definition = players[i] ? players[i]->participantDefinition.get() : nullptr;
+            line += (i > 0 ? "|" : "") + (definition ? definition->GetName() : std::string("?"));
+        }
+    }
+    return line;
+}
+
+// The play menu's shown buttons with their labels, once it has come in;
+// empty while it is not on the screen.
+std::string PlayMenuLine(RummyPlayShell& shell) {
+    auto& ui = shell.ui();
+    const auto* menu = dynamic_cast<const KVT::UI::KVTPlayMenuController*>(ui.playMenu);
+    if (menu == nullptr || ui.IsViewAnimating() || !ui.IsViewDisplayed(menu)) return {};
+    const auto* shown = menu->currentlyDisplayedElement;
+    if (shown == nullptr) return {};
+    using Button = Engine::Handle<KVT::UI::KVTTMPButton> KVT::UI::KVTPlayMenuElements::*;
+    const std::pair<const char*, Button> buttons[] = {
+        {"RandomDeal", &KVT::UI::KVTPlayMenuElements::randomDealButton},
+        {"ReplayDeal", &KVT::UI::KVTPlayMenuElements::replayDealButton},
+        {"WinningDeal", &KVT::UI::KVTPlayMenuElements::winningDealButton},
+        {"Events", &KVT::UI::KVTPlayMenuElements::eventsButton},
+        {"NumberedDeal", &KVT::UI::KVTPlayMenuElements::numberedDealButton},
+        {"DailyChallenge", &KVT::UI::KVTPlayMenuElements::dailyChallengeButton},
+        {"OnlineGame", &KVT::UI::KVTPlayMenuElements::onlineGameButton}};
+    std::string line;
+    for (const auto& [name, member] : buttons) {
+        const auto* button = (shown->*member).Get();
+        if (button == nullptr || !button->GetObject().IsActiveInHierarchy()) continue;
+        const auto* label = button->label.Get();
+        line += std::string(line.empty() ? "" : " ") + name + " '" +
+                (label ? label->GetText() : std::string()) + "'";
+    }
+    return line.empty() ? "none" : line;
 }
 
 // The round's number, the stock's cards and the melds on the table.
@@ -153,6 +228,7 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
         parts_.host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
         Say("layout " + event + " " + LayoutLine(parts_.table, parts_.results));
         Say("rects " + event + " " + TableRectsLine(CollectTableRects(parts_.table, parts_.shell)));
+        Say("seats " + event + " " + SeatsLine(parts_.table, parts_.shell));
         if (watch_ && watch_->onEvent && watch_->onEvent(event)) driverHeld_ = true;
         eventShots_.erase(it);
         // The run has done what it was asked for once the last is taken.
@@ -354,6 +430,13 @@ void RummyPlaySession::Frame() {
         }
     }
     results.Update();
+    // Each message box as it comes up, for the driver and the tests.
+    const std::string box = results.MessageBoxText();
+    if (!box.empty() && box != lastMessageBox_) Say("message box: " + box);
+    lastMessageBox_ = box;
+    const std::string menu = PlayMenuLine(shell);
+    if (!menu.empty() && menu != lastPlayMenu_) Say("play menu: " + menu);
+    lastPlayMenu_ = menu;
     ShootProgressionEvents();
     ShootLeaguesEvents();
     ShootLeaguesPopupEvents();

@@ -108,6 +108,8 @@ private:
     bool quit_ = false;
     std::int64_t quitAtFrame_ = -1;
     std::string lastState_;
+    std::string lastMessageBox_;
+    std::string lastPlayMenu_;
     int stateIndex_ = 0;
     int savesSeen_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/play/RummyPlayShell.h"
 
 #include "app/play/RummyPlayTable.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
@@ -294,6 +295,15 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     // Leagues and online play are answered by their managers (absent here).
     ui_->isLeaguesEnabled = [] { return TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled(); };
     ui_->isCurrentDealLeaguesGame = [&logic] { return logic.IsLeaguesDeal(); };
+    // The toolbar's leagues form opens the hub as it is, the game on the
+    // table kept (its Play resumes it), with the leagues' own icon and label.
+    ui_->openLeaguesHub = [] {
+        auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+        if (leagues == nullptr || !leagues->IsAvailable()) return;
+        if (auto* hub = leagues->GetUIManager()) hub->ShowLeaguesHubUI(false, true, false);
+    };
+    ui_->toolbarButtonLeaguesSprite = "shell/icons/toolbar_leagues";
+    ui_->toolbarButtonCompetitiveGameKey = "Game.LEAGUES_MODE";
     ui_->isOnlineGameAwaitedOrPlayed = [] {
         return Controller::RummyGameLogic::IsPlayingOnlineGame();
     };

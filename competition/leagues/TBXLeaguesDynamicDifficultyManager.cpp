@@ -71,7 +71,7 @@ std::int32_t TBXLeaguesDynamicDifficultyManager::MaximumDifficultyLevel(
 
 std::int32_t TBXLeaguesDynamicDifficultyManager::GetDifficultyLevel(
     std::int32_t trueHumanLeaguesTier, const TBXLeaguesConfiguration& leaguesConfiguration,
-    RequestedBotRequirements /*botRequirements*/) const {
+    RequestedBotRequirements botRequirements) const {
     const std::int32_t category =
         leaguesConfiguration.FindGemCategoryIndexOfGivenTier(trueHumanLeaguesTier);
     const std::int32_t target = std::max(0, category + GetGemAdjustment());
@@ -90,9 +90,11 @@ std::int32_t TBXLeaguesDynamicDifficultyManager::GetDifficultyLevel(
         level = target + tiers - categories;
         upper = MaximumDifficultyLevel(leaguesConfiguration);
     }
-    // A daily tournament would add its adjustment for its own games; it is
-    // never made in this game.
-    return std::clamp(level, 0, std::max(0, upper));
+    level = std::clamp(level, 0, std::max(0, upper));
+    // A daily tournament's game plays its rivals above the ladder's level.
+    if (botRequirements.botSource == RequestedBotRequirements::BotSource::DAILY_TOURNAMENT)
+        level += GetTournamentDifficultyTierAdjustment(level);
+    return level;
 }
 
 void TBXLeaguesDynamicDifficultyManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {

@@ -77,6 +77,13 @@ public:
     // last gem category).
     std::function<std::int32_t()> currentTier;
     const TBXLeaguesConfiguration* configuration = nullptr;
+    // The daily tournament's level adjustment for a level, set by the
+    // tournament manager (a feature above the leagues); unset, 0.
+    std::function<std::int32_t(std::int32_t currentLevel)> tournamentDifficultyTierAdjustment;
+    std::int32_t GetTournamentDifficultyTierAdjustment(std::int32_t currentLevel) const {
+        return tournamentDifficultyTierAdjustment ? tournamentDifficultyTierAdjustment(currentLevel)
+                                                  : 0;
+    }
 
 private:
     void Evaluate();

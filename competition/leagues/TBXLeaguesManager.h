@@ -360,7 +360,11 @@ public:
     void ResetLeaguesTier(std::int32_t newLeaguesTier);
     void AddBotsToLeaguesParticipantsUntilFull();
     void UpdateShouldPromoteBots();
+    // The rivals that reached the threshold leave and the roster is refilled.
+    void PromoteBots();
     ParticipantList GetShouldPromoteBots() const;
+    // The same rivals, each marked as promoting.
+    ParticipantList GetShouldPromoteBotsData() const;
     void AddSeenBots(const ParticipantList& list);
     std::vector<DefinitionPtr> GetUnseenBots() const;
     ParticipantList GetUnseenBotsData() const;

@@ -349,8 +349,7 @@ void TBXLeaguesManager::OnLeaguesGameCompleted() {
     if (lastDailyBotProgressDateTime == KVT::System::DateTime{})
         lastDailyBotProgressDateTime = KVT::Common::KVTDateTime::Today();
     if (!humanPlayerParticipantData || !humanPlayerParticipantData->ShouldPromote()) {
-        UpdateShouldPromoteBots();
-        AddBotsToLeaguesParticipantsUntilFull();
+        PromoteBots();
         GenerateNewNextMatchParticipants();
     }
     IncrementGamesPlayedSinceBotProgression();
@@ -410,8 +409,7 @@ void TBXLeaguesManager::UpdateLeaguesPromotionDataAndDisplayPopup(
 void TBXLeaguesManager::UpdateLeaguesPromotionParticipantLogic(bool isHumanPromoting) {
     if (isHumanPromoting || IsInChampionsTierWithPromotionZone()) {
         if (isHumanPromoting) PromoteLeaguesTier();
-        UpdateShouldPromoteBots();
-        AddBotsToLeaguesParticipantsUntilFull();
+        PromoteBots();
         GenerateNewNextMatchParticipants();
         UpdateRanking();
     }

@@ -158,6 +158,11 @@ void TBXLeaguesManager::UpdateShouldPromoteBots() {
     }
 }
 
+void TBXLeaguesManager::PromoteBots() {
+    UpdateShouldPromoteBots();
+    AddBotsToLeaguesParticipantsUntilFull();
+}
+
 void TBXLeaguesManager::AddBotsToLeaguesParticipantsUntilFull() {
     const auto size = static_cast<std::size_t>(NUM_PARTICIPANTS_IN_LEAGUE_TIER());
     // In a champions tier new rivals enter just below the roster's last entry.
@@ -214,6 +219,12 @@ TBXILeaguesManager::ParticipantList TBXLeaguesManager::GetShouldPromoteBots() co
     return promoting;
 }
 
+TBXILeaguesManager::ParticipantList TBXLeaguesManager::GetShouldPromoteBotsData() const {
+    ParticipantList promoting = GetShouldPromoteBots();
+    for (const auto& row : promoting) row->isPromoting = true;
+    return promoting;
+}
+
 // --- A new roster ------------------------------------------------------------------------------
 
 void TBXLeaguesManager::GenerateNewActiveParticipantsForTierPromotion(bool demotePromotingBots) {
@@ -221,13 +232,8 @@ void TBXLeaguesManager::GenerateNewActiveParticipantsForTierPromotion(bool demot
     humanPlayerParticipantData->isPromoting = humanPlayerCurrentLeagueTier != 0;
     ParticipantList unseen = GetUnseenBotsData();
     ParticipantList special = GetSpecialBotsData();
-    ParticipantList promoting;
-    if (humanPlayerCurrentLeagueTier != 0) {
-        for (const auto& row : GetShouldPromoteBots()) {
-            row->isPromoting = true;
-            promoting.push_back(row);
-        }
-    }
+    const ParticipantList promoting =
+        humanPlayerCurrentLeagueTier != 0 ? GetShouldPromoteBotsData() : ParticipantList{};
     UpdateRanking();
     AddSeenBots(sortedParticipantsInTier);
     ParticipantList roster = GetNewOrderedLeaguesParticipants(
@@ -579,8 +585,7 @@ void TBXLeaguesManager::SimulateDailyBotProgressGame() {
     const ParticipantList bots = GetBotsForDailyProgressGame();
     for (std::size_t i = 0; i < bots.size(); ++i)
         AssignPointsToParticipantByPlacement(*bots[i], static_cast<int>(i));
-    UpdateShouldPromoteBots();
-    AddBotsToLeaguesParticipantsUntilFull();
+    PromoteBots();
 }
 
 void TBXLeaguesManager::CheckForWeeklyGrandMasterTierBotReplacement() {

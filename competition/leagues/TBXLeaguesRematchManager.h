@@ -63,7 +63,7 @@ public:
     // --- The offer and the rematch -------------------------------------------------------
     // False in the base: it knows no lost game.
     virtual bool IsLastGamePlayedALoss() const { return false; }
-    virtual bool IsLastGamePlayedRematch() const { return false; }
+    bool IsLastGamePlayedRematch() const override { return false; }
     bool IsCompletedGameEligibleForRematch() const override;
     bool Rematch(std::function<void()> onSuccessfulRematch) override;
     // Drops the lost game's pending result, holds the ticket, calls back.

@@ -34,6 +34,15 @@ public:
         return TBXILeaguesManager::IsLeaguesEnabled() &&
                TBXILeaguesManager::instance()->isRematchCapabilityEnabled();
     }
+    // The game on the table (or just played) is a rematch, as the game
+    // controller's state says; false in the card-game layer.
+    virtual bool IsLastGamePlayedRematch() const { return false; }
+    // The current match is a rematch; false without the rematch manager.
+    static bool StaticIsCurrentMatchARematch() {
+        const auto* leagues = TBXILeaguesManager::instance();
+        const auto* rematch = leagues ? leagues->rematchManager() : nullptr;
+        return rematch != nullptr && rematch->IsLastGamePlayedRematch();
+    }
 };
 
 }  // namespace TBX::Leagues

@@ -1,5 +1,5 @@
 // The leagues hub as a person sees it in both orientations, headless from a
-// fresh data folder: the menu's leagues entry opens the hub (shot), its
+// fresh data folder: the toolbar's leagues button opens the hub (shot), its
 // Resume goes back to the game, which the driver plays to its end; the hub
 // after the game is shot mid-animation and again once its next-game panel
 // has come in, which then reads as ready for the next game with its play
@@ -26,12 +26,15 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-// Window pixels (origin bottom left) of the toolbar's Play, the play menu's
-// first button and the hub panel's Play (Resume while a game waits).
+// Window pixels (origin bottom left) of the toolbar's Play and its leagues
+// button (the Undo button's leagues form), the play menu's first button, the
+// close button of the leagues' first-time info over the hub and the hub
+// panel's Play (Resume while a game waits).
 struct Screen {
     const char* size;
     int width, height;
-    int playX, playY, menuX, menuY, panelPlayX, panelPlayY;
+    int playX, playY, leaguesX, leaguesY, menuX, menuY, infoCloseX, infoCloseY, panelPlayX,
+        panelPlayY;
 };
 
 class LeaguesHubShots : public ::testing::TestWithParam<Screen> {};
@@ -46,7 +49,7 @@ int PersonsPoints(KVT::Common::KVTIStorageReader& reader) {
     return -1;
 }
 
-TEST_P(LeaguesHubShots, TheHubFromTheMenuItsAnimationAndTheReadyPanelAfterAGame) {
+TEST_P(LeaguesHubShots, TheHubFromTheToolbarItsAnimationAndTheReadyPanelAfterAGame) {
     const Screen s = GetParam();
     ShotFolder shots(std::string("rummy-leagues-hub-") + s.size + "-");
     const fs::path& folder = shots.path();
@@ -54,13 +57,14 @@ TEST_P(LeaguesHubShots, TheHubFromTheMenuItsAnimationAndTheReadyPanelAfterAGame)
     fs::remove_all(data);
     const fs::path script = folder / "clicks.txt";
     // The starting game is on the table a few seconds in: Play, the
-    // tutorial's new game; then Play again and the leagues entry, whose hub
-    // the driver closes with its Resume (the game goes on).
+    // tutorial's new game; then the toolbar's leagues button, whose hub (its
+    // first-time info closed) the driver leaves with its Resume (the game
+    // goes on).
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, s.playX, s.playY)
                           << PlayAppTest::ClickScript(8.0, s.menuX, s.menuY)
-                          << PlayAppTest::ClickScript(11.0, s.playX, s.playY)
-                          << PlayAppTest::ClickScript(12.0, s.menuX, s.menuY)
-                          << PlayAppTest::ClickScript(14.0, s.panelPlayX, s.panelPlayY);
+                          << PlayAppTest::ClickScript(11.0, s.leaguesX, s.leaguesY)
+                          << PlayAppTest::ClickScript(13.0, s.infoCloseX, s.infoCloseY)
+                          << PlayAppTest::ClickScript(14.5, s.panelPlayX, s.panelPlayY);
     auto shot = [&](const char* event) {
         return std::string(event) + ":" + (folder / (std::string(event) + ".png")).string();
     };
@@ -121,12 +125,14 @@ TEST_P(LeaguesHubShots, TheHubFromTheMenuItsAnimationAndTheReadyPanelAfterAGame)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothOrientations, LeaguesHubShots,
-    ::testing::Values(Screen{"720x1280", 720, 1280, 360, 60, 360, 758, 360, 40},
-                      Screen{"1280x720", 1280, 720, 640, 48, 640, 478, 1017, 74}),
-    [](const auto& info) {
-        return std::string(info.param.width > info.param.height ? "Landscape" : "Portrait");
-    });
+INSTANTIATE_TEST_SUITE_P(BothOrientations, LeaguesHubShots,
+                         ::testing::Values(Screen{"720x1280", 720, 1280, 360, 60, 648, 60, 360, 758,
+                                                  644, 894, 360, 40},
+                                           Screen{"1280x720", 1280, 720, 640, 48, 1152, 48, 640,
+                                                  478, 956, 582, 1017, 74}),
+                         [](const auto& info) {
+                             return std::string(info.param.width > info.param.height ? "Landscape"
+                                                                                     : "Portrait");
+                         });
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Draws the icons of the in-game toolbar and header buttons as PNGs of
 // 128 x 128 on a clear ground, from simple shapes: a grid (more games), a
 // question mark (help), a trophy (goals), a play triangle, a light bulb
-// (hint), a curved undo arrow, a lightning bolt (auto-complete), a gear
-// (settings), the help pages' page arrows and close cross, the lists'
-// section arrow (a chevron pointing down, turned by the list), the seat's
+// (hint), a curved undo arrow, a podium with a star (leagues), a lightning
+// bolt (auto-complete), a gear (settings), the help pages' page arrows and
+// close cross, the lists' section arrow (a chevron pointing down, turned by the list), the seat's
 // emote invitation (a speech bubble), and the
 // deal-type button's pictures, one per kind of deal: a
 // fan of two cards whose front card carries a spade (default), a gold star
@@ -44,6 +44,19 @@ Shape MoreGames() {
             cells.push_back(RoundRect(x, y, x + 24, y + 24, 6));
         }
     return Union(std::move(cells));
+}
+
+// A podium of three steps with a star over the highest: the leagues entry
+// that the Undo button turns into in a leagues game.
+Shape Leagues() {
+    std::vector<std::pair<float, float>> star;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? 20.0f : 8.0f;
+        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * kPi / 180;
+        star.emplace_back(64 + r * std::cos(a), 34 + r * std::sin(a));
+    }
+    return Union({Polygon(std::move(star)), RoundRect(46, 62, 82, 112, 3),
+                  RoundRect(12, 78, 44, 112, 3), RoundRect(84, 90, 116, 112, 3)});
 }
 
 Shape Help() {
@@ -202,6 +215,7 @@ int main(int argc, char** argv) {
         {"toolbar_play.png", Play()},
         {"toolbar_hint.png", Hint()},
         {"toolbar_undo.png", Undo()},
+        {"toolbar_leagues.png", Leagues()},
         {"toolbar_auto_complete.png", AutoComplete()},
         {"header_settings.png", Gear()},
         {"help_page_left.png", PageArrow(true)},

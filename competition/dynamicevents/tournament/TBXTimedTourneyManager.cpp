@@ -51,6 +51,15 @@ KVT::Common::KVTIGameLogicBase* GameLogic() {
 
 void TBXTimedTourneyManager::DoFirstUpdate() {
     TBXDynamicEventManagerBase::DoFirstUpdate();
+    // The leagues' dynamic difficulty asks the registered tournament, while
+    // there is one, for its games' level adjustment.
+    auto* leagues = dynamic_cast<TBX::Leagues::TBXLeaguesManager*>(
+        TBX::Leagues::TBXILeaguesManager::instance());
+    if (auto* difficulty = leagues ? leagues->GetDynamicDifficultyManager() : nullptr)
+        difficulty->tournamentDifficultyTierAdjustment = [](std::int32_t level) {
+            const auto* tournament = TBXTimedTourneyManager::instance();
+            return tournament ? tournament->GetDifficultyTierAdjustment(level) : 0;
+        };
     if (!suppressChangingSchedules()) TryChangeUpcomingSchedule(0, 4);
 }
 

@@ -63,11 +63,12 @@ KVT::Audio::KVTCoreAudioHooks* LeaguesAudioHooks() {
     return all ? all->GetSubHooks<KVT::Audio::TBXLeaguesAudioHooks>() : nullptr;
 }
 
-KVT::Audio::KVTAudioHook* GetHook(TBXLeaguesAudioType type) {
+KVT::Audio::KVTAudioHook* GetAudio(TBXLeaguesAudioType type) {
     const std::string_view name = LeaguesAudioHookName(type);
-    if (name.empty() || IsArrayType(type)) return nullptr;
-    auto* hooks = LeaguesAudioHooks();
-    return hooks ? hooks->Hook(name) : nullptr;
+    auto* hooks = name.empty() || IsArrayType(type) ? nullptr : LeaguesAudioHooks();
+    auto* hook = hooks ? hooks->Hook(name) : nullptr;
+    if (!hook) KVT::Common::KVTLogger::LogWarning("Leagues | Audio hook undefined.");
+    return hook;
 }
 
 std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(TBXLeaguesAudioType type) {
@@ -98,12 +99,7 @@ void PlaySpecialOpponentHook(std::string_view name) {
 }
 
 void PlayAudio(TBXLeaguesAudioType type) {
-    auto* hook = GetHook(type);
-    if (!hook) {
-        KVT::Common::KVTLogger::LogWarning("Leagues | Audio hook undefined.");
-        return;
-    }
-    hook->Play();
+    if (auto* hook = GetAudio(type)) hook->Play();
 }
 
 void PlayAudioIndex(TBXLeaguesAudioType type, int index, bool repeatLastElement) {

@@ -36,8 +36,9 @@ std::string_view LeaguesAudioHookName(TBXLeaguesAudioType type);
 // The leagues sub-set of the current sound hooks; none without them.
 KVT::Audio::KVTCoreAudioHooks* LeaguesAudioHooks();
 
-// The single hook of types 1, 2, 7, 8, 9, 10, 12; none otherwise.
-KVT::Audio::KVTAudioHook* GetHook(TBXLeaguesAudioType type);
+// The single hook of types 1, 2, 7, 8, 9, 10, 12; none otherwise, with the
+// warning "Leagues | Audio hook undefined.".
+KVT::Audio::KVTAudioHook* GetAudio(TBXLeaguesAudioType type);
 // The array of types 3, 4, 5, 6, 11; empty otherwise.
 std::vector<KVT::Audio::KVTAudioHook*> GetHookArray(TBXLeaguesAudioType type);
 // A named hook of the leagues set that has no type ("rulesetClose").

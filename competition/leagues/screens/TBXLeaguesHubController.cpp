@@ -116,7 +116,7 @@ void Hub::ViewWillBeShown() {
         e.OnViewWillBeShown();
         e.ScrollToPlayer();
     });
-    if (auto* hook = GetHook(TBXLeaguesAudioType::NewTierPopupSound)) hook->Preload();
+    if (auto* hook = GetAudio(TBXLeaguesAudioType::NewTierPopupSound)) hook->Preload();
 }
 
 void Hub::ViewWasShown() {
@@ -133,7 +133,7 @@ void Hub::ViewWillBeDismissed() {
 
 void Hub::ViewWasDismissed() {
     ForEachLayout([](TBXLeaguesHubElements& e) { e.OnViewDismissed(); });
-    if (auto* hook = GetHook(TBXLeaguesAudioType::NewTierPopupSound)) hook->UnloadClip();
+    if (auto* hook = GetAudio(TBXLeaguesAudioType::NewTierPopupSound)) hook->UnloadClip();
     if (auto* ui = TBXLeaguesUIManager::Current()) ui->OnHubDismissed(this);
     GetWorld().Destroy(GetObject());
 }

@@ -1,6 +1,7 @@
 #include "competition/leagues/specialopponent/RummySpecialOpponentManager.h"
 
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/services/TBXILeaguesRematchManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -33,9 +34,7 @@ std::vector<std::int32_t> RummySpecialOpponentManager::GetCurrentDealPlayerUniqu
 }
 
 bool RummySpecialOpponentManager::IsCurrentMatchARematch() const {
-    const auto* logic = Logic();
-    const auto* state = logic ? logic->logicState() : nullptr;
-    return state != nullptr && state->isCurrentGameRematch;
+    return TBX::Leagues::TBXILeaguesRematchManager::StaticIsCurrentMatchARematch();
 }
 
 }  // namespace Rummy::Leagues

@@ -54,6 +54,18 @@ TBXSpecialOpponentManager::ArchiveMap TBXSpecialOpponentManager::LoadArchives(
     return archives;
 }
 
+std::int32_t TBXSpecialOpponentManager::GetRepeatingSpecialOpponentIndexForMonth(
+    int argMonthIndex) const {
+    if (argMonthIndex < 1 || argMonthIndex > 12) return 0;
+    return repeatingSpecialOpponentMonthlyIndexes[static_cast<std::size_t>(argMonthIndex - 1)];
+}
+
+void TBXSpecialOpponentManager::SetRepeatingSpecialOpponentIndex(int argMonthIndex,
+                                                                 std::int32_t amount) {
+    if (argMonthIndex < 1 || argMonthIndex > 12) return;
+    repeatingSpecialOpponentMonthlyIndexes[static_cast<std::size_t>(argMonthIndex - 1)] = amount;
+}
+
 void TBXSpecialOpponentManager::LoadMyData(KVTIStorageReader& reader) {
     activeSpecialOpponentUniqueId = reader.GetInt(KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID, 0);
     needsToSeeBoostFTUE = reader.GetBool(NEEDS_TO_SEE_BOOST_FTUE_KEY, true);

@@ -271,6 +271,10 @@ public:
     std::int32_t activeSpecialOpponentUniqueId = 0;
     ArchiveMap specialOpponentProgressArchivesById;
     TBXSpecialOpponentSystemConfiguration::RepeatIndexes repeatingSpecialOpponentMonthlyIndexes{};
+    // The repeat index stored for a month 1-12; 0 for any other month, whose
+    // index is never stored.
+    std::int32_t GetRepeatingSpecialOpponentIndexForMonth(int argMonthIndex) const;
+    void SetRepeatingSpecialOpponentIndex(int argMonthIndex, std::int32_t amount);
     bool firebaseAppSupportsSpecialOpponent = false;
     bool firebaseAppSpecialOpponentUsesXPBoost = false;
     std::int32_t firebaseAppSpecialOpponentCooldownHours = 4;

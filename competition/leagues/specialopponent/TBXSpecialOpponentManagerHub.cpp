@@ -110,8 +110,7 @@ bool TBXSpecialOpponentManager::AttemptToAnnounceNewSpecialOpponent(
     if (place == nullptr) return false;
     place->OverrideParticipantWithReplacementDefinition(definition->participantDefinition);
     if (choice.nextRepeatIndex)
-        repeatingSpecialOpponentMonthlyIndexes[static_cast<std::size_t>(choice.month - 1)] =
-            *choice.nextRepeatIndex;
+        SetRepeatingSpecialOpponentIndex(choice.month, *choice.nextRepeatIndex);
 
     activeSpecialOpponentUniqueId = k;
     archive->startedForUserDate = Config::CurrentTime();

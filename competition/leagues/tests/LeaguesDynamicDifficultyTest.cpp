@@ -92,6 +92,31 @@ TEST_F(Difficulty, WinModeNeedsTheRemoteSwitchAndTheLastCategory) {
     EXPECT_EQ(manager.consecutiveLosses, 0);
 }
 
+// The tournament's adjustment lands on the level of its own games only, on
+// top of the loss mode's shift, and without a tournament nothing is added.
+TEST_F(Difficulty, ADailyTournamentGameAddsTheTournamentsAdjustment) {
+    RequestedBotRequirements tournament;
+    tournament.botSource = RequestedBotRequirements::BotSource::DAILY_TOURNAMENT;
+    EXPECT_EQ(manager.GetDifficultyLevel(tier, ladder, tournament), 9);
+    std::int32_t askedFor = -1;
+    manager.tournamentDifficultyTierAdjustment = [&askedFor](std::int32_t level) {
+        askedFor = level;
+        return 2;
+    };
+    EXPECT_EQ(manager.GetDifficultyLevel(tier, ladder, tournament), 11);
+    EXPECT_EQ(askedFor, 9);
+    manager.OnLeaguesGameLost();
+    manager.OnLeaguesGameLost();
+    EXPECT_EQ(manager.GetDifficultyLevel(tier, ladder, tournament), 7);
+    EXPECT_EQ(askedFor, 5);
+    askedFor = -1;
+    EXPECT_EQ(Level(), 5);
+    RequestedBotRequirements novice;
+    novice.botSource = RequestedBotRequirements::BotSource::FORCE_NOVICE;
+    EXPECT_EQ(manager.GetDifficultyLevel(tier, ladder, novice), 5);
+    EXPECT_EQ(askedFor, -1);
+}
+
 TEST_F(Difficulty, TheStateRoundTripsAndAnAccountResetClearsIt) {
     manager.OnLeaguesGameLost();
     manager.OnLeaguesGameLost();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "competition/leagues/TBXLeaguesRematchManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
@@ -16,8 +17,18 @@
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTDealBase.h"
 
 namespace LeaguesTest {
+
+// A deal of no kind in particular, for the leagues' decisions about a deal.
+struct AnyDeal : KVT::Common::KVTDealBase {
+    AnyDeal() : KVTDealBase(Type::Random, {}) {}
+    std::string GetAnalyticsNameForLayout() const override { return "test"; }
+    const KVT::Card::KVTIDeck* GetDeck() const override { return nullptr; }
+    std::vector<KVT::Common::KVTMoveData> GetSolutionMoves() const override { return {}; }
+    std::int32_t GetNumSolutionMoves() const override { return 0; }
+};
 
 class PinnedZone {
 public:

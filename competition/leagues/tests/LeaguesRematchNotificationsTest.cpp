@@ -12,14 +12,6 @@ namespace {
 
 using Rematch = LeaguesFeaturesFixture;
 
-struct AnyDeal : KVT::Common::KVTDealBase {
-    AnyDeal() : KVTDealBase(Type::Random, {}) {}
-    std::string GetAnalyticsNameForLayout() const override { return "test"; }
-    const KVT::Card::KVTIDeck* GetDeck() const override { return nullptr; }
-    std::vector<KVT::Common::KVTMoveData> GetSolutionMoves() const override { return {}; }
-    std::int32_t GetNumSolutionMoves() const override { return 0; }
-};
-
 void SetPoints(FeatureLeaguesManager& m, int points) {
     const_cast<TBX::Leagues::TBXLeaguesParticipantData*>(m.GetHumanPlayerParticipantData())
         ->currentPoints = points;

@@ -274,10 +274,13 @@ TEST_F(RestoreLinks, ASignedLinkRaisesTheTierAndStartsAGameWithoutAdOrIntro) {
     EXPECT_TRUE(m->willDisableDealIntroAnimationDueToRestore);
     EXPECT_FALSE(m->autoShowLeaguesInfoPopup);
     EXPECT_EQ(m->GetSortedLeaguesParticipantsInTier().size(), 10u);
-    std::string reason;
-    KVT::Common::KVTDealBase* none = nullptr;
-    (void)none;
+    // The next deal's interstitial is skipped once, with the restore as the reason.
     EXPECT_TRUE(m->willDisableNextAdDueToRestore);
+    const AnyDeal deal;
+    std::string reason;
+    EXPECT_FALSE(m->ShouldShowAdForDeal(deal, false, reason));
+    EXPECT_EQ(reason, "RecentRestore");
+    EXPECT_TRUE(m->ShouldShowAdForDeal(deal, false, reason));
 }
 
 TEST_F(RestoreLinks, BadLinksChangeNothingAndSayWhy) {

@@ -38,4 +38,39 @@ TEST_F(NewGameFromPlayMenu, EverySeatCountDealsFromTheMenusNewGameButton) {
     }
 }
 
+// The rules chosen during a game are the next game's: four players (whose
+// winning score is 300) or another winning score say so in their one-button
+// dialogs, and the game on the table keeps its seats and its target.
+TEST_F(NewGameFromPlayMenu, RulesChosenMidGameTakeEffectAtTheNextGame) {
+    gm.settings.numberOfPlayersSetting = 2;
+    gm.settings.winScorePointsSetting = 100;
+    Rummy::Controller::RummyGameLogic& game = MakeLogic(1002);
+    game.DealNewGame();
+    Frames(6);
+    ASSERT_EQ(game.GetPlayers().size(), 2u);
+    const auto target = game.score()->pointThreshold;
+    RecordingOwner owner;
+    PlainSettings plain;
+    RummySettingsMenuFields fields = plain.Fields();
+    fields.game = &gm.settings;
+    RummySettingsMenu settings(owner, fields);
+    const auto& entries = settings.BuildEntries();
+    ModelOf<KVTListViewEntryModelToggleGroup>(entries, "NumberOfPlayers").setSelection(2);
+    ModelOf<KVTListViewEntryModelToggleGroup>(entries, "WinningScore").setSelection(0);
+    ASSERT_EQ(owner.boxes.size(), 2u);
+    EXPECT_EQ(owner.boxes[0].second,
+              "From the next game: 4 players, a winning score of 300 and 7 cards for each "
+              "player.");
+    EXPECT_EQ(owner.boxes[1].second, "The winning score becomes 150 from the next game.");
+    for (const auto& box : owner.boxes) {
+        EXPECT_EQ(box.second.find("will end"), std::string::npos) << box.second;
+        EXPECT_EQ(box.second.find("Continue?"), std::string::npos) << box.second;
+    }
+    EXPECT_EQ(game.GetPlayers().size(), 2u);
+    EXPECT_EQ(game.activeGameModel().currentRound()->hands.size(), 2u);
+    EXPECT_EQ(game.score()->pointThreshold, target);
+    EXPECT_EQ(gm.settings.numberOfPlayersSetting, 4);
+    EXPECT_EQ(gm.settings.winScorePointsSetting, 150);
+}
+
 }  // namespace

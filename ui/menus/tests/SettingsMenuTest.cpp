@@ -91,8 +91,8 @@ TEST(SettingsMenu, PlayerCountsRelabelTheWinningScoresAndWarn) {
     EXPECT_EQ(score.multiSelectionOptions, (std::vector<std::string>{"100", "200"}));
     ASSERT_EQ(owner.boxes.size(), 1u);
     EXPECT_EQ(owner.boxes[0].second,
-              "A new game starts with 3 players. The winning score becomes 200 and each player "
-              "gets 7 cards.");
+              "From the next game: 3 players, a winning score of 200 and 7 cards for each "
+              "player.");
     EXPECT_EQ(owner.calls, std::vector<std::string>{"participants"});
 
     auto& jokers = ModelOf<KVTListViewEntryModelToggle>(menu.entries(), "NumberOfJokers");

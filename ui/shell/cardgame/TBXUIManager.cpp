@@ -226,7 +226,7 @@ void TBXUIManager::SetUndoToolbarButtonAsUndo() {
     if (!toolBar) return;
     toolBar->SetToolbarButtonCallback(KVTToolbarButtons::Undo, [this] { OnUndoButtonPressed(); });
     if (toolbarButtonUndoSprite) toolBar->SetUndoButtonSprite(toolbarButtonUndoSprite);
-    toolBar->SetUndoButtonLabel("UNDO");
+    toolBar->SetUndoButtonLabel("KVT.UNDO");
 }
 
 void TBXUIManager::UpdateToolbarUndoButtonInteractionForCurrentGameState() {

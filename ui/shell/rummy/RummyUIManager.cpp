@@ -186,6 +186,9 @@ void RummyUIManager::InitToolbar() {
     toolBar->SetPlayButtonGlowVisualParameters(
         Engine::Color(1, 1, 1, 1), Engine::Color(0.5568628f, 0.5568628f, 0.5568628f, 1),
         KVT::UI::KVTIToolbarController::GlowModification::Multiply);
+    // The Undo wiring above is the undo form's; in a leagues game the button
+    // is the leagues entry from the start.
+    ConfigureUndoToolbarButton();
 }
 
 bool RummyUIManager::IsToolbarButtonsActive() const {

@@ -372,12 +372,8 @@ void RummyPlayMenuFlow::ConfigureDefaultPlayMenuButtons() {
 }
 
 void RummyPlayMenuFlow::DealNewGameFromPlayMenu() {
-    // A leagues game still running is set aside, to be resumed later and not
-    // counted as lost, as dealing a new game does elsewhere.
-    const bool leaguesGameRunning = services.isLeaguesDeal && services.isLeaguesDeal() &&
-                                    services.isCurrentGameCompleted &&
-                                    !services.isCurrentGameCompleted();
-    if (leaguesGameRunning && services.setAsideLeaguesGame) services.setAsideLeaguesGame();
+    // The game on the table is left, not set aside: a tutorial or leagues
+    // game kept for later would come back under the next game's rivals.
     if (services.updateTutorialDealToExitTutorial) services.updateTutorialDealToExitTutorial(false);
     if (services.cleanupGameToEmptyState) services.cleanupGameToEmptyState();
     if (services.startNewLeaguesGame) services.startNewLeaguesGame();

@@ -46,8 +46,6 @@ struct TBXPlayMenuServices {
     // New next-match participants and a new leagues game dealt.
     std::function<void()> startNewLeaguesGame;
     std::function<void()> openLeaguesFromPlayMenu;
-    // Sets a running leagues game aside to be resumed later, not counted as lost.
-    std::function<void()> setAsideLeaguesGame;
     // True while the game has no leagues manager at all: the menu then keeps
     // the numbered-deal button as the plain new game, so that a new game can
     // always be started.

@@ -92,7 +92,6 @@ struct FlowFixture : ShellFixture {
         s.leaguesEnabled = [this] { return leagues; };
         s.leaguesAllowForfeit = [] { return true; };
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.setAsideLeaguesGame = record("setAside");
         s.cleanupGameToEmptyState = record("cleanup");
         s.startNewLeaguesGame = record("newLeaguesGame");
         s.openLeaguesFromPlayMenu = record("openLeagues");
@@ -153,15 +152,15 @@ TEST(PlayMenuFlow, UnsetLabelIsLoggedAndLeftAlone) {
     EXPECT_EQ(fx.menu.labels.count(PlayMenuButtons::RandomDeal), 0u);
 }
 
-TEST(PlayMenuFlow, RelaxedNewGameDuringALeaguesGameSetsItAsideWithoutADialog) {
+TEST(PlayMenuFlow, RelaxedNewGameDuringALeaguesGameLeavesItWithoutADialog) {
     FlowFixture fx;
     fx.relaxed = true;
     fx.leaguesDeal = true;
     fx.flow->ConfigurePlayMenuBeforeShowing();
     fx.menu.callbacks[PlayMenuButtons::NumberedDeal]();
     EXPECT_EQ(fx.Dialog(), nullptr);
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismissMenu", "setAside", "exitTutorial",
-                                                  "cleanup", "newLeaguesGame"}));
+    EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismissMenu", "exitTutorial", "cleanup",
+                                                  "newLeaguesGame"}));
     EXPECT_EQ(fx.flow->contextForAttemptedForfeit,
               TBX::UI::TBXPlayMenuFlow::ForfeitWarningContext::Invalid);
 }
