@@ -14,6 +14,7 @@
 #include "app/play/RummyPlayApp.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
@@ -44,6 +45,8 @@
 #include "game/table/RummyLeaguesVersusAnimationController.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/RummyPlayfield.h"
+#include "meta/progression/bar/KVTProgressionController.h"
+#include "meta/progression/bar/KVTProgressionElements.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 
 namespace Rummy::App {
@@ -83,6 +86,20 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
     if (t.IsTablet()) line += " tablet 1";
     if (results.visible()) line += " scores " + results.ScoresText();
     return line;
+}
+
+// The title the XP bar's label shows and the one the profile page reads.
+std::string TitlesLine(RummyPlayShell& shell) {
+    std::string bar = "-";
+    const auto* view =
+        dynamic_cast<const RummyPlayProgressionBar*>(shell.ui().progressionBarController);
+    const auto* controller = view ? view->bar() : nullptr;
+    const auto* shown = controller ? controller->currentlyDisplayedElement : nullptr;
+    if (const auto* label = shown ? shown->textCurrentTitle.Get() : nullptr) bar = label->GetText();
+    const auto source = RummyPlayProgression::Source();
+    const std::string profile =
+        source && source->titleWithLevel ? source->titleWithLevel() : std::string("-");
+    return "bar \"" + bar + "\" profile \"" + profile + "\"";
 }
 
 // The round's number, the stock's cards and the melds on the table.
@@ -153,6 +170,7 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
         parts_.host.AddScreenshot({world.Clock().FrameCount() + 2, it->file});
         Say("layout " + event + " " + LayoutLine(parts_.table, parts_.results));
         Say("rects " + event + " " + TableRectsLine(CollectTableRects(parts_.table, parts_.shell)));
+        Say("titles " + event + " " + TitlesLine(parts_.shell));
         if (watch_ && watch_->onEvent && watch_->onEvent(event)) driverHeld_ = true;
         eventShots_.erase(it);
         // The run has done what it was asked for once the last is taken.
