@@ -14,6 +14,7 @@
 #include "app/play/RummyPlayApp.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
@@ -49,6 +50,8 @@
 #include "game/table/RummyPlayfield.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
+#include "meta/progression/bar/KVTProgressionController.h"
+#include "meta/progression/bar/KVTProgressionElements.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarElements.h"
@@ -160,6 +163,20 @@ std::string PlayMenuLine(RummyPlayShell& shell) {
     return line.empty() ? "none" : line;
 }
 
+// The title the XP bar's label shows and the one the profile page reads.
+std::string TitlesLine(RummyPlayShell& shell) {
+    std::string bar = "-";
+    const auto* view =
+        dynamic_cast<const RummyPlayProgressionBar*>(shell.ui().progressionBarController);
+    const auto* controller = view ? view->bar() : nullptr;
+    const auto* shown = controller ? controller->currentlyDisplayedElement : nullptr;
+    if (const auto* label = shown ? shown->textCurrentTitle.Get() : nullptr) bar = label->GetText();
+    const auto source = RummyPlayProgression::Source();
+    const std::string profile =
+        source && source->titleWithLevel ? source->titleWithLevel() : std::string("-");
+    return "bar \"" + bar + "\" profile \"" + profile + "\"";
+}
+
 // The round's number, the stock's cards and the melds on the table.
 RummyPlayWatch::Table TableFacts(Controller::RummyGameLogic& logic) {
     RummyPlayWatch::Table facts;
@@ -229,6 +246,7 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
         Say("layout " + event + " " + LayoutLine(parts_.table, parts_.results));
         Say("rects " + event + " " + TableRectsLine(CollectTableRects(parts_.table, parts_.shell)));
         Say("seats " + event + " " + SeatsLine(parts_.table, parts_.shell));
+        Say("titles " + event + " " + TitlesLine(parts_.shell));
         if (watch_ && watch_->onEvent && watch_->onEvent(event)) driverHeld_ = true;
         eventShots_.erase(it);
         // The run has done what it was asked for once the last is taken.

@@ -10,6 +10,7 @@
 
 #include "foundations/extensions/StringBuilderExtensions.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/util/KVTCulture.h"
 
 namespace SE = KVT::Extensions;
 
@@ -120,6 +121,23 @@ TEST(StringExtensions, SafeFormatReportsABadFormatAndReturnsIt) {
     EXPECT_EQ(SE::SafeFormat(""), "");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find(": {0} and {1} with args (5)"), std::string::npos) << reports[0];
+}
+
+// A plural part takes the current culture's form for the number: English
+// has one and other, Polish also few and many; a form the text lacks falls
+// back to other.
+TEST(StringExtensions, SafeFormatTakesThePluralFormOfTheCulture) {
+    using KVT::Common::KVTCulture;
+    const char* days = "Your longest streak is {0:plural:one=# day|other=# days}.";
+    EXPECT_EQ(SE::SafeFormat(days, 1), "Your longest streak is 1 day.");
+    EXPECT_EQ(SE::SafeFormat(days, 0), "Your longest streak is 0 days.");
+    EXPECT_EQ(SE::SafeFormat(days, "1,000"), "Your longest streak is 1,000 days.");
+    EXPECT_EQ(SE::SafeFormat("{0:plural:one=a|few=b|many=c|other=d} {1}", 5, "x"), "d x");
+    KVTCulture::SetCurrent(KVTCulture("pl-PL"));
+    EXPECT_EQ(SE::SafeFormat("{0:plural:one=a|few=b|many=c|other=d}", 3), "b");
+    EXPECT_EQ(SE::SafeFormat("{0:plural:one=a|few=b|many=c|other=d}", 5), "c");
+    EXPECT_EQ(SE::SafeFormat("{0:plural:one=a|other=d}", 5), "d");
+    KVTCulture::SetCurrent(KVTCulture("en-US"));
 }
 
 TEST(StringBuilderExtensions, AppendAndSearch) {

@@ -74,7 +74,8 @@ void KVTCustomizeItem::DescribeFields(Engine::FieldTable<KVTCustomizeItem>& t) {
         .Field("downloadIcon", &I::downloadIcon)
         .Field("parentDownloadingOverlay", &I::parentDownloadingOverlay)
         .Field("lblDownloadStatus", &I::lblDownloadStatus)
-        .Field("sliderDownloadProgress", &I::sliderDownloadProgress);
+        .Field("sliderDownloadProgress", &I::sliderDownloadProgress)
+        .Field("newBadge", &I::newBadge);
 }
 
 void KVTCustomizeItem::OnStart() {
@@ -164,6 +165,20 @@ void KVTCustomizeItem::ResetView() {
     ShowComponent(progressCountImage, false);
     ShowComponent(progressCountText, false);
     Show(dropShadow, false);
+    Show(newBadge, false);
+}
+
+void KVTCustomizeItem::SetNewBadgeVisible(bool visible) {
+    Show(newBadge, visible);
+    if (!visible) return;
+    if (Engine::Object* badge = newBadge.Get())
+        if (auto* label = badge->FindInChildren<Engine::UI::Label>(true))
+            label->SetText(KVTUIControlsHost::Text("DEFAULT_BADGE_TEXT"));
+}
+
+bool KVTCustomizeItem::IsNewBadgeVisible() const {
+    const Engine::Object* badge = newBadge.Get();
+    return badge && badge->IsActiveSelf();
 }
 
 void KVTCustomizeItem::LoadCreateCustomButton(const CustomizationLayoutParams& layoutParams) {

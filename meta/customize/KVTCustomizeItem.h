@@ -12,7 +12,8 @@
 // "progressCountImage" (Image), "progressCountText", "lblDownloadStatus"
 // (Label), "customViewAddIcon" (RawImage), "customViewAddIconRatio"
 // (AspectRatioFitter), "customViewBG" (Image), "customViewBGSquare",
-// "customViewBGRounded" (texture paths), "sliderDownloadProgress" (Slider).
+// "customViewBGRounded" (texture paths), "sliderDownloadProgress" (Slider),
+// "newBadge" (the object id of the "new" mark of an option still to be seen).
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ public:
     // The download overlay for the definition's state (none: hidden).
     void UpdateUiForDownloadState(Common::KVTIDownloadableDefinition* definition);
     void OnDownloadProgress(float progress);
+    // The "new" mark; a reset hides it.
+    void SetNewBadgeVisible(bool visible);
+    bool IsNewBadgeVisible() const;
 
     Engine::Handle<Engine::UI::RawImage> targetImage;
     Engine::Handle<Engine::UI::Button> targetButton;
@@ -77,6 +81,7 @@ public:
     Engine::Handle<Engine::Object> downloadIcon, parentDownloadingOverlay;
     Engine::Handle<Engine::UI::Label> lblDownloadStatus;
     Engine::Handle<Engine::UI::Slider> sliderDownloadProgress;
+    Engine::Handle<Engine::Object> newBadge;
 
     std::shared_ptr<Engine::Texture> loadedImageAsset, customIconAsset;
     std::function<void(KVTCustomizeItem&)> itemClicked;

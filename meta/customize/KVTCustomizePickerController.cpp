@@ -123,10 +123,11 @@ void KVTCustomizePickerController::Configure(
 }
 
 void KVTCustomizePickerController::ConfigureLayout(KVTCustomizePickerElements& e, Page page,
-                                                   const Common::KVTCustomizationOptions*,
+                                                   const Common::KVTCustomizationOptions* options,
                                                    Type selectedType) {
     if (e.titleMain.Get()) e.SetTitleForPage(GetTextTitleForPage(page));
     e.LoadTabsForPage(currentTypes, selectedType);
+    e.ShowNewOptionTabBadges(options);
     Engine::Handle<KVTCustomizePickerController> self(this);
     SetButtonText(e.cancelButton.Get(), "CANCEL");
     SetButtonText(e.darkModeButton.Get(), "DARK_MODE");

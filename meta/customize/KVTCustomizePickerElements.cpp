@@ -11,6 +11,7 @@
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -95,6 +96,7 @@ void KVTCustomizePickerElements::LoadTabsForPage(const std::vector<Customization
                                                  CustomizationType selected) {
     auto* tabs = tabView.Get();
     if (tabs) tabs->onSelectionChanged = nullptr;
+    tabTypes_ = types;
     if (types.size() == 1) {
         if (tabs) tabs->GetObject().SetActive(false);
         if (auto* one = noTabView.Get()) one->SetActive(true);
@@ -142,6 +144,52 @@ void KVTCustomizePickerElements::SetTabBadgeEnabled(int index, bool show) {
     KVTToggle* toggle = tabs ? tabs->GetToggleAtIndex(index) : nullptr;
     if (!toggle) return;
     if (Engine::Object* badge = toggle->GetObject().FindChild("Badge")) badge->SetActive(show);
+}
+
+// [SECTION] new options
+
+namespace {
+bool HasNewMarks(KVTICustomizePicker::CustomizationType type) {
+    using T = KVTICustomizePicker::CustomizationType;
+    // The emote picker's pages badge their emotes themselves.
+    return type == T::CardFace || type == T::CardBack || type == T::Backgrounds;
+}
+}  // namespace
+
+bool KVTCustomizePickerElements::IsNewOption(const Definition& definition) const {
+    if (!definition) return false;
+    if (newThisVisit_.contains(definition->UniqueId)) return true;
+    const auto* store = Common::KVTIVisualCustomizationUnlockableRewards::instance();
+    return store && store->DoesDefinitionNeedToBeSeen(definition->UniqueId);
+}
+
+void KVTCustomizePickerElements::ShowNewOptionTabBadges(const Options* options) {
+    if (!options) return;
+    const auto shownType = currentType;
+    const auto shownOptions = currentOptions;
+    for (std::size_t i = 0; i < tabTypes_.size(); ++i) {
+        if (!HasNewMarks(tabTypes_[i])) continue;
+        GetCustomizationOptionsForType(tabTypes_[i], options);
+        const bool anyNew =
+            std::any_of(currentOptions.begin(), currentOptions.end(), [this](const Definition& d) {
+                return ShouldShowSpecificOption(d) && !newThisVisit_.contains(d->UniqueId) &&
+                       IsNewOption(d);
+            });
+        if (anyNew) SetTabBadgeEnabled(static_cast<int>(i), true);
+    }
+    currentType = shownType;
+    currentOptions = shownOptions;
+}
+
+void KVTCustomizePickerElements::MarkShownOptionsSeen(CustomizationType type) {
+    auto* store = Common::KVTIVisualCustomizationUnlockableRewards::instance();
+    for (const Definition& d : currentOptions) {
+        if (!d || !ShouldShowSpecificOption(d) || !IsNewOption(d)) continue;
+        newThisVisit_.insert(d->UniqueId);
+        if (store) store->UpdateRewardNeedsToBeSeenStatus(d->UniqueId, false);
+    }
+    for (std::size_t i = 0; i < tabTypes_.size(); ++i)
+        if (tabTypes_[i] == type) SetTabBadgeEnabled(static_cast<int>(i), false);
 }
 
 void KVTCustomizePickerElements::SetScrollToId(std::int32_t uniqueId) {
@@ -284,10 +332,13 @@ void KVTCustomizePickerElements::LoadContentForType(CustomizationType type, cons
             OnItemDataLoaded(*tile);
             last = tile;
         }
+        // A row of one definition carries its mark once, on its last tile.
+        if (last && HasNewMarks(type)) last->SetNewBadgeVisible(IsNewOption(definition));
         if (rowLayout && last)
             if (KVTCustomizeRowItem* row = FetchRowButton()) row->itemInRow = last;
         if (last && selected && definition->UniqueId == selected->UniqueId) selectedItemView = last;
     }
+    if (HasNewMarks(type)) MarkShownOptionsSeen(type);
     PerformFrameDelayLayout();
 }
 

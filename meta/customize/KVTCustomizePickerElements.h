@@ -14,6 +14,7 @@
 // hidden KVTCustomizeRowItem), "layoutConfigurations" (layout parameters).
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     void SetCancelButtonCB(std::function<void()> callback);
     void SetTabIndex(int index);
     void SetTabBadgeEnabled(int index, bool show);
+    // Badges the tabs of the types with options still to be seen (a card
+    // face, back or background won or restored); a badge another source
+    // set stays.
+    void ShowNewOptionTabBadges(const Options* options);
     void SetScrollToId(std::int32_t uniqueId);
     void SetAnimateScrollToId(std::int32_t uniqueId);
     void SetScrollRectMovementEnabled(bool enabled);
@@ -155,7 +160,16 @@ private:
     int Columns() const;
     void AnimateScrollTo(KVTCustomizeItem& item);
 
+    // An option still to be seen, or one that was when this picker first
+    // showed it: its tile keeps the mark while the picker is open.
+    bool IsNewOption(const Definition& definition) const;
+    // The shown options of the type are seen: their marks stay for this
+    // visit, the store forgets them and the type's tab loses its badge.
+    void MarkShownOptionsSeen(CustomizationType type);
+
     std::shared_ptr<KVTAnchoredPositionTweener> scrollAnimation_;
+    std::vector<CustomizationType> tabTypes_;
+    std::set<std::int32_t> newThisVisit_;
 };
 
 }  // namespace KVT::UI

@@ -884,10 +884,19 @@ bool TBXCustomizeEmotePickerElements::StartSwapAnimation(TBXCustomizeItem& first
                 true);
         }
     }
+    bool ending = false;
     for (TBXCustomizeItem* tile : {&first, &second})
-        if (auto* image = tile->EmoteImage())
+        if (auto* image = tile->EmoteImage()) {
             Scale(image->GetObject(), 0, 1, p.scaleUpDuration * m, p.scaleUpDelay * m,
                   p.scaleUpEasing, end, true);
+            ending = true;
+        }
+    // Tiles without a picture start no tween that would end the swap: it
+    // happens and ends now, so the picker never stays locked.
+    if (!ending) {
+        swap();
+        end();
+    }
     return true;
 }
 

@@ -53,7 +53,11 @@ std::vector<const KVTTitleData*> KVTProgressionTitlesSource::GetTitlesAvailableF
 }
 std::int32_t KVTProgressionTitlesSource::GetSelectedTitleID() const {
     const auto* m = Manager();
-    return m ? m->GetSelectedTitleID() : -1;
+    if (!m) return -1;
+    // The row of the title the bar shows: a stored id the table lacks
+    // shows as the first title.
+    const KVTTitleData* shown = m->GetTitleWithTitleID(m->GetSelectedTitleID());
+    return shown ? shown->titleID : m->GetSelectedTitleID();
 }
 void KVTProgressionTitlesSource::SetSelectedTitleID(std::int32_t id) {
     if (auto* m = Manager()) m->SetSelectedTitleID(id);

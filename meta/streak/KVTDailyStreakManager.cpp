@@ -133,7 +133,9 @@ std::int32_t KVTDailyStreakManager::GetDaysSinceLastStreakOrFreeze() const {
     DateTime day = lastWinDate.Date();
     while ((day <= today && IsActivityLogged(day)) || IsDateFrozen(day)) day = NextDay(day);
     day = PreviousDay(day);
-    return WholeDaysBetween(day, today);
+    // A clock set back before the last streak day counts as that day: the
+    // streak is not older than today.
+    return std::max(0, WholeDaysBetween(day, today));
 }
 
 bool KVTDailyStreakManager::IsPerfectWeek() const {

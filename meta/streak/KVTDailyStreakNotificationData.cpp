@@ -122,7 +122,9 @@ const KVTDailyStreakNotificationGroup* KVTDailyStreakNotificationData::FindGroup
 
 const Object* KVTDailyStreakNotificationData::GetNotificationDataForDay(int notificationDay,
                                                                         bool wasTodayPlayed) {
-    const int x = daysSinceStreakOrFreeze - (wasTodayPlayed ? 0 : 1);
+    // The uncovered days before today: never fewer than none, even when the
+    // clock went back before the last streak day.
+    const int x = std::max(0, daysSinceStreakOrFreeze - (wasTodayPlayed ? 0 : 1));
     const int d = notificationDay;
     if (d == 1 && x == 0) return GetFirstStreakNotificationMessage();
     if (d <= x) return nullptr;

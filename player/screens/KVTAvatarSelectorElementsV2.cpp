@@ -106,7 +106,7 @@ void KVTAvatarSelectorElementsV2::Init(std::function<void(int)> onIndexChanged) 
         auto* e = self.Get();
         auto* c = e ? e->carousel.Get() : nullptr;
         if (!c || c->IsScrolling()) return;
-        e->OnCarouselTapped(CarouselTapFraction(*c, data.position));
+        e->OnCarouselClicked(CarouselTapFraction(*c, data.position));
     };
 }
 
@@ -192,7 +192,7 @@ void KVTAvatarSelectorElementsV2::JumpToDataIndex(int index, float time, bool pl
     });
 }
 
-void KVTAvatarSelectorElementsV2::OnCarouselTapped(float t) {
+void KVTAvatarSelectorElementsV2::OnCarouselClicked(float t) {
     const int count = avatars ? static_cast<int>(avatars->size()) : 0;
     if (count == 0) return;
     t = std::clamp(t, 0.0f, 1.0f);

@@ -84,7 +84,7 @@ public:
     void JumpToDataIndex(int index, float time, bool playSound);
     int GetCurrDataIndexFromCarousel() const;
     // A tap at the fraction `t` (0 left edge, 1 right edge) of the carousel.
-    void OnCarouselTapped(float t);
+    void OnCarouselClicked(float t);
     void PressDone();
     void PressBack();
     void DoUpdate();

@@ -173,7 +173,7 @@ void TBXOnlineAvatarSelectorElements::Init() {
         auto* e = self.Get();
         auto* list = e ? e->carousel.Get() : nullptr;
         if (!list || list->IsScrolling()) return;
-        e->OnCarouselTapped(KVT::UI::CarouselTapFraction(*list, data.position));
+        e->OnCarouselClicked(KVT::UI::CarouselTapFraction(*list, data.position));
     };
     isInitialized = true;
     PutCarouselOnChoice();
@@ -231,7 +231,7 @@ void TBXOnlineAvatarSelectorElements::Slide(MoveDirection direction) {
     if (services && services->playArrowTap) services->playArrowTap();
 }
 
-void TBXOnlineAvatarSelectorElements::OnCarouselTapped(float t) {
+void TBXOnlineAvatarSelectorElements::OnCarouselClicked(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     if (t < sideTouchAreaSizeRatio)
         Slide(MoveDirection::Left);

@@ -95,7 +95,7 @@ public:
     // A slide by one overlay, wrapping around, with the arrow's tap sound.
     void Slide(MoveDirection direction);
     // A tap at the fraction `t` (0 left edge, 1 right edge) of the carousel.
-    void OnCarouselTapped(float t);
+    void OnCarouselClicked(float t);
     void Randomize();
     void PressDone();
     void PressClose();

@@ -49,7 +49,8 @@ void TBXPlayerProfileCustomizationsPageController::Init(
             startingTabOption);
     auto* shown = currentlyDisplayedElement;
     if (auto* toggle = shown ? shown->toggleMenuView.Get() : nullptr)
-        HandleSubmenuToggleChanged(toggle->ResolveStartingTab(startingTabOption));
+        toggle->InitUIToStartingTab(startingTabOption,
+                                    [this](Options tab) { HandleSubmenuToggleChanged(tab); });
 }
 
 void TBXPlayerProfileCustomizationsPageController::HandleSubmenuToggleChanged(Options tab) {

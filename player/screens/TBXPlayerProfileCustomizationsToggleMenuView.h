@@ -38,6 +38,11 @@ public:
     // The starting tab, `None` replaced by the first badged tab, else the
     // picture avatars.
     Options ResolveStartingTab(Options startingTab) const;
+    // Applies the starting tab, resolved as above, through `apply` (the
+    // page controller's tab change).
+    void InitUIToStartingTab(Options startingTab, const std::function<void(Options)>& apply) const {
+        if (apply) apply(ResolveStartingTab(startingTab));
+    }
     // Shows the tab's page and footer; true when the tab's badge was showing
     // (its items then count as seen).
     bool UpdateViewFromToggleChange(Options tab);

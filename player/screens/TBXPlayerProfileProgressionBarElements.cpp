@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "content/localization/KVTLocalization.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 
@@ -51,7 +53,13 @@ void TBXPlayerProfileProgressionBarElements::SetInteractable(bool interactable) 
 }
 
 void TBXPlayerProfileProgressionBarElements::SetBadgeVisible(bool visible) {
-    if (auto* badge = avatarButtonBadge.Get()) badge->SetActive(visible);
+    auto* badge = avatarButtonBadge.Get();
+    if (!badge) return;
+    badge->SetActive(visible);
+    // The badge says what it marks, not an empty patch on the picture.
+    if (auto* label = visible ? badge->FindInChildren<Engine::UI::Label>(true) : nullptr)
+        label->SetText(
+            KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::DEFAULT_BADGE_TEXT));
 }
 
 void TBXPlayerProfileProgressionBarElements::PlayAvatarButtonAnimationIfPossible() {

@@ -148,4 +148,47 @@ TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
     EXPECT_NE(frozen.find("20260604"), std::string::npos) << "Thursday was not frozen: " << frozen;
 }
 
+// A leagues game the person loses still logs the day: the end-of-game step
+// comes, counts the streak to 1 and ticks Monday's box, says the streak
+// grew without claiming a win, and the day stays in the stored record.
+TEST(DailyStreakInTheApp, ALostLeaguesGameTicksTheDayOfTheStreak) {
+    PinnedZone zone;
+    ShotFolder shots("rummy-streak-lost-");
+    const fs::path data = shots.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+    const fs::path shot = shots.path() / "step.png";
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--app-time",
+         "2026-06-01T10:00", "--seed", "5", "--players", "2", "--bot-delay", "0", "--frames",
+         "12000", "--auto-person-loses", "--shot-at", "streak-step:" + shot.string()},
+        (shots.path() / "stderr.txt").string(), false, true);
+    bool saw = false;
+    app.ReadUntil(
+        [&](const std::string& l) {
+            saw = saw || l.find("layout streak-step") != std::string::npos;
+            return false;
+        },
+        std::chrono::seconds(250));
+    ASSERT_EQ(app.Wait(), 0);
+    ASSERT_TRUE(saw) << "no streak step after the lost game";
+    std::string error;
+    auto picture = Engine::Texture::LoadFile(shot, &error);
+    ASSERT_TRUE(picture) << error;
+    // Monday's box (the second of the week, image rows from the top) holds
+    // the green tick.
+    int green = 0;
+    for (int y = 405; y < 452; ++y)
+        for (int x = 492; x < 540; ++x) {
+            const Engine::Color32 c = picture->GetPixel(x, y);
+            green += c.g > 140 && c.r < 110 && c.b < 120;
+        }
+    EXPECT_GT(green, 300) << "Monday is not ticked";
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    KVT::Common::KVTStorageManager storage;
+    auto& r = storage.GetAndReloadStorageReader(data.string());
+    const std::string days = r.GetString("dailyWinStreakWeekData", "").value_or("");
+    EXPECT_NE(days.find("20260601"), std::string::npos) << days;
+}
+
 }  // namespace

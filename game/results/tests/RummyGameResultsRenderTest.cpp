@@ -103,6 +103,8 @@ TEST_P(GameResultsRender, TwoSeatsTrophyAndBoxesInTotalOrder) {
     EXPECT_TRUE(run.fx.ShowsText(*el->pageOneBoxes[0]->currentRoundScoreText, "+40"));
     EXPECT_TRUE(run.fx.ShowsText(*el->pageOneBoxes[1]->totalScoreText, "188"));
     EXPECT_TRUE(run.fx.ShowsText(*el->headerLabel, "Round 7"));
+    // The subtitle under the title says something of its own.
+    EXPECT_TRUE(run.fx.ShowsText(*el->pageOneRoundNumberLabel, "After 7 rounds"));
     run.fx.Render();
     run.fx.Save(std::string("game_results_2_seats_page_one_") + c.name);
 }

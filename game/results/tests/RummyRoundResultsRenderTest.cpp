@@ -111,6 +111,7 @@ TEST_P(RoundResultsRender, BoxesInTotalOrderWithTheCountedPoints) {
     const auto corner = fx.Pixel(int(arrow.x + 2), int(arrow.y + 2));
     EXPECT_LT(corner.r, 120) << "the arrow's corner is drawn";
     EXPECT_TRUE(fx.ShowsText(*el->headerLabel, "Round 3 Results"));
+    EXPECT_TRUE(fx.ShowsText(*el->roundNumberLabel, "After 3 rounds"));
     EXPECT_TRUE(fx.ShowsText(*el->endingLabel, "First to 250 wins!"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/anim/AnimationClipField.h"
@@ -37,11 +38,12 @@ constexpr TailPlace kTailPlaces[TBXPlayerBubbleDynamic::TAIL_POSITIONS] = {
 };
 
 // The shortest move along one axis that takes `body` clear of `k` by `gap`:
-// never towards the tail (`outward`), which points at the seat, and never
-// past the parent's edges (`half` its half size around its middle). None
-// when every way is closed.
+// never towards the tail (`outward`), which points at the seat, never past
+// the parent's edges (`half` its half size around its middle), and never so
+// far sideways that the bubble leaves its seat: the moves so far (`moved`)
+// and this one stay within `reach` on each axis. None when every way is closed.
 std::optional<Vector2> MoveClear(const Engine::Rect& body, const Engine::Rect& k, Vector2 outward,
-                                 Vector2 half, float gap) {
+                                 Vector2 half, float gap, Vector2 moved, Vector2 reach) {
     const Vector2 moves[] = {{k.XMax() + gap - body.XMin(), 0},
                              {k.XMin() - gap - body.XMax(), 0},
                              {0, k.YMax() + gap - body.YMin()},
@@ -49,6 +51,7 @@ std::optional<Vector2> MoveClear(const Engine::Rect& body, const Engine::Rect& k
     std::optional<Vector2> best;
     for (const Vector2& m : moves) {
         if (m.x * outward.x + m.y * outward.y > 0) continue;
+        if (std::abs(moved.x + m.x) > reach.x || std::abs(moved.y + m.y) > reach.y) continue;
         const bool inside = body.XMin() + m.x >= -half.x && body.XMax() + m.x <= half.x &&
                             body.YMin() + m.y >= -half.y && body.YMax() + m.y <= half.y;
         if (!inside) continue;
@@ -227,12 +230,21 @@ void TBXPlayerBubbleDynamic::Refresh() {
             if (left < -half.x) shift.x = -half.x - left;
             if (right > half.x) shift.x = half.x - right;
         }
-        // Off the places it must not cover, a tail's length clear of them.
+        // Off the places it must not cover, a tail's length clear of them,
+        // as long as the body still stands over its seat: along the tail's
+        // edge by at most half the body. Where that cannot clear a place,
+        // the bubble stays at its seat rather than speak from another.
         Engine::Rect box(left + shift.x, at.y - pivot.y * size.y, size.x, size.y);
+        constexpr float kAnyway = std::numeric_limits<float>::max();
+        const Vector2 reach = place.outward.x != 0 ? Vector2{kAnyway, size.y * 0.5f}
+                                                   : Vector2{size.x * 0.5f, kAnyway};
+        Vector2 moved;
         for (int pass = 0; pass < 2; ++pass)
             for (const Engine::Rect& k : keepOut_) {
                 if (!box.Overlaps(k)) continue;
-                if (const auto move = MoveClear(box, k, place.outward, half, length)) {
+                if (const auto move =
+                        MoveClear(box, k, place.outward, half, length, moved, reach)) {
+                    moved = moved + *move;
                     shift = shift + *move;
                     box.x += move->x;
                     box.y += move->y;

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/RenderTypes.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "meta/customize/KVTCustomizationCatalogue.h"
@@ -57,6 +59,26 @@ struct RecordingDownloads : KVT::Common::KVTIDownloadableContentManager {
     void StartDownload(KVT::Common::KVTIDownloadableDefinition& d) override {
         ++started;
         static_cast<DownloadableBackground&>(d).downloading = true;
+    }
+};
+
+// The permanent rewards' "still to be seen" marks, by option id.
+struct SeenMarks : KVT::Common::KVTIVisualCustomizationUnlockableRewards {
+    std::set<std::int32_t> unseen;
+    bool IsRewardUnlocked(const std::string&) const override { return false; }
+    bool UnlockRewardWithKey(const std::string&) override { return false; }
+    bool DoesDefinitionNeedToBeSeen(std::int32_t id) const override { return unseen.contains(id); }
+    void UpdateRewardNeedsToBeSeenStatus(std::int32_t id, bool needsToBeSeen) override {
+        if (needsToBeSeen)
+            unseen.insert(id);
+        else
+            unseen.erase(id);
+    }
+    void AttemptToUnlockDynamicReward(KVT::Common::KVTVisualCustomizationRewardType,
+                                      const std::string&) override {}
+    bool AttemptToUnlockCardBackReward(const std::string&, bool) override { return false; }
+    bool AttemptRewardRestoreAFromUrl(const std::string&, const std::string&) override {
+        return false;
     }
 };
 
@@ -206,6 +228,66 @@ TEST(CustomizePicker, TabsTilesAndThePhotoTileFollowThePageAndTheCatalogue) {
                                                      [](const auto& b) { return b->IsActive(); })));
     EXPECT_EQ(tiles[0]->Model()->name, "back_blue");
     EXPECT_EQ(tiles[1]->Model()->name, "back_green");
+}
+
+// A card back won or restored is new: its tab and, once the tab is open,
+// its tile carry the mark; the store then counts it as seen, the tile keeps
+// its mark while the picker is open, and the next picker shows none.
+TEST(CustomizePicker, ANewCardBackIsBadgedOnItsTabAndItsTileUntilSeen) {
+    PickerFixture fx;
+    SeenMarks marks;
+    // A back whose id no face or background shares (the store keys the
+    // marks by id alone).
+    const auto& backs = fx.host.options->cardBacks;
+    const auto shared = [&](std::int32_t id) {
+        for (const auto& f : fx.host.options->cardFaces)
+            if (f->UniqueId == id) return true;
+        for (const auto& b : fx.host.options->backgrounds)
+            if (b->UniqueId == id) return true;
+        return false;
+    };
+    const auto back = std::find_if(backs.begin(), backs.end(), [&](const auto& b) {
+        return b->IsActive() && !shared(b->UniqueId);
+    });
+    ASSERT_NE(back, backs.end());
+    const std::int32_t won = (*back)->UniqueId;
+    marks.unseen.insert(won);
+    auto tabBadge = [](KVTCustomizePickerController& p, int index) {
+        auto* toggle = PickerFixture::Shown(p).tabView.Get()->GetToggleAtIndex(index);
+        auto* badge = toggle ? toggle->GetObject().FindChild("Badge") : nullptr;
+        return badge && badge->IsActiveSelf();
+    };
+    auto* picker = fx.Open(Type::Backgrounds);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(tabBadge(*picker, 2)) << "the card backs' tab";
+    EXPECT_FALSE(tabBadge(*picker, 1));
+    for (auto* tile : fx.Tiles(*picker)) EXPECT_FALSE(tile->IsNewBadgeVisible());
+
+    picker->OnTabChanged(2);
+    int badged = 0;
+    for (auto* tile : fx.Tiles(*picker))
+        if (tile->IsNewBadgeVisible()) {
+            ++badged;
+            ASSERT_NE(tile->Model(), nullptr);
+            EXPECT_EQ(tile->Model()->UniqueId, won);
+        }
+    EXPECT_EQ(badged, 1);
+    EXPECT_FALSE(marks.DoesDefinitionNeedToBeSeen(won)) << "seen once its tile shows";
+    EXPECT_FALSE(tabBadge(*picker, 2));
+    // Back to the tab during the same visit: the mark stays.
+    picker->OnTabChanged(0);
+    picker->OnTabChanged(2);
+    badged = 0;
+    for (auto* tile : fx.Tiles(*picker)) badged += tile->IsNewBadgeVisible();
+    EXPECT_EQ(badged, 1);
+
+    picker->OnCancel();
+    for (int i = 0; i < 20; ++i) fx.Step();
+    fx.Settle();
+    picker = fx.Open(Type::CardBack);
+    ASSERT_NE(picker, nullptr);
+    for (auto* tile : fx.Tiles(*picker)) EXPECT_FALSE(tile->IsNewBadgeVisible());
+    EXPECT_FALSE(tabBadge(*picker, 2));
 }
 
 TEST(CustomizePicker, ATappedTileIsPendingFramedAndPreviewed) {

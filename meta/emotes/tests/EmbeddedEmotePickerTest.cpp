@@ -19,6 +19,7 @@ namespace {
 using namespace ShellTest;
 using TBX::Customization::TBXCustomizeEmotePickerController;
 using TBX::Customization::TBXCustomizeEmotePickerElements;
+using TBX::Customization::TBXCustomizeItem;
 using TBX::Emotes::TBXEmoteConfiguration;
 
 class Emotes : public TBX::Emotes::TBXEmoteManager {
@@ -103,6 +104,12 @@ struct EmbeddedFixture : ShellFixture {
         picker->ConfigureAsEmotePage();
         Step();
     }
+    // The grid tile of an emote (none when the grid lacks it).
+    TBXCustomizeItem* GridTile(std::int32_t id) {
+        for (auto& h : Elements().inventoryElements)
+            if (h.Get() && h.Get()->Model() && h.Get()->Model()->UniqueId == id) return h.Get();
+        return nullptr;
+    }
     TBXCustomizeEmotePickerElements& Elements() {
         return *dynamic_cast<TBXCustomizeEmotePickerElements*>(picker->currentlyDisplayedElement);
     }
@@ -122,6 +129,43 @@ struct EmbeddedFixture : ShellFixture {
         ASSERT_EQ(e.lastSelectedItem.Get(), nullptr);
     }
 };
+
+// A tap swap takes the template's timings twice over: it ends 1.4 s after
+// it starts (a drag swap's 0.7 s at the tap multiplier of 2).
+TEST(EmbeddedEmotePicker, ATapSwapEndsAfterOnePointFourSeconds) {
+    EmbeddedFixture fx;
+    auto& e = fx.Elements();
+    float clock = 0, started = -1;
+    e.onStartSwapAnimation = [&] { started = clock; };
+    ASSERT_NE(fx.GridTile(1010), nullptr);
+    e.OnCustomizationTileTapped(*e.headerElements[0].Get(), true);
+    e.OnCustomizationTileTapped(*fx.GridTile(1010), true);
+    for (int i = 0; i < 200 && (started < 0 || e.isPlayingSwapAnimation); ++i) {
+        fx.picker->DoUpdate({0.01f, 0.01f});
+        fx.Step(0.01f);
+        clock += 0.01f;
+    }
+    ASSERT_GE(started, 0) << "the swap never started";
+    EXPECT_FALSE(e.isPlayingSwapAnimation);
+    EXPECT_NEAR(clock - started, 1.4f, 0.05f);
+}
+
+// A turn of the screen during a swap completes it: the slot shows the new
+// emote and the picker takes taps again.
+TEST(EmbeddedEmotePicker, ARotationDuringASwapCompletesIt) {
+    EmbeddedFixture fx;
+    auto& e = fx.Elements();
+    ASSERT_NE(fx.GridTile(1011), nullptr);
+    e.OnCustomizationTileTapped(*e.headerElements[0].Get(), true);
+    e.OnCustomizationTileTapped(*fx.GridTile(1011), true);
+    for (int i = 0; i < 200 && !e.isPlayingSwapAnimation; ++i) fx.Step(0.01f);
+    ASSERT_TRUE(e.isPlayingSwapAnimation);
+    fx.picker->HandleScreenSizeChanged(KVT::UI::KVTLayout{});
+    fx.Step();
+    auto& now = fx.Elements();
+    EXPECT_FALSE(now.isPlayingSwapAnimation);
+    EXPECT_EQ(Shown(now).front(), 1011);
+}
 
 TEST(EmbeddedEmotePicker, ShowsTheGameEmotesAndSavesATapSwapWhileStayingOnItsPage) {
     EmbeddedFixture fx;

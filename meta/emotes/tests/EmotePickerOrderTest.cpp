@@ -153,6 +153,21 @@ TEST(EmotePickerOrder, TapsSelectDeselectAndLeaveTwoGridTilesAlone) {
     EXPECT_EQ(f.deselections, 2);
 }
 
+// Tiles without pictures start no tween: the swap still happens and ends,
+// and the next taps select again.
+TEST(EmotePickerOrder, ASwapWhoseTilesStartNoTweenStillEnds) {
+    Fixture f;
+    f.elements->CreateHeader(f.emotes.equippedEmotes);
+    f.elements->OnCustomizationTileTapped(f.Header(0), true);
+    f.elements->OnCustomizationTileTapped(*f.gridA, true);
+    EXPECT_FALSE(f.elements->isPlayingSwapAnimation) << "the picker stays locked";
+    EXPECT_EQ(f.Header(0).Model()->UniqueId, f.gridA->Model()->UniqueId);
+    EXPECT_EQ(Ids(f.elements->ExportPendingEquippedEmotes()).front(), 1005);
+    EXPECT_EQ(f.elements->lastSelectedItem.Get(), nullptr);
+    f.elements->OnCustomizationTileTapped(f.Header(1), true);
+    EXPECT_EQ(f.elements->lastSelectedItem.Get(), &f.Header(1));
+}
+
 TEST(EmotePickerOrder, TheGridKeepsTheCatalogueOrderAmongEmotesOfOneDisplayOrder) {
     // More emotes than a sort handles by insertion, all of display order 0
     // but one placed first.

@@ -6,6 +6,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
 #include "meta/progression/KVTProgressionManager.h"
+#include "meta/progression/RummyProgressionManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 
 namespace {
@@ -265,6 +266,32 @@ TEST_F(Progression, SavedNewTitlesDropWhatDoesNotRead) {
     KVT::Common::KVTDictionaryStorage out;
     manager.SaveMyData(out);
     EXPECT_EQ(out.GetString("PROGRESSION_NEW_TITLES", std::nullopt), "3,7,");
+}
+
+// The authored titles: a profile that never picked one starts on the first
+// title (id 0, the profile's default) and so follows every new title; a
+// saved pick of an id the list no longer has shows the first title.
+TEST(AuthoredTitles, AProfileThatNeverPickedATitleFollowsEachNewOne) {
+    Rummy::Progression::RummyProgressionManager manager;
+    ASSERT_TRUE(Rummy::Progression::LoadRummyProgressionData(
+        manager, std::string(RUMMY_SOURCE_DIR) + "/assets/progression"));
+    Profile profile;
+    manager.SetProgressionProfile(&profile);
+    const auto titleKey = [&] {
+        const KVTTitleData* t = manager.GetTitleWithTitleID(profile.title);
+        return t ? t->maleTitleID : std::string();
+    };
+    ASSERT_NE(manager.GetTitleWithTitleID(0), nullptr);
+    EXPECT_EQ(manager.GetNewestTitleForLevel(1)->titleID, 0);
+    EXPECT_EQ(titleKey(), "RMY_PROGRESSION_TITLE_NEWCOMER");
+    for (const auto& [level, key] : std::vector<std::pair<std::uint32_t, std::string>>{
+             {2, "RMY_PROGRESSION_TITLE_DEALER"}, {5, "RMY_PROGRESSION_TITLE_SHUFFLER"}}) {
+        while (profile.level < level) manager.AddExpToPlayer(10, false, true);
+        EXPECT_EQ(profile.level, level);
+        EXPECT_EQ(titleKey(), key) << "at level " << level;
+    }
+    profile.title = 1;
+    EXPECT_EQ(titleKey(), "RMY_PROGRESSION_TITLE_NEWCOMER");
 }
 
 }  // namespace

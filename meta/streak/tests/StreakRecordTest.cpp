@@ -307,7 +307,7 @@ TEST_F(StreakRecord, TheCardGameLogsOnlyCompletedGamesUnlessRoundsActivate) {
     won = true;
     EXPECT_FALSE(m.ShouldAvoidLoggingStreakForCurrentDeal(nullptr))
         << "no current deal does not matter in the card game";
-    EXPECT_EQ(m.dailyStreakEndResultText(), "Your win streak keeps growing!");
+    EXPECT_EQ(m.dailyStreakEndResultText(), "Another day played: your streak keeps growing!");
     remote.values = {{"daily_streak_multi_deal_activation", "true"}};
     m.ActivateRemoteConfigValues();
     won = false;

@@ -116,6 +116,18 @@ TEST_F(StreakReminders, FreezesTellWhatRemainsThenTheStreakIsLost) {
     EXPECT_EQ(names[5], "DaysAfter3");
 }
 
+// The clock set back two days before the last win: no negative days since
+// the streak, so the plan is a living streak's (not the day after losing it).
+TEST_F(StreakReminders, AClockSetBackBeforeTheLastWinKeepsTheLivingStreaksPlan) {
+    WinDays(Day(2026, 6, 8), 5);  // 8 to 12 June
+    SetNow(2026, 6, 10, 12, 0);
+    EXPECT_EQ(m.GetDaysSinceLastStreakOrFreeze(), 0);
+    const auto names = PlanNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names[0], "Generic");
+    EXPECT_EQ(names[1], "OneDayAfter");
+}
+
 TEST_F(StreakReminders, TheFourteenthAndTheMonthsChooseTheMessage) {
     SetNow(2026, 6, 14, 10, 0);
     WinDays(Day(2026, 6, 10), 5);  // streak 5, today played

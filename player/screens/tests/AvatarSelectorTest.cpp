@@ -80,7 +80,7 @@ TEST(AvatarSelector, OpensOnTheUsersAvatarAndDoneSavesTheMiddleOne) {
     EXPECT_EQ(fx.Shown().GetCurrDataIndexFromCarousel(), 2);
     EXPECT_EQ(fx.Shown().editNameText->GetText(), "Alex");
     EXPECT_TRUE(fx.Shown().editNameContainer->IsActiveSelf());
-    fx.Shown().OnCarouselTapped(0.9f);
+    fx.Shown().OnCarouselClicked(0.9f);
     fx.Steps(10);
     EXPECT_EQ(fx.Shown().GetCurrDataIndexFromCarousel(), 3);
     fx.Shown().doneButton->onClick.Invoke();
@@ -138,7 +138,7 @@ TEST(AvatarSelector, SideTapsMoveByOneAndWrapAround) {
         SelectorFixture fx(c.count);
         fx.current = c.start + 1;
         fx.Open();
-        fx.Shown().OnCarouselTapped(c.at);
+        fx.Shown().OnCarouselClicked(c.at);
         fx.Steps(10);
         EXPECT_EQ(fx.Shown().LastKnownDataIndex(), c.expected);
         EXPECT_EQ(fx.Shown().GetCurrDataIndexFromCarousel(), c.expected);
@@ -150,7 +150,7 @@ TEST(AvatarSelector, SideTapsMoveByOneAndWrapAround) {
 TEST(AvatarSelector, LayoutSwitchKeepsTheAvatarAndTheNameButtonEditsTheName) {
     SelectorFixture fx;
     fx.Open();
-    fx.Shown().OnCarouselTapped(0.1f);
+    fx.Shown().OnCarouselClicked(0.1f);
     fx.Steps(10);
     fx.world.GetScreen().SetSize(720, 1280);
     fx.Steps(2);

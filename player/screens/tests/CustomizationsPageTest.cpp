@@ -304,7 +304,7 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
         return std::count(fx.calls.begin(), fx.calls.end(), std::string(call));
     };
     fx.calls.clear();
-    editor.OnCarouselTapped(0.9f);  // right, from the last overlay to the first
+    editor.OnCarouselClicked(0.9f);  // right, from the last overlay to the first
     EXPECT_EQ(data.overlayIdx, 0);
     EXPECT_TRUE(editor.ShouldBlockFrameRateLimiter()) << "sliding";
     fx.Steps(30);
@@ -313,11 +313,11 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     EXPECT_EQ(count("arrow"), 1);
     EXPECT_GE(count("tick"), 1) << "the carousel's tick as overlays pass";
     EXPECT_NE(bandRow(middle()), third);
-    editor.OnCarouselTapped(0.5f);
+    editor.OnCarouselClicked(0.5f);
     fx.Steps(30);
     EXPECT_EQ(data.overlayIdx, 0);
     EXPECT_EQ(count("arrow"), 1);
-    editor.OnCarouselTapped(0.1f);  // left, from the first overlay to the last
+    editor.OnCarouselClicked(0.1f);  // left, from the first overlay to the last
     fx.Steps(30);
     EXPECT_EQ(data.overlayIdx, 2);
     EXPECT_EQ(editor.GetCurrDataIndexFromCarousel(), 2);

@@ -157,7 +157,16 @@ void KVTListViewEntryViewToggle::DescribeToggleFields(
     Engine::FieldTable<KVTListViewEntryViewToggle> t) {
     DescribeIconFields(t.As<KVTListViewEntryViewSettingWithIcon<KVTListViewEntryModelToggle>>());
     t.Field("checkBox", &KVTListViewEntryViewToggle::checkBox)
-        .Field("radioCheckBox", &KVTListViewEntryViewToggle::radioCheckBox);
+        .Field("radioCheckBox", &KVTListViewEntryViewToggle::radioCheckBox)
+        .Field("checkKnob", &KVTListViewEntryViewToggle::checkKnob);
+}
+
+void KVTListViewEntryViewToggle::PlaceKnob(bool on) {
+    auto* knob = checkKnob.Get();
+    if (!knob) return;
+    const Engine::Vector2 at{on ? 0.72f : 0.28f, 0.5f};
+    knob->SetAnchors(at, at);
+    knob->SetAnchoredPosition({});
 }
 
 void KVTListViewEntryViewToggle::RegisterPressHandlers() {
@@ -184,6 +193,7 @@ void KVTListViewEntryViewToggle::PopulateWithData(const KVTListViewEntryModelPtr
         box->onValueChanged.RemoveListener(checkBoxListener);
         checkBoxListener = 0;
         box->SetIsOnWithoutNotify(value);
+        PlaceKnob(value);
     }
     if (radio) {
         radio->onValueChanged.RemoveListener(radioListener);
@@ -204,6 +214,7 @@ void KVTListViewEntryViewToggle::PopulateWithData(const KVTListViewEntryModelPtr
 }
 
 void KVTListViewEntryViewToggle::OnValueChanged(bool value) {
+    if (const auto* box = checkBox.Get()) PlaceKnob(box->IsOn());
     KVTListViewEntryModelToggle* m = this->model();
     if (!m) return;
     if (m->displayAsRadioButton && !value) {

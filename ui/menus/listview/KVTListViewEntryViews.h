@@ -168,11 +168,16 @@ public:
     void OnValueChanged(bool value);
 
     Engine::Handle<Engine::UI::Toggle> checkBox, radioCheckBox;
+    // The switch's knob: at the left of its track while off, at the right
+    // while on ("checkKnob"; none in a template without one).
+    Engine::Handle<Engine::UI::RectTransform> checkKnob;
 
 protected:
     void RegisterPressHandlers() override;
 
 private:
+    void PlaceKnob(bool on);
+
     Engine::UI::UiEvent<bool>::ListenerId checkBoxListener = 0, radioListener = 0;
 };
 

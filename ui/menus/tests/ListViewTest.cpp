@@ -98,7 +98,13 @@ TEST(ListView, ToggleRowsReportOnceWithTheSoundAndRefreshReadsTheModel) {
     ASSERT_NE(toggle, nullptr);
     EXPECT_TRUE(toggle->checkBox->IsOn());
     EXPECT_FALSE(toggle->radioCheckBox->GetObject().IsActiveSelf());
+    // The switch's knob stands at the right of its track while on, at the
+    // left while off.
+    auto* knob = toggle->checkKnob.Get();
+    ASSERT_NE(knob, nullptr) << "the switch draws a knob";
+    EXPECT_GT(knob->AnchorMin().x, 0.5f);
     toggle->button->onClick.Invoke();
+    EXPECT_LT(knob->AnchorMin().x, 0.5f);
     EXPECT_EQ(fx.reportedToggle, std::vector<bool>{false});
     EXPECT_EQ(fx.sounds, std::vector<std::string>{"defaultSettingChangedSound"});
     list->Refresh();
@@ -107,6 +113,7 @@ TEST(ListView, ToggleRowsReportOnceWithTheSoundAndRefreshReadsTheModel) {
     fx.sound = true;
     list->Refresh();
     EXPECT_TRUE(toggle->checkBox->IsOn()) << "the row shows the model's value";
+    EXPECT_GT(knob->AnchorMin().x, 0.5f);
 }
 
 TEST(ListView, ChoiceRowsReportNewIndicesAndKeepOneCallbackAfterRelabelling) {

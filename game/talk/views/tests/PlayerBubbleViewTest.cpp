@@ -194,6 +194,27 @@ TEST_F(PlayerBubbleView, ABodyMovesOffAKeptOutPlaceButNeverTowardsItsTail) {
     EXPECT_EQ(BodyBox(*view).Center(), free.Center());
 }
 
+// The person's text bubble over the seat, its top under the opponent's
+// hand: clearing it sideways would take the bubble off to another seat and
+// up runs off the screen, so it stays over its own seat.
+TEST_F(PlayerBubbleView, ABodyThatCanOnlyClearAPlaceFarSidewaysStaysAtItsSeat) {
+    auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(0);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::BottomCenter);
+    auto request = TBXEmoteRequest::GetDefaultRequest(1902);
+    request->lineId = 31001;
+    request->formattedEmoteText = "Nice move!";
+    request->duration = 5.0f;
+    ASSERT_TRUE(view->model().TryPlayEmote(request));
+    RunFrames(3);
+    ASSERT_TRUE(view->IsBodyShown());
+    const Engine::Rect free = BodyBox(*view);
+    const Engine::Rect hand(free.x - 300, free.YMax() - free.height / 4, free.width + 600, 4000);
+    bubbles->SetKeepOutRects({hand});
+    RunFrames(1);
+    EXPECT_EQ(BodyBox(*view).Center(), free.Center());
+}
+
 TEST_F(PlayerBubbleView, TheScoringBubblePointsAtItsSeatAndAScreenChangeHidesAll) {
     auto* scoring = bubbles->GetCurrentLayoutScoringBubble();
     ASSERT_NE(scoring, nullptr);
