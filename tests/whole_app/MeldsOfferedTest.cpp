@@ -4,7 +4,7 @@
 // completes ace-2-3 of clubs. The dealt hand shows the run's cards side by
 // side with one meld bar under them; a click on the stock draws the ace, and
 // without a press of sort both melds carry their bars (in the first two
-// meld colours) and their Meld buttons.
+// meld colours) and their Meld buttons, each in the hue of its meld's bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,12 +83,14 @@ int LongestRun(const Engine::Texture& shot, Place hand, const std::function<bool
     return best;
 }
 
-// The Meld buttons' faces: the first meld's green, the second's teal.
+// The Meld buttons' faces, in the hue of their meld's bar: the first meld's
+// red (a greyed 255, 70, 70: unlike the red pips, its green and blue stand
+// well above zero), the second's green.
 bool FirstMeldButton(Color32 c) {
-    return c.g > 140 && c.r < 110 && c.b < 130 && c.g > c.r + 50;
+    return c.r > 170 && c.g > 35 && c.g < 100 && c.b > 35 && c.b < 100;
 }
 bool SecondMeldButton(Color32 c) {
-    return c.b > 140 && c.b < 200 && c.g > 120 && c.r < 70;
+    return c.g > 140 && c.r < 110 && c.b < 130 && c.g > c.r + 50;
 }
 
 // Pixels of the Meld buttons' faces in the band above the hand's cards.
