@@ -847,7 +847,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RummyPlayNetServices net(host, world, manager);
     // The person's own pictures: dropped on the window or typed as a path.
     RummyPlayImagePicker imagePicker(
-        manager, shell->ui(), KVT::Platform::KVTAppFolders::PersistentDataPath(),
+        manager, shell->ui(), world.GetResources(),
+        KVT::Platform::KVTAppFolders::PersistentDataPath(),
         static_cast<int>(Engine::Texture::kMaxDecodedSize), [&world] {
             return std::pair<int, int>{world.GetScreen().Width(), world.GetScreen().Height()};
         });

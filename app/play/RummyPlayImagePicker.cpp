@@ -2,6 +2,8 @@
 
 #include "app/RummyGameManager.h"
 #include "content/localization/KVTLocalization.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
 #include "foundations/logging/KVTLogger.h"
 #include "meta/photos/KVTAndroidImagePickerLogic.h"
 #include "meta/photos/KVTImagePickerHandler.h"
@@ -34,8 +36,10 @@ class DesktopImagePickerLogic : public KVT::Photos::KVTAndroidImagePickerLogic {
 public:
     DesktopImagePickerLogic(std::unique_ptr<DesktopPickerPlugin> plugin,
                             std::filesystem::path folder,
-                            std::function<std::pair<int, int>()> screenSize)
-        : KVTAndroidImagePickerLogic(*plugin, std::move(folder), std::move(screenSize)),
+                            std::function<std::pair<int, int>()> screenSize,
+                            KVT::Photos::KVTCropperMaterials materials)
+        : KVTAndroidImagePickerLogic(*plugin, std::move(folder), std::move(screenSize),
+                                     std::move(materials)),
           plugin_(std::move(plugin)) {}
 
 private:
@@ -45,6 +49,7 @@ private:
 }  // namespace
 
 RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+                                           Engine::Resources& resources,
                                            std::filesystem::path filesFolder, int maxTextureSize,
                                            std::function<std::pair<int, int>()> screenSize)
     : manager_(manager), ui_(ui) {
@@ -85,8 +90,15 @@ RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::K
         manager.DownloadImage(address, std::move(onLoaded), nonReadable);
     };
     KVTImagePickerHandler::SetServices(std::move(services));
+    // The crops render through the cropping materials of the built-in resources.
+    KVT::Photos::KVTCropperMaterials materials;
+    materials.load = [&resources](const std::string& name) {
+        return resources.Load<Engine::Material>(name);
+    };
+    materials.isTablet = [&ui] { return ui.isTablet(); };
     KVTImagePickerHandler::SetImagePickerLogic(std::make_unique<DesktopImagePickerLogic>(
-        std::make_unique<DesktopPickerPlugin>(*picker_), filesFolder, std::move(screenSize)));
+        std::make_unique<DesktopPickerPlugin>(*picker_), filesFolder, std::move(screenSize),
+        std::move(materials)));
 }
 
 RummyPlayImagePicker::~RummyPlayImagePicker() {

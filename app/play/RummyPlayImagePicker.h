@@ -18,6 +18,10 @@ class KVTMessageBoxController;
 class KVTUIManager;
 }  // namespace KVT::UI
 
+namespace Engine {
+class Resources;
+}  // namespace Engine
+
 namespace Rummy::App {
 
 class RummyGameManager;
@@ -28,9 +32,10 @@ public:
         "Drop a picture on this window, or type the path of a PNG or JPEG file.";
 
     // `screenSize` gives the screen's pixel size when a background is saved.
+    // `resources` holds the cropping materials the crops render through.
     RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
-                         std::filesystem::path filesFolder, int maxTextureSize,
-                         std::function<std::pair<int, int>()> screenSize);
+                         Engine::Resources& resources, std::filesystem::path filesFolder,
+                         int maxTextureSize, std::function<std::pair<int, int>()> screenSize);
     ~RummyPlayImagePicker();
     RummyPlayImagePicker(const RummyPlayImagePicker&) = delete;
     RummyPlayImagePicker& operator=(const RummyPlayImagePicker&) = delete;

@@ -158,6 +158,9 @@ void RummyGameLogic::LoadModelAndPlayfieldForResume(
             playfield_->LayoutStacks();
             playfield_->CancelAllCardAnimations(false);
             playfield_->PositionAllCards();
+            // The hands were empty before: their melds show their bars at once.
+            for (const auto& p : players)
+                if (p->hand) p->hand->UpdateMeldBars(false);
         }
         UpdateAvatarHighlighting(false);
     } catch (const std::exception& e) {

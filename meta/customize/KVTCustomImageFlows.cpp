@@ -83,11 +83,7 @@ Photos::KVTCustomImageScreenServices ScreenServices(KVTUIManager& ui) {
     s.restoreScreenToSupportedOrientation = [&ui] {
         if (ui.customizationHost) ui.customizationHost->RestoreSupportedScreenOrientation();
     };
-    s.showRepositioner = [&ui]() -> Repositioner* {
-        auto* shown = ui.InstantiateEntry<Repositioner>("customImageRepositionerPath");
-        if (shown) ui.ShowView(shown, nullptr, {}, false, true);
-        return shown;
-    };
+    s.showCustomImageRepositioner = [&ui] { return ShowCustomImageRepositioner(ui); };
     s.dismissRepositioner = [&ui](Repositioner& shown) {
         ui.DismissView(&shown, nullptr, {}, false, true, true);
     };
@@ -95,6 +91,12 @@ Photos::KVTCustomImageScreenServices ScreenServices(KVTUIManager& ui) {
 }
 
 }  // namespace
+
+Repositioner* ShowCustomImageRepositioner(KVTUIManager& ui, bool animate) {
+    auto* shown = ui.InstantiateEntry<Repositioner>("customImageRepositionerPath");
+    if (shown) ui.ShowView(shown, nullptr, {}, animate, true);
+    return shown;
+}
 
 void ShowCustomCardBackImageFlow(KVTUIManager& ui, const Photos::KVTImagePickerResults& picked,
                                  std::function<void(bool)> onSet) {
@@ -104,8 +106,7 @@ void ShowCustomCardBackImageFlow(KVTUIManager& ui, const Photos::KVTImagePickerR
     Repositioner* repositioner = nullptr;
     if (host && flow->picked.previewTexture) {
         host->LockScreenToCurrentOrientation();
-        repositioner = ui.InstantiateEntry<Repositioner>("customImageRepositionerPath");
-        if (repositioner) ui.ShowView(repositioner, nullptr, {}, false, true);
+        repositioner = ShowCustomImageRepositioner(ui);
     }
     auto end = MakeEnd(ui, flow, Engine::Handle<Repositioner>(repositioner), host != nullptr);
     if (!repositioner) {

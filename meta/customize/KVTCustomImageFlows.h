@@ -16,9 +16,19 @@
 
 #include "meta/photos/KVTImagePickerRecords.h"
 
+namespace KVT::Photos {
+class KVTCustomImageRepositionerController;
+}  // namespace KVT::Photos
+
 namespace KVT::UI {
 
 class KVTUIManager;
+
+// The repositioner made from the screen directory's
+// "customImageRepositionerPath" and shown, with its tween when `animate`;
+// none when it cannot be made.
+Photos::KVTCustomImageRepositionerController* ShowCustomImageRepositioner(KVTUIManager& ui,
+                                                                          bool animate = false);
 
 void ShowCustomCardBackImageFlow(KVTUIManager& ui, const Photos::KVTImagePickerResults& picked,
                                  std::function<void(bool succeeded)> onSet);

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -39,6 +40,9 @@ std::shared_ptr<Engine::Texture> LoadCustomizationTexture(Engine::Resources& res
     // A background knows where its pictures are (a downloaded one in its cache).
     if (const auto* bg = dynamic_cast<const Common::KVTBackgroundDefinition*>(&d))
         return bg->LoadAsset(resources, assetName);
+    // The player's own card back is a file of the data folder, not a resource.
+    if (const auto* custom = dynamic_cast<const Common::KVTCustomCardBackDefinition*>(&d))
+        return Engine::Texture::LoadFile(custom->GetCustomCardBackFilePath());
     std::string folder = d.bundleName;
     if (const auto* card = dynamic_cast<const Common::KVTCardDefinition*>(&d))
         folder = "cards/" + card->GetRelativeAssetBundlePath();

@@ -1,14 +1,30 @@
 #include "meta/photos/KVTAndroidImagePickerLogic.h"
 
+#include "engine/render/Material.h"
 #include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/logging/KVTLogger.h"
+#include "meta/photos/KVTImagePickerHandler.h"
 
 namespace KVT::Photos {
 
 KVTAndroidImagePickerLogic::KVTAndroidImagePickerLogic(
     KVTIImagePickerPlugin& plugin, std::filesystem::path filesFolder,
-    std::function<std::pair<int, int>()> screenSize)
-    : plugin_(plugin), files_(std::move(filesFolder)), screenSize_(std::move(screenSize)) {}
+    std::function<std::pair<int, int>()> screenSize, KVTCropperMaterials materials)
+    : plugin_(plugin),
+      materials_(std::move(materials)),
+      files_(std::move(filesFolder)),
+      screenSize_(std::move(screenSize)) {}
+
+std::unique_ptr<Engine::Material> KVTAndroidImagePickerLogic::LoadCropper(
+    const char* name, std::string* error) const {
+    if (!materials_.load) return std::make_unique<Engine::Material>("Default", name);
+    const std::shared_ptr<Engine::Material> shared = materials_.load(name);
+    if (!shared) {
+        if (error) *error = std::string("The cropping material is missing: ") + name;
+        return nullptr;
+    }
+    return std::make_unique<Engine::Material>(*shared);
+}
 
 void KVTAndroidImagePickerLogic::Show(const std::string& title, std::int32_t maxSize,
                                       const std::string& outputPath, OnImagePickedCB onSuccess,
@@ -35,7 +51,12 @@ void KVTAndroidImagePickerLogic::OnImagePickerFailed(const std::string& message)
 void KVTAndroidImagePickerLogic::CreateCustomCardBack(const KVTImagePickerCropParams& params,
                                                       OnCustomImageCreated onCreated) {
     std::string error;
-    const bool ok = files_.SaveCustomCardBack(params, &error);
+    const bool tablet = materials_.isTablet && materials_.isTablet();
+    const auto cropper =
+        LoadCropper(tablet ? KVTImagePickerHandler::CARD_BACK_CROPPER_MATERIAL_TABLET_NAME
+                           : KVTImagePickerHandler::CARD_BACK_CROPPER_MATERIAL_PHONE_NAME,
+                    &error);
+    const bool ok = cropper && files_.SaveCustomCardBack(params, *cropper, &error);
     if (!ok) Common::KVTLogger::LogError(error);
     if (onCreated) onCreated(ok);
 }
@@ -44,7 +65,9 @@ void KVTAndroidImagePickerLogic::CreateCustomBackground(const KVTImagePickerCrop
                                                         OnCustomImageCreated onCreated) {
     const auto [width, height] = screenSize_ ? screenSize_() : std::pair<int, int>{0, 0};
     std::string error;
-    const bool ok = files_.SaveCustomBackground(params, width, height, &error);
+    const auto cropper =
+        LoadCropper(KVTImagePickerHandler::BACKGROUND_CROPPER_MATERIAL_NAME, &error);
+    const bool ok = cropper && files_.SaveCustomBackground(params, width, height, *cropper, &error);
     if (!ok) Common::KVTLogger::LogError(error);
     if (onCreated) onCreated(ok);
 }

@@ -5,10 +5,15 @@
 // framed picture into the files folder (KVTCustomImageFiles).
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "meta/photos/KVTCustomImageFiles.h"
 #include "meta/photos/KVTIImagePickerLogic.h"
+
+namespace Engine {
+class Material;
+}  // namespace Engine
 
 namespace KVT::Photos {
 
@@ -22,6 +27,14 @@ public:
                       const std::string& outputName) = 0;
 };
 
+// Where the crops find their cropping materials: `load` by resource name
+// (none when it is missing), `isTablet` for the card back's. Without `load`
+// every crop renders through a plain material (the framing only).
+struct KVTCropperMaterials {
+    std::function<std::shared_ptr<Engine::Material>(const std::string& name)> load;
+    std::function<bool()> isTablet;
+};
+
 class KVTAndroidImagePickerLogic : public KVTIImagePickerLogic {
 public:
     static constexpr const char* ANDROID_PICKER_CLASS_NAME =
@@ -29,7 +42,8 @@ public:
 
     // `screenSize` gives the screen's pixel size at the moment of a save.
     KVTAndroidImagePickerLogic(KVTIImagePickerPlugin& plugin, std::filesystem::path filesFolder,
-                               std::function<std::pair<int, int>()> screenSize);
+                               std::function<std::pair<int, int>()> screenSize,
+                               KVTCropperMaterials materials = {});
 
     bool HasPermissions() const override { return true; }
     bool CanAskForPermissions() const override { return false; }
@@ -43,7 +57,12 @@ public:
                                 OnCustomImageCreated onCreated) override;
 
 private:
+    // A fresh copy of the named material, so a crop's framing stays its own;
+    // none (with the error) when the resources lack it.
+    std::unique_ptr<Engine::Material> LoadCropper(const char* name, std::string* error) const;
+
     KVTIImagePickerPlugin& plugin_;
+    KVTCropperMaterials materials_;
     KVTCustomImageFiles files_;
     std::function<std::pair<int, int>()> screenSize_;
     OnImagePickedCB onImagePickedCB;

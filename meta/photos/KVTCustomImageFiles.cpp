@@ -44,13 +44,14 @@ std::filesystem::path KVTCustomImageFiles::BackgroundFile(const char* orientatio
 }
 
 bool KVTCustomImageFiles::SaveCustomCardBack(const KVTImagePickerCropParams& params,
-                                             std::string* error) const {
+                                             Engine::Material& cropper, std::string* error) const {
     if (!params.previewImage) {
         SetError(error, "Custom card back: no picture to crop");
         return false;
     }
-    auto image = CreateCustomImage(*params.previewImage, params.portraitTransformation,
-                                   CUSTOM_CARD_BACK_WIDTH, CUSTOM_CARD_BACK_HEIGHT, false);
+    UpdateCropperMaterialProperties(cropper, params.portraitTransformation);
+    auto image = CreateCustomImage(*params.previewImage, &cropper, CUSTOM_CARD_BACK_WIDTH,
+                                   CUSTOM_CARD_BACK_HEIGHT, false);
     if (!image) {
         SetError(error, "Custom card back: the picture could not be rendered");
         return false;
@@ -77,15 +78,16 @@ bool KVTCustomImageFiles::SaveCustomCardBack(const KVTImagePickerCropParams& par
 bool KVTCustomImageFiles::WriteOrientation(const KVTImagePickerCropParams& params,
                                            const char* orientation,
                                            const KVTImagePickerCropTransformation& t, int width,
-                                           int height, std::string* error) const {
-    auto image = CreateCustomImage(*params.previewImage, t, width, height, true);
+                                           int height, Engine::Material& cropper,
+                                           std::string* error) const {
+    UpdateCropperMaterialProperties(cropper, t);
+    auto image = CreateCustomImage(*params.previewImage, &cropper, width, height, true);
     if (!image) {
         SetError(error, "Custom background: the picture could not be rendered");
         return false;
     }
-    auto thumbnail =
-        CreateCustomImage(*image, GetThumbnailCropTransformation({float(width), float(height)}),
-                          THUMBNAIL_SIDE, THUMBNAIL_SIDE, true);
+    // The thumbnail is made from the cropped background: its middle square.
+    auto thumbnail = CreatePreviewThumbnail(*image, cropper);
     std::string why;
     if (!thumbnail || !SaveJpeg(*image, BackgroundFile(orientation, false, true), &why) ||
         !SaveJpeg(*thumbnail, BackgroundFile(orientation, true, true), &why)) {
@@ -97,6 +99,7 @@ bool KVTCustomImageFiles::WriteOrientation(const KVTImagePickerCropParams& param
 
 bool KVTCustomImageFiles::SaveCustomBackground(const KVTImagePickerCropParams& params,
                                                int screenWidth, int screenHeight,
+                                               Engine::Material& cropper,
                                                std::string* error) const {
     if (!params.previewImage || screenWidth <= 0 || screenHeight <= 0) {
         SetError(error, "Custom background: no picture or no screen size");
@@ -105,9 +108,9 @@ bool KVTCustomImageFiles::SaveCustomBackground(const KVTImagePickerCropParams& p
     const int longSide = std::max(screenWidth, screenHeight);
     const int shortSide = std::min(screenWidth, screenHeight);
     bool ok = WriteOrientation(params, LANDSCAPE, params.landscapeTransformation, longSide,
-                               shortSide, error) &&
+                               shortSide, cropper, error) &&
               WriteOrientation(params, PORTRAIT, params.portraitTransformation, shortSide, longSide,
-                               error);
+                               cropper, error);
     std::error_code ec;
     if (ok) {
         // Each work file replaces its final file in one rename.

@@ -11,6 +11,10 @@
 
 #include "meta/photos/KVTImagePickerRecords.h"
 
+namespace Engine {
+class Material;
+}  // namespace Engine
+
 namespace KVT::Photos {
 
 class KVTCustomImageFiles {
@@ -33,19 +37,23 @@ public:
                                          bool work = false) const;
     std::filesystem::path CardBackFile() const { return folder_ / CUSTOM_CARD_BACK_FILE; }
 
-    // The params' portrait framing at 102 x 152 (RGBA); false when nothing
-    // could be rendered or the file was not written.
-    bool SaveCustomCardBack(const KVTImagePickerCropParams& params, std::string* error) const;
-    // Both orientations for a screen of width x height pixels.
+    // The params' portrait framing at 102 x 152 (RGBA), rendered through
+    // the card back's cropping material (the framing is written into it);
+    // false when nothing could be rendered or the file was not written.
+    bool SaveCustomCardBack(const KVTImagePickerCropParams& params, Engine::Material& cropper,
+                            std::string* error) const;
+    // Both orientations for a screen of width x height pixels, and their
+    // thumbnails, through the background's cropping material.
     bool SaveCustomBackground(const KVTImagePickerCropParams& params, int screenWidth,
-                              int screenHeight, std::string* error) const;
+                              int screenHeight, Engine::Material& cropper,
+                              std::string* error) const;
     // The five files, each tried even when another cannot be deleted.
     void DeleteCustomImages() const;
 
 private:
     bool WriteOrientation(const KVTImagePickerCropParams& params, const char* orientation,
                           const KVTImagePickerCropTransformation& t, int width, int height,
-                          std::string* error) const;
+                          Engine::Material& cropper, std::string* error) const;
 
     std::filesystem::path folder_;
 };

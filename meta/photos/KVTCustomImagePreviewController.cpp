@@ -95,7 +95,7 @@ void KVTCustomImagePreviewController::OnRepositionPressed(Orientation orientatio
     const bool showHint = !shown;
     shown = true;
     KVTCustomImageRepositionerController* repositioner =
-        services.showRepositioner ? services.showRepositioner() : nullptr;
+        services.showCustomImageRepositioner ? services.showCustomImageRepositioner() : nullptr;
     if (!repositioner) {
         if (services.restoreScreenToSupportedOrientation)
             services.restoreScreenToSupportedOrientation();

@@ -28,7 +28,7 @@ struct KVTCustomImageScreenServices {
     // The screen's pixel size (the previews' shapes).
     std::function<std::pair<int, int>()> screenPixels;
     // Shown and dismissed without animation.
-    std::function<KVTCustomImageRepositionerController*()> showRepositioner;
+    std::function<KVTCustomImageRepositionerController*()> showCustomImageRepositioner;
     std::function<void(KVTCustomImageRepositionerController&)> dismissRepositioner;
 };
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -19,6 +22,27 @@ constexpr float kThumbnailSide = 256;
 
 bool Positive(Engine::Vector2 v) {
     return v.x > 0 && v.y > 0 && std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Clears the pixels outside corners rounded by `share` of the shorter side;
+// only the four corner squares are visited.
+void RoundCorners(Engine::Texture& texture, float share) {
+    const int w = texture.Width(), h = texture.Height();
+    const float r = std::min(0.5f, share) * static_cast<float>(std::min(w, h));
+    const int n = static_cast<int>(std::ceil(r));
+    auto pixels = texture.Pixels();
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // The pixel's centre against the corner circle's centre.
+            const float dx = r - (static_cast<float>(x) + 0.5f);
+            const float dy = r - (static_cast<float>(y) + 0.5f);
+            if (dx * dx + dy * dy <= r * r) continue;
+            for (const auto& [cx, cy] : {std::pair{x, y}, std::pair{w - 1 - x, y},
+                                         std::pair{x, h - 1 - y}, std::pair{w - 1 - x, h - 1 - y}})
+                pixels[static_cast<std::size_t>(cy) * static_cast<std::size_t>(w) +
+                       static_cast<std::size_t>(cx)] = Engine::Color32(0, 0, 0, 0);
+        }
+    texture.Apply();
 }
 
 }  // namespace
@@ -48,34 +72,40 @@ KVTImagePickerCropTransformation GetThumbnailCropTransformation(Engine::Vector2 
 std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
                                                    const KVTImagePickerCropTransformation& t,
                                                    int width, int height, bool opaque) {
-    const int sw = source.Width(), sh = source.Height();
-    if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0 || t.scale.x == 0 || t.scale.y == 0)
+    if (width <= 0 || height <= 0 || source.Width() <= 0 || source.Height() <= 0 ||
+        t.scale.x == 0 || t.scale.y == 0)
         return nullptr;
-    auto out = std::make_unique<Engine::Texture>(width, height, "ImagePickerCustomGeneratedImage");
+    // A render target cleared to transparent black, the source drawn into it
+    // as one quad: each corner of the source stands where the framing rule
+    // samples it (the rule inverted), so every output point between shows
+    // the source point the rule names and the rest stays transparent.
+    Engine::RenderTarget target(width, height);
+    Engine::RenderDevice& device = target.Device();
+    device.Clear(Engine::Color32(0, 0, 0, 0));
     const double angle = t.rotation * std::numbers::pi / 180.0;
     const float c = static_cast<float>(std::cos(angle)), s = static_cast<float>(std::sin(angle));
-    const auto src = source.Pixels();
-    auto dst = out->Pixels();
-    // Per output step the sample point moves by a fixed amount: walk it.
-    const float du = 1.0f / (t.scale.x * static_cast<float>(width));
-    for (int row = 0; row < height; ++row) {
-        const float py = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(height);
-        const float y = (py - 0.5f + t.offset.y) / t.scale.y;
-        float x = (0.5f / static_cast<float>(width) - 0.5f + t.offset.x) / t.scale.x;
-        Engine::Color32* line = dst.data() + static_cast<std::size_t>(row) * width;
-        for (int col = 0; col < width; ++col, x += du) {
-            const float u = c * x - s * y + 0.5f;
-            const float v = s * x + c * y + 0.5f;
-            Engine::Color32 colour(0, 0, 0, 0);
-            if (u >= 0 && u < 1 && v > 0 && v <= 1) {
-                const int sx = std::min(sw - 1, static_cast<int>(u * static_cast<float>(sw)));
-                const int sy = std::min(sh - 1, static_cast<int>((1 - v) * static_cast<float>(sh)));
-                colour = src[static_cast<std::size_t>(sy) * sw + sx];
-            }
-            if (opaque) colour.a = 255;
-            line[col] = colour;
-        }
-    }
+    const Engine::Color32 white(255, 255, 255, 255);
+    // (u, v): a source corner, v up; the target's pixels run from the top.
+    auto corner = [&](float u, float v) {
+        const float rx = u - 0.5f, ry = v - 0.5f;
+        const float qx = c * rx + s * ry, qy = -s * rx + c * ry;
+        const float px = qx * t.scale.x + 0.5f - t.offset.x;
+        const float py = qy * t.scale.y + 0.5f - t.offset.y;
+        return Engine::ScreenVertex{px * static_cast<float>(width),
+                                    (1 - py) * static_cast<float>(height), white, u, 1 - v};
+    };
+    const Engine::ScreenVertex quad[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    const int triangles[] = {0, 1, 2, 0, 2, 3};
+    device.Draw(&source, Engine::BlendMode::Opaque, quad, triangles);
+    device.Flush();
+    target.FinishDrawing();
+    // Read back into a picture of its own; the render target goes at once.
+    auto out = std::make_unique<Engine::Texture>(width, height, "ImagePickerCustomGeneratedImage");
+    const auto rendered = target.Pixels();
+    auto pixels = out->Pixels();
+    std::copy(rendered.begin(), rendered.end(), pixels.begin());
+    if (opaque)
+        for (Engine::Color32& p : pixels) p.a = 255;
     out->Apply();
     return out;
 }
@@ -100,10 +130,23 @@ KVTImagePickerCropTransformation CropTransformationOf(const Engine::Material& ma
 std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
                                                    const Engine::Material* material, int width,
                                                    int height, bool opaque) {
-    return CreateCustomImage(source,
-                             material ? CropTransformationOf(*material)
-                                      : KVTImagePickerCropTransformation::DEFAULT_TRANSFORMATION,
-                             width, height, opaque);
+    auto out =
+        CreateCustomImage(source,
+                          material ? CropTransformationOf(*material)
+                                   : KVTImagePickerCropTransformation::DEFAULT_TRANSFORMATION,
+                          width, height, opaque);
+    const float share = material ? material->GetFloat(CROP_MAT_CORNER_RADIUS_NAME, 0) : 0;
+    if (out && share > 0 && std::isfinite(share)) RoundCorners(*out, share);
+    return out;
+}
+
+std::unique_ptr<Engine::Texture> CreatePreviewThumbnail(const Engine::Texture& image,
+                                                        Engine::Material& material) {
+    UpdateCropperMaterialProperties(
+        material, GetThumbnailCropTransformation(
+                      {static_cast<float>(image.Width()), static_cast<float>(image.Height())}));
+    const int side = static_cast<int>(kThumbnailSide);
+    return CreateCustomImage(image, &material, side, side, true);
 }
 
 }  // namespace KVT::Photos

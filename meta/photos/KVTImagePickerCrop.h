@@ -3,8 +3,9 @@
 // crop samples the source at ((p - 0.5 + offset) / scale), turned by the
 // rotation about the centre, + 0.5 for an output point p in [0, 1] on each
 // axis (y up); what falls outside the source is transparent black. The
-// renderer's cropping effect follows the same rule, so what a framing screen
-// shows is what is saved.
+// picture is drawn into a render target through that rule and read back,
+// and the framing screens show renders of the same rule, so what a framing
+// screen shows is what is saved.
 #include <memory>
 
 #include "engine/math/Vector2.h"
@@ -43,9 +44,17 @@ void UpdateCropperMaterialProperties(Engine::Material& material,
                                      const KVTImagePickerCropTransformation& t);
 KVTImagePickerCropTransformation CropTransformationOf(const Engine::Material& material);
 // The source rendered through the material's framing (the default
-// framing without a material).
+// framing without a material) and shaped by it: a material's
+// CROP_MAT_CORNER_RADIUS_NAME (a share of the output's shorter side, 0 when
+// missing) rounds the output's corners, transparent outside them, so the
+// phone's and the tablet's card back can take the card shape of each.
+constexpr const char* CROP_MAT_CORNER_RADIUS_NAME = "_CornerRadius";
 std::unique_ptr<Engine::Texture> CreateCustomImage(const Engine::Texture& source,
                                                    const Engine::Material* material, int width,
                                                    int height, bool opaque);
+// A 256 x 256 RGB thumbnail of the image: the thumbnail framing
+// (GetThumbnailCropTransformation) written into the material, then rendered.
+std::unique_ptr<Engine::Texture> CreatePreviewThumbnail(const Engine::Texture& image,
+                                                        Engine::Material& material);
 
 }  // namespace KVT::Photos

@@ -47,6 +47,14 @@ public:
     static constexpr const char* DEFAULT_OUTPUT_NAME = "temp_raw_image.png";
     static constexpr const char* DEFAULT_FILE_FORMAT = "file://{0}";
     static constexpr std::int32_t MAX_TEXURE_SIZE = 4096;
+    // The cropping materials in the built-in resources (assets/Materials):
+    // the background's, and the card back's for a phone and for a tablet.
+    static constexpr const char* BACKGROUND_CROPPER_MATERIAL_NAME =
+        "Materials/CustomCardBackAssets/BackgroundCropping";
+    static constexpr const char* CARD_BACK_CROPPER_MATERIAL_PHONE_NAME =
+        "Materials/CustomCardBackAssets/CardBackCropping_Phone";
+    static constexpr const char* CARD_BACK_CROPPER_MATERIAL_TABLET_NAME =
+        "Materials/CustomCardBackAssets/CardBackCropping_Tablet";
 
     static void SetServices(KVTImagePickerHandlerServices services);
     // The platform logic; the unsupported logic until the app sets one.

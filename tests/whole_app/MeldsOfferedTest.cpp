@@ -4,7 +4,7 @@
 // completes ace-2-3 of clubs. The dealt hand shows the run's cards side by
 // side with one meld bar under them; a click on the stock draws the ace, and
 // without a press of sort both melds carry their bars (in the first two
-// meld colours) and their Meld buttons.
+// meld colours) and their Meld buttons, each in the hue of its meld's bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,12 +83,14 @@ int LongestRun(const Engine::Texture& shot, Place hand, const std::function<bool
     return best;
 }
 
-// The Meld buttons' faces: the first meld's green, the second's teal.
+// The Meld buttons' faces, in the hue of their meld's bar: the first meld's
+// red (a greyed 255, 70, 70: unlike the red pips, its green and blue stand
+// well above zero), the second's green.
 bool FirstMeldButton(Color32 c) {
-    return c.g > 140 && c.r < 110 && c.b < 130 && c.g > c.r + 50;
+    return c.r > 170 && c.g > 35 && c.g < 100 && c.b > 35 && c.b < 100;
 }
 bool SecondMeldButton(Color32 c) {
-    return c.b > 140 && c.b < 200 && c.g > 120 && c.r < 70;
+    return c.g > 140 && c.r < 110 && c.b < 130 && c.g > c.r + 50;
 }
 
 // Pixels of the Meld buttons' faces in the band above the hand's cards.
@@ -103,11 +105,14 @@ int MeldButtonPixels(const Engine::Texture& shot, Place hand,
 
 class MeldsOffered : public ::testing::Test {
 protected:
-    // Runs the app on a fresh data folder of its own; its output lines.
-    std::vector<std::string> Run(const std::string& name, std::vector<std::string> args) {
-        args.insert(args.begin(),
-                    {"--headless", "--size", "1280x720", "--data-dir",
-                     (folder / (name + "-data")).string(), "--seed", "5", "--players", "2"});
+    // Runs the app on a data folder of the name (fresh the first time); its
+    // output lines. The app clock stands outside the seasons unless the
+    // test gives a time, so that no new-theme notice comes up.
+    std::vector<std::string> Run(const std::string& name, std::vector<std::string> args,
+                                 const std::string& appTime = "2026-06-15T12:00") {
+        args.insert(args.begin(), {"--headless", "--size", "1280x720", "--data-dir",
+                                   (folder / (name + "-data")).string(), "--seed", "5", "--players",
+                                   "2", "--app-time", appTime});
         PlayAppProcess app(args, (folder / (name + "-stderr.txt")).string());
         app.ReadUntil({}, std::chrono::seconds(240));
         EXPECT_EQ(app.Wait(), 0);
@@ -157,6 +162,51 @@ TEST_F(MeldsOffered, ADealtMeldAndOneCompletedByADrawShowTheirBarsAndMeldButtons
     // A button stands above each meld (some 80 by 40 pixels).
     EXPECT_GE(MeldButtonPixels(*shot, hand, FirstMeldButton) - firstButtonBefore, 1500);
     EXPECT_GE(MeldButtonPixels(*shot, hand, SecondMeldButton) - secondButtonBefore, 1500);
+}
+
+// The person's hand shows its meld bars when the game is taken up again
+// after a restart, before anything is played.
+TEST_F(MeldsOffered, ARestartedGameShowsTheHandsMeldBarsAtOnce) {
+    const auto dealt = Run(
+        "restart", {"--frames", "900", "--shot-at", "dealt:" + (folder / "first.png").string()});
+    std::string layout;
+    for (const auto& l : dealt)
+        if (l.rfind("rummy: layout dealt ", 0) == 0) layout = l;
+    ASSERT_FALSE(layout.empty()) << "no dealt table";
+    const Place hand = PlaceIn(layout, "hand0");
+    const auto resumed = Run(
+        "restart", {"--frames", "300", "--shot-at", "dealt:" + (folder / "resumed.png").string()});
+    ASSERT_TRUE(std::any_of(resumed.begin(), resumed.end(), [](const std::string& l) {
+        return l.rfind("rummy: resumed", 0) == 0;
+    })) << "the second start did not resume the game";
+    auto shot = shots.Shot("resumed");
+    ASSERT_TRUE(shot);
+    EXPECT_GE(LongestRun(*shot, hand, FirstMeldBar), 90) << "the dealt run's bar";
+}
+
+// A new theme taken from its notice ("New Theme!", "Have a Look", "Use This
+// Look") on a later start rebuilds the cards' look; the hand keeps its bars.
+TEST_F(MeldsOffered, ANewThemeFromItsNoticeKeepsTheHandsMeldBars) {
+    const auto dealt = Run("theme", {"--frames", "900", "--shot-at",
+                                     "dealt:" + (folder / "before-theme.png").string()});
+    std::string layout;
+    for (const auto& l : dealt)
+        if (l.rfind("rummy: layout dealt ", 0) == 0) layout = l;
+    ASSERT_FALSE(layout.empty()) << "no dealt table";
+    const Place hand = PlaceIn(layout, "hand0");
+    // In the winter season the notice comes up over the resumed table.
+    std::ofstream(folder / "theme.txt")
+        << PlayAppTest::ClickScript(7.0, 756, 230) << PlayAppTest::ClickScript(10.5, 1055, 65);
+    Run("theme",
+        {"--frames", "900", "--input-script", (folder / "theme.txt").string(), "--screenshot",
+         "890:" + (folder / "theme.png").string()},
+        "2026-12-20T12:00");
+    auto shot = shots.Shot("theme");
+    ASSERT_TRUE(shot);
+    // The winter look's red felt is on the table.
+    const Color32 felt = shot->GetPixel(250, 300);
+    ASSERT_GT(felt.r, felt.g + 20) << "the new look was not taken";
+    EXPECT_GE(LongestRun(*shot, hand, FirstMeldBar), 90) << "the dealt run's bar";
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // ground: a rounded button in the action's colour, lit along its top, with
 // the action's sign in its left part (the label takes the right part). The
 // signs: an arrow down onto a tray (discard), two opposed arrows (joker
-// swap), a run of three cards (meld; one colour per hand meld, so the
-// buttons of neighbouring melds differ) and a card with a plus (lay-off).
+// swap), a run of three cards (meld; one colour per hand meld, the hue of
+// that meld's bar under its cards, assets/table/meld_bars.json: red, green,
+// blue) and a card with a plus (lay-off).
 // The button template tints the faces a little grey, so that a refused
 // action, which shows no face, reads as a plain grey button; the colours
 // here are drawn that much brighter. Deterministic.
@@ -82,9 +83,9 @@ int main(int argc, char** argv) {
     const Face faces[] = {
         {"card_action_discard.png", {250, 96, 70, 255}, DiscardSign(), nullptr},
         {"card_action_swap.png", {180, 100, 240, 255}, SwapSign(), nullptr},
-        {"card_action_meld_one.png", {60, 190, 105, 255}, nullptr, &MeldCards},
-        {"card_action_meld_two.png", {35, 180, 205, 255}, nullptr, &MeldCards},
-        {"card_action_meld_three.png", {90, 135, 250, 255}, nullptr, &MeldCards},
+        {"card_action_meld_one.png", {255, 70, 70, 255}, nullptr, &MeldCards},
+        {"card_action_meld_two.png", {70, 230, 90, 255}, nullptr, &MeldCards},
+        {"card_action_meld_three.png", {80, 120, 255, 255}, nullptr, &MeldCards},
         {"card_action_layoff.png", {255, 185, 45, 255}, PlusSign(), &LayoffCard},
     };
     bool ok = true;

@@ -3,8 +3,10 @@
 // and the layout's fixed places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "engine/render/Texture.h"
 #include "foundations/timers/KVTTimerBase.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/controller/RummyGameLogic.h"
@@ -249,6 +251,33 @@ TEST_F(Playfield, MeldBarColoursAreReadFromTheTableData) {
         std::string error;
         EXPECT_FALSE(Rummy::Table::RummyPlayfield::ParseMeldColors(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST_F(Playfield, EachMeldButtonFaceHasTheHueOfItsMeldsBar) {
+    // The Meld button of hand meld i shows the face of index i modulo 3, and
+    // its cards carry the bar of colour i modulo the bar colours: the face's
+    // strongest channel is the bar's, well above the other two.
+    const auto bars =
+        Rummy::Table::RummyPlayfield::LoadMeldColorsFile(AssetsFolder() + "/meld_bars.json");
+    ASSERT_TRUE(bars);
+    ASSERT_EQ(bars->size(), 3u);
+    const char* faces[] = {"card_action_meld_one.png", "card_action_meld_two.png",
+                           "card_action_meld_three.png"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto face = Engine::Texture::LoadFile(AssetsFolder() + "/hud/" + faces[i]);
+        ASSERT_TRUE(face) << faces[i];
+        // A point of the face's plain colour, right of its cards, below its shine.
+        const Engine::Color32 p = face->GetPixel(150, 80);
+        const int got[3] = {p.r, p.g, p.b};
+        const Engine::Color bar = (*bars)[i];
+        const float want[3] = {bar.r, bar.g, bar.b};
+        const int strongest = static_cast<int>(std::max_element(want, want + 3) - want);
+        for (int c = 0; c < 3; ++c) {
+            if (c != strongest) {
+                EXPECT_GE(got[strongest] - got[c], 100) << faces[i];
+            }
+        }
     }
 }
 

@@ -12,7 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Resources.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+#include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 #include "game/base/services/KVTUserSettings.h"
@@ -169,6 +172,26 @@ TEST(CustomizePicker, RowLayoutsShowTheLastNamesAndReversedFacesRunBackwards) {
             KVTCustomizePickerElements::TileNameIndexes(c.names, c.row, c.columns, c.reversed),
             c.shown)
             << c.names << " names, row " << c.row << ", reversed " << c.reversed;
+}
+
+TEST(CustomizePicker, ThePlayersOwnCardBackTileShowsItsPictureFromTheDataFolder) {
+    // The custom back's picture is "CustomBack.png" of the data folder, not
+    // a resource: its tile loads it from there, and has none without it.
+    const fs::path data =
+        fs::temp_directory_path() / ("meta_customize_back_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Engine::Resources resources(fs::path(RUMMY_SOURCE_DIR) / "assets");
+    const KVT::Common::KVTCustomCardBackDefinition custom(data);
+    EXPECT_EQ(LoadCustomizationTexture(resources, custom, "CustomBack"), nullptr);
+    Engine::Texture picture(102, 152);
+    picture.Fill({20, 160, 90, 255});
+    ASSERT_TRUE(picture.SavePng(custom.GetCustomCardBackFilePath()));
+    const auto shown = LoadCustomizationTexture(resources, custom, "CustomBack");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Width(), 102);
+    EXPECT_EQ(shown->GetPixel(50, 70), Engine::Color32(20, 160, 90, 255));
+    fs::remove_all(data);
 }
 
 TEST(CustomizePicker, ARowLayoutWithoutColumnsIsReadAsAPlainGrid) {

@@ -7,10 +7,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
+#include "meta/photos/KVTAndroidImagePickerLogic.h"
 #include "meta/photos/KVTCustomImageFiles.h"
 #include "meta/photos/KVTImagePickerCrop.h"
+#include "meta/photos/KVTImagePickerHandler.h"
 
 namespace fs = std::filesystem;
 using namespace KVT::Photos;
@@ -41,6 +50,10 @@ std::shared_ptr<Engine::Texture> Quadrants(int w, int h) {
         }
     return t;
 }
+
+struct KVTIImagePickerPluginStub : KVTIImagePickerPlugin {
+    void Show(const std::string&, std::int32_t, const std::string&) override {}
+};
 
 TEST(CustomImageCrop, TheBestFitKeepsThePicturesProportions) {
     struct Case {
@@ -93,12 +106,79 @@ TEST(CustomImageCrop, TheCropSamplesByTheFramingRule) {
     EXPECT_FALSE(CreateCustomImage(*source, {{0, 1}, 0, {0, 0}}, 8, 8, false));
 }
 
+TEST(CustomImageCrop, TheCroppingMaterialsFrameAndShapeTheRender) {
+    // The three cropping materials of the built-in resources load, start
+    // at the whole picture, and the card backs take rounded corners: the
+    // phone's more rounded than the tablet's, the background square.
+    Engine::WorldSettings settings;
+    settings.resourceRoot = fs::path(RUMMY_SOURCE_DIR) / "assets";
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
+    Engine::Resources& resources = world.GetResources();
+    const auto background =
+        resources.Load<Engine::Material>(KVTImagePickerHandler::BACKGROUND_CROPPER_MATERIAL_NAME);
+    const auto phone = resources.Load<Engine::Material>(
+        KVTImagePickerHandler::CARD_BACK_CROPPER_MATERIAL_PHONE_NAME);
+    const auto tablet = resources.Load<Engine::Material>(
+        KVTImagePickerHandler::CARD_BACK_CROPPER_MATERIAL_TABLET_NAME);
+    ASSERT_TRUE(background && phone && tablet);
+    for (const auto* m : {background.get(), phone.get(), tablet.get()}) {
+        const auto t = CropTransformationOf(*m);
+        EXPECT_EQ(t.scale, (Engine::Vector2{1, 1}));
+        EXPECT_EQ(t.rotation, 0);
+    }
+    const auto source = Quadrants(64, 64);
+    // Transparent pixels along the output's top left corner's diagonal.
+    auto cornerClear = [&](const Engine::Material& m) {
+        auto out = CreateCustomImage(*source, &m, 102, 152, false);
+        int clear = 0;
+        for (int i = 0; i < 20; ++i) clear += out->GetPixel(i, i).a == 0;
+        EXPECT_EQ(out->GetPixel(51, 76).a, 255) << "the middle is the picture";
+        return clear;
+    };
+    EXPECT_EQ(cornerClear(*background), 0);
+    EXPECT_GT(cornerClear(*tablet), 0);
+    EXPECT_GT(cornerClear(*phone), cornerClear(*tablet));
+    // The framing written into a material is what its render shows: half a
+    // width to the right puts the right half's green at the left.
+    Engine::Material copy(*background);
+    UpdateCropperMaterialProperties(copy, {{1, 1}, 0, {0.5f, 0}});
+    EXPECT_EQ(CreateCustomImage(*source, &copy, 8, 8, false)->GetPixel(1, 1).g, 255);
+    // The thumbnail of a wide picture is its middle square, opaque.
+    const auto wide = Quadrants(200, 100);
+    const auto thumbnail = CreatePreviewThumbnail(*wide, copy);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->Width(), 256);
+    EXPECT_EQ(thumbnail->GetPixel(64, 64), Engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(thumbnail->GetPixel(192, 192), Engine::Color32(255, 255, 255, 255));
+}
+
+TEST(CustomImageFiles, ACropWhoseMaterialIsMissingFailsAndWritesNothing) {
+    Folder folder;
+    KVTIImagePickerPluginStub plugin;
+    KVTCropperMaterials none;
+    none.load = [](const std::string&) { return std::shared_ptr<Engine::Material>(); };
+    KVTAndroidImagePickerLogic logic(
+        plugin, folder.path,
+        [] {
+            return std::pair{64, 32};
+        },
+        none);
+    const KVTImagePickerCropParams params(Quadrants(40, 30), "file://source", {});
+    std::vector<bool> results;
+    logic.CreateCustomCardBack(params, [&](bool ok) { results.push_back(ok); });
+    logic.CreateCustomBackground(params, [&](bool ok) { results.push_back(ok); });
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
 TEST(CustomImageFiles, TheBackgroundIsWrittenForBothOrientationsWithThumbnails) {
     Folder folder;
     KVTCustomImageFiles files(folder.path);
+    Engine::Material cropper;
     const KVTImagePickerCropParams params(Quadrants(400, 300), "file://source", {});
     for (const auto& [w, h] : {std::pair{300, 200}, std::pair{200, 200}}) {
-        ASSERT_TRUE(files.SaveCustomBackground(params, w, h, nullptr));
+        ASSERT_TRUE(files.SaveCustomBackground(params, w, h, cropper, nullptr));
         std::string error;
         auto ls = Engine::Texture::LoadFile(files.BackgroundFile("ls", false), &error);
         auto por = Engine::Texture::LoadFile(files.BackgroundFile("por", false), &error);
@@ -118,14 +198,15 @@ TEST(CustomImageFiles, TheBackgroundIsWrittenForBothOrientationsWithThumbnails) 
 TEST(CustomImageFiles, AFailedSaveKeepsTheOldBackgroundAndLeavesNoWorkFile) {
     Folder folder;
     KVTCustomImageFiles files(folder.path);
+    Engine::Material cropper;
     const KVTImagePickerCropParams params(Quadrants(400, 300), "file://source", {});
-    ASSERT_TRUE(files.SaveCustomBackground(params, 300, 200, nullptr));
+    ASSERT_TRUE(files.SaveCustomBackground(params, 300, 200, cropper, nullptr));
     const auto before = fs::file_size(files.BackgroundFile("ls", false));
     // The portrait's work file cannot be written: a folder stands in its place.
     fs::create_directories(files.BackgroundFile("por", false, true) / "blocked");
     const KVTImagePickerCropParams other(Quadrants(50, 80), "file://other", {});
     std::string error;
-    EXPECT_FALSE(files.SaveCustomBackground(other, 300, 200, &error));
+    EXPECT_FALSE(files.SaveCustomBackground(other, 300, 200, cropper, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(fs::file_size(files.BackgroundFile("ls", false)), before);
     EXPECT_FALSE(fs::exists(files.BackgroundFile("ls", false, true)));
@@ -136,7 +217,8 @@ TEST(CustomImageFiles, TheCardBackSaveIsTheWritersAnswer) {
     Folder folder;
     const KVTImagePickerCropParams params(Quadrants(400, 300), "file://source", {});
     KVTCustomImageFiles files(folder.path);
-    ASSERT_TRUE(files.SaveCustomCardBack(params, nullptr));
+    Engine::Material cropper;
+    ASSERT_TRUE(files.SaveCustomCardBack(params, cropper, nullptr));
     std::string error;
     auto back = Engine::Texture::LoadFile(files.CardBackFile(), &error);
     ASSERT_TRUE(back) << error;
@@ -144,10 +226,10 @@ TEST(CustomImageFiles, TheCardBackSaveIsTheWritersAnswer) {
     EXPECT_EQ(back->Height(), 152);
     // A folder that does not exist: nothing written, and the save says so.
     KVTCustomImageFiles nowhere(folder.path / "missing");
-    EXPECT_FALSE(nowhere.SaveCustomCardBack(params, &error));
+    EXPECT_FALSE(nowhere.SaveCustomCardBack(params, cropper, &error));
     EXPECT_FALSE(fs::exists(nowhere.CardBackFile()));
     // Deleting removes every custom picture.
-    ASSERT_TRUE(files.SaveCustomBackground(params, 300, 200, nullptr));
+    ASSERT_TRUE(files.SaveCustomBackground(params, 300, 200, cropper, nullptr));
     files.DeleteCustomImages();
     EXPECT_TRUE(fs::is_empty(folder.path));
 }
