@@ -183,16 +183,19 @@ void TBXDynamicEventCollectionManager::LoadMyData(KVT::Common::KVTIStorageReader
                 [&] { reader.LoadMyDataWithPrefix(*manager, PrefixFor(*manager)); });
 }
 
+// A manager that fails to save ends the save: its exception goes to the
+// caller, which then writes nothing, so the kind's stored data stays as it
+// was instead of being replaced by a store without it. Each manager writes
+// into a scratch store first, so a failure leaves the writer without its
+// half and without a prefix.
 void TBXDynamicEventCollectionManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     for (const auto& manager : eventManagers) {
-        Guarded("SaveMyData", *manager, [&] {
-            KVT::Common::KVTDictionaryStorage scratch;
-            manager->SaveMyData(scratch);
-            const std::string prefix = PrefixFor(*manager);
-            writer.AddKeyPrefix(prefix);
-            CopyEntries(scratch, writer);
-            writer.RemoveKeyPrefix(prefix);
-        });
+        KVT::Common::KVTDictionaryStorage scratch;
+        manager->SaveMyData(scratch);
+        const std::string prefix = PrefixFor(*manager);
+        writer.AddKeyPrefix(prefix);
+        CopyEntries(scratch, writer);
+        writer.RemoveKeyPrefix(prefix);
     }
 }
 

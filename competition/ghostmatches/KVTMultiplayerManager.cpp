@@ -127,7 +127,7 @@ void KVTMultiplayerManager::HandleMultiplayerPrerequisites() {
     if (HasValidMultiplayerNickname())
         OnMultiplayerNicknameSet();
     else
-        PromptForMultiplayerNickname([this] { OnMultiplayerNicknameSet(); });
+        PromptForMultiplayerNickname(alive_.Guard([this] { OnMultiplayerNicknameSet(); }));
 }
 
 void KVTMultiplayerManager::PromptForMultiplayerNickname(std::function<void()> onNicknameSet) {
@@ -139,8 +139,9 @@ void KVTMultiplayerManager::PromptForMultiplayerNickname(std::function<void()> o
     }
     const std::string description = Content::KVTLocalization::GetTranslatedValue(
         Content::LocKey::KVT::NAME_PROMPT_MULTIPLAYER_DESCRIPTION);
-    app.promptForNickname(description, [this, onNicknameSet = std::move(onNicknameSet)](
-                                           std::optional<std::string> chosen) {
+    app.promptForNickname(description, alive_.Guard([this,
+                                                     onNicknameSet = std::move(onNicknameSet)](
+                                                        std::optional<std::string> chosen) {
         if (!chosen) {
             handlingMultiplayerPrerequisites = false;
             PopupClicked(Content::KVTLocalization::GetEnglishString(Content::LocKey::KVT::CANCEL));
@@ -148,7 +149,7 @@ void KVTMultiplayerManager::PromptForMultiplayerNickname(std::function<void()> o
         }
         if (auto* nickname = Nickname()) nickname->nickname = *chosen;
         if (onNicknameSet) onNicknameSet();
-    });
+    }));
 }
 
 void KVTMultiplayerManager::OnMultiplayerNicknameSet() {
@@ -166,7 +167,8 @@ void KVTMultiplayerManager::FetchPlayerID() {
         OnPlayerIDSet(false);
         return;
     }
-    app.fetchPlayerId(CurrentNickname(), [this](bool wasSet) { OnPlayerIDSet(wasSet); });
+    app.fetchPlayerId(CurrentNickname(),
+                      alive_.Guard([this](bool wasSet) { OnPlayerIDSet(wasSet); }));
 }
 
 void KVTMultiplayerManager::StopLoadingIndicator() {
@@ -193,9 +195,9 @@ void KVTMultiplayerManager::OnMultiplayerPrerequisitesMet() {
         return;
     }
     if (auto* ui = UI())
-        ui->ShowNetworkNotAvailableMessageBox([this] {
+        ui->ShowNetworkNotAvailableMessageBox(alive_.Guard([this] {
             if (app.showPlayMenu) app.showPlayMenu();
-        });
+        }));
     if (app.onMultiplayerEnded) app.onMultiplayerEnded();
 }
 
@@ -205,9 +207,9 @@ void KVTMultiplayerManager::OnMultiplayerPrerequisitesMet() {
 void KVTMultiplayerManager::SendMultiplayerMatchRequest(const Parameters& parameters) {
     Common::KVTNetworkingManager::ExecuteAsyncRESTRequest(
         Common::KVTRESTMethod::POST, baseURL, multiplayerRequestURL,
-        [this](const Common::KVTRESTResponse& response) {
+        alive_.Guard([this](const Common::KVTRESTResponse& response) {
             OnMultiplayerMatchRequestCompleted(response);
-        },
+        }),
         parameters, REQUEST_TIME_OUT_SECONDS);
 }
 
@@ -272,9 +274,9 @@ void KVTMultiplayerManager::ReportMultiplayerResults(
     }
     Common::KVTNetworkingManager::ExecuteAsyncRESTRequest(
         Common::KVTRESTMethod::GET, baseURL, multiplayerReportURL,
-        [this](const Common::KVTRESTResponse& response) {
+        alive_.Guard([this](const Common::KVTRESTResponse& response) {
             OnReportMultiplayerResultsResponse(response);
-        },
+        }),
         parameters, REQUEST_TIME_OUT_SECONDS);
 }
 

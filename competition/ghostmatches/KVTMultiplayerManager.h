@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "game/base/data/services/KVTPlayerNickname.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
@@ -124,6 +125,10 @@ protected:
 
 private:
     void StopLoadingIndicator();
+
+    // Replies, prompts and the player-id fetch can answer after this manager
+    // is gone: their callbacks are guarded by it.
+    Common::KVTAliveToken alive_;
 };
 
 }  // namespace KVT::Multiplayer

@@ -159,20 +159,23 @@ void KVTCommunityEventServerManager::AttemptServerRequest(RequestType type,
         isUpdateValuesRequestActive = true;
     }
     event->serverData.DidMakeServerRequest();
+    // The reply can come after this manager (and the events it keeps) is
+    // gone: it then does nothing.
     Common::KVTNetworkingManager::ExecuteAsyncRESTRequest(
         Common::KVTRESTMethod::GET, configuration.baseURL, configuration.requestUrl,
-        [this, type, update, event, statId, callback](const Common::KVTRESTResponse& response) {
-            if (update) isUpdateValuesRequestActive = false;
-            ParseResponse(
-                type, response,
-                [this, event, statId, callback](std::optional<std::string> error,
-                                                std::optional<ServerResponseContent> reply) {
-                    bool result = false;
-                    if (reply && !error && event == getActiveEvent_())
-                        result = UpdateCachedServerValues(*reply, *event, statId);
-                    if (callback) callback(result);
-                });
-        },
+        alive_.Guard(
+            [this, type, update, event, statId, callback](const Common::KVTRESTResponse& response) {
+                if (update) isUpdateValuesRequestActive = false;
+                ParseResponse(
+                    type, response,
+                    [this, event, statId, callback](std::optional<std::string> error,
+                                                    std::optional<ServerResponseContent> reply) {
+                        bool result = false;
+                        if (reply && !error && event == getActiveEvent_())
+                            result = UpdateCachedServerValues(*reply, *event, statId);
+                        if (callback) callback(result);
+                    });
+            }),
         *parameters, configuration.timeOutSeconds);
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/core/KVTTimeVals.h"
 #include "foundations/time/DateTime.h"
 #include "services/rest/KVTRESTResponse.h"
@@ -158,6 +159,8 @@ private:
     bool IsReachable() const;
     ActiveEventFunction getActiveEvent_;
     AllEventsFunction getAllEvents_;
+    // Last: the replies in flight see it expire before anything else goes.
+    Common::KVTAliveToken alive_;
 };
 
 }  // namespace KVT::TimedEvents

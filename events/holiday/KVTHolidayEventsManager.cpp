@@ -201,10 +201,7 @@ void KVTHolidayEventsManager::TryLoadSagaMapRemoteConfigValues() {
         return remote->GetRemoteConfigValueInt(key, def);
     };
     const auto blockers = [this](std::int32_t n, std::int32_t d, std::int32_t s, std::int32_t e) {
-        KVTSagaMapBlockerDefinition b = defaultBlockerDefinition;
-        b.blockerLevelsDistance = d;
-        b.excludedBlockerLevels = {{s, e}};
-        return b.GetBlockerLevelsForFiniteSagaMap(n);
+        return HolidayMapBlockedLevels(n, d, s, e, defaultBlockerDefinition.blockerExclusionMode);
     };
     const KVTHolidayMapGroup g = LoadHolidayMapRemoteGroup(read, defaults, max, blockers);
     if (g.usedDefaults) return;

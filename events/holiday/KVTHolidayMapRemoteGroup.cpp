@@ -82,6 +82,13 @@ bool ReadAscending(const KVTHolidayRemoteIntReader& read, const char* format,
 
 }  // namespace
 
+std::vector<std::int32_t> HolidayMapBlockedLevels(std::int32_t n, std::int32_t d, std::int32_t s,
+                                                  std::int32_t e,
+                                                  SagaMap::KVTBlockerExclusionMode mode) {
+    const SagaMap::KVTBlockerRange range{s, e};
+    return SagaMap::GetLevelsBlockedOnFiniteSagaMap(n, d, mode, {&range, 1});
+}
+
 KVTHolidayMapGroup LoadHolidayMapRemoteGroup(const KVTHolidayRemoteIntReader& read,
                                              const KVTHolidayMapGroup& defaults,
                                              std::int32_t maxNodes,

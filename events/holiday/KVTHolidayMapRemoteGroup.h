@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
+
 namespace KVT::Events::Holiday {
 
 struct KVTHolidayMapGroup {
@@ -31,6 +33,13 @@ using KVTHolidayRemoteIntReader =
 // blocks on a finite map of n levels.
 using KVTHolidayBlockerLevels = std::function<std::vector<std::int32_t>(
     std::int32_t n, std::int32_t d, std::int32_t s, std::int32_t e)>;
+
+// The levels the map's next-blocker rule blocks on a map of n levels, for a
+// blocker of distance d (in the given exclusion mode) with the single
+// excluded range s..e: the check of remote badges and decorations.
+std::vector<std::int32_t> HolidayMapBlockedLevels(std::int32_t n, std::int32_t d, std::int32_t s,
+                                                  std::int32_t e,
+                                                  SagaMap::KVTBlockerExclusionMode mode);
 
 // Reads and checks the group against the defaults; `maxNodes` is the active
 // objective set's weekly maximum.

@@ -151,13 +151,8 @@ void KVTTravelEventsManager::TryLoadSagaMapRemoteConfigValues() {
     const auto read = [remote](std::string_view key, std::int32_t def) {
         return remote->GetRemoteConfigValueInt(key, def);
     };
-    const auto blockers = [](std::int32_t n, std::int32_t d, std::int32_t s) {
-        const SagaMap::KVTBlockerRange range{s, n};
-        return SagaMap::GetBlockerLevelsForFiniteSagaMap(
-            n, d, SagaMap::KVTBlockerExclusionMode::SkipPosition, {&range, 1});
-    };
     const KVTTravelMapGroup group =
-        LoadTravelMapRemoteGroup(read, keys, MapGroupDefaults(), blockers);
+        LoadTravelMapRemoteGroup(read, keys, MapGroupDefaults(), TravelMapBlockedLevels);
     firebaseNumberOfNodes = group.numberOfNodes;
     firebaseBadgeLevels = group.badgeLevels;
     firebaseBlockerDefinition = defaultBlockerDefinition;

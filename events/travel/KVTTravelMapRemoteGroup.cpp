@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
 
@@ -56,6 +57,13 @@ KVTTravelMapGroup DefaultTravelMapGroup(const KVTTravelMapGroupDefaults& default
     g.excludeStartLevel = defaults.blockerExcludeStart;
     g.usedDefaults = true;
     return g;
+}
+
+std::vector<std::int32_t> TravelMapBlockedLevels(std::int32_t numLevels, std::int32_t distance,
+                                                 std::int32_t excludeStart) {
+    const SagaMap::KVTBlockerRange range{excludeStart, numLevels};
+    return SagaMap::GetLevelsBlockedOnFiniteSagaMap(
+        numLevels, distance, SagaMap::KVTBlockerExclusionMode::SkipPosition, {&range, 1});
 }
 
 KVTTravelMapGroup LoadTravelMapRemoteGroup(const KVTRemoteIntReader& read,

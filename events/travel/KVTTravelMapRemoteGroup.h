@@ -54,6 +54,12 @@ using KVTRemoteIntReader = std::function<std::int32_t(std::string_view key, std:
 using KVTFiniteBlockerLevels = std::function<std::vector<std::int32_t>(
     std::int32_t numLevels, std::int32_t distance, std::int32_t excludeStart)>;
 
+// The levels the map's next-blocker rule blocks on a map of `numLevels`
+// levels, for a blocker of that distance skipping positions in the one
+// range from `excludeStart` to the last level: the check of remote badges.
+std::vector<std::int32_t> TravelMapBlockedLevels(std::int32_t numLevels, std::int32_t distance,
+                                                 std::int32_t excludeStart);
+
 // The defaults as a group (the default blocker kept as it is).
 KVTTravelMapGroup DefaultTravelMapGroup(const KVTTravelMapGroupDefaults& defaults);
 

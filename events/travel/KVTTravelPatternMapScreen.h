@@ -60,6 +60,7 @@
 #include "events/travel/KVTTravelBadgeEarnedAnimation.h"
 #include "events/travel/KVTTravelEventsServices.h"
 #include "events/travel/KVTTravelPatternPrompts.h"
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -120,7 +121,13 @@ template <typename Kind, typename Screen>
 class KVTTravelPatternMapScreen {
 public:
     explicit KVTTravelPatternMapScreen(Kind& kind) : k_(kind) {}
-    ~KVTTravelPatternMapScreen() { ReleaseScene(); }
+    // A screen still up outlives this piece (its owner goes first, the world
+    // later): it lets go of the map, which goes with this piece, and its
+    // hooks into here answer nothing.
+    ~KVTTravelPatternMapScreen() {
+        if (auto* view = screen()) view->ForgetMap();
+        ReleaseScene();
+    }
     KVTTravelPatternMapScreen(const KVTTravelPatternMapScreen&) = delete;
     KVTTravelPatternMapScreen& operator=(const KVTTravelPatternMapScreen&) = delete;
 
@@ -174,9 +181,9 @@ public:
         UpdateWithCurrentConfig();
         // Once dismissed the screen destroys itself (and then the map).
         view->Configure(m, PatternEventName(*active), k_.PopulateSagaMapUIThemeConfig(),
-                        [this] { screen_ = {}; });
-        view->SetSagaMapUIButtonCallback([this] { k_.OnSagaMapPlayButtonClicked(); },
-                                         [this] { k_.OnSagaMapBackButtonClicked(); });
+                        alive_.Guard([this] { screen_ = {}; }));
+        view->SetSagaMapUIButtonCallback(alive_.Guard([this] { k_.OnSagaMapPlayButtonClicked(); }),
+                                         alive_.Guard([this] { k_.OnSagaMapBackButtonClicked(); }));
         view->SetPlayButtonBorder(k_.MapPlayButtonBorder());
         k_.OnSagaMapBlockerLevelUpdated();
         if (KVTTravelEventsServices::Ask(s.isPlayMenuDisplayed) && k_.services.dismissPlayMenu)
@@ -254,8 +261,8 @@ public:
         auto* ui = k_.MapServices().uiManager;
         m->Configure(
             k_.sagaMapConfigData.get(), k_.highestUnlockedLevel(),
-            [this](std::int32_t level) { k_.OnSagaMapNodeClicked(level); },
-            [this] { k_.ShowEventSagaMapBlockerPopup(k_.highestUnlockedLevel()); },
+            alive_.Guard([this](std::int32_t level) { k_.OnSagaMapNodeClicked(level); }),
+            alive_.Guard([this] { k_.ShowEventSagaMapBlockerPopup(k_.highestUnlockedLevel()); }),
             ui ? ui->GetUiRoot() : nullptr);
     }
     void UpdateWithCurrentConfig() {
@@ -319,7 +326,7 @@ public:
         if (s.setLastKnownEntryPoint)
             s.setLastKnownEntryPoint(blocked ? "PlayLevelXButtonHasRVIcon"
                                              : "PlayLevelXButtonNoRVIcon");
-        RunOrConfirmForfeit([this] { k_.PlayNextLevelOnSagaMap(false); }, true);
+        RunOrConfirmForfeit(alive_.Guard([this] { k_.PlayNextLevelOnSagaMap(false); }), true);
     }
     // Only the node of the level to play answers.
     void OnNodeClicked(std::int32_t level) {
@@ -333,7 +340,7 @@ public:
         if (blocked)
             k_.ShowEventSagaMapBlockerPopup(level);
         else
-            RunOrConfirmForfeit([this] { k_.PlayNextLevelOnSagaMap(false); }, true);
+            RunOrConfirmForfeit(alive_.Guard([this] { k_.PlayNextLevelOnSagaMap(false); }), true);
     }
     void OnBackButtonClicked() {
         Sound(k_.MapServices(), "sagaMapHomeButton");
@@ -368,7 +375,7 @@ public:
         if (s.offerRewardedVideo)
             s.offerRewardedVideo(fromBlockerPrompt ? v.moreDealsLocation : v.levelStartLocation,
                                  v.rewardType, active->blockerDefinition.blockerLevelsDistance,
-                                 [this] { k_.OnAdRewardedPlayLevel(); });
+                                 alive_.Guard([this] { k_.OnAdRewardedPlayLevel(); }));
         k_.isWatchingBlockerRVFirstTime = false;
     }
     // After the video: the map's blocker breaks, then the level's deal; a
@@ -379,12 +386,12 @@ public:
         KVTTravelEventsServices::Call(k_.MapServices().setDontShowNextInterstitial);
         k_.inputLock.Acquire(kFlow);
         if (IsActive()) SetPlayButtonEnabled(false);
-        const auto carryOn = [this] {
+        const auto carryOn = alive_.Guard([this] {
             k_.inputLock.Release(kFlow);
             if (IsActive()) SetPlayButtonEnabled(true);
             Dismiss();
             k_.DealNextMapLevel();
-        };
+        });
         auto active = k_.activeEvent();
         auto* m = map();
         if (active && m && m->IsSagaMapConfigured() &&
@@ -439,11 +446,14 @@ public:
         const auto unload = [file = ImageResource(path)] {
             Assets::KVTResourcesAssetLoader::UnloadAsset(file);
         };
-        p.playAction = [this, unload] {
-            auto& hooks = k_.MapServices();
-            if (hooks.setLastKnownEntryPoint)
-                hooks.setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
-            k_.PlayNextLevelOnSagaMap(true);
+        p.playAction = [alive = alive_.Watch(), this, unload] {
+            // The picture goes with the popup, whether or not the map's owner is.
+            if (!alive.expired()) {
+                auto& hooks = k_.MapServices();
+                if (hooks.setLastKnownEntryPoint)
+                    hooks.setLastKnownEntryPoint("BlockerPromptUnlockLevelsButton");
+                k_.PlayNextLevelOnSagaMap(true);
+            }
             unload();
         };
         p.closeAction = unload;
@@ -477,7 +487,7 @@ public:
             s.logAnalyticsEvent(
                 k_.MapScreenValues().popupPrefix + (completed ? "Complete" : "Progress"), {});
         k_.ShowBadgeEarnedAnimation(
-            [this](bool played) { k_.OnSagaMapEarnBadgeAnimationCompleted(played); });
+            alive_.Guard([this](bool played) { k_.OnSagaMapEarnBadgeAnimationCompleted(played); }));
     }
     // The badge sequence on every layout of the screen when the level just
     // won earns a badge; `onCompleted` once, told whether it played.
@@ -520,7 +530,7 @@ public:
             }
             anyPlayed |= (*it)->Play(
                 look, timings, completed,
-                [this](std::string_view hook) { Sound(k_.MapServices(), hook); },
+                alive_.Guard([this](std::string_view hook) { Sound(k_.MapServices(), hook); }),
                 [finish] { finish(true); });
         });
         if (!anyPlayed) finish(false);
@@ -543,7 +553,7 @@ public:
             return;
         }
         k_.TransitionSagaMapFromLastLevelToCurrentLevel(
-            [this, wasPlayed] { FinishLevelTransition(wasPlayed); });
+            alive_.Guard([this, wasPlayed] { FinishLevelTransition(wasPlayed); }));
     }
     // The map keeps one walk's callback: a walk still pending finishes
     // first, so the input it holds off always comes back.
@@ -551,10 +561,10 @@ public:
         if (pendingWalk_) std::exchange(pendingWalk_, nullptr)();
         pendingWalk_ = std::move(onComplete);
         const std::uint64_t run = ++walkRun_;
-        const auto finish = [this, run] {
+        const auto finish = alive_.Guard([this, run] {
             if (run != walkRun_ || !pendingWalk_) return;
             std::exchange(pendingWalk_, nullptr)();
-        };
+        });
         auto* m = map();
         if (!m) {
             finish();
@@ -604,13 +614,15 @@ private:
         view->services = s.mapScreenServices;
         view->services.uiManager = ui;
         // The screen's dismissal ends every map flow, finished or not.
-        view->services.enableInput = [this] { k_.inputLock.ReleaseAll(); };
+        // The screen can outlive this piece (its owner gone first, the world
+        // later): every hook it keeps into here is guarded.
+        view->services.enableInput = alive_.Guard([this] { k_.inputLock.ReleaseAll(); });
         if constexpr (requires { k_.HandlePlayMusic(); }) {
-            view->services.playMapMusic = [this] { k_.HandlePlayMusic(); };
-            view->services.pauseMapMusic = [this] { k_.HandlePauseMusic(); };
-            view->services.stopMapMusic = [this] { k_.HandleStopMusic(); };
+            view->services.playMapMusic = alive_.Guard([this] { k_.HandlePlayMusic(); });
+            view->services.pauseMapMusic = alive_.Guard([this] { k_.HandlePauseMusic(); });
+            view->services.stopMapMusic = alive_.Guard([this] { k_.HandleStopMusic(); });
         }
-        view->onMapDestroyed = [this] { OnScreenGone(); };
+        view->onMapDestroyed = alive_.Guard([this] { OnScreenGone(); });
         screen_ = view;
         ClipSceneToScreen();
         return true;
@@ -638,19 +650,20 @@ private:
         }
         auto& s = k_.MapServices();
         KVTEventsHubSagaMapServices mapServices = s.mapServices;
-        mapServices.disableInput = [this] { k_.inputLock.Acquire(kMapWalkFlow); };
-        mapServices.enableInput = [this] { k_.inputLock.Release(kMapWalkFlow); };
+        mapServices.disableInput = alive_.Guard([this] { k_.inputLock.Acquire(kMapWalkFlow); });
+        mapServices.enableInput = alive_.Guard([this] { k_.inputLock.Release(kMapWalkFlow); });
         if (!mapServices.playAudioHook && s.playAudioHook)
-            mapServices.playAudioHook = [this](const char* hook) { Sound(k_.MapServices(), hook); };
+            mapServices.playAudioHook =
+                alive_.Guard([this](const char* hook) { Sound(k_.MapServices(), hook); });
         if (!mapServices.rewardedVideosEnabled)
-            mapServices.rewardedVideosEnabled = [this] {
+            mapServices.rewardedVideosEnabled = alive_.Guard([this] {
                 return KVTTravelEventsServices::Ask(k_.MapServices().areRewardedVideosEnabled);
-            };
+            });
         if (!mapServices.activateRewardedAds)
             mapServices.activateRewardedAds = s.activateRewardedAds;
         if (!mapServices.now) mapServices.now = [] { return Common::KVTDateTime::Now(); };
         if (!mapServices.markerThemeSprite)
-            mapServices.markerThemeSprite = [this] { return k_.MapMarkerSprite(); };
+            mapServices.markerThemeSprite = alive_.Guard([this] { return k_.MapMarkerSprite(); });
         // A kind with a map of its own makes it (its own type and questions).
         std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> made;
         if (definitions) {
@@ -669,7 +682,8 @@ private:
                                         " for saga map world space controller: " + error);
             return false;
         }
-        made->onLevelBlockerStateUpdated += [this] { k_.OnSagaMapBlockerLevelUpdated(); };
+        made->onLevelBlockerStateUpdated +=
+            alive_.Guard([this] { k_.OnSagaMapBlockerLevelUpdated(); });
         made->destroyOnViewDismissed = true;
         if (world) {
             auto* ui = s.uiManager;
@@ -743,6 +757,8 @@ private:
     // The walk's completion still to run, and its run.
     std::function<void()> pendingWalk_;
     std::uint64_t walkRun_ = 0;
+    // Last: the hooks handed out see it expire before anything else goes.
+    Common::KVTAliveToken alive_;
 };
 
 }  // namespace KVT::Events::Travel

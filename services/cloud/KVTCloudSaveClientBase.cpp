@@ -261,6 +261,7 @@ void KVTCloudSaveClientBase::OnReadAnswer(bool error, const std::string& data,
                                           CloudLoadResult errorCode, std::string errorInfo,
                                           const LoadCompletion& onComplete) {
     isThereAnInCompleteCloudCallbackThisSession = false;
+    lastReadKeptUnreadableCopyAside_ = false;
     if (errorInfo.empty()) errorInfo = CloudLoadResultName(errorCode);
     bool result = false;
     if (errorCode == CloudLoadResult::ContainerDoesNotExist) {
@@ -272,8 +273,9 @@ void KVTCloudSaveClientBase::OnReadAnswer(bool error, const std::string& data,
         MarkDidAttemptToReadFromCloud(false, errorCode, errorInfo);
         result = true;
     } else {
-        std::string failure = errorInfo;
         if (!error) {
+            // A copy that arrived but cannot be taken is a failed read with a
+            // failure code of its own, never reported as loaded.
             if (auto store = BuildPlayerPrefsFromData(data, false)) {
                 if (DiskTakes(data)) {
                     HandleNewCloudData(data, *store, false);
@@ -281,14 +283,35 @@ void KVTCloudSaveClientBase::OnReadAnswer(bool error, const std::string& data,
                     if (onComplete) onComplete(true, errorCode, std::string());
                     return;
                 }
-                failure = "can't write to disk";
+                errorCode = CloudLoadResult::StorageError;
+                errorInfo = "can't write to disk";
             } else {
-                failure = "parse-error";
+                errorCode = CloudLoadResult::DataNotFoundOrInvalid;
+                errorInfo = "parse-error";
+                KeepUnreadableCloudCopyAside(data);
             }
         }
-        MarkDidAttemptToReadFromCloud(true, errorCode, failure);
+        MarkDidAttemptToReadFromCloud(true, errorCode, errorInfo);
     }
     if (onComplete) onComplete(result, errorCode, errorInfo);
+}
+
+void KVTCloudSaveClientBase::KeepUnreadableCloudCopyAside(const std::string& data) {
+    if (data.empty()) return;
+    // One file per copy: the same copy read again is not written twice.
+    const std::string filename =
+        GetClientAnalyticsName() + "_UnreadableCloudCopy_" + KVTUtil::CalcMD5(data) + ".txt";
+    std::error_code ec;
+    if (!std::filesystem::exists(PathOf(filename), ec) && !SaveDataFileWithFilename(filename, data))
+        return;
+    KVTLogger::LogWarningFormat(
+        "The cloud copy of {0} cannot be read here; it is kept as {1} and the next write to the "
+        "cloud replaces it.",
+        GetClientAnalyticsName(), filename);
+    lastReadKeptUnreadableCopyAside_ = true;
+    // The copy is known, if not readable: it no longer holds back writing.
+    anyCloudReadWasSuccessfulThisSession = true;
+    HandleUnreadableCloudCopyKeptAside();
 }
 
 void KVTCloudSaveClientBase::HandleNewCloudData(const std::string& newCloudDataString,
@@ -350,7 +373,8 @@ void KVTCloudSaveClientBase::LoadLatestAndSaveToCloud(CloudSaveType rules) {
         return;
     }
     LoadLastSaveFileFromCloud([this, rules](bool ok, CloudLoadResult, std::string) {
-        if (!ok) return;
+        // A cloud copy that cannot be read, once kept aside, is replaced.
+        if (!ok && !lastReadKeptUnreadableCopyAside_) return;
         if (!SaveCurrentDataToCloud(rules)) SaveAllFilesAndDataToDisk();
     });
 }

@@ -145,6 +145,15 @@ protected:
     void HandleLocalMergeOfData(KVTPlayerPrefs& newDataFromCloud,
                                 const std::string& cachedDataString,
                                 bool overrideWithNoCompression);
+    // A cloud copy that arrived but does not parse (another device's data in
+    // a format this build does not know, or damaged) is written to a file of
+    // its own in the files folder with a log line before a write can replace
+    // it; once kept, it counts as this session's read and no longer holds
+    // writing back.
+    void KeepUnreadableCloudCopyAside(const std::string& data);
+    // After an unreadable copy was kept aside (the backend takes the copy's
+    // place in its own bookkeeping; nothing here).
+    virtual void HandleUnreadableCloudCopyKeptAside() {}
     // Writes the text to the disk-test file and deletes it again: whether the
     // disk takes the data.
     bool DiskTakes(const std::string& data);
@@ -161,6 +170,8 @@ private:
     void OnWriteAnswer(bool error, std::string errorInfo);
 
     bool isPerformingMerge_ = false;
+    // The last read kept an unreadable cloud copy aside.
+    bool lastReadKeptUnreadableCopyAside_ = false;
     // Answers that arrive after the client is gone are dropped.
     std::shared_ptr<KVTCloudSaveClientBase*> alive_;
 };

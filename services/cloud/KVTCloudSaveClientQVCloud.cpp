@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -153,6 +155,7 @@ void KVTCloudSaveClientQVCloud::LoadLastSaveFileFromCloud(LoadCompletion onCompl
 
 void KVTCloudSaveClientQVCloud::MarkWillReadDataFromCloud() {
     localParsedChunkVersionFromInProgressRequest = 0;
+    adoptServerVersionOnConfirm_ = false;
     KVTCloudSaveClientBase::MarkWillReadDataFromCloud();
 }
 
@@ -160,6 +163,7 @@ void KVTCloudSaveClientQVCloud::MarkDidAttemptToReadFromCloud(bool error, CloudL
                                                               const std::string& errorInfo) {
     KVTCloudSaveClientBase::MarkDidAttemptToReadFromCloud(error, errorCode, errorInfo);
     localParsedChunkVersionFromInProgressRequest = 0;
+    adoptServerVersionOnConfirm_ = false;
 }
 
 std::string KVTCloudSaveClientQVCloud::IdentityJson(bool withDevice,
@@ -315,6 +319,13 @@ KVTCloudSaveClientBase::MergeDecision KVTCloudSaveClientQVCloud::DetermineWhethe
         decision.cachedDataString = lastConfirmedRemoteOnCloud;
         decision.encounteredNewData =
             localParsedChunkVersionFromInProgressRequest != latestChunkVersion;
+        // The write did not land and the server's version is below the one
+        // this device confirmed: the server went back (a rollback). Merged,
+        // the server's copy is the base of the next write, or the server
+        // would refuse every later write as stale.
+        adoptServerVersionOnConfirm_ =
+            localParsedChunkVersionFromInProgressRequest > 0 &&
+            localParsedChunkVersionFromInProgressRequest < latestChunkVersion;
         return decision;
     }
     if (!isNewHash) return decision;
@@ -326,8 +337,23 @@ KVTCloudSaveClientBase::MergeDecision KVTCloudSaveClientQVCloud::DetermineWhethe
 
 void KVTCloudSaveClientQVCloud::SetLastConfirmedCloudData(std::string data) {
     KVTCloudSaveClientBase::SetLastConfirmedCloudData(std::move(data));
-    latestChunkVersion = std::max(latestChunkVersion, localParsedChunkVersionFromInProgressRequest);
+    if (std::exchange(adoptServerVersionOnConfirm_, false)) {
+        KVTLogger::LogWarningFormat(
+            "The cloud copy went back from version {0} to {1}; this device continues from it.",
+            std::to_string(latestChunkVersion),
+            std::to_string(localParsedChunkVersionFromInProgressRequest));
+        latestChunkVersion = localParsedChunkVersionFromInProgressRequest;
+    } else {
+        latestChunkVersion =
+            std::max(latestChunkVersion, localParsedChunkVersionFromInProgressRequest);
+    }
     ClearMigratedHashes();
+}
+
+void KVTCloudSaveClientQVCloud::HandleUnreadableCloudCopyKeptAside() {
+    // The write that replaces the unreadable copy is based on its version.
+    if (localParsedChunkVersionFromInProgressRequest > 0)
+        latestChunkVersion = localParsedChunkVersionFromInProgressRequest;
 }
 
 // ---- Writing -----------------------------------------------------------------
@@ -407,6 +433,10 @@ void KVTCloudSaveClientQVCloud::OnSaveAnswer(const KVTRESTResponse& r,
 bool KVTCloudSaveClientQVCloud::ShouldSaveCloudDataWithRules() const {
     const System::DateTime now = KVTDateTime::Now();
     if ((now - lastTimeDataLoadedThatIsNewToDevice).TotalHours() < 24.0) return true;
+    // A last save stamped in the future (the clock was set back) says nothing
+    // of the day since: it would hold routine saves back until the clock
+    // caught up.
+    if (lastTimeDataSavedToCloudFromThisDevice > now) return true;
     return (now - lastTimeDataSavedToCloudFromThisDevice).TotalHours() >= 24.0;
 }
 

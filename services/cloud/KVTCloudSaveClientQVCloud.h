@@ -152,6 +152,7 @@ protected:
     // that feed them directly, as the fuzz targets do).
     void OnLoadAnswer(const KVTRESTResponse& response, const OnReadDataCallback& onRead);
     void OnSaveAnswer(const KVTRESTResponse& response, const OnWriteDataCallback& onWrite);
+    void HandleUnreadableCloudCopyKeptAside() override;
 
 private:
     void ClearMigratedHashes();
@@ -159,6 +160,8 @@ private:
     void Send(const std::string& url, std::string body,
               std::function<void(const KVTRESTResponse&)> onAnswer);
 
+    // The read being settled found the server below this device's version.
+    bool adoptServerVersionOnConfirm_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

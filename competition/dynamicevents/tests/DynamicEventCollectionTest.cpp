@@ -4,7 +4,11 @@
 
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/storage/KVTSaveWriter.h"
+#include "foundations/storage/KVTStorageManager.h"
+#include "foundations/tests/StorageTestSupport.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
+#include "game/base/tests/recorders/RecordingGameManager.h"
 
 namespace TBX::DynamicEvent::Testing {
 namespace {
@@ -256,7 +260,7 @@ TEST(DynamicEventCollection, TrackersShowTheActiveEventFirstAndTheirTapsFollowTh
     EXPECT_EQ(world.collection.TryGetTrackerForKey("MENU"), nullptr);
 }
 
-TEST(DynamicEventCollection, OneManagersFailureLeavesTheOthersAndWritesNothingOfIts) {
+TEST(DynamicEventCollection, OneManagersFailedLoadOrMergeLeavesTheOthersAndAFailedSaveIsPassedOn) {
     DynamicEventWorld world;
     auto failing = std::make_shared<FailingManager>(MakeSchedule(), "BAD");
     auto good = std::make_shared<TestManager>(MakeSchedule(), "TST");
@@ -267,10 +271,12 @@ TEST(DynamicEventCollection, OneManagersFailureLeavesTheOthersAndWritesNothingOf
     EXPECT_TRUE(good->GetHistory());  // loaded after the failure
     good->AttemptToActivateNewEvent(Day(0, 13), false);
 
+    // A failing save is passed on (the save chain then writes nothing) and
+    // leaves the writer without the failed half or its prefix.
     KVTDictionaryStorage store;
-    world.collection.SaveMyData(store);
+    EXPECT_THROW(world.collection.SaveMyData(store), std::runtime_error);
     EXPECT_FALSE(store.HasKey("TBXEVENT_BAD_HALF_WRITTEN"));
-    EXPECT_EQ(store.GetDateTime("TBXEVENT_TST_ACTIVE_START_DATE", DateTime()), Day(0));
+    EXPECT_EQ(store.GetKeyWithCurrPrefix("K"), "K");
 
     KVTDictionaryStorage cloud, previous;
     cloud.SetBool("TBXEVENT_TST_SUPPRESS_VIEWING_EVENT", true);
@@ -278,6 +284,54 @@ TEST(DynamicEventCollection, OneManagersFailureLeavesTheOthersAndWritesNothingOf
     EXPECT_TRUE(good->suppressesViewingOfEvent);
     EXPECT_EQ(cloud.GetKeyWithCurrPrefix("K"), "K");
     EXPECT_EQ(previous.GetKeyWithCurrPrefix("K"), "K");
+}
+
+// A kind that saves normally until told to fail.
+class FlakyManager : public TestManager {
+public:
+    using TestManager::TestManager;
+    bool failSave = false;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
+        if (failSave) throw std::runtime_error("disk full");
+        TestManager::SaveMyData(writer);
+    }
+};
+
+class SavingGameManager : public KVT::Testing::RecordingGameManager {
+public:
+    using RecordingGameManager::RecordingGameManager;
+    KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
+};
+
+class DynamicEventCollectionSaving : public StorageTest::StorageEnvironment {};
+
+TEST_F(DynamicEventCollectionSaving, AKindsDataSurvivesAFailingSaveAndARestart) {
+    using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
+    {
+        DynamicEventWorld world;
+        KVT::Common::KVTStorageManager storage;
+        SavingGameManager gm(folder);
+        auto manager = std::make_shared<FlakyManager>();
+        world.collection.Register(manager);
+        gm.AddSaveable(&world.collection);
+        manager->AttemptToActivateNewEvent(Day(0, 13), false);
+        ASSERT_TRUE(gm.SavePreferences(true, true, CloudSaveType::DontSave));
+        KVT::Common::KVTSaveWriter::WaitForAll();
+
+        manager->failSave = true;
+        EXPECT_FALSE(gm.SavePreferences(true, true, CloudSaveType::DontSave))
+            << "a save that lost a kind's data reports failure";
+        KVT::Common::KVTSaveWriter::WaitForAll();
+    }
+    DynamicEventWorld world;
+    KVT::Common::KVTStorageManager storage;
+    SavingGameManager gm(folder);
+    auto manager = std::make_shared<FlakyManager>();
+    world.collection.Register(manager);
+    gm.AddSaveable(&world.collection);
+    gm.LoadAllData();
+    ASSERT_TRUE(manager->activeEventOfKind());
+    EXPECT_EQ(manager->activeEventOfKind()->progressArchive().scheduledStartDate, Day(0));
 }
 
 TEST(DynamicEventCollection, TheFirstUpdateClearsSeenResultsOnceTheServerTimeIsKnown) {

@@ -120,6 +120,27 @@ TEST_F(GhostServer, AWonMatchIsReportedAsAGetInTheGivenOrder) {
     EXPECT_EQ(sent.Query("m"), R"([{"f":1,"o":2,"c":1,"t":0,"u":"f","s":"1.00"}])");
 }
 
+TEST_F(GhostServer, AManagerGoneWithRequestsInFlightIsNotCalledBack) {
+    const auto slow = std::chrono::milliseconds(150);
+    server.Reply("/mp/request", ScriptedReply(200, kReply, "application/json", slow));
+    server.Reply("/mp/report", ScriptedReply(200, "OK", "text/plain", slow));
+    auto gone = std::make_unique<TestMultiplayerManager>();
+    gone->baseURL = server.BaseUrl();
+    gone->multiplayerRequestURL = "/mp/request";
+    gone->multiplayerReportURL = "/mp/report";
+    gone->app.nickname = &nickname;
+    gone->app.hasPlayerId = [] { return true; };
+    gone->app.playerId = [] { return std::int64_t{4242}; };
+    bool answered = false;
+    gone->RequestMultiplayerMatch([&answered](auto) { answered = true; });
+    gone->ReportMultiplayerResults(MakeMatch({"1.00"}));
+    ASSERT_EQ(client.PendingCount(), 2u);
+    gone.reset();
+    ASSERT_TRUE(PumpUntil([this] { return client.PendingCount() == 0; }));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(server.RequestCount(), 2u);
+}
+
 TEST_F(GhostServer, NothingIsReportedWhenSwitchedOffForAnUnknownMatchOrWhenTooLong) {
     auto match = MakeMatch({"1.00"});
     manager.shouldSubmitMPMatches = false;

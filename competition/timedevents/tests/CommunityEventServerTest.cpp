@@ -105,6 +105,19 @@ TEST_F(CommunityServer, ATimedOutUpdateShortensTheWait) {
     EXPECT_EQ(event.serverData.cachedCommunityProgress, 50);
 }
 
+TEST_F(CommunityServer, AManagerGoneWithRequestsInFlightIsNotCalledBack) {
+    server.Reply("/community",
+                 ScriptedReply(200, Reply(40), "application/json", std::chrono::milliseconds(150)));
+    bool answered = false;
+    manager->DoUpdateCycleServerRequest({});
+    manager->PostStatsToCommunity(&event, 1, [&answered](bool) { answered = true; });
+    ASSERT_EQ(client.PendingCount(), 2u);
+    manager.reset();
+    Settle();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(event.serverData.cachedCommunityProgress, 0);
+}
+
 TEST_F(CommunityServer, TheCachedValueNeverFallsAndOddRepliesChangeNothing) {
     event.serverData.cachedCommunityProgress = 60;
     const std::pair<ScriptedReply, int> cases[] = {

@@ -44,6 +44,23 @@ protected:
     }
 };
 
+// The manager goes while its map is shown; frames run, the screen is
+// dismissed and the world ends later: nothing reaches the manager or its map.
+TEST_F(HolidayMapTest, AManagerGoneWhileItsMapIsShownLeavesTheScreenHarmless) {
+    auto& m = OpenOnBlockedLevel();
+    Run(0.5f);
+    auto* screen = m.sagaMapUIController();
+    ASSERT_NE(screen, nullptr);
+    Engine::Handle<Events::UI::KVTHolidayEventsHubSagaMapScreenController> view = screen;
+    HolidayFixture::manager.reset();
+    Steps(3, 1.0f / 30);
+    ASSERT_TRUE(view.Get());
+    view->OnPlayButtonClicked();
+    view->OnHomeButtonClicked();
+    ui->DismissViewImmediately(view.Get());
+    Steps(3, 1.0f / 30);
+}
+
 TEST_F(HolidayMapTest, TheMapOpensAtTheLevelToPlayInTheWeeksThemeAndClosesWithItsScreen) {
     auto& m = PlaceOnMap();
     Win(3);

@@ -175,6 +175,31 @@ TEST_F(HolidayScheduleTest, TheManagerTakesTheGroupAtTheStartAndClampsItsHours) 
     EXPECT_EQ(m.GetEndingSoonPopupHoursLeft(), 100);
 }
 
+TEST_F(HolidayScheduleTest, ARemoteBadgeTheMapNeverBlocksIsAccepted) {
+    // Ten levels, a blocker every 3 skipping out of 4..10: the map's blocker
+    // never stands on a level of the map, so a badge on 7 is clear of it.
+    const std::pair<const char*, std::int32_t> values[] = {
+        {"saga_map_number_of_nodes", 10},
+        {"saga_map_badge_1_level", 1},
+        {"saga_map_badge_2_level", 2},
+        {"saga_map_badge_3_level", 4},
+        {"saga_map_badge_4_level", 7},
+        {"saga_map_badge_5_level", 10},
+        {"saga_map_decoration_1_level", 3},
+        {"saga_map_decoration_2_level", 5},
+        {"saga_map_decoration_3_level", 6},
+        {"saga_map_decoration_4_level", 8},
+        {"saga_map_decoration_5_level", 9},
+        {"saga_map_blocker_level_distance", 3},
+        {"saga_map_blocker_exclude_start_level", 4},
+        {"saga_map_blocker_exclude_end_level", 10},
+    };
+    for (const auto& [key, value] : values) remote.ints[key] = value;
+    auto& m = Place();
+    EXPECT_EQ(m.activeEvent()->badgeLevels(), (std::vector<std::int32_t>{1, 2, 4, 7, 10}));
+    EXPECT_TRUE(log.crash->reports.empty());
+}
+
 TEST_F(HolidayScheduleTest, ChallengeLevelsOffAtTheFirstUpdateLeaveTheDefaults) {
     remote.bools["saga_map_enable_challenge_levels"] = true;
     auto& m = Place(false);

@@ -74,6 +74,9 @@ public:
     void OnHomeButtonClicked();
 
     KVTEventsHubSagaMapWorldSpaceController* sagaMapWorldSpaceController() const { return map_; }
+    // The map's owner is gone and the map with it: the screen stops reaching
+    // for it.
+    void ForgetMap() { map_ = nullptr; }
     bool isShowing() const { return isShowing_; }
     // Feeds the player's level and XP to every layout's level bar.
     Progression::KVTIProgressionElementsDataSource* progressionDataSource() const;

@@ -99,6 +99,21 @@ std::vector<std::int32_t> GetBlockerLevelsFromListForFiniteSagaMap(
     return levels;
 }
 
+std::vector<std::int32_t> GetLevelsBlockedOnFiniteSagaMap(
+    std::int32_t totalNumLevels, std::int32_t distance, KVTBlockerExclusionMode mode,
+    std::span<const KVTBlockerRange> excluded) {
+    std::vector<std::int32_t> levels;
+    if (distance <= 0) return levels;
+    for (std::int32_t highest = 1; highest <= totalNumLevels; ++highest) {
+        const std::int32_t target = GetBlockerTargetLevel(highest, distance, mode, excluded);
+        if (target > totalNumLevels) continue;
+        levels.push_back(target);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
+}
+
 std::int32_t ChooseBlockerLevelsDistance(bool remoteAvailable, std::int32_t remoteDistance,
                                          std::int32_t assetDistance) {
     const std::int32_t d = remoteAvailable ? remoteDistance : assetDistance;

@@ -42,6 +42,14 @@ std::vector<std::int32_t> GetBlockerLevelsForFiniteSagaMap(
     std::span<const KVTBlockerRange> excluded);
 std::vector<std::int32_t> GetBlockerLevelsFromListForFiniteSagaMap(
     std::int32_t totalNumLevels, std::span<const std::int32_t> blockedLevels);
+// Every level the next-blocker rule (GetBlockerTargetLevel) puts the blocker
+// on while the highest level runs from 1 to `totalNumLevels`, in rising
+// order: the levels a map of that many levels really blocks, which remote
+// badge levels must stay clear of (the finite walk above can keep a level
+// the map never blocks). Takes `totalNumLevels` steps.
+std::vector<std::int32_t> GetLevelsBlockedOnFiniteSagaMap(
+    std::int32_t totalNumLevels, std::int32_t distance, KVTBlockerExclusionMode mode,
+    std::span<const KVTBlockerRange> excluded);
 
 // The distance a map uses: the remote one unless it is 0 or the asset's own.
 std::int32_t ChooseBlockerLevelsDistance(bool remoteAvailable, std::int32_t remoteDistance,

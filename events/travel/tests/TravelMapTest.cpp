@@ -95,6 +95,23 @@ protected:
     std::vector<std::string> sounds;
 };
 
+// The manager goes while its map is shown; frames run, the screen is
+// dismissed and the world ends later: nothing reaches the manager or its map.
+TEST_F(TravelMapTest, AManagerGoneWhileItsMapIsShownLeavesTheScreenHarmless) {
+    auto& m = OpenOnBlockedLevel();
+    Run(0.5f);
+    auto* screen = m.sagaMapUIController();
+    ASSERT_NE(screen, nullptr);
+    Engine::Handle<UI::KVTTravelEventsHubSagaMapScreenController> view = screen;
+    TravelFixture::manager.reset();
+    Steps(3, 1.0f / 30);
+    ASSERT_TRUE(view.Get());
+    view->OnPlayButtonClicked();
+    view->OnHomeButtonClicked();
+    ui->DismissViewImmediately(view.Get());
+    Steps(3, 1.0f / 30);
+}
+
 TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     Platform::RecordingAnalyticsManager appAnalytics;
     Platform::KVTIAnalyticsManager::SetInstance(&appAnalytics);

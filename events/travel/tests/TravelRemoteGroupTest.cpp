@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "events/travel/KVTTravelMapRemoteGroup.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
@@ -16,22 +15,6 @@ namespace {
 const KVTTravelMapRemoteKeys kKeys{
     "travel_saga_map_total_number_of_nodes", "travel_saga_map_badge_{0}_level",
     "travel_saga_map_blocker_level_distance", "travel_saga_map_blocker_exclude_start_level"};
-
-// Blockers every `distance` levels, skipping one range from the start to
-// the end of the map.
-std::vector<std::int32_t> Blockers(std::int32_t n, std::int32_t d, std::int32_t s) {
-    std::vector<std::int32_t> levels;
-    const SagaMap::KVTBlockerRange range{s, n};
-    std::int32_t highest = 0;
-    while (true) {
-        const std::int32_t t = SagaMap::GetBlockerTargetLevel(
-            highest, d, SagaMap::KVTBlockerExclusionMode::SkipPosition, {&range, 1});
-        if (t <= 0 || t >= n) break;
-        levels.push_back(t);
-        highest = t;
-    }
-    return levels;
-}
 
 struct Case {
     const char* name;
@@ -61,6 +44,13 @@ TEST(TravelRemoteGroup, GroupIsAcceptedWholeOrFallsBackWhole) {
         {"start beyond the map", {{d, 4}, {s, 31}}, 30, {10, 20, 30}, B::Default, true},
         {"blocker on a badge", {{d, 9}, {s, 25}}, 30, {10, 20, 30}, B::Default, true},
         {"blockers clear of badges", {{d, 4}, {s, 25}}, 30, {10, 20, 30}, B::Distance, false},
+        // The map never blocks 29: its blocker skips out of 25..30 beyond the map.
+        {"a badge inside the skipped range",
+         {{b1, 10}, {b2, 29}, {d, 4}, {s, 25}},
+         30,
+         {10, 29, 30},
+         B::Distance,
+         false},
     };
     for (const auto& c : cases) {
         KVT::Testing::LogCapture log;
@@ -68,7 +58,7 @@ TEST(TravelRemoteGroup, GroupIsAcceptedWholeOrFallsBackWhole) {
             auto it = c.remote.find(std::string(key));
             return it == c.remote.end() ? def : it->second;
         };
-        const auto g = LoadTravelMapRemoteGroup(read, kKeys, {}, Blockers);
+        const auto g = LoadTravelMapRemoteGroup(read, kKeys, {}, TravelMapBlockedLevels);
         EXPECT_EQ(g.numberOfNodes, c.nodes) << c.name;
         EXPECT_EQ(g.badgeLevels, c.badges) << c.name;
         EXPECT_EQ(g.blocker, c.blocker) << c.name;
@@ -84,14 +74,14 @@ TEST(TravelRemoteGroup, ReportsNameTheKeyAndValue) {
                : key == "travel_saga_map_blocker_exclude_start_level" ? 25
                                                                       : def;
     };
-    const auto g = LoadTravelMapRemoteGroup(read, kKeys, {}, Blockers);
+    const auto g = LoadTravelMapRemoteGroup(read, kKeys, {}, TravelMapBlockedLevels);
     EXPECT_TRUE(g.usedDefaults);
     ASSERT_EQ(log.crash->reports.size(), 1u);
     EXPECT_NE(log.crash->reports[0].message.find(
                   "\"travel_saga_map_blocker_level_distance : 9\" was already assigned to one of "
                   "the badges"),
               std::string::npos);
-    EXPECT_EQ(Blockers(30, 4, 25), (std::vector<std::int32_t>{5, 9, 13, 17, 21}));
+    EXPECT_EQ(TravelMapBlockedLevels(30, 4, 25), (std::vector<std::int32_t>{5, 9, 13, 17, 21}));
 }
 
 TEST(TravelRemoteGroup, HoursAreClamped) {

@@ -14,6 +14,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/tests/recorders/RecordingAuthenticationManager.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "services/cloud/KVTCloudSaveClientQVCloud.h"
 #include "services/cloud/cardgame/TBXCloudSaveClientQVCloud.h"
 #include "services/cloud/tests/CloudSaveTestSupport.h"
@@ -262,9 +263,10 @@ TEST_F(ServerHostedCloud, BadLoadAnswersAreLoadErrorsThatKeepTheCachedCopy) {
         {{200, R"({"GameData":[{"ChunkVersion":5,"ChunkData":"",)" + devices + "}]}"},
          KVTCloudLoadResult::DataNotFoundOrInvalid,
          "Load response chunk data invalid [[{"},
+        // A copy that does not parse is a failure with its own code.
         {{200, R"({"GameData":[{"ChunkVersion":5,"ChunkData":"not gzip",)" + devices + "}]}"},
-         KVTCloudLoadResult::DataLoadedSuccessfully,
-         ""},
+         KVTCloudLoadResult::DataNotFoundOrInvalid,
+         "parse-error"},
     };
     for (const Case& c : cases) {
         server.loadOverride = c.reply;
@@ -277,9 +279,64 @@ TEST_F(ServerHostedCloud, BadLoadAnswersAreLoadErrorsThatKeepTheCachedCopy) {
             EXPECT_NE(text.find(", errorCode = Boom"), std::string::npos) << text;
         }
         EXPECT_EQ(phone->lastConfirmedRemoteOnCloud, confirmed);
-        EXPECT_EQ(phone->latestChunkVersion, 1);
+        // The unreadable copy, kept aside, is the base of the next write.
+        EXPECT_EQ(phone->latestChunkVersion, c.textStart == "parse-error" ? 5 : 1);
     }
     EXPECT_TRUE(game->merges.empty());
+}
+
+TEST_F(ServerHostedCloud, AfterTheServerWentBackARefusedDeviceWritesAgainOnceItMerged) {
+    auto phone = Device("phone");
+    Load(*phone);
+    game->coins = 1;
+    ASSERT_TRUE(SaveAndWait(*phone, CloudSaveType::SaveWithoutRules));
+    const std::string first = server.data;
+    game->coins = 2;
+    ASSERT_TRUE(SaveAndWait(*phone, CloudSaveType::SaveWithoutRules));
+    ASSERT_EQ(phone->latestChunkVersion, 2);
+    {
+        // The server is restored from its version 1.
+        std::lock_guard lock(server.mutex);
+        server.version = 1;
+        server.data = first;
+        server.devices.clear();
+    }
+    EXPECT_EQ(Load(*phone).first, KVTCloudLoadResult::DataLoadedSuccessfully);
+    game->coins = 3;
+    ASSERT_TRUE(SaveAndWait(*phone, CloudSaveType::SaveWithoutRules));
+    EXPECT_TRUE(phone->HasSubmittedData()) << "refused as stale";
+    EXPECT_EQ(Load(*phone).first, KVTCloudLoadResult::DataLoadedSuccessfully);
+    EXPECT_EQ(phone->latestChunkVersion, 1) << "the server's version, taken after the merge";
+    ASSERT_TRUE(SaveAndWait(*phone, CloudSaveType::SaveWithoutRules));
+    EXPECT_EQ(server.version, 2);
+    EXPECT_FALSE(phone->HasSubmittedData());
+}
+
+TEST_F(ServerHostedCloud, AnUnreadableCloudCopyIsKeptAsideAndReplacedByTheNextWrite) {
+    auto phone = Device("phone");
+    Load(*phone);
+    {
+        // Another device's data in a format this build cannot read.
+        std::lock_guard lock(server.mutex);
+        server.version = 5;
+        server.data = "not gzip";
+    }
+    const std::size_t before = server.http.RequestCount();
+    phone->LoadLatestAndSaveToCloud(CloudSaveType::SaveWithRules);
+    ASSERT_TRUE(
+        PumpUntil([&] { return server.http.RequestCount() >= before + 1 && !phone->inFlight(); }));
+    EXPECT_EQ(server.version, 6) << "written over the copy, based on its version";
+    EXPECT_NE(server.data, "not gzip");
+    const std::string kept =
+        "QV_Cloud_UnreadableCloudCopy_" + KVT::Common::KVTUtil::CalcMD5("not gzip") + ".txt";
+    std::string text;
+    ASSERT_TRUE(KVT::Platform::ReadWholeFile(
+                    (std::filesystem::path(phone->filesFolder) / kept).string(), text)
+                    .ok());
+    EXPECT_EQ(text, "not gzip");
+    bool logged = false;
+    for (const auto& w : warnings) logged |= w.find(kept) != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(ServerHostedCloud, OnlyAForbiddenCodeWithA403ClearsTheSessionToken) {
@@ -309,7 +366,9 @@ TEST_F(ServerHostedCloud, RoutineSavesWaitADayUnlessNewDataArrivedWithinIt) {
         double hoursSinceNewData;
         bool saves;
     };
-    const Case cases[] = {{30, 30, true}, {30, 2, true}, {2, 30, false}, {2, 2, true}};
+    // A last save 5 hours ahead: the clock was set back.
+    const Case cases[] = {
+        {30, 30, true}, {30, 2, true}, {2, 30, false}, {2, 2, true}, {-5, 30, true}};
     for (const Case& c : cases) {
         phone->lastTimeDataSavedToCloudFromThisDevice =
             local - KVT::System::TimeSpan::FromHours(c.hoursSinceSave);

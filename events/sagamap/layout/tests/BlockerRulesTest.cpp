@@ -88,6 +88,30 @@ TEST(BlockerRulesTest, AFiniteMapListsEveryBlockerButItsLastLevel) {
               (std::vector<std::int32_t>{5}));
 }
 
+TEST(BlockerRulesTest, TheLevelsAMapBlocksAreThoseTheNextBlockerRuleReaches) {
+    const struct {
+        std::int32_t total, distance;
+        Mode mode;
+        std::vector<KVTBlockerRange> ranges;
+        std::vector<std::int32_t> levels;
+    } cases[] = {
+        {20, 5, Mode::SkipPosition, {}, {6, 11, 16}},
+        {16, 5, Mode::SkipPosition, {}, {6, 11, 16}},  // a blocker can stand on the last level
+        // After the moved blocker the rule goes back to its regular places.
+        {20, 5, Mode::NextLevel, {{6, 8}}, {9, 11, 16}},
+        {20, 5, Mode::SkipPosition, {{6, 8}}, {11, 16}},
+        // Skipping out of a range that runs to the end leaves no blocker in
+        // it (the finite walk keeps 29 here).
+        {30, 4, Mode::SkipPosition, {{25, 30}}, {5, 9, 13, 17, 21}},
+        {10, 3, Mode::SkipPosition, {{4, 10}}, {}},
+        {20, 0, Mode::SkipPosition, {}, {}},
+        {20, -3, Mode::SkipPosition, {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLevelsBlockedOnFiniteSagaMap(c.total, c.distance, c.mode, c.ranges), c.levels)
+            << "total " << c.total << " distance " << c.distance;
+}
+
 TEST(BlockerRulesTest, PlacementStandsOnTheRunningLevelAndNeverBeyondTheMap) {
     const struct {
         std::int32_t highest, total;

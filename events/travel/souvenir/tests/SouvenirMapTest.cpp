@@ -146,6 +146,17 @@ protected:
     std::vector<std::int32_t> blocked;
 };
 
+// The manager goes while its map is shown; frames run and the world ends
+// later: nothing reaches the manager or its map.
+TEST_F(SouvenirOnTheMapTest, AManagerGoneWhileItsMapIsShownLeavesTheScreenHarmless) {
+    auto& m = PlaceOnMap();
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    ASSERT_NE(m.sagaMapUIController(), nullptr);
+    manager.reset();
+    Run(0.1f);
+}
+
 TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
     auto& m = PlaceOnMap();
     Win(3);
