@@ -415,6 +415,13 @@ void OnlineTestRoomService::DropSeat(int seat) {
     asio::post(impl_->io, [impl = impl_.get(), seat] { impl->Drop(seat); });
 }
 
+void OnlineTestRoomService::SendFrame(int seat, const std::string& type, std::string body) {
+    asio::post(impl_->io, [impl = impl_.get(), seat, type, body = std::move(body)] {
+        auto& connection = impl->seats[static_cast<std::size_t>(seat)].connection;
+        if (connection) connection->Write(TBXOnlineRealtimeFrame::Encode(type, body));
+    });
+}
+
 std::vector<OnlineTestRoomService::Received> OnlineTestRoomService::ReceivedMessages() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->received;

@@ -56,6 +56,8 @@ public:
     // Closes the seat's connection with the close code.
     void CloseSeat(int seat, int code);
     void DropSeat(int seat);
+    // Sends the seat a frame of the type with the body bytes as they are.
+    void SendFrame(int seat, const std::string& type, std::string body);
 
     // Thread-safe copies of what the service saw.
     std::vector<Received> ReceivedMessages() const;
