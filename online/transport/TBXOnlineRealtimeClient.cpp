@@ -312,12 +312,16 @@ private:
         });
     }
 
-    // A close frame gives its code; after a leave the service's closing is
-    // normal whatever it looks like; anything else lost the connection.
+    // A close frame gives its code; a message past the cap is closed by
+    // this side with 1009 and reported so, as a reconnection would only
+    // receive it again; after a leave the service's closing is normal
+    // whatever it looks like; anything else lost the connection.
     void Lost(const boost::system::error_code& ec) {
         const int code = ec == websocket::error::closed ? static_cast<int>(ws_.reason().code)
-                         : closeRequested_              ? 1000
-                                                        : 1006;
+                         : ec == websocket::error::message_too_big
+                             ? static_cast<int>(websocket::close_code::too_big)
+                         : closeRequested_ ? 1000
+                                           : 1006;
         open_ = false;
         for (auto& pending : writes_) {
             Report(std::move(pending.second), TextError("The room connection closed."));

@@ -73,4 +73,18 @@ TEST(OnlineRealtimeHostilePeer, ABodyPastACapIsRefusedWithALogLineAndTheRoomCarr
     EXPECT_TRUE(client.attachment.forfeits.empty());
 }
 
+TEST(OnlineRealtimeHostilePeer, AFramePastTheMessageCapEndsTheRoomOnceWithLeft1009) {
+    JoinedClient joined;
+    auto& client = joined.client;
+    ASSERT_TRUE(joined.loop.RunUntil([&] { return joined.ServiceReceived("joinGame"); }));
+    joined.service.SendFrame(0, "generic", std::string(2 << 20, '\0'));
+    ASSERT_TRUE(joined.loop.RunUntil([&] { return !client.attachment.forfeits.empty(); }));
+    // A few more frames in which a reconnection would show.
+    joined.loop.RunUntil([] { return false; }, 10);
+    EXPECT_EQ(client.attachment.forfeits, std::vector<std::string>{"Left-1009"});
+    EXPECT_TRUE(client.handler.Logged("GAME-SERVER: Left Room (1009)(TooBig)"));
+    EXPECT_TRUE(joined.service.ReconnectRequests().empty());
+    EXPECT_EQ(joined.service.JoinRequests().size(), 1u);
+}
+
 }  // namespace
