@@ -87,4 +87,75 @@ TEST(OnlineRealtimeHostilePeer, AFramePastTheMessageCapEndsTheRoomOnceWithLeft10
     EXPECT_EQ(joined.service.JoinRequests().size(), 1u);
 }
 
+TEST(OnlineRealtimeHostilePeer, AFloodWhileTheMainThreadStallsWaitsOnTheSocketAndDrainsInSteps) {
+    // Small bounds, so that a small flood passes them many times over.
+    Queue::Limits limits;
+    limits.maxItems = 16;
+    limits.maxBytes = 64 << 10;
+    limits.maxItemsPerDrain = 4;
+    limits.drainBudget = std::chrono::seconds(10);
+    auto events = std::make_shared<Queue>(limits);
+    OnlineTestRoomService service({}, &TestClock::Read);
+    auto client = TBXOnlineRealtimeClient::Create(service.Endpoint(), events);
+    ASSERT_TRUE(client);
+    std::shared_ptr<TBXOnlineRealtimeRoom> room;
+    client->JoinById("room-1", TBXOnlineJson{{"entityId", "e"}, {"matchId", "m"}},
+                     [&](std::shared_ptr<TBXOnlineRealtimeRoom> joined, auto) { room = joined; });
+    for (int i = 0; i < 2000 && !room; ++i) {
+        events->WaitForWork(std::chrono::milliseconds(5));
+        events->Drain();
+    }
+    ASSERT_TRUE(room);
+    std::vector<std::int64_t> seen;
+    room->OnMessage("emote", [&](std::string_view body) {
+        seen.push_back(
+            TBX::Online::Network::DecodeBody(body).value()["emoteId"].get<std::int64_t>());
+    });
+
+    // 200 frames of 8 KB, 1.6 MB in all, while nothing drains.
+    constexpr int kFrames = 200;
+    const std::string pad(8 << 10, 'p');
+    for (int i = 0; i < kFrames; ++i) {
+        service.SendFrame(0, "emote", EncodeBody({{"emoteId", i}, {"pad", pad}}));
+    }
+    const auto full = [&] {
+        return events->items() >= limits.maxItems || events->bytes() >= limits.maxBytes;
+    };
+    for (int i = 0; i < 2000 && !full(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(full());
+    // Time for a reader that does not wait to pass the bound.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(events->bytes(), limits.maxBytes + pad.size() + 64);
+    EXPECT_LE(events->items(), limits.maxItems + 1);
+
+    // Each drain runs its share and the rest waits; nothing is lost.
+    EXPECT_EQ(events->Drain(), limits.maxItemsPerDrain);
+    EXPECT_EQ(seen.size(), 4u);
+    for (int i = 0; i < 20000 && static_cast<int>(seen.size()) < kFrames; ++i) {
+        if (events->Drain() == 0) events->WaitForWork(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(static_cast<int>(seen.size()), kFrames);
+    for (int i = 0; i < kFrames; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], i);
+    EXPECT_TRUE(room->IsOpen());
+}
+
+TEST(OnlineRealtimeHostilePeer, ADrainStopsStartingItemsOnceItsTimeIsSpent) {
+    Queue::Limits limits;
+    limits.drainBudget = std::chrono::milliseconds(2);
+    Queue events(limits);
+    int ran = 0;
+    for (int i = 0; i < 10; ++i) {
+        events.Post([&ran] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ++ran;
+        });
+    }
+    EXPECT_EQ(events.Drain(), 1) << "one item always runs, and then the time is spent";
+    EXPECT_EQ(events.items(), 9u);
+    while (events.Drain() > 0) {
+    }
+    EXPECT_EQ(ran, 10);
+}
+
 }  // namespace
