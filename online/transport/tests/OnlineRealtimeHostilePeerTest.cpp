@@ -158,4 +158,31 @@ TEST(OnlineRealtimeHostilePeer, ADrainStopsStartingItemsOnceItsTimeIsSpent) {
     EXPECT_EQ(ran, 10);
 }
 
+TEST(OnlineRealtimeHostilePeer, AJoinTheServiceNeverAnswersEndsInTheReconnectPopup) {
+    MainLoop loop;
+    OnlineTestRoomService::Settings settings;
+    settings.silent = true;
+    OnlineTestRoomService service(settings, &TestClock::Read);
+    RealtimeClient client(loop.events, 3, "p");
+    loop.clients = {&client};
+    client.room->JoinRoom(client.Ticket(service), 3);
+    ASSERT_TRUE(loop.RunUntil([&] { return client.attachment.reconnectPopupShown; }));
+    const auto askedToRestore = [&] {
+        for (const auto& m : service.ReceivedMessages()) {
+            if (m.type == "requestStatus" && m.body.value("code", 0) == 7007 &&
+                m.body.value("alwaysSendState", false))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(loop.RunUntil(askedToRestore, 20)) << [&] {
+        std::string seen;
+        for (const auto& m : service.ReceivedMessages())
+            seen += m.type + " " + m.body.dump() + "\n";
+        return seen + ::testing::PrintToString(client.handler.logs);
+    }();
+    EXPECT_TRUE(client.room->isInactive());
+    EXPECT_TRUE(client.attachment.forfeits.empty());
+}
+
 }  // namespace

@@ -301,6 +301,7 @@ void OnlineTestRoomService::Impl::Drop(int seat) {
 
 void OnlineTestRoomService::Impl::OnRoomMessage(int seat, const std::string& type,
                                                 const TBXOnlineJson& body) {
+    if (settings.silent) return;
     auto& self = seats[static_cast<std::size_t>(seat)];
     if (type == "joinGame") {
         self.appData = body.value("playerAppData", TBXOnlineJson::object());

@@ -43,6 +43,8 @@ public:
         // moves of the first round are verified (-1: never).
         int dropSeat = -1;
         int dropAfterMoves = -1;
+        // Answers joins and then no room message at all.
+        bool silent = false;
     };
 
     explicit OnlineTestRoomService(Settings settings, std::function<std::int64_t()> clock);
