@@ -8,12 +8,13 @@
 // and the timers after each pass over them.
 //
 // Figures: messages a second (both ways, over the wall time), the memory a
-// client (peak resident growth of the process, services included, over the
-// clients alive at the peak), the worst and the 99.9th-percentile frame of a
-// client (its drain and its table's play) and games whose scores differ from
-// the service's (must be 0). Not run by the test command:
-// bench_online_transport_room_load, with --benchmark_filter=/10/ for a small
-// run (a few minutes on a loaded machine; the whole run some ten times that).
+// client (peak resident growth of the process over the clients alive at the
+// peak; the services, which keep no record here, and their threads count in
+// it), the worst and the 99.9th-percentile frame of a client (its drain and
+// its table's play) and games whose scores differ from the service's (must
+// be 0). Not run by the test command: bench_online_transport_room_load, with
+// --benchmark_filter=/10/ for a small run (a few minutes on a loaded
+// machine; the whole run some ten times that).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -60,6 +61,7 @@ struct Game {
         settings.seats = kHumans + 1;
         settings.dropSeat = 1;
         settings.dropAfterMoves = 5;
+        settings.record = false;
         service = std::make_unique<OnlineTestRoomService>(settings, &TestClock::Read);
         for (int p = 0; p < kHumans; ++p) {
             auto& player = players[static_cast<std::size_t>(p)];

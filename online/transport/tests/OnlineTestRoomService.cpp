@@ -219,7 +219,7 @@ void OnlineTestRoomService::Impl::OnFrame(const std::shared_ptr<ServiceConnectio
         from->CloseWith(1000);
         return;
     }
-    {
+    if (settings.record) {
         std::lock_guard<std::mutex> lock(mutex);
         received.push_back({from->seat, frame.type, body});
     }

@@ -45,6 +45,8 @@ public:
         int dropAfterMoves = -1;
         // Answers joins and then no room message at all.
         bool silent = false;
+        // Keeps what it receives for ReceivedMessages (off for a long load).
+        bool record = true;
     };
 
     explicit OnlineTestRoomService(Settings settings, std::function<std::int64_t()> clock);
