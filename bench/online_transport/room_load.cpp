@@ -11,12 +11,13 @@
 // client (peak resident growth of the process over the clients alive at the
 // peak; the services, which keep no record here, and their threads count in
 // it), the worst and the 99.9th-percentile frame of a client (its drain and
-// its table's play) and games whose scores differ from the service's (must
-// be 0). Not run by the test command: bench_online_transport_room_load, with
+// its table's play; the worst also in this thread's own time) and games whose scores differ from
+// the service's (must be 0). Not run by the test command: bench_online_transport_room_load, with
 // --benchmark_filter=/10/ for a small run (a few minutes on a loaded
 // machine; the whole run some ten times that).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,13 @@ long ResidentBytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// This thread's own time, which a busy machine's preemption does not add to.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct Player {
@@ -107,7 +115,7 @@ void BM_RoomLoad(benchmark::State& s) {
         }
         int gameNumber = 0, gamesPlayed = 0, mismatches = 0, drops = 0;
         long long messages = 0;
-        double worstFrameMs = 0;
+        double worstFrameMs = 0, worstFrameCpuMs = 0;
         // Frame times in 50 us steps, for the 99.9th percentile.
         std::vector<long long> frameHistogram(4000, 0);
         long long frames = 0;
@@ -141,12 +149,14 @@ void BM_RoomLoad(benchmark::State& s) {
                 for (auto& player : game.players) {
                     ++alive;
                     const auto frameStart = Clock::now();
+                    const double cpuStart = ThreadCpuMs();
                     ran += player.events->Drain();
                     player.client->attachment.Play();
                     const double ms =
                         std::chrono::duration<double, std::milli>(Clock::now() - frameStart)
                             .count();
                     worstFrameMs = std::max(worstFrameMs, ms);
+                    worstFrameCpuMs = std::max(worstFrameCpuMs, ThreadCpuMs() - cpuStart);
                     ++frameHistogram[std::min<std::size_t>(static_cast<std::size_t>(ms * 20),
                                                            frameHistogram.size() - 1)];
                     ++frames;
@@ -187,6 +197,7 @@ void BM_RoomLoad(benchmark::State& s) {
         s.counters["score_mismatches"] = mismatches;
         s.counters["messages_per_s"] = static_cast<double>(messages) / seconds;
         s.counters["worst_frame_ms"] = worstFrameMs;
+        s.counters["worst_frame_cpu_ms"] = worstFrameCpuMs;
         long long below = 0;
         std::size_t bucket = 0;
         while (bucket + 1 < frameHistogram.size() &&
