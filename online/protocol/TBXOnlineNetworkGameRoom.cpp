@@ -116,6 +116,10 @@ void TBXOnlineNetworkGameRoom::OnRoomJoined() {
     join->playfabId = lobby ? lobby->ticket.playerId : std::string();
     if (auto* r = runner()) join->playerAppData = r->GenerateAppUserAppData();
     SendMessageToRoom(join);
+    // A service that takes the join and then says nothing is a quiet
+    // service: the watch leads to the restore request and, unanswered, to
+    // the reconnect popup, in place of a loading that never ends.
+    StartDefaultInactivityTimer();
     if (auto* a = attachment()) {
         a->StartMatchmakingLoading(TBXOnlineNetworkHandler::LOADING_TAG_FIRST_ROUND_START, nullptr,
                                    false);

@@ -84,6 +84,8 @@ public:
                                 const TBXOnlineNetworkMessageIn* message,
                                 bool suppressErrorLogging);
     void StartInactivityTimer(float milliseconds);
+    // Started after every join, so that a join the service never answers
+    // ends in the quiet-service path.
     void StartDefaultInactivityTimer() {
         StartInactivityTimer(static_cast<float>(minimumInactivityTimeoutMs()));
     }

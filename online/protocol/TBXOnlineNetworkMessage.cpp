@@ -33,10 +33,47 @@ void TBXOnlineNetworkMessage::WriteFields(TBXOnlineJson&, const TBXOnlineNetwork
 void TBXOnlineNetworkMessage::ReadFields(TBXOnlineNetworkFieldReader&,
                                          const TBXOnlineNetworkContext&) {}
 
+namespace {
+
+// Counts down the characters the value's text takes at least; false once
+// they are spent.
+bool FitsPrinted(const TBXOnlineJson& value, std::size_t& left) {
+    const auto spend = [&left](std::size_t chars) {
+        if (chars > left) return false;
+        left -= chars;
+        return true;
+    };
+    switch (value.type()) {
+        case TBXOnlineJson::value_t::string:
+            return spend(value.get_ref<const std::string&>().size() + 2);
+        case TBXOnlineJson::value_t::array:
+            if (!spend(2)) return false;
+            for (const auto& entry : value) {
+                if (!spend(1) || !FitsPrinted(entry, left)) return false;
+            }
+            return true;
+        case TBXOnlineJson::value_t::object:
+            if (!spend(2)) return false;
+            for (const auto& [key, entry] : value.items()) {
+                if (!spend(key.size() + 4) || !FitsPrinted(entry, left)) return false;
+            }
+            return true;
+        default:
+            return spend(1);
+    }
+}
+
+}  // namespace
+
+bool IsLongerToPrintThan(const TBXOnlineJson& value, std::size_t limit) {
+    return !FitsPrinted(value, limit);
+}
+
 std::string PrintMessage(const TBXOnlineNetworkMessage* message) {
     if (!message) return "_null_";
-    std::string text =
-        message->ToBody({}).dump(-1, ' ', false, TBXOnlineJson::error_handler_t::replace);
+    const TBXOnlineJson body = message->ToBody({});
+    if (IsLongerToPrintThan(body, kMaxPrintedChars)) return TOO_LONG_TO_PRINT;
+    std::string text = body.dump(-1, ' ', false, TBXOnlineJson::error_handler_t::replace);
     std::replace(text.begin(), text.end(), '{', '[');
     std::replace(text.begin(), text.end(), '}', ']');
     return text;

@@ -2,6 +2,7 @@
 // A room message: its wire name, the match and entity ids the room stamps on
 // it, and its fields. The body of a message is a map of those fields with
 // "matchId" and "entityId"; the wire layer carries it as MessagePack.
+#include <cstddef>
 #include <string>
 
 #include "online/protocol/TBXIOnlineNetworkRoomStateView.h"
@@ -40,8 +41,15 @@ private:
 
 // The message's public fields as JSON with every brace turned into a square
 // bracket, so that the text passes through a formatted log line; "_null_"
-// for no message.
+// for no message. A message whose text would pass kMaxPrintedChars (some
+// ten times the largest real message) prints as TOO_LONG_TO_PRINT, so a
+// peer's megabyte costs neither a frame nor the log.
 std::string PrintMessage(const TBXOnlineNetworkMessage* message);
+inline constexpr std::size_t kMaxPrintedChars = 32768;
+inline constexpr const char* TOO_LONG_TO_PRINT = "[too long to print]";
+// Whether the JSON text of the value passes `limit` characters; it looks at
+// no more of the value than that.
+bool IsLongerToPrintThan(const TBXOnlineJson& value, std::size_t limit);
 
 // Client to service.
 class TBXOnlineNetworkMessageOut : public TBXOnlineNetworkMessage {

@@ -171,6 +171,9 @@ void TBXOnlineNetworkGenericFields::Read(TBXOnlineNetworkFieldReader& reader) {
 std::string TBXOnlineNetworkGenericFields::Print(const TBXOnlineNetworkMessage& message,
                                                  const std::string& baseText) const {
     std::string text = message.GetMessageName() + " : " + messageTitle;
+    if (IsLongerToPrintThan(messageBody, kMaxPrintedChars)) {
+        return text + "\n- " + TOO_LONG_TO_PRINT + "\n" + baseText;
+    }
     for (const auto& [key, value] : messageBody.items()) {
         const std::string valueText =
             value.is_string() ? value.get<std::string>()

@@ -1,5 +1,9 @@
 #include "online/protocol/TBXOnlineNetworkWire.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include <msgpack.hpp>
 
 namespace TBX::Online::Network {
@@ -49,52 +53,169 @@ void Pack(Packer& packer, const TBXOnlineJson& value) {
     }
 }
 
-// The unpacker has already bounded depth and sizes, so the recursion here
-// is bounded too.
-bool ToJson(const msgpack::object& object, TBXOnlineJson& out) {
-    switch (object.type) {
-        case msgpack::type::NIL:
-            out = nullptr;
+// Builds the body straight from the parser's events, so no intermediate
+// object tree is made and every cap is checked before anything is kept.
+// Each value is appended once: an object is filled through its vector of
+// pairs, and a map of more than a few keys finds a repeated key through an
+// index, so a body decodes in time linear in its size.
+class BodyBuilder {
+public:
+    BodyBuilder(const TBXOnlineNetworkWireLimits& limits, std::size_t inputBytes)
+        : limits_(limits), inputBytes_(inputBytes) {}
+
+    TBXOnlineJson body;
+    std::string refusal;
+
+    bool visit_nil() { return Put(nullptr); }
+    bool visit_boolean(bool v) { return Put(v); }
+    bool visit_positive_integer(std::uint64_t v) { return Put(v); }
+    bool visit_negative_integer(std::int64_t v) { return Put(v); }
+    bool visit_float32(float v) { return Put(static_cast<double>(v)); }
+    bool visit_float64(double v) { return Put(v); }
+    bool visit_str(const char* text, std::uint32_t size) {
+        if (size > limits_.maxStringBytes) {
+            return Refuse("a text longer than " + std::to_string(limits_.maxStringBytes) +
+                          " bytes");
+        }
+        if (readingKey_) {
+            if (!Count()) return false;
+            key_.assign(text, size);
+            keyRead_ = true;
             return true;
-        case msgpack::type::BOOLEAN:
-            out = object.via.boolean;
-            return true;
-        case msgpack::type::POSITIVE_INTEGER:
-            out = object.via.u64;
-            return true;
-        case msgpack::type::NEGATIVE_INTEGER:
-            out = object.via.i64;
-            return true;
-        case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64:
-            out = object.via.f64;
-            return true;
-        case msgpack::type::STR:
-            out = std::string(object.via.str.ptr, object.via.str.size);
-            return true;
-        case msgpack::type::ARRAY:
-            out = TBXOnlineJson::array();
-            for (std::uint32_t i = 0; i < object.via.array.size; ++i) {
-                TBXOnlineJson entry;
-                if (!ToJson(object.via.array.ptr[i], entry)) return false;
-                out.push_back(std::move(entry));
-            }
-            return true;
-        case msgpack::type::MAP:
-            out = TBXOnlineJson::object();
-            for (std::uint32_t i = 0; i < object.via.map.size; ++i) {
-                const msgpack::object_kv& kv = object.via.map.ptr[i];
-                if (kv.key.type != msgpack::type::STR) return false;
-                TBXOnlineJson entry;
-                if (!ToJson(kv.val, entry)) return false;
-                out[std::string(kv.key.via.str.ptr, kv.key.via.str.size)] = std::move(entry);
-            }
-            return true;
-        default:
-            // Binary and extension values are not part of any message.
-            return false;
+        }
+        return Put(std::string(text, size));
     }
-}
+    // Binary and extension values are not part of any message.
+    bool visit_bin(const char*, std::uint32_t) { return Refuse("a binary value"); }
+    bool visit_ext(const char*, std::uint32_t) { return Refuse("an extension value"); }
+
+    bool start_array(std::uint32_t entries) { return Open(TBXOnlineJson::array(), entries); }
+    bool start_array_item() { return true; }
+    bool end_array_item() { return true; }
+    bool end_array() { return Close(); }
+
+    bool start_map(std::uint32_t entries) { return Open(TBXOnlineJson::object(), entries); }
+    bool start_map_key() {
+        readingKey_ = true;
+        keyRead_ = false;
+        return true;
+    }
+    bool end_map_key() {
+        readingKey_ = false;
+        return keyRead_ || Refuse("a key that is not text");
+    }
+    bool start_map_value() { return true; }
+    bool end_map_value() { return true; }
+    bool end_map() { return Close(); }
+
+    void parse_error(std::size_t, std::size_t) { Refuse("not MessagePack"); }
+    void insufficient_bytes(std::size_t, std::size_t) { Refuse("cut short"); }
+    bool referenced() const { return false; }
+    void set_referenced(bool) {}
+
+private:
+    // A map of up to this many entries finds a repeated key by a scan.
+    static constexpr std::size_t kScannedKeys = 8;
+
+    struct OpenContainer {
+        TBXOnlineJson* container;
+        std::size_t declared;
+        // The keys of a larger map; they point into its pairs, which do
+        // not move because the map was reserved whole.
+        std::unordered_map<std::string_view, std::size_t> keys;
+    };
+
+    bool Refuse(std::string why) {
+        if (refusal.empty()) refusal = std::move(why);
+        return false;
+    }
+
+    bool Count() {
+        if (++values_ <= limits_.maxValues) return true;
+        return Refuse("more than " + std::to_string(limits_.maxValues) + " values");
+    }
+
+    // Adds a value where the parser stands; the added value, or none.
+    TBXOnlineJson* Add(TBXOnlineJson&& value) {
+        if (!Count()) return nullptr;
+        if (readingKey_) {
+            Refuse("a key that is not text");
+            return nullptr;
+        }
+        if (open_.empty()) {
+            if (!value.is_object()) {
+                Refuse("not a map");
+                return nullptr;
+            }
+            body = std::move(value);
+            return &body;
+        }
+        OpenContainer& top = open_.back();
+        if (top.container->is_array()) {
+            auto& array = top.container->get_ref<TBXOnlineJson::array_t&>();
+            array.push_back(std::move(value));
+            return &array.back();
+        }
+        // The pairs themselves: the map's own insert would search them.
+        auto& pairs = static_cast<TBXOnlineJson::object_t::Container&>(
+            top.container->get_ref<TBXOnlineJson::object_t&>());
+        std::size_t* found = nullptr;
+        std::size_t scanned = 0;
+        if (top.declared <= kScannedKeys) {
+            for (; scanned < pairs.size() && pairs[scanned].first != key_; ++scanned) {
+            }
+            if (scanned < pairs.size()) found = &scanned;
+        } else if (const auto it = top.keys.find(key_); it != top.keys.end()) {
+            found = &it->second;
+        }
+        if (found) {
+            pairs[*found].second = std::move(value);
+            return &pairs[*found].second;
+        }
+        pairs.emplace_back(std::move(key_), std::move(value));
+        if (top.declared > kScannedKeys) top.keys.emplace(pairs.back().first, pairs.size() - 1);
+        return &pairs.back().second;
+    }
+
+    bool Put(TBXOnlineJson&& value) { return Add(std::move(value)) != nullptr; }
+
+    bool Open(TBXOnlineJson&& container, std::uint32_t entries) {
+        if (entries > limits_.maxEntries) {
+            return Refuse("a map or array of more than " + std::to_string(limits_.maxEntries) +
+                          " entries");
+        }
+        if (open_.size() >= limits_.maxDepth) {
+            return Refuse("nested deeper than " + std::to_string(limits_.maxDepth));
+        }
+        // Every entry takes a byte at least, so a count beyond the body's
+        // size is a lie; below it, the container is reserved whole and its
+        // entries never move while it fills.
+        if (entries > inputBytes_) return Refuse("cut short");
+        if (container.is_object()) {
+            container.get_ref<TBXOnlineJson::object_t&>().reserve(entries);
+        } else {
+            container.get_ref<TBXOnlineJson::array_t&>().reserve(entries);
+        }
+        TBXOnlineJson* added = Add(std::move(container));
+        if (!added) return false;
+        open_.push_back({added, entries, {}});
+        if (entries > kScannedKeys && added->is_object()) open_.back().keys.reserve(entries);
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    const TBXOnlineNetworkWireLimits& limits_;
+    std::size_t inputBytes_;
+    std::vector<OpenContainer> open_;
+    std::string key_;
+    bool readingKey_ = false;
+    bool keyRead_ = false;
+    std::size_t values_ = 0;
+};
 
 }  // namespace
 
@@ -106,23 +227,25 @@ std::string EncodeBody(const TBXOnlineJson& body) {
 }
 
 std::optional<TBXOnlineJson> DecodeBody(std::string_view bytes,
-                                        const TBXOnlineNetworkWireLimits& limits) {
-    if (bytes.empty() || bytes.size() > limits.maxBytes) return std::nullopt;
-    const msgpack::unpack_limit limit(limits.maxEntries, limits.maxEntries, limits.maxStringBytes,
-                                      0, 0, limits.maxDepth);
-    try {
-        std::size_t offset = 0;
-        msgpack::object_handle handle =
-            msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, limit);
-        if (offset != bytes.size()) return std::nullopt;
-        TBXOnlineJson body;
-        if (handle.get().type != msgpack::type::MAP || !ToJson(handle.get(), body))
-            return std::nullopt;
-        return body;
-    } catch (const std::exception&) {
-        // Malformed input, a truncated body or a limit passed.
+                                        const TBXOnlineNetworkWireLimits& limits,
+                                        std::string* refusal) {
+    const auto refuse = [refusal](std::string why) -> std::optional<TBXOnlineJson> {
+        if (refusal) *refusal = std::move(why);
         return std::nullopt;
+    };
+    if (bytes.empty()) return refuse("empty");
+    if (bytes.size() > limits.maxBytes) {
+        return refuse("larger than " + std::to_string(limits.maxBytes) + " bytes");
     }
+    BodyBuilder builder(limits, bytes.size());
+    std::size_t offset = 0;
+    const msgpack::parse_return parsed =
+        msgpack::detail::parse_imp(bytes.data(), bytes.size(), offset, builder);
+    if (parsed == msgpack::PARSE_EXTRA_BYTES) return refuse("bytes after the body");
+    if (parsed != msgpack::PARSE_SUCCESS) {
+        return refuse(builder.refusal.empty() ? "not MessagePack" : builder.refusal);
+    }
+    return std::move(builder.body);
 }
 
 std::string EncodeMessage(const TBXOnlineNetworkMessage& message,
@@ -136,7 +259,7 @@ TBXOnlineNetworkDecodedMessage DecodeIncomingMessage(const std::string& name, st
     TBXOnlineNetworkDecodedMessage decoded;
     decoded.message = MakeIncomingMessage(name);
     if (!decoded.message) return decoded;
-    const std::optional<TBXOnlineJson> fields = DecodeBody(body, limits);
+    const std::optional<TBXOnlineJson> fields = DecodeBody(body, limits, &decoded.refusal);
     if (!fields) {
         decoded.status = TBXOnlineNetworkDecodedMessage::Status::MissingBody;
         return decoded;

@@ -92,6 +92,12 @@ void TBXOnlineNetworkGameRoomRealtime::ProviderRegisterOnMessageToRoom(
     room_->OnMessage(messageName, [this, messageName, callback](std::string_view body) {
         auto decoded = DecodeIncomingMessage(messageName, body, messageContext, wireLimits);
         if (!decoded.message) return;
+        // A body past a cap is refused here, and the room answers it as a
+        // message without a body.
+        if (!body.empty() && !decoded.refusal.empty()) {
+            LogWarning("REALTIME: refused the body of \"" + messageName + "\" (" +
+                       std::to_string(body.size()) + " bytes): " + decoded.refusal);
+        }
         const bool hasBody = decoded.status == TBXOnlineNetworkDecodedMessage::Status::Decoded;
         callback(std::shared_ptr<TBXOnlineNetworkMessageIn>(std::move(decoded.message)), hasBody);
     });

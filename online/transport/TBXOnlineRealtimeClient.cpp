@@ -124,11 +124,14 @@ protected:
     }
     static void ClosedTo(TBXOnlineRealtimeRoom& room, int code) { room.Closed(code); }
 
-    // Room events go to the main thread, to a room that may be gone by then.
-    void PostToRoom(std::function<void(TBXOnlineRealtimeRoom&)> work) {
-        events->Post([weak = room, work = std::move(work)] {
-            if (auto r = weak.lock()) work(*r);
-        });
+    // Room events go to the main thread, to a room that may be gone by then;
+    // `bytes` is what the event holds, against the queue's bound.
+    void PostToRoom(std::function<void(TBXOnlineRealtimeRoom&)> work, std::size_t bytes = 0) {
+        events->Post(
+            [weak = room, work = std::move(work)] {
+                if (auto r = weak.lock()) work(*r);
+            },
+            bytes);
     }
 };
 
@@ -142,6 +145,7 @@ public:
                asio::io_context& io, StreamArgs&... streamArgs)
         : endpoint_(endpoint),
           limits_(limits),
+          executor_(io.get_executor()),
           resolver_(io),
           answerTimer_(io),
           ws_(io, streamArgs...) {}
@@ -296,28 +300,45 @@ private:
         ws_.async_read(buffer_, [self = Self()](boost::system::error_code ec, std::size_t) {
             if (ec) return self->Lost(ec);
             auto frame = self->TakeFrame();
-            if (!frame) return self->ReadNext();
+            if (!frame) return self->ReadWhenThereIsRoom();
             if (frame->type == TBXOnlineRealtimeFrame::ERROR) {
                 const auto error = ServiceError(frame->body);
                 self->PostToRoom([error](TBXOnlineRealtimeRoom& room) {
                     if (room.onError) room.onError(error.code, error.message);
                 });
             } else {
-                self->PostToRoom([type = std::move(frame->type),
-                                  body = std::move(frame->body)](TBXOnlineRealtimeRoom& room) {
-                    DispatchTo(room, type, body);
-                });
+                const std::size_t bytes = frame->type.size() + frame->body.size();
+                self->PostToRoom([type = std::move(frame->type), body = std::move(frame->body)](
+                                     TBXOnlineRealtimeRoom& room) { DispatchTo(room, type, body); },
+                                 bytes);
             }
-            self->ReadNext();
+            self->ReadWhenThereIsRoom();
         });
     }
 
-    // A close frame gives its code; after a leave the service's closing is
-    // normal whatever it looks like; anything else lost the connection.
+    // Back-pressure: with the main thread's queue full, the next read waits
+    // for a drain to make room, and the peer waits on the socket.
+    void ReadWhenThereIsRoom() {
+        // A connection still alive keeps its worker alive (through its room
+        // or a handler of the worker's), so the post has somewhere to go.
+        const bool room = events->HasRoomOrWhenThereIs([weak = std::weak_ptr<Connection>(Self())] {
+            if (auto self = weak.lock()) {
+                asio::post(self->executor_, [self] { self->ReadNext(); });
+            }
+        });
+        if (room) ReadNext();
+    }
+
+    // A close frame gives its code; a message past the cap is closed by
+    // this side with 1009 and reported so, as a reconnection would only
+    // receive it again; after a leave the service's closing is normal
+    // whatever it looks like; anything else lost the connection.
     void Lost(const boost::system::error_code& ec) {
         const int code = ec == websocket::error::closed ? static_cast<int>(ws_.reason().code)
-                         : closeRequested_              ? 1000
-                                                        : 1006;
+                         : ec == websocket::error::message_too_big
+                             ? static_cast<int>(websocket::close_code::too_big)
+                         : closeRequested_ ? 1000
+                                           : 1006;
         open_ = false;
         for (auto& pending : writes_) {
             Report(std::move(pending.second), TextError("The room connection closed."));
@@ -350,6 +371,8 @@ private:
 
     TBXOnlineRealtimeEndpoint endpoint_;
     TBXOnlineRealtimeLimits limits_;
+    // Set once, so any thread may post to it.
+    const asio::io_context::executor_type executor_;
     tcp::resolver resolver_;
     asio::steady_timer answerTimer_;
     websocket::stream<Stream> ws_;

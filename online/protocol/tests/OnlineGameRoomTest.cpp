@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/timers/KVTCountdownTimer.h"
+#include "online/protocol/TBXOnlineNetworkCountdown.h"
 #include "online/protocol/tests/OnlineRoomTestKit.h"
 
 namespace {
@@ -35,6 +36,8 @@ TEST(OnlineGameRoom, JoiningSendsTheJoinMessageAndSwitchesTheLoadingIndicator) {
     EXPECT_EQ(join->entityId, "entity");
     EXPECT_EQ(client.attachment.Count("start:first_round_start"), 1);
     EXPECT_EQ(client.attachment.Count("stop:room_assigned"), 1);
+    ASSERT_TRUE(client.room->identifyInactivityTimer()) << "the join's answer is watched for";
+    EXPECT_NEAR(OnlineCountdownLeftMs(client.room->identifyInactivityTimer()), 3000.0f, 1.0f);
 }
 
 TEST(OnlineGameRoom, MessagesThatFailValidationAreRejectedWithTheirCode) {

@@ -297,6 +297,110 @@ TEST(OnlineRoomMessages, BodiesThatDoNotDecodeCountAsMissing) {
     EXPECT_EQ(status("ping", std::string(buffer.data(), buffer.size())), Status::MissingBody);
 }
 
+// A body of exactly `bytes` bytes: text fields of half the longest text,
+// then one that fills the rest (its header grows with it, hence the loop).
+std::string BodyOfBytes(std::size_t bytes) {
+    const std::size_t half = TBXOnlineNetworkWireLimits::kMaxStringBytes / 2;
+    TBXOnlineJson body = TBXOnlineJson::object();
+    for (int i = 0; EncodeBody(body).size() + half + 16 < bytes; ++i) {
+        body["f" + std::to_string(i)] = std::string(half, 'x');
+    }
+    std::size_t fill = bytes - EncodeBody(body).size();
+    for (int guard = 0; guard < 8; ++guard) {
+        body["pad"] = std::string(fill, 'y');
+        const std::size_t size = EncodeBody(body).size();
+        if (size == bytes) break;
+        fill = fill + bytes - size;
+    }
+    return EncodeBody(body);
+}
+
+// A body of exactly `values` values: the body, its key "a" and a list of
+// lists of nils.
+TBXOnlineJson BodyOfValues(std::size_t values) {
+    const std::size_t width = TBXOnlineNetworkWireLimits::kMaxEntries - 1;
+    TBXOnlineJson lists = TBXOnlineJson::array();
+    std::size_t count = 3;
+    while (count + 1 + width <= values) {
+        lists.push_back(TBXOnlineJson(std::vector<std::nullptr_t>(width, nullptr)));
+        count += 1 + width;
+    }
+    if (count < values) {
+        lists.push_back(TBXOnlineJson(std::vector<std::nullptr_t>(values - count - 1, nullptr)));
+    }
+    return {{"a", lists}};
+}
+
+TBXOnlineJson Nested(std::size_t depth) {
+    TBXOnlineJson body = TBXOnlineJson::object();
+    for (std::size_t d = 1; d < depth; ++d) body = TBXOnlineJson{{"d", body}};
+    return body;
+}
+
+TBXOnlineJson WideMap(std::size_t keys) {
+    TBXOnlineJson inner = TBXOnlineJson::object();
+    for (std::size_t k = 0; k < keys; ++k) inner["k" + std::to_string(k)] = 1;
+    return {{"messageBody", inner}};
+}
+
+TEST(OnlineRoomMessages, EveryCapTakesTheShapeAtItAndRefusesTheOneJustOver) {
+    using Limits = TBXOnlineNetworkWireLimits;
+    struct Case {
+        const char* cap;
+        std::string at, over;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"bytes", BodyOfBytes(Limits::kMaxBodyBytes), BodyOfBytes(Limits::kMaxBodyBytes + 1),
+         "larger than 1048576 bytes"},
+        {"depth", EncodeBody(Nested(Limits::kMaxDepth)), EncodeBody(Nested(Limits::kMaxDepth + 1)),
+         "nested deeper than 32"},
+        {"map entries", EncodeBody(WideMap(Limits::kMaxEntries)),
+         EncodeBody(WideMap(Limits::kMaxEntries + 1)), "a map or array of more than 4096 entries"},
+        {"array entries", EncodeBody({{"a", std::vector<int>(Limits::kMaxEntries, 7)}}),
+         EncodeBody({{"a", std::vector<int>(Limits::kMaxEntries + 1, 7)}}),
+         "a map or array of more than 4096 entries"},
+        {"values", EncodeBody(BodyOfValues(Limits::kMaxValues)),
+         EncodeBody(BodyOfValues(Limits::kMaxValues + 1)), "more than 16384 values"},
+        {"text", EncodeBody({{"messageTitle", std::string(Limits::kMaxStringBytes, 't')}}),
+         EncodeBody({{"messageTitle", std::string(Limits::kMaxStringBytes + 1, 't')}}),
+         "a text longer than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        const auto at = DecodeIncomingMessage("generic", c.at, kContext);
+        EXPECT_EQ(at.status, TBXOnlineNetworkDecodedMessage::Status::Decoded) << c.cap;
+        EXPECT_EQ(at.refusal, "") << c.cap;
+        const auto over = DecodeIncomingMessage("generic", c.over, kContext);
+        EXPECT_EQ(over.status, TBXOnlineNetworkDecodedMessage::Status::MissingBody) << c.cap;
+        EXPECT_EQ(over.refusal, c.refusal) << c.cap;
+    }
+    EXPECT_EQ(BodyOfBytes(Limits::kMaxBodyBytes).size(), Limits::kMaxBodyBytes);
+    EXPECT_EQ(BodyOfBytes(Limits::kMaxBodyBytes + 1).size(), Limits::kMaxBodyBytes + 1);
+}
+
+TEST(OnlineRoomMessages, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    // Small maps find the key by a scan, larger ones through an index.
+    for (const int keys : {3, 40}) {
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_map(static_cast<std::uint32_t>(keys));
+        for (int k = 0; k + 1 < keys; ++k) {
+            packer.pack("k" + std::to_string(k));
+            packer.pack(k);
+        }
+        packer.pack(std::string("k0"));
+        packer.pack(std::string("again"));
+        const auto body = DecodeBody(std::string(buffer.data(), buffer.size()));
+        ASSERT_TRUE(body) << keys;
+        EXPECT_EQ(body->size(), static_cast<std::size_t>(keys - 1)) << keys;
+        EXPECT_EQ(body->begin().key(), "k0") << keys;
+        EXPECT_EQ((*body)["k0"], "again") << keys;
+    }
+    std::string why;
+    EXPECT_FALSE(DecodeBody(std::string("\x81\x01\x02", 3), {}, &why));
+    EXPECT_EQ(why, "a key that is not text");
+}
+
 TEST(OnlineRoomMessages, AnIntegerOfAnyWidthIsRead) {
     for (const std::int64_t v :
          {0LL, 127LL, 200LL, -1LL, -129LL, 70'000LL, 2'147'483'647LL, -2'147'483'648LL}) {
@@ -333,6 +437,30 @@ TEST(OnlineRoomMessages, LogTextsHoldNoBraces) {
     generic.messageBody = {{"a", "x"}, {"b", 2}};
     const std::string g = generic.GetPrintString();
     EXPECT_EQ(g.rfind("generic : hello\n- a: x\n- b: 2\ngeneric:[", 0), 0u) << g;
+}
+
+TEST(OnlineRoomMessages, AMessageTooLongToPrintLogsShort) {
+    TBXOnlineNetworkMessageGenericIn generic;
+    generic.messageTitle = "big";
+    generic.messageBody = {{"a", std::string(kMaxPrintedChars, 'x')}};
+    EXPECT_EQ(PrintMessage(&generic), TOO_LONG_TO_PRINT);
+    const std::string text = generic.GetPrintString();
+    EXPECT_EQ(text.rfind("generic : big\n- [too long to print]\ngeneric:[too long to print]\n", 0),
+              0u)
+        << text.substr(0, 200);
+
+    // Any message, not only the generic one: a game start with long avatars.
+    TBXOnlineNetworkMessageStartGameIn start;
+    start.players = std::make_shared<std::vector<std::shared_ptr<TBXOnlineNetworkMessagePlayer>>>();
+    for (int seat = 0; seat < 2; ++seat) {
+        auto player = std::make_shared<TBXOnlineNetworkMessagePlayer>();
+        player->appData = std::make_shared<TBXOnlineNetworkMessagePlayerAppData>();
+        player->appData->avatar = std::string(kMaxPrintedChars / 2, 'a');
+        start.players->push_back(player);
+    }
+    EXPECT_EQ(PrintMessage(&start), TOO_LONG_TO_PRINT);
+    start.players->pop_back();
+    EXPECT_NE(PrintMessage(&start), TOO_LONG_TO_PRINT) << "half the limit prints whole";
 }
 
 TEST(OnlineRoomMessages, ThePongAsksForTheNextPingWithinTwoIntervals) {

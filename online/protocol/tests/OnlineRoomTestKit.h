@@ -545,7 +545,9 @@ struct ClientFixture {
         ticket.entityId = "entity";
         ticket.matchId = "match";
         room->JoinRoom(ticket, 3);
+        // The tests start from a joined room with nothing sent and no watch.
         room->sent.clear();
+        room->StopTimers();
     }
     ~ClientFixture() { TBXOnlineNetworkComponentTimer::SetAppClock(nullptr); }
 

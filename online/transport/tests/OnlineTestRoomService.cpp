@@ -219,7 +219,7 @@ void OnlineTestRoomService::Impl::OnFrame(const std::shared_ptr<ServiceConnectio
         from->CloseWith(1000);
         return;
     }
-    {
+    if (settings.record) {
         std::lock_guard<std::mutex> lock(mutex);
         received.push_back({from->seat, frame.type, body});
     }
@@ -301,6 +301,7 @@ void OnlineTestRoomService::Impl::Drop(int seat) {
 
 void OnlineTestRoomService::Impl::OnRoomMessage(int seat, const std::string& type,
                                                 const TBXOnlineJson& body) {
+    if (settings.silent) return;
     auto& self = seats[static_cast<std::size_t>(seat)];
     if (type == "joinGame") {
         self.appData = body.value("playerAppData", TBXOnlineJson::object());
@@ -413,6 +414,13 @@ void OnlineTestRoomService::CloseSeat(int seat, int code) {
 
 void OnlineTestRoomService::DropSeat(int seat) {
     asio::post(impl_->io, [impl = impl_.get(), seat] { impl->Drop(seat); });
+}
+
+void OnlineTestRoomService::SendFrame(int seat, const std::string& type, std::string body) {
+    asio::post(impl_->io, [impl = impl_.get(), seat, type, body = std::move(body)] {
+        auto& connection = impl->seats[static_cast<std::size_t>(seat)].connection;
+        if (connection) connection->Write(TBXOnlineRealtimeFrame::Encode(type, body));
+    });
 }
 
 std::vector<OnlineTestRoomService::Received> OnlineTestRoomService::ReceivedMessages() const {

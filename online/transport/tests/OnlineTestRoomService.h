@@ -43,6 +43,10 @@ public:
         // moves of the first round are verified (-1: never).
         int dropSeat = -1;
         int dropAfterMoves = -1;
+        // Answers joins and then no room message at all.
+        bool silent = false;
+        // Keeps what it receives for ReceivedMessages (off for a long load).
+        bool record = true;
     };
 
     explicit OnlineTestRoomService(Settings settings, std::function<std::int64_t()> clock);
@@ -56,6 +60,8 @@ public:
     // Closes the seat's connection with the close code.
     void CloseSeat(int seat, int code);
     void DropSeat(int seat);
+    // Sends the seat a frame of the type with the body bytes as they are.
+    void SendFrame(int seat, const std::string& type, std::string body);
 
     // Thread-safe copies of what the service saw.
     std::vector<Received> ReceivedMessages() const;

@@ -1,0 +1,188 @@
+// The room client against hostile room services on loopback: nothing one
+// peer sends may freeze the client's frames, exhaust its memory or trap it
+// in a loop.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "online/protocol/TBXOnlineNetworkWire.h"
+#include "online/transport/TBXOnlineRealtimeClient.h"
+#include "online/transport/tests/OnlineRealtimeTestKit.h"
+
+namespace {
+
+using namespace OnlineTransportTest;
+using TBX::Online::Network::EncodeBody;
+using TBX::Online::Network::Realtime::TBXOnlineRealtimeClient;
+using TBX::Online::Network::Realtime::TBXOnlineRealtimeRoom;
+using Queue = TBX::Online::Network::Realtime::TBXOnlineRealtimeEventQueue;
+
+// One client joined to a service of its own.
+struct JoinedClient {
+    MainLoop loop;
+    OnlineTestRoomService service{{}, &TestClock::Read};
+    RealtimeClient client{loop.events, 3, "p"};
+
+    JoinedClient() {
+        loop.clients = {&client};
+        client.room->JoinRoom(client.Ticket(service), 3);
+    }
+    bool ServiceReceived(const std::string& type,
+                         const std::function<bool(const TBXOnlineJson&)>& matches = {}) const {
+        for (const auto& m : service.ReceivedMessages()) {
+            if (m.type == type && (!matches || matches(m.body))) return true;
+        }
+        return false;
+    }
+};
+
+// The body that once took seconds to decode: {"messageTitle": "t",
+// "messageBody": 65,535 keys}, written byte by byte (a JSON object of that
+// many keys is slow to build).
+std::string MapOf65535Keys() {
+    std::string bytes = "\x82\xacmessageTitle\xa1t\xabmessageBody\xde\xff\xff";
+    for (int k = 0; k < 65535; ++k) {
+        const std::string key = "k" + std::to_string(k);
+        bytes += static_cast<char>(0xa0 | key.size());
+        bytes += key;
+        bytes += '\x01';
+    }
+    return bytes;
+}
+
+TEST(OnlineRealtimeHostilePeer, ABodyPastACapIsRefusedWithALogLineAndTheRoomCarriesOn) {
+    JoinedClient joined;
+    auto& client = joined.client;
+    ASSERT_TRUE(joined.loop.RunUntil([&] { return joined.ServiceReceived("joinGame"); }));
+
+    // Not the join's watch: this test is about the body.
+    client.room->StopTimers();
+    joined.service.SendFrame(0, "generic", MapOf65535Keys());
+    joined.service.SendFrame(0, "ping",
+                             EncodeBody({{"pingInterval", 5000}, {"pingTimestamp", 42}}));
+    ASSERT_TRUE(joined.loop.RunUntil([&] {
+        return joined.ServiceReceived(
+            "pong", [](const TBXOnlineJson& b) { return b.value("pingTimestamp", 0) == 42; });
+    }));
+    EXPECT_TRUE(client.handler.Logged("REALTIME: refused the body of \"generic\" ("))
+        << ::testing::PrintToString(client.handler.warnings);
+    EXPECT_TRUE(client.handler.Logged(": a map or array of more than 4096 entries"));
+    EXPECT_TRUE(joined.ServiceReceived(
+        "reject", [](const TBXOnlineJson& b) { return b.value("errorCode", 0) == 4001; }));
+    EXPECT_TRUE(client.room->IsConnectedToGame());
+    EXPECT_TRUE(client.attachment.forfeits.empty());
+}
+
+TEST(OnlineRealtimeHostilePeer, AFramePastTheMessageCapEndsTheRoomOnceWithLeft1009) {
+    JoinedClient joined;
+    auto& client = joined.client;
+    ASSERT_TRUE(joined.loop.RunUntil([&] { return joined.ServiceReceived("joinGame"); }));
+    joined.service.SendFrame(0, "generic", std::string(2 << 20, '\0'));
+    ASSERT_TRUE(joined.loop.RunUntil([&] { return !client.attachment.forfeits.empty(); }));
+    // A few more frames in which a reconnection would show.
+    joined.loop.RunUntil([] { return false; }, 10);
+    EXPECT_EQ(client.attachment.forfeits, std::vector<std::string>{"Left-1009"});
+    EXPECT_TRUE(client.handler.Logged("GAME-SERVER: Left Room (1009)(TooBig)"));
+    EXPECT_TRUE(joined.service.ReconnectRequests().empty());
+    EXPECT_EQ(joined.service.JoinRequests().size(), 1u);
+}
+
+TEST(OnlineRealtimeHostilePeer, AFloodWhileTheMainThreadStallsWaitsOnTheSocketAndDrainsInSteps) {
+    // Small bounds, so that a small flood passes them many times over.
+    Queue::Limits limits;
+    limits.maxItems = 16;
+    limits.maxBytes = 64 << 10;
+    limits.maxItemsPerDrain = 4;
+    limits.drainBudget = std::chrono::seconds(10);
+    auto events = std::make_shared<Queue>(limits);
+    OnlineTestRoomService service({}, &TestClock::Read);
+    auto client = TBXOnlineRealtimeClient::Create(service.Endpoint(), events);
+    ASSERT_TRUE(client);
+    std::shared_ptr<TBXOnlineRealtimeRoom> room;
+    client->JoinById("room-1", TBXOnlineJson{{"entityId", "e"}, {"matchId", "m"}},
+                     [&](std::shared_ptr<TBXOnlineRealtimeRoom> joined, auto) { room = joined; });
+    for (int i = 0; i < 2000 && !room; ++i) {
+        events->WaitForWork(std::chrono::milliseconds(5));
+        events->Drain();
+    }
+    ASSERT_TRUE(room);
+    std::vector<std::int64_t> seen;
+    room->OnMessage("emote", [&](std::string_view body) {
+        seen.push_back(
+            TBX::Online::Network::DecodeBody(body).value()["emoteId"].get<std::int64_t>());
+    });
+
+    // 200 frames of 8 KB, 1.6 MB in all, while nothing drains.
+    constexpr int kFrames = 200;
+    const std::string pad(8 << 10, 'p');
+    for (int i = 0; i < kFrames; ++i) {
+        service.SendFrame(0, "emote", EncodeBody({{"emoteId", i}, {"pad", pad}}));
+    }
+    const auto full = [&] {
+        return events->items() >= limits.maxItems || events->bytes() >= limits.maxBytes;
+    };
+    for (int i = 0; i < 2000 && !full(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(full());
+    // Time for a reader that does not wait to pass the bound.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LE(events->bytes(), limits.maxBytes + pad.size() + 64);
+    EXPECT_LE(events->items(), limits.maxItems + 1);
+
+    // Each drain runs its share and the rest waits; nothing is lost.
+    EXPECT_EQ(events->Drain(), limits.maxItemsPerDrain);
+    EXPECT_EQ(seen.size(), 4u);
+    for (int i = 0; i < 20000 && static_cast<int>(seen.size()) < kFrames; ++i) {
+        if (events->Drain() == 0) events->WaitForWork(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(static_cast<int>(seen.size()), kFrames);
+    for (int i = 0; i < kFrames; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], i);
+    EXPECT_TRUE(room->IsOpen());
+}
+
+TEST(OnlineRealtimeHostilePeer, ADrainStopsStartingItemsOnceItsTimeIsSpent) {
+    Queue::Limits limits;
+    limits.drainBudget = std::chrono::milliseconds(2);
+    Queue events(limits);
+    int ran = 0;
+    for (int i = 0; i < 10; ++i) {
+        events.Post([&ran] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ++ran;
+        });
+    }
+    EXPECT_EQ(events.Drain(), 1) << "one item always runs, and then the time is spent";
+    EXPECT_EQ(events.items(), 9u);
+    while (events.Drain() > 0) {
+    }
+    EXPECT_EQ(ran, 10);
+}
+
+TEST(OnlineRealtimeHostilePeer, AJoinTheServiceNeverAnswersEndsInTheReconnectPopup) {
+    MainLoop loop;
+    OnlineTestRoomService::Settings settings;
+    settings.silent = true;
+    OnlineTestRoomService service(settings, &TestClock::Read);
+    RealtimeClient client(loop.events, 3, "p");
+    loop.clients = {&client};
+    client.room->JoinRoom(client.Ticket(service), 3);
+    ASSERT_TRUE(loop.RunUntil([&] { return client.attachment.reconnectPopupShown; }));
+    const auto askedToRestore = [&] {
+        for (const auto& m : service.ReceivedMessages()) {
+            if (m.type == "requestStatus" && m.body.value("code", 0) == 7007 &&
+                m.body.value("alwaysSendState", false))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(loop.RunUntil(askedToRestore, 20)) << [&] {
+        std::string seen;
+        for (const auto& m : service.ReceivedMessages())
+            seen += m.type + " " + m.body.dump() + "\n";
+        return seen + ::testing::PrintToString(client.handler.logs);
+    }();
+    EXPECT_TRUE(client.room->isInactive());
+    EXPECT_TRUE(client.attachment.forfeits.empty());
+}
+
+}  // namespace
