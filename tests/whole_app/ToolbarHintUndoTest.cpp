@@ -67,16 +67,17 @@ TEST(ToolbarHintUndo, PressedWithTheMouseDuringADrivenGame) {
         fs::temp_directory_path() / ("rummy-hint-undo-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    // From the end of the deal and the loading screen (four seconds): Hint
-    // five times while the person's first turn begins, then for twenty
-    // seconds Undo every 0.3 seconds (a table play stays undoable for about
-    // a second), Hint between every third pair of them. An undone play is
-    // played again by the driver, and undone again.
+    // From the end of the deal and the loading screen (four seconds and a
+    // bit, the game manager starting once the loading screen has settled
+    // consent): Hint five times while the person's first turn begins, then
+    // for twenty seconds Undo every 0.3 seconds (a table play stays undoable
+    // for about a second), Hint between every third pair of them. An undone
+    // play is played again by the driver, and undone again.
     std::string script;
-    for (int k = 0; k < 5; ++k) script += Click(4.0 + 0.2 * k, kHintX, kToolbarY);
+    for (int k = 0; k < 5; ++k) script += Click(4.3 + 0.2 * k, kHintX, kToolbarY);
     for (int k = 0; k < 64; ++k) {
-        script += Click(5.0 + 0.3 * k, kUndoX, kToolbarY);
-        if (k % 3 == 0) script += Click(5.15 + 0.3 * k, kHintX, kToolbarY);
+        script += Click(5.3 + 0.3 * k, kUndoX, kToolbarY);
+        if (k % 3 == 0) script += Click(5.45 + 0.3 * k, kHintX, kToolbarY);
     }
     std::ofstream(folder / "clicks.txt") << script;
     const fs::path data = folder / "data";
