@@ -29,6 +29,8 @@
 #include "meta/progression/KVTLevelUpController.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -145,13 +147,27 @@ bool RummyPlayResults::RematchButtonCentre(float& x, float& y) const {
     return CentreOf(game->currentlyDisplayedElement->rematchButton.Get(), x, y);
 }
 
-bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
-    if (ui_.IsViewAnimating()) return false;
+const KVT::UI::KVTMessageBoxElements* RummyPlayResults::TopMessageBox() const {
+    if (ui_.IsViewAnimating()) return nullptr;
     const auto* box =
         dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
-    if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
+    if (box == nullptr || ui_.IsDismissing(box)) return nullptr;
+    return box->currentlyDisplayedElement;
+}
+
+bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y) const {
+    const auto* box = TopMessageBox();
+    return box != nullptr && CentreOf(box->button1.Get(), x, y);
+}
+
+bool RummyPlayResults::DiscardAnywayButtonCentre(float& x, float& y) const {
+    const auto* box = TopMessageBox();
+    const KVT::UI::KVTTMPButton* button = box ? box->button2.Get() : nullptr;
+    const Engine::UI::Label* label = button ? button->label.Get() : nullptr;
+    if (label == nullptr ||
+        label->GetText() != KVT::UI::KVTUIControlsHost::Text("DISCARD_WARNING_YES_BUTTON"))
         return false;
-    return CentreOf(box->currentlyDisplayedElement->button1.Get(), x, y);
+    return CentreOf(button, x, y);
 }
 
 bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {

@@ -12,6 +12,9 @@ namespace UI {
 class Button;
 }
 }  // namespace Engine
+namespace KVT::UI {
+class KVTMessageBoxElements;
+}
 namespace Rummy::UI {
 class RummyUIManager;
 }
@@ -45,6 +48,10 @@ public:
     // The centre of the first button (the closing one) of a message box on
     // top of the views, while it takes clicks.
     bool MessageBoxButtonCentre(float& x, float& y) const;
+    // The centre of the discard warning's "Discard It" button when that box is
+    // on top. The box is known by its button's localization key, not by its
+    // title, which may change.
+    bool DiscardAnywayButtonCentre(float& x, float& y) const;
     // The game results' Rematch button, while they offer a rematch.
     bool RematchButtonCentre(float& x, float& y) const;
     // The leagues hub's Play (or Resume) in its next-game panel, while the
@@ -69,6 +76,9 @@ public:
 private:
     // The button's centre on the screen; false unless it takes a tap now.
     bool CentreOf(const Engine::UI::Button* button, float& x, float& y) const;
+    // The shown layout of the message box on top, when one is there and
+    // settled; else null.
+    const KVT::UI::KVTMessageBoxElements* TopMessageBox() const;
     Rummy::UI::RummyUIManager& ui_;
     RummyPlayTable& table_;
     std::unique_ptr<Results::RummyScoringViewStage> viewStage_;
