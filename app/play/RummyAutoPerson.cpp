@@ -247,9 +247,18 @@ void RummyAutoPerson::Update() {
         idleFrames_ = 0;
         return;
     }
-    // A message box on top (a start-up notice) is closed with its first
-    // button before anything else, and a leagues popup with the button that
-    // goes on.
+    // The warning before a discard ("Discard it anyway?") is answered as the
+    // person who chose the discard would: its first button would keep the
+    // card, and the same discard would be proposed again for ever.
+    if (results_.DiscardAnywayButtonCentre(x, y)) {
+        ++discardWarningsAnswered_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
+    // Any other message box on top (a start-up notice) is closed with its
+    // first button before anything else, and a leagues popup with the button
+    // that goes on.
     if (results_.MessageBoxButtonCentre(x, y, confirmBoxes_) ||
         results_.LeaguesPopupButtonCentre(x, y)) {
         ++boxesClosed_;

@@ -3,8 +3,9 @@
 // round waits for the person, the hint bot's move is performed as mouse input
 // on the cards where they lie on the screen (a tap on the stock or the
 // discard pile draws, a drag carries a hand card onto the discard pile, onto
-// a meld, or onto an empty meld place for a new meld), a message box on top is
-// closed with its first button, and the results screens' Next button is
+// a meld, or onto an empty meld place for a new meld), the warning before a
+// discard is answered with its button that discards, any other message box on
+// top is closed with its first button, and the results screens' Next button is
 // clicked. A move the mouse cannot express on this table (a deck flip, a card
 // placed inside a meld) or one the table did not take within a second is
 // handed to the controller directly and counted. A driver set to lose
@@ -60,6 +61,7 @@ public:
     int directMoves() const { return directMoves_; }
     int clicks() const { return clicks_; }
     int boxesClosed() const { return boxesClosed_; }
+    int discardWarningsAnswered() const { return discardWarningsAnswered_; }
 
 private:
     struct PointerStep {
@@ -95,6 +97,7 @@ private:
     int skipsLeft_ = 0;
     std::function<bool(float& x, float& y)> adSkipButton_;
     int pointerMoves_ = 0, directMoves_ = 0, clicks_ = 0, boxesClosed_ = 0;
+    int discardWarningsAnswered_ = 0;
     std::uint32_t variety_ = 0;
 };
 

@@ -880,7 +880,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (driver)
         Say("driver: " + std::to_string(driver->pointerMoves()) + " moves by mouse, " +
             std::to_string(driver->directMoves()) + " direct, " + std::to_string(driver->clicks()) +
-            " clicks, " + std::to_string(driver->boxesClosed()) + " message boxes closed");
+            " clicks, " + std::to_string(driver->boxesClosed()) + " message boxes closed, " +
+            std::to_string(driver->discardWarningsAnswered()) + " discard warnings answered");
     if (!shotError.empty()) {
         Warn(shotError);
         return 1;

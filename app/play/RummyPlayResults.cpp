@@ -30,6 +30,7 @@
 #include "meta/progression/KVTLevelUpController.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
@@ -148,24 +149,36 @@ bool RummyPlayResults::RematchButtonCentre(float& x, float& y) const {
     return CentreOf(game->currentlyDisplayedElement->rematchButton.Get(), x, y);
 }
 
-bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y, bool last) const {
-    if (ui_.IsViewAnimating()) return false;
+const KVT::UI::KVTMessageBoxElements* RummyPlayResults::TopMessageBox() const {
+    if (ui_.IsViewAnimating()) return nullptr;
     const auto* box =
         dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
-    if (box == nullptr || ui_.IsDismissing(box) || box->currentlyDisplayedElement == nullptr)
-        return false;
-    const auto* shown = box->currentlyDisplayedElement;
+    if (box == nullptr || ui_.IsDismissing(box)) return nullptr;
+    return box->currentlyDisplayedElement;
+}
+
+bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y, bool last) const {
+    const auto* shown = TopMessageBox();
+    if (shown == nullptr) return false;
     const auto* second = shown->button2.Get();
     if (last && second && second->GetObject().IsActiveInHierarchy()) return CentreOf(second, x, y);
     return CentreOf(shown->button1.Get(), x, y);
 }
 
+bool RummyPlayResults::DiscardAnywayButtonCentre(float& x, float& y) const {
+    const auto* box = TopMessageBox();
+    const KVT::UI::KVTTMPButton* button = box ? box->button2.Get() : nullptr;
+    const Engine::UI::Label* label = button ? button->label.Get() : nullptr;
+    if (label == nullptr ||
+        label->GetText() != KVT::UI::KVTUIControlsHost::Text("DISCARD_WARNING_YES_BUTTON"))
+        return false;
+    return CentreOf(button, x, y);
+}
+
 std::string RummyPlayResults::MessageBoxText() const {
     float x = 0, y = 0;
     if (!MessageBoxButtonCentre(x, y)) return {};
-    const auto* shown =
-        dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView())
-            ->currentlyDisplayedElement;
+    const auto* shown = TopMessageBox();
     const auto text = [](const Engine::UI::Label* label) {
         return label ? label->GetText() : std::string();
     };

@@ -12,6 +12,9 @@ namespace UI {
 class Button;
 }
 }  // namespace Engine
+namespace KVT::UI {
+class KVTMessageBoxElements;
+}
 namespace Rummy::UI {
 class RummyUIManager;
 }
@@ -49,6 +52,10 @@ public:
     // What a message box on top that takes clicks says: its title, text and
     // shown buttons' labels, joined by " | "; empty without one.
     std::string MessageBoxText() const;
+    // The centre of the discard warning's "Discard It" button when that box is
+    // on top. The box is known by its button's localization key, not by its
+    // title, which may change.
+    bool DiscardAnywayButtonCentre(float& x, float& y) const;
     // The game results' Rematch button, while they offer a rematch.
     bool RematchButtonCentre(float& x, float& y) const;
     // The leagues hub's Play (or Resume) in its next-game panel, while the
@@ -73,6 +80,9 @@ public:
 private:
     // The button's centre on the screen; false unless it takes a tap now.
     bool CentreOf(const Engine::UI::Button* button, float& x, float& y) const;
+    // The shown layout of the message box on top, when one is there and
+    // settled; else null.
+    const KVT::UI::KVTMessageBoxElements* TopMessageBox() const;
     Rummy::UI::RummyUIManager& ui_;
     RummyPlayTable& table_;
     std::unique_ptr<Results::RummyScoringViewStage> viewStage_;

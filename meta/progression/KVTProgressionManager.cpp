@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "content/localization/KVTLocalization.h"
+#include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -35,14 +36,6 @@ std::string TextOf(const std::string& key, bool english) {
     std::string text;
     if (!key.empty() && KVTLocalization::TryGetStringFromLoc(key, text, english)) return text;
     return key;
-}
-
-// An int as the restore link reads it: -1 when it does not parse (overflow included).
-std::int32_t ParseLevel(const std::string& text) {
-    std::int32_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return -1;
-    return v;
 }
 
 }  // namespace
@@ -561,7 +554,8 @@ void KVTProgressionManager::AttemptRestoreFromUrl(const std::string& level,
             Common::LogExcerpt(level), Common::LogExcerpt(hash));
         return;
     }
-    const std::int32_t parsed = ParseLevel(level);
+    // Read as the framework reads an integer: -1 when it does not parse.
+    const std::int32_t parsed = Extensions::ToInt32(level, -1);
     if (parsed < 1) {
         Common::KVTLogger::LogErrorFormat(
             "Progression restore level is out of range. Restore level = {0}.",

@@ -98,14 +98,4 @@ std::vector<std::int32_t> ParseIntegers(std::string_view text, std::size_t maxPi
     return values;
 }
 
-std::optional<std::int32_t> ParsePlainDecimal(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::int32_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
-}
-
 }  // namespace KVT::DailyStreak

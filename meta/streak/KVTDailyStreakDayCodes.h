@@ -24,7 +24,4 @@ std::unordered_set<std::int32_t> ParseDayCodes(std::string_view text, std::size_
 std::vector<std::int32_t> ParseIntegers(std::string_view text, std::size_t maxPieces,
                                         std::string_view listName);
 
-// Plain decimal digits (no sign, no spaces) within an int; none otherwise.
-std::optional<std::int32_t> ParsePlainDecimal(std::string_view text);
-
 }  // namespace KVT::DailyStreak

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogExcerpt.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -291,7 +292,8 @@ void KVTDailyStreakManager::AttemptRestoreStreakFromUrl(const std::string& resto
             Common::LogExcerpt(restoreStreak), Common::LogExcerpt(restoreHash));
         return;
     }
-    const std::int32_t n = ParsePlainDecimal(restoreStreak).value_or(-1);
+    // Read as the framework reads an integer (blanks and a plus sign allowed).
+    const std::int32_t n = Extensions::ToInt32(restoreStreak, -1);
     if (n < 1) {
         KVTLogger::LogErrorFormat("Streak restore value is not a streak. Restore streak = {0}.",
                                   Common::LogExcerpt(restoreStreak));

@@ -244,7 +244,7 @@ TEST_F(Progression, TheRestoreLinkChecksItsSaltedHashAndLevel) {
     link("0");
     link("99999999999999999999");
     EXPECT_EQ(profile.level, 1u);
-    link("5");
+    link(" +5");  // read as the framework reads an integer
     EXPECT_EQ(profile.level, 5u);
     EXPECT_EQ(profile.exp, 0u);
     EXPECT_EQ(manager.GetNumNewTitles(), 0u);

@@ -266,6 +266,14 @@ TEST_F(StreakRestore, ALinkRaisesTheStreakWithTheFreezesOfTheNewLengths) {
     EXPECT_EQ(m.GetCurrentStreak(), 30) << "a restore never lowers a streak";
 }
 
+// The value is read as the framework reads an integer: blanks around it and a
+// plus sign are allowed.
+TEST_F(StreakRestore, TheValueReadsAsTheFrameworksIntegers) {
+    WinDays(Day(2026, 6, 8), 2);
+    m.AttemptRestoreStreakFromUrl(" +30 ", Hash(" +30 "));
+    EXPECT_EQ(m.GetCurrentStreak(), 30);
+}
+
 TEST_F(StreakRestore, BadLinksChangeNothingAndAreLogged) {
     WinDays(Day(2026, 6, 8), 2);
     struct Case {
@@ -275,8 +283,7 @@ TEST_F(StreakRestore, BadLinksChangeNothingAndAreLogged) {
     const Case cases[] = {
         {"30", Hash("31"), "Streak restore hash code does not match"},
         {"30", "", "Streak restore hash code does not match"},
-        {"+30", Hash("+30"), "Streak restore value is not a streak"},
-        {" 30", Hash(" 30"), "Streak restore value is not a streak"},
+        {"3O", Hash("3O"), "Streak restore value is not a streak"},
         {"0", Hash("0"), "Streak restore value is not a streak"},
         {"99999999999", Hash("99999999999"), "Streak restore value is not a streak"},
     };
