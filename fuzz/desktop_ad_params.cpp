@@ -1,6 +1,7 @@
 // The desktop ad client's params file, as a person or another program could
 // leave it: parsed, or refused with a reason; a parsed file gives each key
-// one value of its kind and plausible ad lengths.
+// one value of its kind and ad lengths and pauses that are seconds (finite, not
+// negative).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const auto& [key, value] : params->params) Fuzz::Check(params->Find(key) == &value);
-    Fuzz::Check(std::isfinite(params->client.interstitialSeconds));
-    Fuzz::Check(std::isfinite(params->client.rewardedSeconds));
-    Fuzz::Check(std::isfinite(params->client.minSecondsBetweenInterstitials));
+    const auto& client = params->client;
+    for (const double seconds : {double{client.interstitialSeconds}, double{client.rewardedSeconds},
+                                 client.minSecondsBetweenInterstitials})
+        Fuzz::Check(std::isfinite(seconds) && seconds >= 0);
     return 0;
 }

@@ -38,8 +38,11 @@ std::optional<DesktopAdParams::Value> ToValue(const Json& j) {
     return v;
 }
 
+// A member of the expected kind replaces the default. The numbers are
+// seconds: one that is negative or past what T holds (1e39 would become an
+// endless ad) keeps the default, with a warning.
 template <typename T>
-void Read(const Json& object, const char* key, T& out) {
+void Read(const Json& object, const char* key, T& out, std::vector<std::string>& warnings) {
     auto it = object.find(key);
     if (it == object.end()) return;
     if constexpr (std::is_same_v<T, bool>) {
@@ -47,7 +50,13 @@ void Read(const Json& object, const char* key, T& out) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->template get<std::string>();
     } else {
-        if (it->is_number()) out = it->template get<T>();
+        if (!it->is_number()) return;
+        const double seconds = it->template get<double>();
+        if (seconds >= 0 && seconds <= static_cast<double>(std::numeric_limits<T>::max()))
+            out = static_cast<T>(seconds);
+        else
+            warnings.push_back(std::string("client \"") + key +
+                               "\" is no number of seconds; the default serves");
     }
 }
 
@@ -80,15 +89,15 @@ std::optional<DesktopAdParams> DesktopAdParams::Parse(std::string_view json, std
     }
     if (auto client = root.find("client"); client != root.end() && client->is_object()) {
         auto& c = out.client;
-        Read(*client, "interstitialSeconds", c.interstitialSeconds);
-        Read(*client, "rewardedSeconds", c.rewardedSeconds);
-        Read(*client, "minSecondsBetweenInterstitials", c.minSecondsBetweenInterstitials);
-        Read(*client, "interstitialsAvailable", c.interstitialsAvailable);
-        Read(*client, "rewardedAvailable", c.rewardedAvailable);
-        Read(*client, "houseVideoAvailable", c.houseVideoAvailable);
-        Read(*client, "bannersAvailable", c.bannersAvailable);
-        Read(*client, "network", c.network);
-        Read(*client, "price", c.price);
+        Read(*client, "interstitialSeconds", c.interstitialSeconds, warnings);
+        Read(*client, "rewardedSeconds", c.rewardedSeconds, warnings);
+        Read(*client, "minSecondsBetweenInterstitials", c.minSecondsBetweenInterstitials, warnings);
+        Read(*client, "interstitialsAvailable", c.interstitialsAvailable, warnings);
+        Read(*client, "rewardedAvailable", c.rewardedAvailable, warnings);
+        Read(*client, "houseVideoAvailable", c.houseVideoAvailable, warnings);
+        Read(*client, "bannersAvailable", c.bannersAvailable, warnings);
+        Read(*client, "network", c.network, warnings);
+        Read(*client, "price", c.price, warnings);
         if (auto tiers = client->find("rewardTiers"); tiers != client->end() && tiers->is_array())
             for (const auto& t : *tiers)
                 if (t.is_string()) c.rewardTiers.push_back(t.get<std::string>());

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/adcontrol/DesktopAdControl2Client.h"
+#include "services/adcontrol/DesktopAdParams.h"
 
 using namespace Quorvant::Engine::AdControl2;
 namespace fs = std::filesystem;
@@ -154,6 +155,23 @@ TEST_F(DesktopAdClient, AFileOfAdParamsOnlyHoldsThemAtItsTopLevel) {
     EXPECT_FALSE(client->getAdparamBool("treasuredata", true));
     EXPECT_EQ(client->getAdparamInt("ComeBackNotificationsDay2", 28), 30);
     EXPECT_EQ(client->getAdparamInt("missing", 7), 7);
+}
+
+// Ad lengths and pauses are seconds: a negative one, or one past a float
+// (1e39 read as an endless ad), keeps its default with a warning.
+TEST(DesktopAdParamsFile, SecondsThatCannotBeKeepTheirDefaults) {
+    std::string error;
+    std::vector<std::string> warnings;
+    const auto params = Quorvant::Engine::AdControl2::DesktopAdParams::Parse(
+        R"({"client": {"interstitialSeconds": 1e39, "rewardedSeconds": -2,
+                       "minSecondsBetweenInterstitials": 90}})",
+        error, warnings);
+    ASSERT_TRUE(params) << error;
+    const Quorvant::Engine::AdControl2::DesktopAdClientSettings defaults;
+    EXPECT_EQ(params->client.interstitialSeconds, defaults.interstitialSeconds);
+    EXPECT_EQ(params->client.rewardedSeconds, defaults.rewardedSeconds);
+    EXPECT_EQ(params->client.minSecondsBetweenInterstitials, 90.0);
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 TEST_F(DesktopAdClient, ABrokenOrMissingFileStillReportsReadyAndEveryReadIsItsDefault) {
