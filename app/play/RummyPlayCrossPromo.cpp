@@ -8,6 +8,7 @@
 #include "app/RummyGameManager.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "content/localization/KVTLocalization.h"
+#include "content/localization/TextByKeyName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
@@ -83,8 +84,11 @@ std::unique_ptr<Rummy::RummyCrossPromoPlayMenuManager> MakePlayMenuPromotion(
         for (const auto& row : json["promotions"])
             if (auto promotion = Promotion::FromJson(row))
                 promotions.push_back(std::move(*promotion));
+    // The promotions name their texts by key: looked up in the key sets,
+    // the key itself when none has it.
     Promotion::translate = [](const std::string& key) {
-        return KVT::Content::KVTLocalization::Get(key);
+        const std::string* text = KVT::Content::FindTextByKeyName(key);
+        return text ? *text : key;
     };
     Rummy::RummyCrossPromoPlayMenuManager::Services s;
     s.numGamesEverWon = [&manager] {

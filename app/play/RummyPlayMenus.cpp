@@ -66,6 +66,11 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     using TBX::Leagues::TBXILeaguesManager;
     s.noLeaguesManager = [] { return TBXILeaguesManager::instance() == nullptr; };
     s.leaguesEnabled = [] { return TBXILeaguesManager::IsLeaguesEnabled(); };
+    // Giving up a leagues game from the menu's leagues entry asks first.
+    s.leaguesAllowForfeit = [] {
+        const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+        return leagues && leagues->CanForfeitLeaguesGame();
+    };
     s.startNewLeaguesGame = [&logic] {
         if (!TBXILeaguesManager::IsLeaguesEnabled()) {
             logic.DealNewGame();

@@ -28,9 +28,14 @@ void RummyGameResultsElements2Players::SetupPageTwo() {
     // A special opponent's game shows its progress in place of the trophy.
     if (auto* podium = podiumContainer.Get()) podium->SetActive(!leagues.specialOpponentGame());
     if (auto* trophy = pageTwoTrophyImage.Get()) {
-        trophy->SetColor(!humanWon              ? secondPlaceTrophy
-                         : content.isOnlineGame ? firstPlaceOnlineTrophy
-                                                : firstPlaceTrophy);
+        const auto& picture = !humanWon              ? secondPlaceTrophy
+                              : content.isOnlineGame ? firstPlaceOnlineTrophy
+                                                     : firstPlaceTrophy;
+        if (picture) {
+            Engine::SpriteSource source;
+            source.texture = picture;
+            trophy->SetSprite(source.Build());
+        }
         if (!humanWon && pageTwoTrophyDefaultFastMaterial)
             trophy->SetMaterial(pageTwoTrophyDefaultFastMaterial);
     }
@@ -60,6 +65,8 @@ void RummyGameResultsElements2Players::SetupPageTwo() {
                 Engine::SpriteSource source;
                 source.texture = leagues.pointsBadge;
                 badge->SetSprite(source.Build());
+                // The picture in its own colours, not the template's tint.
+                badge->SetColor({1, 1, 1, badge->GetColor().a});
             }
         if (i < leagues.placementPointsTexts.size())
             box->SetLeaguesPointsText(leagues.placementPointsTexts[i]);

@@ -6,6 +6,7 @@
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/results/RummyGameResultsElements.h"
 
 namespace Rummy::Results {
@@ -31,13 +32,14 @@ public:
     Engine::Handle<Engine::Object> podiumContainer;
     Engine::Handle<Engine::Object> pageTwoGodRayGroup;
     std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;
-    // The trophy's tints for a win and a loss (the art is one shape).
-    Engine::Color firstPlaceTrophy{1.0f, 0.78f, 0.15f, 1};
-    Engine::Color firstPlaceOnlineTrophy{0.35f, 0.85f, 1.0f, 1};
+    // The trophy's pictures for a won game, a won online game and a lost
+    // one (drawn by tools/results_art).
+    Engine::ResourceHandle<Engine::Texture> firstPlaceTrophy;
+    Engine::ResourceHandle<Engine::Texture> firstPlaceOnlineTrophy;
     // The trophy's material when the person lost (a ".material" resource;
     // none keeps the trophy's own).
     Engine::ResourceHandle<Engine::Material> pageTwoTrophyDefaultFastMaterial;
-    Engine::Color secondPlaceTrophy{0.75f, 0.78f, 0.82f, 1};
+    Engine::ResourceHandle<Engine::Texture> secondPlaceTrophy;
     bool humanWon = false;
 
 protected:

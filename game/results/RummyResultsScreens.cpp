@@ -1,10 +1,15 @@
 #include "game/results/RummyResultsScreens.h"
 
+#include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
+#include "competition/leagues/TBXLeaguesTierDefinition.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesRematchManager.h"
 #include "competition/services/TBXISpecialOpponentManager.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/Texture.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -137,6 +142,14 @@ RummyGameResultsLeagues LeaguesPart(bool isWorldCupGame, bool supportsLeaguesPoi
     for (int placement = 0; placement < 4; ++placement)
         out.placementPointsTexts.push_back(
             LeaguesPointsText(leagues.GetPointsForGameResultPlacement(placement)));
+    // The points badge of the tier the person last saw (the one they played
+    // in), from the leagues art.
+    const auto* ladder = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(&leagues);
+    const auto tier = ladder ? ladder->GetLastSeenLeagueTier() : nullptr;
+    Engine::World* world = KVT::Common::KVTEngineContext::World();
+    if (tier && world && !tier->GetPointsBadgeSprite().empty())
+        out.pointsBadge = world->GetResources().Load<Engine::Texture>("leagues/art/" +
+                                                                      tier->GetPointsBadgeSprite());
     if (leagues.isSpecialOpponentCapabilityEnabled())
         if (const auto* special = leagues.specialOpponentManager())
             if (const auto* definition = special->GetSpecialOpponentDefinitionFromCurrentDeal()) {

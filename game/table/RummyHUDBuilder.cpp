@@ -147,7 +147,9 @@ RummyHUDAvatarView* MakeAvatarItem(Object& parent, const RummyHUDStyle& style) {
     avatar.avatar = &pictureImage;
     Image& outline = Filled(avatarObject, "SpecialOpponentOutline", Color(1, 0.8f, 0, 0.5f));
     avatar.specialOpponentOutline = &outline;
-    Object& rank = Element(avatarObject, "Rank", {0.6f, 0.6f}, {1, 1});
+    // The leagues rank just above the picture's right half: over neither the
+    // face nor the name under it.
+    Object& rank = Element(avatarObject, "Rank", {0.6f, 0.96f}, {1, 1.28f});
     Label& rankLabel = rank.Add<Label>();
     rankLabel.SetAutoSize(true);
     avatar.avatarRanking = &rankLabel;

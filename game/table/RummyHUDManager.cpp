@@ -278,11 +278,23 @@ ExpandableConfiguration RummyHUDManager::MakeAvatarOnlyContainerConfig() {
     return c;
 }
 
-ExpandableConfiguration RummyHUDManager::MakeAvatarAndScoreContainerConfig(bool isVertical) {
+ExpandableConfiguration RummyHUDManager::MakeAvatarAndScoreContainerConfig(bool isVertical,
+                                                                           float nameDepth) {
     ExpandableConfiguration c;
     c.numOfRows = isVertical ? 2 : 1;
     c.numOfCols = isVertical ? 1 : 2;
+    // Stacked, the score sits below the name that hangs under the avatar:
+    // the row gap is the name's share of the taller container.
+    if (isVertical && nameDepth > 0) c.spacesBetweenRows = {nameDepth / (2 + nameDepth)};
     return c;
+}
+
+float RummyHUDManager::AvatarNameDepth(const RummyHUDExpandableContainer& container) {
+    const auto* avatar = container.GetItem<RummyHUDAvatarView>();
+    const auto* name = avatar ? avatar->avatarName.Get() : nullptr;
+    const auto* rect = name ? RectTransform::Of(name->GetObject()) : nullptr;
+    // The name's lower anchor under the avatar, in avatar heights.
+    return rect ? std::max(0.0f, -rect->AnchorMin().y) : 0.0f;
 }
 
 void RummyHUDManager::InitializeAvatarContainer(RummyHUDExpandableContainer& container,
@@ -576,12 +588,14 @@ void RummyHUDManager::Reposition(const RummyPlayfieldPositionerBase& positioner)
         if (!rect) continue;
         const auto position = SeatPosition(seat);
         const bool side = position == PlayerPosition::Left || position == PlayerPosition::Right;
+        const float nameDepth = side ? AvatarNameDepth(*c) : 0.0f;
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetAnchoredPosition(positions[static_cast<std::size_t>(position)]);
-        rect->SetSizeDelta({showScore && !side ? w * 2 : w, showScore && side ? h * 2 : h});
+        rect->SetSizeDelta(
+            {showScore && !side ? w * 2 : w, showScore && side ? h * (2 + nameDepth) : h});
         if (auto* score = c->GetItem<RummyHUDPlayerScoreView>())
             score->GetObject().SetActive(showScore);
-        c->SetConfiguration(showScore ? MakeAvatarAndScoreContainerConfig(side)
+        c->SetConfiguration(showScore ? MakeAvatarAndScoreContainerConfig(side, nameDepth)
                                       : MakeAvatarOnlyContainerConfig());
         c->Refresh();
         // The indicator's right edge meets the avatar's right edge.

@@ -134,7 +134,12 @@ public:
     bool ShouldDisplayScoreForPlayerHud() const;
 
     static ExpandableConfiguration MakeAvatarOnlyContainerConfig();
-    static ExpandableConfiguration MakeAvatarAndScoreContainerConfig(bool isVertical);
+    // Side by side, or stacked with a gap for the name under the avatar
+    // (`nameDepth` avatar heights).
+    static ExpandableConfiguration MakeAvatarAndScoreContainerConfig(bool isVertical,
+                                                                     float nameDepth = 0);
+    // How far the seat's name label reaches under its avatar, in avatar heights.
+    static float AvatarNameDepth(const RummyHUDExpandableContainer& container);
     // A new avatar item (made under the HUD, then moved in), the grid and a
     // refresh, then a new score item; the next refresh places both. None is
     // attached without the item templates.

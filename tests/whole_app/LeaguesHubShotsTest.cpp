@@ -127,9 +127,9 @@ TEST_P(LeaguesHubShots, TheHubFromTheToolbarItsAnimationAndTheReadyPanelAfterAGa
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, LeaguesHubShots,
                          ::testing::Values(Screen{"720x1280", 720, 1280, 360, 60, 648, 60, 360, 758,
-                                                  644, 894, 360, 40},
+                                                  644, 894, 360, 64},
                                            Screen{"1280x720", 1280, 720, 640, 48, 1152, 48, 640,
-                                                  478, 956, 582, 1017, 74}),
+                                                  478, 956, 582, 1017, 93}),
                          [](const auto& info) {
                              return std::string(info.param.width > info.param.height ? "Landscape"
                                                                                      : "Portrait");

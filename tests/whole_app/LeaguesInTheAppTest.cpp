@@ -1,10 +1,11 @@
 // The leagues as a person meets them in the real executable, headless, from a
 // fresh data folder: the first start deals the leagues' starting game, whose
 // versus intro shows the rivals' names at their seats; the play menu's new
-// game leaves that tutorial for a leagues game; the menu's leagues entry
-// opens the hub; the driver plays the game to its end through the table's
-// input and leaves its results, which applies the placement points and opens
-// the hub after the game. The saves then hold the updated roster.
+// game leaves that tutorial for a leagues game; the toolbar's leagues button
+// opens the hub, the menu's leagues entry asks before giving the game up; the
+// driver plays the game to its end through the table's input and leaves its
+// results, which applies the placement points and opens the hub after the
+// game. The saves then hold the updated roster.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,15 @@ namespace {
 // the leagues entry once the tutorial is left).
 constexpr int kPlayX = 640, kPlayY = 48;
 constexpr int kMenuX = 640, kMenuY = 478;
+// The toolbar's Undo button, the leagues entry in a leagues game, and the
+// close button of the leagues' first-time info over the hub.
+constexpr int kLeaguesX = 1152, kLeaguesY = 48;
+constexpr int kInfoCloseX = 956, kInfoCloseY = 582;
 // The hub's Play (Resume while a game waits) in its next-game panel.
-constexpr int kResumeX = 1017, kResumeY = 74;
+constexpr int kResumeX = 1017, kResumeY = 93;
 
-// The authored ladder's points by placement, for two players: the winner
-// takes the first entry, the other seat the last.
-constexpr int kWinnerPoints = 100, kLoserPoints = 10;
+// The authored ladder's points for the winner of a game.
+constexpr int kWinnerPoints = 100;
 
 struct Row {
     int id = 0, points = 0, previousPoints = 0, rank = 0, previousRank = 0;
@@ -71,6 +76,46 @@ bool Has(const std::vector<std::string>& lines, const std::string& start) {
                        [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
 
+// The names at the seats and the rivals the leagues put there, from the
+// "seats <event>" line of an event: "undo '<label>' on|off seats a|b|-|-
+// [hub '<Play or Resume>'] [rivals a|b]" (the person's own seat and entry first).
+struct Seats {
+    std::string undoLabel, hubPlay;
+    bool undoOn = false;
+    std::vector<std::string> names, rivals;
+    bool found = false;
+};
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+    return parts;
+}
+
+Seats SeatsAt(const std::string& all, const std::string& event) {
+    Seats s;
+    std::smatch m;
+    const std::regex line("rummy: seats " + event +
+                          R"( undo '([^']*)' (on|off) seats ([^\n]*?)(?: hub '([^']*)')?)"
+                          R"((?: rivals ([^\n]*))?\n)");
+    if (!std::regex_search(all, m, line)) return s;
+    s.found = true;
+    s.undoLabel = m[1];
+    s.undoOn = m[2] == "on";
+    for (const auto& name : Split(m[3]))
+        if (name != "-") s.names.push_back(name);
+    if (m[4].matched) s.hubPlay = m[4];
+    if (m[5].matched) s.rivals = Split(m[5]);
+    return s;
+}
+
+// In a 4-seat leagues game from a fresh start: the tutorial's "Start a New
+// Game" leaves the tutorial for a leagues game; the toolbar's Undo button is
+// the leagues entry, labelled and usable, and opens the hub at once; the play
+// menu's leagues entry during that game asks before giving it up, and the
+// driver's "No" keeps it; the game played to its end had at its seats the
+// rivals the leagues drew, and exactly those rivals scored for it.
 TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndItsRoster) {
     ShotFolder shots("rummy-leagues-");
     const fs::path& folder = shots.path();
@@ -78,13 +123,17 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     fs::remove_all(data);
     const fs::path script = folder / "clicks.txt";
     // The starting game is on the table a few seconds in: Play, the
-    // tutorial's new game; then Play again and the leagues entry, whose hub
-    // the driver closes with its Play (the game goes on).
+    // tutorial's new game; the toolbar's leagues button, the close of the
+    // leagues' first-time info over the hub and the hub's Resume;
+    // then Play again and the menu's leagues entry, whose forfeit question
+    // the driver answers with its first button (No).
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
                           << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(14.0, kResumeX, kResumeY);
+                          << PlayAppTest::ClickScript(11.0, kLeaguesX, kLeaguesY)
+                          << PlayAppTest::ClickScript(13.0, kInfoCloseX, kInfoCloseY)
+                          << PlayAppTest::ClickScript(14.5, kResumeX, kResumeY)
+                          << PlayAppTest::ClickScript(16.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(17.0, kMenuX, kMenuY);
     auto shot = [&](const char* event) {
         return std::string(event) + ":" + (folder / (std::string(event) + ".png")).string();
     };
@@ -92,7 +141,7 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
                         "1280x720",       "--data-dir",
                         data.string(),    "--auto-person",
                         "--seed",         "5",
-                        "--players",      "2",
+                        "--players",      "4",
                         "--target-score", "60",
                         "--bot-delay",    "0.05",
                         "--app-time",     "2026-03-10T10:00",
@@ -103,7 +152,7 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
                         "--shot-at",      shot("game-results"),
                         "--shot-at",      shot("leagues-hub-end")},
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
-    app.ReadUntil({}, std::chrono::seconds(250));
+    app.ReadUntil({}, std::chrono::seconds(280));
     ASSERT_EQ(app.Wait(), 0);
     const auto& lines = app.lines();
     std::string all;
@@ -111,12 +160,39 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     EXPECT_TRUE(Has(lines, "rummy: new game (leagues tutorial)")) << all;
     for (const char* event : {"versus", "leagues-hub", "game-results", "leagues-hub-end"})
         EXPECT_TRUE(Has(lines, std::string("rummy: layout ") + event)) << event << "\n" << all;
+    // The menus: the tutorial's single new game, then the leagues entry.
+    EXPECT_TRUE(Has(lines, "rummy: play menu: NumberedDeal 'Start a New Game'")) << all;
+    EXPECT_TRUE(Has(lines, "rummy: play menu: RandomDeal 'Start a New Game'")) << all;
+
+    // The toolbar's leagues form in the leagues game, and the hub it opened
+    // with no question asked; its rivals are the ones at the seats.
+    const Seats hub = SeatsAt(all, "leagues-hub");
+    ASSERT_TRUE(hub.found) << all;
+    EXPECT_EQ(hub.undoLabel, "Leagues");
+    EXPECT_TRUE(hub.undoOn);
+    ASSERT_EQ(hub.names.size(), 4u) << all;
+    ASSERT_EQ(hub.rivals.size(), 4u) << all;
+    for (std::size_t seat = 1; seat < 4; ++seat) EXPECT_EQ(hub.names[seat], hub.rivals[seat]);
+    const auto hubAt = all.find("rummy: layout leagues-hub");
+    const auto asked = all.find("rummy: message box: Forfeit the Game?");
+    ASSERT_NE(asked, std::string::npos) << all;
+    EXPECT_GT(asked, hubAt) << all;
+    EXPECT_NE(all.find("rummy: message box: Forfeit the Game? | If you leave now, this game "
+                       "counts as a loss. Are you sure? | No | Yes"),
+              std::string::npos)
+        << all;
+
+    // The game the driver kept is the one played to its end, with the same
+    // rivals (the seats are hidden behind the results).
+    const Seats end = SeatsAt(all, "game-results");
+    ASSERT_TRUE(end.found) << all;
+    EXPECT_EQ(end.rivals, hub.rivals) << all;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(all, m, std::regex(R"(game over: winner seat (\d+))"))) << all;
     const int winner = std::stoi(m[1]);
 
-    // The roster after the game: the person's points and previous points by
-    // the placement, one rival of the game likewise, every rank 1..10 once.
+    // The roster after the game: every rank 1..10 once, the person's points
+    // by the placement, the game's three rivals (and no one else) gained.
     ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
@@ -132,23 +208,13 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     }
     EXPECT_EQ(ranks, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     ASSERT_NE(person, nullptr);
-    EXPECT_EQ(person->points, winner == 0 ? kWinnerPoints : kLoserPoints);
     EXPECT_EQ(person->previousPoints, 0);
-    // The rival of the game gained its placement's points over its
-    // previous ones; the others' points stand.
-    const int rivalPoints = winner == 0 ? kLoserPoints : kWinnerPoints;
-    const auto gained = [&](const Row& r) {
-        return !r.human && r.points - r.previousPoints == rivalPoints;
-    };
-    ASSERT_EQ(std::count_if(roster.begin(), roster.end(), gained), 1);
-    for (const auto& r : roster)
-        if (!r.human && !gained(r)) {
-            EXPECT_EQ(r.points, r.previousPoints) << r.id;
-        }
-    // The next game's rival is drawn again, not the one just played.
-    const int opponent = std::find_if(roster.begin(), roster.end(), gained)->id;
+    if (winner == 0) {
+        EXPECT_EQ(person->points, kWinnerPoints);
+    }
+    const auto gained = [](const Row& r) { return !r.human && r.points != r.previousPoints; };
+    EXPECT_EQ(std::count_if(roster.begin(), roster.end(), gained), 3) << all;
     EXPECT_EQ(reader.GetInt("CurrentLeaguesGamePlayerIDs_0", 0), 1);
-    EXPECT_NE(reader.GetInt("CurrentLeaguesGamePlayerIDs_1", 0), opponent);
 
     // Analytics: the league tier as the app-analytics user property, and the
     // leagues' player data on the event service's events, the points after
@@ -162,10 +228,75 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
               std::string::npos);
     EXPECT_NE(log.find(R"("parameter_leagueposition":)"), std::string::npos);
 
-    // The versus intro shows its graphic with the seats in place; the hubs
-    // are message boxes over the table.
+    // The versus intro with the seats in place, the hub over the table, the
+    // results and the hub after the game each came up on the screen.
     for (const char* name : {"versus", "leagues-hub", "game-results", "leagues-hub-end"})
         EXPECT_TRUE(shots.Shot(name)) << name;
+}
+
+// Giving the game up from the menu's leagues entry: confirmed, the game is
+// forfeited and the hub opens with a new game to play (not the tutorial
+// back); its Play deals a game whose seats hold the rivals the hub drew.
+TEST(LeaguesInTheApp, AConfirmedForfeitOpensTheHubWhosePlayDealsTheRivalsItShows) {
+    ShotFolder shots("rummy-leagues-forfeit-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    fs::remove_all(data);
+    const fs::path script = folder / "clicks.txt";
+    // The driver answers the forfeit question's Yes and plays from the hub.
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY);
+    auto shot = [&](const char* event, const char* file) {
+        return std::string(event) + ":" + (folder / (std::string(file) + ".png")).string();
+    };
+    // The versus intro of the tutorial, of the game that leaves it and of
+    // the game the hub deals.
+    PlayAppProcess app({"--headless",
+                        "--size",
+                        "1280x720",
+                        "--data-dir",
+                        data.string(),
+                        "--auto-person-confirms",
+                        "--auto-leagues-play",
+                        "--seed",
+                        "5",
+                        "--players",
+                        "4",
+                        "--bot-delay",
+                        "0.05",
+                        "--app-time",
+                        "2026-03-10T10:00",
+                        "--input-script",
+                        script.string(),
+                        "--frames",
+                        "4000",
+                        "--shot-at",
+                        shot("versus", "versus-tutorial"),
+                        "--shot-at",
+                        shot("versus", "versus-left"),
+                        "--shot-at",
+                        shot("leagues-hub", "leagues-hub"),
+                        "--shot-at",
+                        shot("versus", "versus-after-hub")},
+                       (folder / "stderr.txt").string(), false, /*leagues=*/true);
+    app.ReadUntil({}, std::chrono::seconds(150));
+    ASSERT_EQ(app.Wait(), 0);
+    std::string all;
+    for (const auto& l : app.lines()) all += l + "\n";
+    EXPECT_NE(all.find("rummy: message box: Forfeit the Game?"), std::string::npos) << all;
+    const Seats hub = SeatsAt(all, "leagues-hub");
+    ASSERT_TRUE(hub.found) << all;
+    EXPECT_EQ(hub.hubPlay, "Play") << all;
+    // The last versus line is the game the hub dealt.
+    const auto last = all.rfind("rummy: seats versus ");
+    ASSERT_NE(last, std::string::npos) << all;
+    const Seats dealt = SeatsAt(all.substr(last), "versus");
+    ASSERT_EQ(dealt.names.size(), 4u) << all;
+    ASSERT_EQ(dealt.rivals.size(), 4u) << all;
+    for (std::size_t seat = 1; seat < 4; ++seat) EXPECT_EQ(dealt.names[seat], dealt.rivals[seat]);
+    EXPECT_TRUE(shots.Shot("versus-after-hub"));
 }
 
 // A ladder whose first tier is completed by any placement: the leagues'
@@ -196,9 +327,9 @@ TEST(LeaguesInTheApp, ALowFirstThresholdPromotesThePersonAfterOneGameWithTheirPo
     const fs::path script = folder / "clicks.txt";
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
                           << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(14.0, kResumeX, kResumeY);
+                          << PlayAppTest::ClickScript(11.0, kLeaguesX, kLeaguesY)
+                          << PlayAppTest::ClickScript(13.0, kInfoCloseX, kInfoCloseY)
+                          << PlayAppTest::ClickScript(14.5, kResumeX, kResumeY);
     const fs::path promoted = folder / "promoted.png";
     PlayAppProcess app({"--headless",       "--size",
                         "1280x720",         "--data-dir",

@@ -1,8 +1,10 @@
 // Draws the arrow that marks the person's score box on the round results as
 // PNGs: a golden arrow (a shaft and a triangular head) with a dark outline
 // and a soft edge, 160 x 100 pointing down (short and wide) and pointing
-// right (long and narrow).
-// Deterministic.
+// right (long and narrow); and the game results' trophies, 256 x 256: a cup
+// with two handles on a stem and a base, a dark rim, a light stripe down the
+// bowl, in gold (a won game), silver (a lost one) and blue (a won online
+// game). Deterministic.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
 
 namespace {
@@ -71,12 +74,45 @@ bool Draw(const fs::path& file, bool pointRight) {
     return ArtTools::SavePicture(t, file);
 }
 
+// The trophy's outline on a 256 x 256 picture (y down), grown by `grow`
+// pixels: the bowl (straight sides down to a round bottom), the handles, the
+// stem and the base.
+ArtTools::Shape Trophy(float grow) {
+    using namespace ArtTools;
+    const float g = grow;
+    const Shape bowl =
+        Union({RoundRect(68 - g, 28 - g, 188 + g, 100, 4 + g), Disc(128, 100, 60 + g)});
+    const Shape handles =
+        Union({Arc(68, 78, 30, 16 + 2 * g, 90, 270), Arc(188, 78, 30, 16 + 2 * g, -90, 90)});
+    return Union({Minus(bowl, [g](float, float y) { return y > 158 + g; }), handles,
+                  RoundRect(112 - g, 150 - g, 144 + g, 196 + g, 3 + g),
+                  RoundRect(76 - g, 192 - g, 180 + g, 228 + g, 8 + g)});
+}
+
+bool DrawTrophy(const fs::path& file, Color32 fill, Color32 rim) {
+    using namespace ArtTools;
+    Texture t(256, 256);
+    Fill(t, Trophy(5), rim);
+    Fill(t, Trophy(0), fill);
+    // The light stripe down the bowl's left side.
+    const Color32 shine(255, 255, 255, 110);
+    Fill(
+        t, [](float x, float y) { return x > 90 && x < 106 && y > 40 && y < 130; }, shine);
+    return ArtTools::SavePicture(t, file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path out =
-        argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "results" / "arrows";
-    if (!ArtTools::MakeOutputFolder(out)) return 1;
-    const bool ok = Draw(out / "arrow_down.png", false) && Draw(out / "arrow_right.png", true);
+    const fs::path results =
+        argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets" / "results";
+    const fs::path arrows = results / "arrows", trophies = results / "trophies";
+    if (!ArtTools::MakeOutputFolder(arrows) || !ArtTools::MakeOutputFolder(trophies)) return 1;
+    bool ok = Draw(arrows / "arrow_down.png", false) && Draw(arrows / "arrow_right.png", true);
+    ok = DrawTrophy(trophies / "trophy_first.png", {255, 200, 40, 255}, {130, 80, 0, 255}) && ok;
+    ok = DrawTrophy(trophies / "trophy_second.png", {200, 205, 215, 255}, {90, 95, 110, 255}) && ok;
+    ok =
+        DrawTrophy(trophies / "trophy_first_online.png", {90, 200, 255, 255}, {20, 70, 130, 255}) &&
+        ok;
     return ok ? 0 : 1;
 }

@@ -136,10 +136,11 @@ TEST(GameResultsFlows, AWonOnlineGameShowsTheOnlineTrophy) {
         ASSERT_NE(run.screen, nullptr);
         auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
         ASSERT_NE(el, nullptr);
-        const Engine::Color shown = el->pageTwoTrophyImage->GetColor();
-        const Engine::Color expected = online ? el->firstPlaceOnlineTrophy : el->firstPlaceTrophy;
-        EXPECT_EQ(shown.r, expected.r);
-        EXPECT_EQ(shown.b, expected.b);
+        const auto& expected = online ? el->firstPlaceOnlineTrophy : el->firstPlaceTrophy;
+        ASSERT_TRUE(expected) << "the trophy picture did not load";
+        const auto shown = el->pageTwoTrophyImage->GetSprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetTexture().get(), expected.get());
     }
 }
 
@@ -160,7 +161,9 @@ TEST(GameResultsFlows, ALostGamesTrophyTakesTheLostTrophyMaterial) {
         EXPECT_EQ(material.get(), el->pageTwoTrophyDefaultFastMaterial.get());
         EXPECT_EQ(material->ShaderName(), "UI/Default_Fast");
         EXPECT_LT(material->MainColor().r, 1.0f) << "duller than the won trophy";
-        EXPECT_EQ(el->pageTwoTrophyImage->GetColor().r, el->secondPlaceTrophy.r);
+        const auto shown = el->pageTwoTrophyImage->GetSprite();
+        ASSERT_TRUE(shown && el->secondPlaceTrophy);
+        EXPECT_EQ(shown->GetTexture().get(), el->secondPlaceTrophy.get());
     }
 }
 

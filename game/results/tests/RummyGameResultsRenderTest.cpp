@@ -80,6 +80,11 @@ TEST_P(GameResultsRender, TwoSeatsTrophyAndBoxesInTotalOrder) {
         run.fx.Pixel(int(trophy.x + trophy.width / 2), int(trophy.y + trophy.height / 2));
     EXPECT_GT(gold.r, 240);
     EXPECT_NEAR(gold.g, 199, 4);
+    // A trophy's shape, not a box: its rectangle's corners show the panel.
+    for (const int dy : {3, int(trophy.height) - 4}) {
+        const auto corner = run.fx.Pixel(int(trophy.x + 3), int(trophy.y) + dy);
+        EXPECT_FALSE(corner.r > 200 && corner.g > 150 && corner.b < 100) << "corner at " << dy;
+    }
     const Engine::Rect a = run.fx.ScreenRect(first->GetObject());
     const Engine::Rect b = run.fx.ScreenRect(second->GetObject());
     EXPECT_LT(a.x + a.width, b.x) << "first box on the left";
@@ -219,7 +224,9 @@ TEST(GameResultsScreen, ALostTwoSeatGameHasASilverTrophyAndOutsideTheFlowNextDea
     EXPECT_FALSE(el->pageTwoBoxes[1]->gleamEffectImage->GetObject().IsActiveSelf())
         << "the person's box is second and did not win";
     EXPECT_TRUE(el->pageTwoBoxes[0]->gleamEffectImage->GetObject().IsActiveSelf());
-    EXPECT_NEAR(el->pageTwoTrophyImage->GetColor().b, 0.82f, 0.01f);
+    const auto trophy = el->pageTwoTrophyImage->GetSprite();
+    ASSERT_TRUE(trophy && el->secondPlaceTrophy) << "the silver trophy's picture";
+    EXPECT_EQ(trophy->GetTexture().get(), el->secondPlaceTrophy.get());
     el->displayedInEndGameFlow = false;
     std::vector<std::string> calls;
     run.screen->onClose = [&] { calls.push_back("close"); };

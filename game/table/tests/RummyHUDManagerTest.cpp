@@ -3,6 +3,9 @@
 // controls and the go-out button's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/localization/KVTLocalization.h"
@@ -112,6 +115,22 @@ TEST_F(HudScreen, ATwoSeatGameShowsSeatOneAtTheTopAndNeverTheOthers) {
     EXPECT_TRUE(hud->activeMiscTweeners.empty());
 }
 
+// Two components' rectangles share more than an edge (world space).
+bool Overlap(const Engine::Component& a, const Engine::Component& b) {
+    const auto box = [](const Engine::Component& c) {
+        const auto corners = Engine::UI::RectTransform::Of(c.GetObject())->GetWorldCorners();
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const auto& p : corners) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return std::array<float, 4>{x0, y0, x1, y1};
+    };
+    const auto p = box(a), q = box(b);
+    constexpr float kEdge = 0.01f;
+    return p[0] < q[2] - kEdge && q[0] < p[2] - kEdge && p[1] < q[3] - kEdge && q[1] < p[3] - kEdge;
+}
+
 TEST_F(HudScreen, ScoresShowFromTheScoringFlowOnWithWiderAndTallerSeats) {
     Deal(4, 1, 11);
     Frames(40);
@@ -128,12 +147,26 @@ TEST_F(HudScreen, ScoresShowFromTheScoringFlowOnWithWiderAndTallerSeats) {
     EXPECT_FLOAT_EQ(SeatRect(0).SizeDelta().x, bottom.x * 2);
     EXPECT_FLOAT_EQ(SeatRect(0).SizeDelta().y, bottom.y);
     EXPECT_FLOAT_EQ(SeatRect(1).SizeDelta().x, left.x);
-    EXPECT_FLOAT_EQ(SeatRect(1).SizeDelta().y, left.y * 2);
+    // A side seat is two avatars tall and the name between them.
+    const float depth = RummyHUDManager::AvatarNameDepth(*hud->container(1));
+    EXPECT_GT(depth, 0.1f);
+    EXPECT_FLOAT_EQ(SeatRect(1).SizeDelta().y, left.y * (2 + depth));
     // Bottom: avatar left, score right; side: avatar above, score below.
     auto* avatar = hud->container(0)->GetItem<Rummy::Table::RummyHUDAvatarView>();
     EXPECT_LT(Engine::UI::RectTransform::Of(avatar->GetObject())->AnchoredPosition().x, 0);
     auto* sideAvatar = hud->container(1)->GetItem<Rummy::Table::RummyHUDAvatarView>();
     EXPECT_GT(Engine::UI::RectTransform::Of(sideAvatar->GetObject())->AnchoredPosition().y, 0);
+    // On every seat the score and the name never meet, and the rank covers
+    // neither the face nor the name.
+    for (int seat = 0; seat < 4; ++seat) {
+        auto* c = hud->container(seat);
+        const auto* view = c->GetItem<Rummy::Table::RummyHUDAvatarView>();
+        const auto* name = view->avatarName.Get();
+        const auto* total = c->GetItem<Rummy::Table::RummyHUDPlayerScoreView>()->text.Get();
+        EXPECT_FALSE(Overlap(*name, *total)) << "seat " << seat;
+        EXPECT_FALSE(Overlap(*view->avatarRanking.Get(), *view->avatar.Get())) << "seat " << seat;
+        EXPECT_FALSE(Overlap(*view->avatarRanking.Get(), *name)) << "seat " << seat;
+    }
     // The score label shows the model's total with digit grouping.
     logic->activeGameModel().GetPlayerScore(0).totalScore = 1250;
     hud->RefreshPlayerScores();

@@ -3,6 +3,7 @@
 // geometry, the next-game panel's states and play step, the back key and
 // the dismissal.
 #include <algorithm>
+#include <utility>
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
@@ -13,6 +14,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundations/time/KVTDateTime.h"
 #include "meta/rewards/TBXAvatarTrophyReward.h"
 #include "meta/rewards/TBXUnlockableRewardsManager.h"
@@ -98,6 +100,20 @@ TEST(LeaguesHub, RowsStandOneGapApartFromTheBottomByRank) {
     }
     EXPECT_FLOAT_EQ(list->ContentHeight(),
                     gap + list->GetAllLines().size() * (list->GetAllLines()[0]->GetHeight() + gap));
+}
+
+// One notch of the mouse wheel moves the leaderboard by three rows, in both
+// orientations, as it moves the settings list.
+TEST(LeaguesHub, AWheelNotchScrollsTheLeaderboardByThreeRows) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        ScreensFixture f(width, height);
+        f.screens->ShowLeaguesHubUI();
+        auto* list = f.Shown().leaderboard.Get();
+        ASSERT_NE(list->scrollRect.Get(), nullptr);
+        const float pitch =
+            list->GetAllLines()[0]->GetHeight() + list->spaceBetweenListItemParticipants;
+        EXPECT_FLOAT_EQ(list->scrollRect->ScrollSensitivity(), 3 * pitch) << width;
+    }
 }
 
 TEST(LeaguesHub, BeforeTheRankAnimationRowsStandInTheirOldOrder) {

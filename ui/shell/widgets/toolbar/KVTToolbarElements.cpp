@@ -329,6 +329,9 @@ void KVTToolbarElements::SetUndoButtonLabel(const Content::LocString& textKey) {
     if (!button || !button->label) return;
     if (auto* localize = button->label->GetObject().Find<Content::LocalizeText>())
         localize->SetOverrideId(textKey);
+    else if (textKey.IsValid())
+        // A plain label takes the key's text in the current language.
+        button->label->SetText(textKey.Get());
 }
 
 // [SECTION] badges
