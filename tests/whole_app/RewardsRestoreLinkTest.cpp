@@ -1,9 +1,11 @@
 // A support restore link the app is opened with, made here with the
 // configured salt: the gold card back its reward hid is then offered in the
-// picker's Card Back tab, and the saves hold the reward unlocked and its card
-// back still to be seen. Screenshots are kept on failure.
+// picker's Card Back tab with its New mark, and the saves hold the reward
+// unlocked and its card back still to be seen until its tile was shown. Screenshots are kept on
+// failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -87,11 +89,29 @@ TEST(RewardsRestoreLink, TheRestoredCardBackIsOfferedAndSavedUnlockedAndToBeSeen
     ASSERT_TRUE(shot) << error;
     // The tiles' row holds a gold tile (the plain backs are blue, red and
     // green), wherever the centred row puts it (image rows from the top).
-    int gold = 0;
-    for (int y = 230; y <= 340; y += 10)
+    int gold = 0, goldRight = -1, goldTop = shot->Height();
+    for (int y = 200; y <= 400; y += 2)
         for (int x = 0; x < shot->Width(); ++x) {
             const Engine::Color32 c = shot->GetPixel(x, y);
-            if (c.r > 150 && c.g > 110 && c.b < 110 && c.r > c.b + 80) ++gold;
+            if (c.r > 150 && c.g > 110 && c.b < 110 && c.r > c.b + 80) {
+                gold += y >= 230 && y <= 340 && y % 10 == 0;
+                goldRight = std::max(goldRight, x);
+                goldTop = std::min(goldTop, y);
+            }
         }
     EXPECT_GT(gold, 300) << "no gold card back among the tiles";
+    // Its tile carries the red New mark at its top right.
+    int mark = 0;
+    for (int y = goldTop - 40; y <= goldTop + 40; ++y)
+        for (int x = goldRight - 120; x <= goldRight + 20; ++x) {
+            if (x < 0 || y < 0 || x >= shot->Width() || y >= shot->Height()) continue;
+            const Engine::Color32 c = shot->GetPixel(x, y);
+            mark += c.r > 190 && c.g < 70 && c.b < 70;
+        }
+    EXPECT_GT(mark, 150) << "the restored card back's tile shows no New mark";
+    // Once its tile was shown, the back counts as seen.
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    EXPECT_NE(reader.GetString("NeedsToBeSeenRewardsKey", "").value_or("").find("11=0"),
+              std::string::npos);
 }

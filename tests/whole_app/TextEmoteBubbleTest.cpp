@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/TableCoverRects.h"
+#include "tests/whole_app/TalkShotPixels.h"
 
 namespace fs = std::filesystem;
 
@@ -21,23 +22,10 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// The menu's line buttons.
-bool LineBlue(Engine::Color32 c) {
-    return c.r < 80 && c.g > 95 && c.g < 135 && c.b > 195;
-}
-bool White(Engine::Color32 c) {
-    return c.r > 245 && c.g > 245 && c.b > 245;
-}
+using PlayAppTest::LineBlue;
+using PlayAppTest::White;
 
-// Pixels of a kind in a box of image pixels (rows from the top).
-int Count(const Engine::Texture& shot, int x0, int y0, int x1, int y1,
-          bool (*kind)(Engine::Color32)) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(y1, shot.Height()); y += 2)
-        for (int x = std::max(0, x0); x < std::min(x1, shot.Width()); x += 2)
-            n += kind(shot.GetPixel(x, y)) ? 1 : 0;
-    return n;
-}
+constexpr auto* Count = &PlayAppTest::CountInShot;
 
 std::string Click(double at, int x, int y) {
     return PlayAppTest::ClickScript(at, x, y);

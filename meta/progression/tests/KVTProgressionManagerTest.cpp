@@ -7,6 +7,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/RummyProgressionManager.h"
+#include "meta/progression/tests/ProgressionTestProfile.h"
 #include "platform/config/KVTAppConfiguration.h"
 
 namespace {
@@ -15,20 +16,7 @@ using namespace KVT::Progression;
 using KVT::Common::KVTGameWonExpResult;
 using BonusType = KVTGameWonExpResult::BonusType;
 
-struct Profile : KVT::Profile::KVTIProgressionProfile {
-    std::uint32_t level = 1, exp = 0;
-    std::int32_t title = 0;
-    KVTGender gender = KVTGender::Unknown;
-    std::uint32_t GetPlayerProgressionLevel() const override { return level; }
-    void SetPlayerProgressionLevel(std::uint32_t l) override { level = l; }
-    std::uint32_t GetExpForCurrentPlayerProgressionLevel() const override { return exp; }
-    void SetExpForCurrentPlayerProgressionLevel(std::uint32_t e) override { exp = e; }
-    std::int32_t GetSelectedProgressionTitleID() const override { return title; }
-    void SetSelectedProgressionTitleID(std::int32_t id) override { title = id; }
-    KVTGender GetSelectedProgressionTitleGender() const override { return gender; }
-    void SetSelectedProgressionTitleGender(KVTGender g) override { gender = g; }
-    void ResetProgression() override { *this = Profile(); }
-};
+using ProgressionTest::Profile;
 
 class Progression : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "meta/boosts/TBXXPBoostHandler.h"
 #include "meta/progression/RummyProgressionLevelData.h"
 #include "meta/progression/RummyProgressionManager.h"
+#include "meta/progression/tests/ProgressionTestProfile.h"
 
 namespace {
 
@@ -20,20 +21,7 @@ using KVT::Common::KVTDateTime;
 using KVT::Common::KVTGameWonExpResult;
 using BonusType = KVTGameWonExpResult::BonusType;
 
-struct Profile : KVT::Profile::KVTIProgressionProfile {
-    std::uint32_t level = 1, exp = 0;
-    std::int32_t title = 0;
-    KVT::Profile::KVTGender gender = KVT::Profile::KVTGender::Unknown;
-    std::uint32_t GetPlayerProgressionLevel() const override { return level; }
-    void SetPlayerProgressionLevel(std::uint32_t l) override { level = l; }
-    std::uint32_t GetExpForCurrentPlayerProgressionLevel() const override { return exp; }
-    void SetExpForCurrentPlayerProgressionLevel(std::uint32_t e) override { exp = e; }
-    std::int32_t GetSelectedProgressionTitleID() const override { return title; }
-    void SetSelectedProgressionTitleID(std::int32_t id) override { title = id; }
-    KVT::Profile::KVTGender GetSelectedProgressionTitleGender() const override { return gender; }
-    void SetSelectedProgressionTitleGender(KVT::Profile::KVTGender g) override { gender = g; }
-    void ResetProgression() override { *this = Profile(); }
-};
+using ProgressionTest::Profile;
 
 // The manager over a game whose end the test decides.
 struct ScriptedGame : Rummy::Progression::RummyProgressionManager {

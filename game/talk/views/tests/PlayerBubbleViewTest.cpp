@@ -24,6 +24,17 @@ protected:
         TalkScreen::SetUp();
         BuildTalk(1280, 720);
     }
+    // A text line played on the bubble for five seconds; true once its
+    // body shows.
+    bool ShowsLine(TBXPlayerBubbleDynamic& view, const char* text) {
+        auto request = TBXEmoteRequest::GetDefaultRequest(1902);
+        request->lineId = 31001;
+        request->formattedEmoteText = text;
+        request->duration = 5.0f;
+        if (!view.model().TryPlayEmote(request)) return false;
+        RunFrames(3);
+        return view.IsBodyShown();
+    }
 };
 
 TEST_F(PlayerBubbleView, ShowsAPictureOrALineForItsTimeAndThenGoes) {
@@ -164,13 +175,7 @@ TEST_F(PlayerBubbleView, ABodyMovesOffAKeptOutPlaceButNeverTowardsItsTail) {
     auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(2);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::TopCenter);
-    auto request = TBXEmoteRequest::GetDefaultRequest(1902);
-    request->lineId = 31001;
-    request->formattedEmoteText = "Hello! Say something back!";
-    request->duration = 5.0f;
-    ASSERT_TRUE(view->model().TryPlayEmote(request));
-    RunFrames(3);
-    ASSERT_TRUE(view->IsBodyShown());
+    ASSERT_TRUE(ShowsLine(*view, "Hello! Say something back!"));
     const Engine::Rect free = BodyBox(*view);
     // Places as wide as the screen and more: no way clear sideways.
     const float left = free.x - 4000, wide = free.width + 8000;
@@ -201,13 +206,7 @@ TEST_F(PlayerBubbleView, ABodyThatCanOnlyClearAPlaceFarSidewaysStaysAtItsSeat) {
     auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(0);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->tailPosition(), TBXPlayerBubbleDynamic::TailPosition::BottomCenter);
-    auto request = TBXEmoteRequest::GetDefaultRequest(1902);
-    request->lineId = 31001;
-    request->formattedEmoteText = "Nice move!";
-    request->duration = 5.0f;
-    ASSERT_TRUE(view->model().TryPlayEmote(request));
-    RunFrames(3);
-    ASSERT_TRUE(view->IsBodyShown());
+    ASSERT_TRUE(ShowsLine(*view, "Nice move!"));
     const Engine::Rect free = BodyBox(*view);
     const Engine::Rect hand(free.x - 300, free.YMax() - free.height / 4, free.width + 600, 4000);
     bubbles->SetKeepOutRects({hand});
