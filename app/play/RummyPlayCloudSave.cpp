@@ -2,6 +2,7 @@
 
 #include "app/RummyGameManager.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "player/statistics/TBXStatistics.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
 #include "services/cloud/KVTCloudSaveClientAppleGallionContainer.h"
 #include "services/cloud/KVTCloudSaveClientQVCloud.h"
@@ -33,6 +34,13 @@ RummyPlayCloudSave::RummyPlayCloudSave(RummyGameManager& game,
         return;
     }
     KVTCloudSaveManager& m = *manager_;
+    if (auto* server = m.GetClient<KVT::Common::KVTCloudSaveClientQVCloud>()) {
+        server->hooks.isFreshInstall = [&game] { return game.isFreshInstall(); };
+        server->hooks.nonEventGamesEverWon = [&game] {
+            const auto* statistics = game.GetStatistics();
+            return statistics ? statistics->GetNonEventGamesEverWon() : 0;
+        };
+    }
     entry_ = std::make_unique<Entry>(m);
     game.managers.Attach("KVTCloudSaveManager", *entry_,
                          [] { return KVTCloudSaveManager::IsFeatureAvailable(); });

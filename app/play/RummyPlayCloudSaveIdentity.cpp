@@ -2,7 +2,9 @@
 
 #include "app/RummyGameManager.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 
 namespace Rummy::App {
 
@@ -32,8 +34,15 @@ RummyPlayIdentity::RummyPlayIdentity(RummyGameManager& game,
         return ads ? ads->GetQVXID() : std::string();
     };
     m.hooks.deleteGameDataWithoutSaving = [&game] { game.DeleteGameData(false); };
+    m.hooks.showDeleteMyDataFinal = [] {
+        if (auto* dataRights = KVT::Common::KVTUserDataRightsManager::instance())
+            dataRights->ShowDeleteMyDataFinal();
+    };
     m.hooks.resetPlayerAccountData = [&game] { game.ResetPlayerAccountData(); };
     m.hooks.clearCurrDeal = [&game] { game.ClearCurrDeal(); };
+    m.hooks.showPlayMenu = [] {
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowPlayMenu(nullptr);
+    };
     game.managers.Attach("KVTAuthenticationManager", m,
                          [] { return KVTAuthenticationManager::IsFeatureAvailable(); });
     game.SetAction("KVTAuthenticationManager.OnResume", [&m] { m.CheckPendingLoginState(); });

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/RummyGameManager.h"
@@ -19,7 +21,9 @@
 #include "app/tests/GameManagerTestFolder.h"
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
+#include "engine/net/HttpClient.h"
 #include "foundations/core/KVTISingletonManager.h"
+#include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTSaveWriter.h"
@@ -31,6 +35,7 @@
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/AndroidGMSUtils.h"
@@ -43,9 +48,17 @@
 #include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingCrashReportClient.h"
+#include "platform/tests/recorders/RecordingGoogleSignInPlugin.h"
+#include "player/statistics/TBXStatistics.h"
 #include "services/analytics/KVTAnalyticsDictionary.h"
+#include "services/cloud/KVTCloudSaveClientQVCloud.h"
 #include "services/cloud/tests/CloudSaveTestSupport.h"
+#include "services/identity/KVTAndroidGoogleSignIn.h"
+#include "services/privacy/KVTIUserDataRightsUI.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
+#include "services/rest/KVTNetworkingManager.h"
+#include "services/rest/tests/ScriptedHttpServer.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
@@ -1132,10 +1145,125 @@ TEST_F(GameManagerTest, CloudSaveStaysAbsentHereWhileAKeptManagerTakesItsPlaceIn
     EXPECT_FALSE(manager->cloudSaveLoadLatestAndSaveToCloud);
 }
 
+// The game server's cloud client of a scene that keeps it.
+class KeptServerCloudClient : public KVT::Common::KVTCloudSaveClientQVCloud {
+public:
+    bool CheckIfShouldBeDestroyed() const override { return false; }
+};
+
+TEST_F(GameManagerTest, AKeptServerCloudClientAsksTheGameForItsFreshInstallAndNonEventWins) {
+    manager->managers.Detach("KVTCloudSaveManager");
+    KVT::Common::KVTCloudSaveManager::Clients clients;
+    auto kept = std::make_unique<KeptServerCloudClient>();
+    auto* client = kept.get();
+    clients.push_back(std::move(kept));
+    Rummy::App::RummyPlayCloudSave cloud(
+        *manager, std::make_unique<KeepingCloudSaveManager>(std::move(clients)));
+    ASSERT_NE(cloud.manager(), nullptr);
+    ASSERT_TRUE(client->hooks.isFreshInstall && client->hooks.nonEventGamesEverWon);
+    EXPECT_EQ(client->hooks.isFreshInstall(), manager->isFreshInstall());
+    // Without the card-game statistics no game was won.
+    const auto* statistics = manager->GetStatistics();
+    EXPECT_EQ(client->hooks.nonEventGamesEverWon(),
+              statistics ? statistics->GetNonEventGamesEverWon() : 0);
+}
+
 class KeepingAuthenticationManager : public KVT::Common::KVTAuthenticationManager {
 protected:
     bool KeepsManagerAfterCreation() const override { return true; }
 };
+
+// The data-rights screens a test sees: only the final ones are recorded.
+class FinalScreensUI : public KVT::Common::KVTIUserDataRightsUI {
+public:
+    unsigned StartLoading() override { return 1; }
+    void StopLoading(unsigned) override {}
+    void ShowMessageBox(const MessageBox&) override {}
+    void ShowConfirmation(const Confirmation&) override {}
+    void ShowRequestStatus(const std::string&, const std::string&) override {}
+    void ShowRevoked(const std::string& titleKey, const std::string& bodyKey) override {
+        revoked.push_back(titleKey + "|" + bodyKey);
+    }
+    void ShowCaliforniaRights() override {}
+    void OpenUrl(const std::string&) override {}
+    bool IsInternetReachable() override { return true; }
+    std::vector<std::string> revoked;
+};
+
+// A kept identity manager against a game server on the loopback address,
+// with the platform sign-in answering from a worker thread.
+class KeptIdentityTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        manager->managers.Detach("KVTAuthenticationManager");
+        KVT::Common::KVTAndroidGoogleSignIn::SetPlugin(&plugin);
+        identity = std::make_unique<Rummy::App::RummyPlayIdentity>(
+            *manager, std::make_unique<KeepingAuthenticationManager>());
+        ASSERT_NE(identity->manager(), nullptr);
+        auto& auth = *identity->manager();
+        auth.quorvantServerAppIdSetting = "rummy-app";
+        auth.quorvantLoginURL = server.BaseUrl() + "/login";
+        auth.quorvantLinkURL = server.BaseUrl() + "/link";
+        auth.googleSignInWebClientID = "web-client";
+        auth.hooks.qvxid = [] { return std::string("qvx-1"); };
+    }
+    void TearDown() override {
+        identity.reset();
+        KVT::Common::KVTAndroidGoogleSignIn::SetPlugin(nullptr);
+        GameManagerTest::TearDown();
+    }
+    template <typename Pred>
+    bool PumpUntil(Pred done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            http.Update();
+            threads.DoUpdate(KVTTimeVals::ZERO);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    KVT::Testing::RecordingUIManager ui;
+    FinalScreensUI dataRightsUI;
+    KVT::Common::KVTUserDataRightsManager dataRights{dataRightsUI,
+                                                     KVT::Platform::KVTAppConfiguration::Current()};
+    Services::Testing::ScriptedHttpServer server;
+    Engine::Net::HttpClient http;
+    KVT::Common::KVTNetworkingManager networking{&http};
+    KVT::Common::KVTThreadManager threads;
+    KVT::Platform::RecordingGoogleSignInPlugin plugin;
+    std::unique_ptr<Rummy::App::RummyPlayIdentity> identity;
+};
+
+TEST_F(KeptIdentityTest, ADeletedPlayersLoginReplyEndsAtTheFinalMessage) {
+    server.Reply("/login", {403, R"({"errorCode":"GDPRDeletion"})"});
+    std::optional<KVT::Common::KVTCloudLoadResult> loaded;
+    identity->manager()->LoginToGameServer(false, [&](auto result) { loaded = result; });
+    ASSERT_TRUE(PumpUntil([&] { return loaded.has_value(); }));
+    EXPECT_EQ(dataRightsUI.revoked,
+              (std::vector<std::string>{"GDPR_SETTINGS_RTBF|GDPR_RTBF_FINAL_BODY"}));
+}
+
+TEST_F(KeptIdentityTest, AnAcceptedAccountSwitchEndsAtThePlayMenu) {
+    auto& auth = *identity->manager();
+    server.Reply("/login", {200, R"({"GamePlayerId":"player-1","SessionToken":"session-1"})"});
+    auth.LoginToGameServer(false, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return auth.HasValidSessionToken(); }));
+    // Signed in with a platform account before; the new one is linked to
+    // another player.
+    auth.UpdateLastProviderInfo("earlier-token", "APPLE");
+    server.Reply("/link", {200, R"({"GamePlayerId":"player-9"})"});
+    std::function<void(bool)> decide;
+    auth.AttemptGoogleAuthLogin(
+        false, [](bool, const std::string&, float) {},
+        [&](std::function<void(bool)> d) { decide = std::move(d); });
+    plugin.AnswerFromWorker(true, "google-user", "header.e30.sig", "");
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(decide); }));
+    decide(true);
+    EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "ShowPlayMenu"), ui.calls.end());
+}
 
 TEST_F(GameManagerTest, TheIdentityManagerGoesAwayHereWhileAKeptOneJoinsTheOrders) {
     using Rummy::App::RummyPlayIdentity;

@@ -1,6 +1,9 @@
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "content/localization/KVTLocalization.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -130,15 +133,21 @@ void KVTTimedEventLibraryManager::SetTimeLeftText(const std::string& prefix, std
     builder.clear();
     builder += prefix;
     const double truncated = std::trunc(approximateSecondsLeft);
-    if (!(truncated > SECONDS_PER_DAY)) {
+    // No time known (NaN) reads as the most time there is.
+    if (!std::isnan(truncated) && truncated <= SECONDS_PER_DAY) {
         const double clamped = std::max(0.0, truncated);
         Content::KVTLocalization::AppendTimeStringHours(static_cast<std::int32_t>(clamped),
                                                         builder);
         return;
     }
-    const double days = std::ceil(truncated / SECONDS_PER_DAY);
+    // The day count is a 32-bit number: more days than it holds show its
+    // largest value.
+    constexpr double kMostDays = std::numeric_limits<std::int32_t>::max();
+    const double days = std::isnan(truncated)
+                            ? kMostDays
+                            : std::min(kMostDays, std::ceil(truncated / SECONDS_PER_DAY));
     builder += Content::KVTLocalization::Get(Content::LocKey::KVT::SPECIAL_EVENTS_TIME_DAYS_LEFT,
-                                             std::to_string(static_cast<long long>(days)));
+                                             std::to_string(static_cast<std::int32_t>(days)));
 }
 
 }  // namespace KVT::TimedEvents

@@ -1,5 +1,6 @@
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -42,13 +43,24 @@ void KVTJigsawThumbnailToggle::OnCreated() {
     if (auto* l = progressText.Get()) textColor = l->GetColor();
 }
 
+namespace {
+
+// A progress a caller computed for a puzzle without pieces (0 / 0) is none.
+float ValidProgress(float progress) {
+    return std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
+}
+
+}  // namespace
+
 std::string KVTJigsawThumbnailToggle::ProgressText(float progress) {
-    return std::to_string(static_cast<int>(std::nearbyint(static_cast<double>(progress) * 100.0))) +
-           "%";
+    const double percent = static_cast<double>(ValidProgress(progress)) * 100.0;
+    return std::to_string(static_cast<int>(std::nearbyint(percent))) + "%";
 }
 
 std::int32_t KVTJigsawThumbnailToggle::MaskIndex(std::int32_t count, float progress) {
-    return static_cast<std::int32_t>(std::floor(static_cast<float>(count) * progress)) - 1;
+    return static_cast<std::int32_t>(
+               std::floor(static_cast<float>(count) * ValidProgress(progress))) -
+           1;
 }
 
 void KVTJigsawThumbnailToggle::SetPuzzleImage(const Engine::Sprite* sprite) {

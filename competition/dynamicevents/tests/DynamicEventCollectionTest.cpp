@@ -303,35 +303,40 @@ public:
     KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
 };
 
-class DynamicEventCollectionSaving : public StorageTest::StorageEnvironment {};
-
-TEST_F(DynamicEventCollectionSaving, AKindsDataSurvivesAFailingSaveAndARestart) {
-    using CloudSaveType = KVT::Common::KVTGameManagerBase::CloudSaveType;
-    {
-        DynamicEventWorld world;
-        KVT::Common::KVTStorageManager storage;
-        SavingGameManager gm(folder);
-        auto manager = std::make_shared<FlakyManager>();
+// One run of the app: the store on disk, a game manager whose save chain is
+// the collection, and the flaky kind registered with it.
+struct SavingRun {
+    explicit SavingRun(const std::string& folder) : gm(folder) {
         world.collection.Register(manager);
         gm.AddSaveable(&world.collection);
-        manager->AttemptToActivateNewEvent(Day(0, 13), false);
-        ASSERT_TRUE(gm.SavePreferences(true, true, CloudSaveType::DontSave));
+    }
+    bool Save() {
+        const bool written = gm.SavePreferences(
+            true, true, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
         KVT::Common::KVTSaveWriter::WaitForAll();
-
-        manager->failSave = true;
-        EXPECT_FALSE(gm.SavePreferences(true, true, CloudSaveType::DontSave))
-            << "a save that lost a kind's data reports failure";
-        KVT::Common::KVTSaveWriter::WaitForAll();
+        return written;
     }
     DynamicEventWorld world;
     KVT::Common::KVTStorageManager storage;
-    SavingGameManager gm(folder);
-    auto manager = std::make_shared<FlakyManager>();
-    world.collection.Register(manager);
-    gm.AddSaveable(&world.collection);
-    gm.LoadAllData();
-    ASSERT_TRUE(manager->activeEventOfKind());
-    EXPECT_EQ(manager->activeEventOfKind()->progressArchive().scheduledStartDate, Day(0));
+    SavingGameManager gm;
+    std::shared_ptr<FlakyManager> manager = std::make_shared<FlakyManager>();
+};
+
+class DynamicEventCollectionSaving : public StorageTest::StorageEnvironment {};
+
+TEST_F(DynamicEventCollectionSaving, AKindsDataSurvivesAFailingSaveAndARestart) {
+    {
+        SavingRun run(folder);
+        run.manager->AttemptToActivateNewEvent(Day(0, 13), false);
+        ASSERT_TRUE(run.Save());
+        run.manager->failSave = true;
+        EXPECT_FALSE(run.Save()) << "a save that lost a kind's data reports failure";
+    }
+    SavingRun restarted(folder);
+    restarted.gm.LoadAllData();
+    auto active = restarted.manager->activeEventOfKind();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->progressArchive().scheduledStartDate, Day(0));
 }
 
 TEST(DynamicEventCollection, TheFirstUpdateClearsSeenResultsOnceTheServerTimeIsKnown) {

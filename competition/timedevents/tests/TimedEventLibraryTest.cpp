@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -195,6 +197,12 @@ TEST(TimedEventTimeLeft, UpToADayInHoursThenInDaysRoundedUp) {
     EXPECT_EQ(text, "00:00:00");
     KVTTimedEventLibraryManager::SetTimeLeftText("", text, 3725.0);
     EXPECT_EQ(text, "01:02:05");
+    // Beyond the day count's range, and no time known: the most days.
+    for (double seconds : {1e30, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        KVTTimedEventLibraryManager::SetTimeLeftText("", text, seconds);
+        EXPECT_EQ(text, "2147483647 days left") << seconds;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // input turned off as a counted lock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +42,13 @@ TEST(JigsawThumbnail, PercentHalvesToEvenAndMaskSteps) {
         float progress;
         const char* text;
         std::int32_t mask;
-    } cases[] = {{2 / 16.0f, "12%", 0}, {6 / 16.0f, "38%", 2}, {0, "0%", -1}, {1, "100%", 7}};
+    } cases[] = {{2 / 16.0f, "12%", 0},
+                 {6 / 16.0f, "38%", 2},
+                 {0, "0%", -1},
+                 {1, "100%", 7},
+                 // A puzzle without pieces: 0 / 0.
+                 {std::numeric_limits<float>::quiet_NaN(), "0%", -1},
+                 {std::numeric_limits<float>::infinity(), "0%", -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(KVTJigsawThumbnailToggle::ProgressText(c.progress), c.text);
         EXPECT_EQ(KVTJigsawThumbnailToggle::MaskIndex(8, c.progress), c.mask) << c.progress;

@@ -60,13 +60,16 @@ TEST(BlockerRulesTest, TheListRuleTakesTheFirstListedLevelAbove) {
     EXPECT_EQ(GetBlockerTargetLevelFromList(1, {}), -1);
 }
 
+// A map's size and blocker rule, and the levels it blocks.
+struct FiniteMapCase {
+    std::int32_t total, distance;
+    Mode mode;
+    std::vector<KVTBlockerRange> ranges;
+    std::vector<std::int32_t> levels;
+};
+
 TEST(BlockerRulesTest, AFiniteMapListsEveryBlockerButItsLastLevel) {
-    const struct {
-        std::int32_t total, distance;
-        Mode mode;
-        std::vector<KVTBlockerRange> ranges;
-        std::vector<std::int32_t> levels;
-    } cases[] = {
+    const FiniteMapCase cases[] = {
         {20, 5, Mode::SkipPosition, {}, {6, 11, 16}},
         {16, 5, Mode::SkipPosition, {}, {6, 11}},  // 16 is the last level
         {5, 5, Mode::SkipPosition, {}, {}},
@@ -89,12 +92,7 @@ TEST(BlockerRulesTest, AFiniteMapListsEveryBlockerButItsLastLevel) {
 }
 
 TEST(BlockerRulesTest, TheLevelsAMapBlocksAreThoseTheNextBlockerRuleReaches) {
-    const struct {
-        std::int32_t total, distance;
-        Mode mode;
-        std::vector<KVTBlockerRange> ranges;
-        std::vector<std::int32_t> levels;
-    } cases[] = {
+    const FiniteMapCase cases[] = {
         {20, 5, Mode::SkipPosition, {}, {6, 11, 16}},
         {16, 5, Mode::SkipPosition, {}, {6, 11, 16}},  // a blocker can stand on the last level
         // After the moved blocker the rule goes back to its regular places.
