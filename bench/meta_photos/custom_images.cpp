@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "meta/photos/KVTCustomImageFiles.h"
 #include "meta/photos/KVTImagePickerCrop.h"
@@ -43,8 +44,9 @@ void BM_SaveBackground(benchmark::State& state) {
                                           GetBestFitCropTransformation({1080, 2400}, {4096, 3072}),
                                           GetBestFitCropTransformation({2400, 1080}, {4096, 3072}));
     KVTCustomImageFiles files(folder);
+    Engine::Material cropper;
     for (auto _ : state)
-        benchmark::DoNotOptimize(files.SaveCustomBackground(params, 2400, 1080, nullptr));
+        benchmark::DoNotOptimize(files.SaveCustomBackground(params, 2400, 1080, cropper, nullptr));
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveBackground)->Unit(benchmark::kMillisecond);
@@ -54,7 +56,9 @@ void BM_SaveCardBack(benchmark::State& state) {
     const KVTImagePickerCropParams params(Picture(), "file://picture",
                                           GetBestFitCropTransformation({102, 152}, {4096, 3072}));
     KVTCustomImageFiles files(folder);
-    for (auto _ : state) benchmark::DoNotOptimize(files.SaveCustomCardBack(params, nullptr));
+    Engine::Material cropper;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(files.SaveCustomCardBack(params, cropper, nullptr));
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveCardBack)->Unit(benchmark::kMillisecond);
