@@ -191,10 +191,11 @@ TEST_F(ShellServices, TheTablesHooksAnswerAndAbsentFeaturesStayUnset) {
         {"setTitleGender", static_cast<bool>(s.setTitleGender)},
         {"makeWorldCupFlagPicker", static_cast<bool>(r.makeWorldCupFlagPicker)},
         {"isCustomerServiceResponseWaiting", static_cast<bool>(r.isCustomerServiceResponseWaiting)},
-        {"openLeaguesHub", static_cast<bool>(ui.openLeaguesHub)},
         {"isTournamentGameActive", static_cast<bool>(ui.isTournamentGameActive)},
     };
     for (const auto& [name, set] : unset) EXPECT_FALSE(set) << name;
+    // The leagues are this game's: the toolbar's leagues form opens their hub.
+    EXPECT_TRUE(ui.openLeaguesHub);
 }
 
 TEST_F(ShellServices, AFullScreenViewHidesTheSeatsHUDUntilItIsDismissed) {

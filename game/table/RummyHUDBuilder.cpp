@@ -403,7 +403,12 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     // also while it is faded out.
     hud.vSRootCanvasGroup->SetBlocksRaycasts(false);
     Filled(versus, "Background", style.versusBackground).SetRaycastTarget(false);
-    Label& versusLabel = Text(versus, "VS", Color(1, 1, 1, 1));
+    // The letters over the seats (made by Init below), so that the person's
+    // avatar passing the middle does not hide them.
+    Object& versusText = Fill(hudObject, "VersusText");
+    hud.vSTextCanvasGroup = &versusText.Add<CanvasGroup>();
+    hud.vSTextCanvasGroup->SetBlocksRaycasts(false);
+    Label& versusLabel = Text(versusText, "VS", Color(1, 1, 1, 1));
     versusLabel.SetText("VS");
     versusLabel.SetRaycastTarget(false);
     hud.vSText = &versusLabel;
@@ -418,8 +423,10 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     KVT::UI::KVTLayout device;
     device.device = current.device;
     hud.Init(current, device);
-    // The card action buttons over the seats made by Init: a button over the
-    // middle of the hand stands where the person's seat is.
+    // The versus letters and the card action buttons over the seats made by
+    // Init: a button over the middle of the hand stands where the person's
+    // seat is.
+    versusText.SetAsLastSibling();
     buttons.SetAsLastSibling();
     // Over everything else, the seats made by Init included: the emote
     // system's bubbles.

@@ -179,8 +179,13 @@ void RummyHUDManager::Init(const KVT::UI::KVTLayout& currentLayout,
         goOut->ToggleGoOutButton(false, false);
     }
     StopAllOnlineMatchmakingUI();
-    if (auto* vs = vSRootCanvasGroup.Get()) vs->SetAlpha(0.0f);
+    SetVersusAlpha(0.0f);
     if (auto* deck = deckCanvasGroup.Get()) deck->SetAlpha(1.0f);
+}
+
+void RummyHUDManager::SetVersusAlpha(float alpha) {
+    for (auto* group : {vSRootCanvasGroup.Get(), vSTextCanvasGroup.Get()})
+        if (group) group->SetAlpha(alpha);
 }
 
 void RummyHUDManager::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {

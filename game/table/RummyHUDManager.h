@@ -337,8 +337,12 @@ public:
     Engine::Handle<RummyHUDTurnTimerUIController> turnTimerUIController;
     std::unique_ptr<RummyHUDTurnTimerManager> turnTimerManager;
     Engine::Handle<Engine::UI::CanvasGroup> vSRootCanvasGroup;
-    // The versus graphic's text (never changed at run time).
+    // The versus graphic's text (never changed at run time), in a layer of its
+    // own over the seats, faded with the graphic.
     Engine::Handle<Engine::UI::Label> vSText;
+    Engine::Handle<Engine::UI::CanvasGroup> vSTextCanvasGroup;
+    // Both layers of the versus graphic at one alpha.
+    void SetVersusAlpha(float alpha);
     // Above the HUD: the emote system puts its bubbles under it.
     Engine::Handle<Engine::Object> overHudParent;
     // The hint label's group, which the hint manager fades.

@@ -55,7 +55,7 @@ void RummyLeaguesVersusAnimationController::Animate(bool showVS,
     if (showVS && hud) {
         hud->SetVisibilityForContainers(true, false, 0.0f, 0.0f,
                                         KVT::UI::KVTTweenerBase::TweenEasing::Linear);
-        if (auto* vs = hud->vSRootCanvasGroup.Get()) vs->SetAlpha(1.0f);
+        hud->SetVersusAlpha(1.0f);
         if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get()) {
             decal->EnableBackgroundDecal(true);
             decal->SetAlpha(1.0f);
@@ -168,9 +168,10 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
         for (const auto& [rect, at] : places)
             if (auto* r = rect.Get()) r->SetAnchoredPosition(at);
     };
-    if (auto* vs = hud->vSRootCanvasGroup.Get())
-        sequence_->AddTweener(AlphaFadeVsText(vs, false, t.fadeAndSlide.duration, D,
-                                              KVT::UI::KVTTweenerBase::TweenEasing::Linear));
+    for (auto* vs : {hud->vSRootCanvasGroup.Get(), hud->vSTextCanvasGroup.Get()})
+        if (vs)
+            sequence_->AddTweener(AlphaFadeVsText(vs, false, t.fadeAndSlide.duration, D,
+                                                  KVT::UI::KVTTweenerBase::TweenEasing::Linear));
     if (RummyBackgroundDecal* decal = table_.backgroundDecal.Get()) {
         Engine::Handle<RummyBackgroundDecal> handle(decal);
         sequence_->AddTweener(KVTGenericTweener::WithAction(
@@ -196,7 +197,7 @@ void RummyLeaguesVersusAnimationController::Reset() {
         decal->EnableBackgroundDecal(false);
     if (RummyHUDManager* hud = table_.hud()) {
         if (auto* deck = hud->deckCanvasGroup.Get()) deck->SetAlpha(1.0f);
-        if (auto* vs = hud->vSRootCanvasGroup.Get()) vs->SetAlpha(0.0f);
+        hud->SetVersusAlpha(0.0f);
     }
     auto* deck = table_.deck();
     if (!deck) return;

@@ -57,10 +57,29 @@ TEST_F(VersusIntro, TheIntroTakesNoClicksSoTheButtonsUnderItDo) {
         events.RaycastAll(at, hits);
         for (const auto& hit : hits) {
             const Engine::Object* o = hit.object.Get();
-            while (o != nullptr && o != &versus) o = o->Parent();
+            while (o != nullptr && o != &versus && o != &hud->vSTextCanvasGroup->GetObject())
+                o = o->Parent();
             EXPECT_EQ(o, nullptr) << hit.object.Get()->Name() << " at " << at.x << "," << at.y;
         }
     }
+}
+
+// The versus letters are drawn after every seat (over the person's avatar
+// as it passes the middle), the graphic's backdrop before them.
+TEST_F(VersusIntro, TheLettersDrawOverTheSeatsAndTheBackdropUnderThem) {
+    Deal(4, 1, 11);
+    Frames(10);
+    const Engine::Object& letters = hud->vSTextCanvasGroup->GetObject();
+    const Engine::Object& backdrop = hud->vSRootCanvasGroup->GetObject();
+    ASSERT_EQ(letters.Parent(), backdrop.Parent());
+    for (int seat = 0; seat < 4; ++seat) {
+        const Engine::Object& container = hud->container(seat)->GetObject();
+        ASSERT_EQ(container.Parent(), letters.Parent());
+        EXPECT_GT(letters.SiblingIndex(), container.SiblingIndex()) << seat;
+        EXPECT_LT(backdrop.SiblingIndex(), container.SiblingIndex()) << seat;
+    }
+    EXPECT_EQ(hud->vSText->GetText(), "VS");
+    EXPECT_FLOAT_EQ(hud->vSTextCanvasGroup->Alpha(), 0.0f);
 }
 
 TEST_F(VersusIntro, ANormalGameFadesInTheStockAloneAndThenDeals) {
@@ -95,6 +114,7 @@ TEST_F(VersusIntro, ATwoSeatLeaguesGameFliesInOnlyItsSeatsFromTheirSides) {
     int done = 0;
     intro().Animate(true, false, [&] { ++done; });
     EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(hud->vSTextCanvasGroup->Alpha(), 1.0f);
     EXPECT_FALSE(hud->container(2)->GetObject().IsActiveSelf());
     // Before D = 0.4 s nothing flies.
     Frames(6);
