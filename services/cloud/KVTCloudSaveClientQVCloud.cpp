@@ -186,7 +186,7 @@ std::string KVTCloudSaveClientQVCloud::IdentityJson(bool withDevice,
 
 void KVTCloudSaveClientQVCloud::Send(const std::string& url, std::string body,
                                      std::function<void(const KVTRESTResponse&)> onAnswer) {
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = alive_.Watch();
     KVTNetworkingManager::ExecuteAsyncRESTRequest(
         KVTRESTMethod::POST, url, "",
         [alive, onAnswer = std::move(onAnswer)](const KVTRESTResponse& response) {

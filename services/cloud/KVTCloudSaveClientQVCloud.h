@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "game/base/services/KVTICloudSaveClient.h"
 #include "services/cloud/KVTCloudSaveClientBase.h"
@@ -162,7 +163,7 @@ private:
 
     // The read being settled found the server below this device's version.
     bool adoptServerVersionOnConfirm_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    KVTAliveToken alive_;
 };
 
 }  // namespace KVT::Common

@@ -101,7 +101,7 @@ void KVTCloudSaveManager::OnAppResume() {
             target->LoadLatestCloud();
             continue;
         }
-        std::weak_ptr<int> alive = alive_;
+        const auto alive = alive_.Watch();
         timers->StartFrameTimer(2, [this, alive, target](Timer::KVTTimerBase&) {
             if (alive.expired()) return;
             for (const auto& c : clients)

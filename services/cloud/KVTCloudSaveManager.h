@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "services/cloud/KVTCloudSaveClientBase.h"
 
@@ -73,7 +74,7 @@ protected:
 private:
     static inline KVTCloudSaveManager* s_instance = nullptr;
     // Timers started by a resume do nothing once the manager is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    KVTAliveToken alive_;
 };
 
 }  // namespace KVT::Common

@@ -200,7 +200,7 @@ ordered_json KVTAuthenticationManager::GetProviderDataDict(
 
 void KVTAuthenticationManager::Send(const std::string& url, std::string body,
                                     std::function<void(const KVTRESTResponse&)> onAnswer) {
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = alive_.Watch();
     KVTNetworkingManager::ExecuteAsyncRESTRequest(
         KVTRESTMethod::POST, url, "",
         [alive, onAnswer = std::move(onAnswer)](const KVTRESTResponse& response) {
@@ -432,7 +432,7 @@ void KVTAuthenticationManager::BeginAccountSwitch(const std::string& type,
         CancelAccountSwitch();
         return;
     }
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = alive_.Watch();
     accountSwitchPromptCallback([this, alive](bool accepted) {
         if (alive.expired()) return;
         if (accepted)
@@ -454,7 +454,7 @@ void KVTAuthenticationManager::AcceptAccountSwitch() {
     accountSwitchTimeInMS =
         static_cast<float>(std::max(0.0, (ClockSeconds() - accountSwitchTimeBegan) * 1000.0));
     ClearSessionToken();
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = alive_.Watch();
     LoginToGameServer(true, [this, alive](KVTCloudLoadResult result) {
         if (alive.expired() || !onAccountSwitchInitialLoadResult) return;
         onAccountSwitchInitialLoadResult(result == KVTCloudLoadResult::DataLoadedSuccessfully,
@@ -495,7 +495,7 @@ void KVTAuthenticationManager::AttemptGoogleAuthLogin(bool silently, Result call
     }
     googleSignInCallback = std::move(callback);
     accountSwitchPromptCallback = std::move(prompt);
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = alive_.Watch();
     KVTAndroidGoogleSignIn::StartGoogleSignInFlowAndroid(
         googleSignInWebClientID, silently,
         [this, alive](bool success, const std::string& userId, const std::string& token,
@@ -593,7 +593,7 @@ void KVTAuthenticationManager::HandleAppleSignInUrl(std::string_view url) {
 void KVTAuthenticationManager::CheckPendingLoginState() {
     auto* timers = Timer::KVTTimerManager::instance();
     if (!timers) return;
-    std::weak_ptr<int> alive = alive_;
+    const auto alive = alive_.Watch();
     timers->StartCountdownTimer(NUM_SECONDS_TO_WAIT_FOR_DEEPLINK_PROCESSING,
                                 [this, alive](Timer::KVTTimerBase&) {
                                     if (alive.expired() || !waitingforAppleSignInOnAndroid) return;

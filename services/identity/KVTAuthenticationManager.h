@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTIAuthenticationManager.h"
@@ -254,7 +255,7 @@ private:
     SignInCallback googleSignInCallback, appleSignInCallback;
     AccountSwitchPromptCallback accountSwitchPromptCallback;
     // Answers and timers that arrive after the manager is gone do nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    KVTAliveToken alive_;
 
     friend class KVTAuthenticationManagerTestAccess;
 };
