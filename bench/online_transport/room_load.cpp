@@ -11,10 +11,12 @@
 // client (peak resident growth of the process over the clients alive at the
 // peak; the services, which keep no record here, and their threads count in
 // it), the worst and the 99.9th-percentile frame of a client (its drain and
-// its table's play; the worst also in this thread's own time) and games whose scores differ from
-// the service's (must be 0). Not run by the test command: bench_online_transport_room_load, with
-// --benchmark_filter=/10/ for a small run (a few minutes on a loaded
-// machine; the whole run some ten times that).
+// its table's play; the worst also in this thread's own time), the worst
+// drain alone (the table's stand-in player searches its legal moves, which
+// the client's network side does not pay for), and the games whose scores
+// differ from the service's (must be 0). Not run by the test command:
+// bench_online_transport_room_load, with --benchmark_filter=/10/ for a small
+// run (one to three minutes on a busy machine; the whole run some seven).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -115,7 +117,7 @@ void BM_RoomLoad(benchmark::State& s) {
         }
         int gameNumber = 0, gamesPlayed = 0, mismatches = 0, drops = 0;
         long long messages = 0;
-        double worstFrameMs = 0, worstFrameCpuMs = 0;
+        double worstFrameMs = 0, worstFrameCpuMs = 0, worstDrainMs = 0, worstDrainCpuMs = 0;
         // Frame times in 50 us steps, for the 99.9th percentile.
         std::vector<long long> frameHistogram(4000, 0);
         long long frames = 0;
@@ -151,12 +153,18 @@ void BM_RoomLoad(benchmark::State& s) {
                     const auto frameStart = Clock::now();
                     const double cpuStart = ThreadCpuMs();
                     ran += player.events->Drain();
+                    const double drainCpuMs = ThreadCpuMs() - cpuStart;
+                    const double drainMs =
+                        std::chrono::duration<double, std::milli>(Clock::now() - frameStart)
+                            .count();
                     player.client->attachment.Play();
                     const double ms =
                         std::chrono::duration<double, std::milli>(Clock::now() - frameStart)
                             .count();
                     worstFrameMs = std::max(worstFrameMs, ms);
                     worstFrameCpuMs = std::max(worstFrameCpuMs, ThreadCpuMs() - cpuStart);
+                    worstDrainMs = std::max(worstDrainMs, drainMs);
+                    worstDrainCpuMs = std::max(worstDrainCpuMs, drainCpuMs);
                     ++frameHistogram[std::min<std::size_t>(static_cast<std::size_t>(ms * 20),
                                                            frameHistogram.size() - 1)];
                     ++frames;
@@ -198,6 +206,8 @@ void BM_RoomLoad(benchmark::State& s) {
         s.counters["messages_per_s"] = static_cast<double>(messages) / seconds;
         s.counters["worst_frame_ms"] = worstFrameMs;
         s.counters["worst_frame_cpu_ms"] = worstFrameCpuMs;
+        s.counters["worst_drain_ms"] = worstDrainMs;
+        s.counters["worst_drain_cpu_ms"] = worstDrainCpuMs;
         long long below = 0;
         std::size_t bucket = 0;
         while (bucket + 1 < frameHistogram.size() &&
