@@ -1,5 +1,7 @@
 #include "events/braintraining/KVTBrainTrainingEventRewardsStatus.h"
 
+#include "foundations/util/KVTStoredRange.h"
+
 namespace KVT::Events::BrainTraining {
 
 void KVTBrainTrainingEventRewardsStatus::SaveMyData(Common::KVTIStorageWriter& writer) {
@@ -9,8 +11,10 @@ void KVTBrainTrainingEventRewardsStatus::SaveMyData(Common::KVTIStorageWriter& w
 }
 
 void KVTBrainTrainingEventRewardsStatus::LoadMyData(Common::KVTIStorageReader& reader) {
-    highestCompletedBadgeTier =
-        static_cast<KVTBrainTrainingEventBadgeTier>(reader.GetInt(HIGHEST_TIER_KEY, 0));
+    // A stored tier beyond the badge tiers loads as the nearest one.
+    highestCompletedBadgeTier = static_cast<KVTBrainTrainingEventBadgeTier>(
+        Common::StoredClamp(HIGHEST_TIER_KEY, reader.GetInt(HIGHEST_TIER_KEY, 0), 0,
+                            static_cast<std::int32_t>(KVTBrainTrainingEventBadgeTier::Fourth)));
     LoadNewlyEarned(reader);
     earnedDate = reader.GetDateTime(EARNED_DATE_KEY, System::DateTime());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The reward status of a royal garden event: its garden status, with the
-// shared newly-earned mark and (in memory only) the date it was earned.
+// shared newly-earned mark and (in memory only) the date it was earned. A
+// stored status beyond the gardens loads as the nearest one, with a log line.
 #include "events/framework/KVTEventRewardsStatusBase.h"
 #include "events/royalgarden/KVTRoyalGardenEventGardenStatus.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Events::RoyalGarden {
 
@@ -18,8 +20,9 @@ public:
         SaveNewlyEarned(writer);
     }
     void LoadMyData(Common::KVTIStorageReader& reader) override {
-        gardenStatus =
-            static_cast<KVTRoyalGardenEventGardenStatus>(reader.GetInt(GARDEN_STATUS_KEY, 0));
+        gardenStatus = static_cast<KVTRoyalGardenEventGardenStatus>(Common::StoredClamp(
+            GARDEN_STATUS_KEY, reader.GetInt(GARDEN_STATUS_KEY, 0), 0,
+            static_cast<std::int32_t>(KVTRoyalGardenEventGardenStatus::ThirdGarden)));
         LoadNewlyEarned(reader);
     }
 

@@ -14,9 +14,11 @@
 
 #include "events/framework/KVTEventArchive.h"
 #include "events/framework/KVTEventArchiveCollection.h"
+#include "events/travel/KVTTravelLevelList.h"
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Events::Travel {
 
@@ -37,7 +39,10 @@ public:
     }
     void LoadMyData(Common::KVTIStorageReader& reader) override {
         KVTEventArchive<TEventInstance>::LoadMyData(reader);
-        eventProgress = reader.GetInt(EVENT_PROGRESS_KEY, 0);
+        // The collection ranks and sums the progress of its archives.
+        eventProgress =
+            Common::StoredClamp(EVENT_PROGRESS_KEY, reader.GetInt(EVENT_PROGRESS_KEY, 0), 0,
+                                MAX_STORED_NUMBER_OF_NODES);
     }
 
     // The status as the kind's type, or none when it is of another type.

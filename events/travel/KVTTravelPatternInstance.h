@@ -3,6 +3,8 @@
 // number of levels, the badge levels, the ending-soon prompt flag and the
 // map's blocker, with their stored keys. The kind gives its defaults at
 // construction (its manager's defaults); an instance keeps its own copies.
+// A stored level count outside 1..MAX_STORED_NUMBER_OF_NODES, and a stored
+// progress beyond the level count, load as the nearest bound with a log line.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "events/framework/KVTEventInstance.h"
 #include "events/map/KVTSagaMapBlockerDefinition.h"
 #include "events/travel/KVTTravelLevelList.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Events::Travel {
 
@@ -73,7 +76,11 @@ public:
     }
     void LoadMyData(Common::KVTIStorageReader& reader) override {
         Base::LoadMyData(reader);
-        numberOfNodes = reader.GetInt(NUMBER_OF_NODES_KEY, defaults_.numberOfNodes);
+        numberOfNodes = Common::StoredClamp(
+            NUMBER_OF_NODES_KEY, reader.GetInt(NUMBER_OF_NODES_KEY, defaults_.numberOfNodes), 1,
+            MAX_STORED_NUMBER_OF_NODES);
+        this->eventProgress =
+            Common::StoredClamp(Base::EVENT_PROGRESS_KEY, this->eventProgress, 0, numberOfNodes);
         const std::string levels =
             reader.GetString(BADGE_LEVELS_KEY, std::string()).value_or(std::string());
         badgeLevels_ = levels.empty() ? defaults_.badgeLevels : ParseStoredLevels(levels);

@@ -3,14 +3,14 @@
 // scale), whether the reward collection has yet to show the last one, and
 // when it was earned, over the framework's reward status; keys "BadgeStatus",
 // "NewlyEarnedBadge" and "BadgeEarnedDate". A stored status beyond the scale
-// loads as its nearest end.
-#include <algorithm>
+// loads as its nearest end, with a log line.
 #include <cstdint>
 
 #include "events/framework/KVTEventRewardsStatusBase.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Events::Travel {
 
@@ -34,8 +34,9 @@ public:
         writer.SetDateTime(EARNED_DATE_KEY, earnedDate);
     }
     void LoadMyData(Common::KVTIStorageReader& reader) override {
-        SetCurrentRewardStatusValue(
-            std::clamp(reader.GetInt(BADGE_STATUS_KEY, 0), 0, static_cast<std::int32_t>(Highest)));
+        SetCurrentRewardStatusValue(Common::StoredClamp(BADGE_STATUS_KEY,
+                                                        reader.GetInt(BADGE_STATUS_KEY, 0), 0,
+                                                        static_cast<std::int32_t>(Highest)));
         LoadNewlyEarned(reader);
         earnedDate = reader.GetDateTime(EARNED_DATE_KEY, System::DateTime::MinValue());
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "events/braintraining/tests/BrainTrainingFixture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace KVT::Events::BrainTraining::Testing {
 namespace {
@@ -185,6 +186,27 @@ TEST_F(BrainTrainingHubCard, PendingBadgeShowsTheClaimText) {
               std::string::npos);
     EXPECT_EQ(e.GetMaxNumberOfIconsToDisplayInEventsHub(), 4);
     EXPECT_TRUE(e.ShouldShowCompletedIconInEventsHub());
+}
+
+// A damaged save's tier beyond the badge tiers loads as the nearest one, with
+// a log line.
+TEST(BrainTrainingRewardsStatus, AStoredTierBeyondTheTiersLoadsAsTheNearestWithALogLine) {
+    const struct {
+        std::int32_t stored;
+        Tier loaded;
+    } cases[] = {{5, Tier::Fourth}, {2147483647, Tier::Fourth}, {-100, Tier::NONE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        KVTDictionaryStorage store;
+        store.SetInt(KVTBrainTrainingEventRewardsStatus::HIGHEST_TIER_KEY, c.stored);
+        KVT::Testing::LogCapture log;
+        KVTBrainTrainingEventRewardsStatus loaded;
+        loaded.LoadMyData(store);
+        EXPECT_EQ(loaded.highestCompletedBadgeTier, c.loaded);
+        EXPECT_NE(log.All().find(KVTBrainTrainingEventRewardsStatus::HIGHEST_TIER_KEY),
+                  std::string::npos)
+            << log.All();
+    }
 }
 
 TEST(BrainTrainingArchive, KeepsMiniGamesAndTheTierAcrossASave) {

@@ -7,6 +7,7 @@
 #include "events/royalgarden/KVTRoyalGardenMiniGame.h"
 #include "events/royalgarden/tests/RoyalGardenFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "meta/minigames/KVTMiniGameManager.h"
 
 namespace KVT::Events::RoyalGarden::Testing {
@@ -193,6 +194,22 @@ TEST(GardenRewardsStatus, StoresItsGardenStatusAndUnseenMarkUnderTheirKeys) {
     EXPECT_TRUE(loaded.IsRewardEarned());
     EXPECT_TRUE(loaded.IsNewlyEarned());
     EXPECT_EQ(loaded.GetCurrentRewardStatusValue(), 3);
+}
+
+// A damaged save's garden status beyond the gardens loads as the nearest one,
+// with a log line.
+TEST(GardenRewardsStatus, AStoredStatusBeyondTheGardensLoadsAsTheNearestWithALogLine) {
+    const struct { std::int32_t stored, loaded; } cases[] = {{4, 3}, {2147483647, 3}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Common::KVTDictionaryStorage store;
+        store.SetInt("GardenStatus", c.stored);
+        KVT::Testing::LogCapture log;
+        KVTRoyalGardenEventRewardsStatus loaded;
+        loaded.LoadMyData(store);
+        EXPECT_EQ(loaded.GetCurrentRewardStatusValue(), c.loaded);
+        EXPECT_NE(log.All().find("\"GardenStatus\""), std::string::npos) << log.All();
+    }
 }
 
 }  // namespace

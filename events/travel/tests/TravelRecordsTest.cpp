@@ -3,6 +3,7 @@
 // and the deal objective with its solution codec.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,53 @@ TEST(TravelRecords, BadgeLevelsLoadDefaultsWhenEmptyAndKeepBadPiecesAsZero) {
         KVTTravelEventInstance e([](int id) { return Definition(id); }, {30, {10, 20, 30}});
         e.LoadMyData(store);
         EXPECT_EQ(e.badgeLevels(), c.levels) << c.stored;
+    }
+}
+
+// A damaged save's level count, progress and badge status load within their
+// ranges, each with a log line naming its key.
+TEST(TravelRecords, StoredCountsProgressAndBadgesOutOfRangeLoadClampedWithALogLine) {
+    constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
+    struct Stored {
+        std::int32_t nodes, progress, badge, archiveProgress;
+    };
+    const struct {
+        Stored stored;
+        Stored loaded;
+        const char* logged;  // the key named in the log; null for none
+    } cases[] = {
+        {{40, 12, 1, 7}, {40, 12, 1, 7}, nullptr},
+        {{big, 0, 0, 0}, {MAX_STORED_NUMBER_OF_NODES, 0, 0, 0}, "\"NumberOfNodes\""},
+        {{0, 0, 0, 0}, {1, 0, 0, 0}, "\"NumberOfNodes\""},
+        {{-5, 0, 0, 0}, {1, 0, 0, 0}, "\"NumberOfNodes\""},
+        {{30, 31, 0, 0}, {30, 30, 0, 0}, "\"EventProgress\""},
+        {{30, -1, 0, 0}, {30, 0, 0, 0}, "\"EventProgress\""},
+        {{30, 0, 99, 0}, {30, 0, 3, 0}, "\"BadgeStatus\""},
+        {{30, 0, -2, 0}, {30, 0, 0, 0}, "\"BadgeStatus\""},
+        {{30, 0, 0, big}, {30, 0, 0, MAX_STORED_NUMBER_OF_NODES}, "\"EventProgress\""},
+        {{30, 0, 0, -1}, {30, 0, 0, 0}, "\"EventProgress\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged ? c.logged : "in range");
+        Common::KVTDictionaryStorage instanceStore;
+        instanceStore.SetInt("NumberOfNodes", c.stored.nodes);
+        instanceStore.SetInt("EventProgress", c.stored.progress);
+        instanceStore.SetInt("Reward_BadgeStatus", c.stored.badge);
+        Common::KVTDictionaryStorage archiveStore;
+        archiveStore.SetInt("EventProgress", c.stored.archiveProgress);
+        Testing::LogCapture log;
+        KVTTravelEventInstance e([](int id) { return Definition(id); }, {30, {10, 20, 30}});
+        e.LoadMyData(instanceStore);
+        KVTTravelEventArchive a;
+        a.LoadMyData(archiveStore);
+        EXPECT_EQ(e.GetNumberOfLevelsInEvent(), c.loaded.nodes);
+        EXPECT_EQ(e.GetEventProgress(), c.loaded.progress);
+        EXPECT_EQ(e.rewardsStatusTyped()->GetCurrentRewardStatusValue(), c.loaded.badge);
+        EXPECT_EQ(a.eventProgress, c.loaded.archiveProgress);
+        if (c.logged)
+            EXPECT_NE(log.All().find(c.logged), std::string::npos) << log.All();
+        else
+            EXPECT_EQ(log.All().find("Stored value"), std::string::npos) << log.All();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyRegionDetector.h"
@@ -194,6 +195,23 @@ TEST_F(ManagerFixture, SaveAndLoadKeepOnlyOwnFilesThatExist) {
     store.SetString("PersistedUnlockedAvatars", "{not json");
     back->LoadMyData(store);
     EXPECT_TRUE(back->GetPersistedUnlockedAvatarDefinitions().empty());
+}
+
+TEST_F(ManagerFixture, AStoredAvatarIdBelowZeroGivesTheDefaultWithALogLine) {
+    const struct {
+        std::int32_t stored, loaded;
+        bool logged;
+    } cases[] = {{944, 944, false}, {0, 0, false}, {-1, 0, true}, {-99999, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetInt(RummyAvatarManager::USERS_CURR_AVATAR_ID_KEY, c.stored);
+        KVT::Testing::LogCapture log;
+        auto loaded = Make();
+        loaded->LoadMyData(store);
+        EXPECT_EQ(loaded->GetUsersCurrAvatarId(), c.loaded);
+        EXPECT_EQ(log.All().find("UsersCurrAvatarId") != std::string::npos, c.logged) << log.All();
+    }
 }
 
 TEST_F(ManagerFixture, ComposedAvatarMissingFromTheCatalogueStaysStored) {
