@@ -60,6 +60,13 @@ namespace Rummy::App {
 
 namespace {
 
+// No card of the stock is on its way: its top card rests, or the stock is
+// empty (a long round drew it out before the discards are turned over).
+bool StockAtRest(RummyPlayTable& table) {
+    const auto* top = table.table().drawStack()->GetTopCard();
+    return top == nullptr || !top->IsMoving();
+}
+
 // Where the table's key places are on the screen (pixels, origin bottom
 // left): the stock's and the discard pile's top cards, each hand's middle
 // card, the shown results screen's Next button; and that screen's scores.
@@ -477,8 +484,7 @@ void RummyPlaySession::Frame() {
         if (round && !round->IsRoundOver() &&
             round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
             round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
-            !table.table().drawStack()->GetTopCard()->IsMoving() &&
-            watch_->onPersonsTurn(TableFacts(logic)))
+            StockAtRest(table) && watch_->onPersonsTurn(TableFacts(logic)))
             driverHeld_ = true;
     }
     if (!eventShots_.empty()) {
@@ -498,7 +504,7 @@ void RummyPlaySession::Frame() {
         else if (loading.done() && round && !round->IsRoundOver() &&
                  round->GetWaitingForInputPlayerIndex() == logic.GetAppUserIndex() &&
                  round->IsWaitingForInputOfType(typeid(Model::RummyModelPhaseDraw)) &&
-                 !table.table().drawStack()->GetTopCard()->IsMoving()) {
+                 StockAtRest(table)) {
             ShootEvent("dealt");
             if (adSeen_) ShootEvent("dealt-after-ad");
             int melds = 0;

@@ -1,25 +1,18 @@
 #include "foundations/util/KVTStoredRange.h"
 
-#include <charconv>
 #include <string>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTTextFormat.h"
 
 namespace KVT::Common::StoredRangeDetail {
 namespace {
 
 template <typename T>
-std::string Text(T value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-template <typename T>
 void Log(std::string_view name, T value, T min, T max, const T* used) {
-    KVTLogger::LogError("Stored value \"" + std::string(name) + "\" of " + Text(value) +
-                        " is outside [" + Text(min) + ", " + Text(max) + "]; " +
-                        (used ? Text(*used) + " is used" : std::string("it is refused")));
+    KVTLogger::LogError("Stored value \"" + std::string(name) + "\" of " + ToFormatText(value) +
+                        " is outside [" + ToFormatText(min) + ", " + ToFormatText(max) + "]; " +
+                        (used ? ToFormatText(*used) + " is used" : std::string("it is refused")));
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ DesktopAdControl2Client::DesktopAdControl2Client(IAdControl2Listener* listener,
     // returned, and a ready call made before would be lost.
     LoadParams();
     worker_ = std::thread([this] { Run(); });
-    auto postReady = [this, alive = std::weak_ptr<int>(alive_)] {
-        if (!alive.expired()) Post([this] { listener_->FireAdParamsReady(); });
-    };
+    auto postReady = alive_.Guard([this] { Post([this] { listener_->FireAdParamsReady(); }); });
     if (presenter_)
         presenter_->AtNextFrame(std::move(postReady));
     else
@@ -42,7 +40,6 @@ DesktopAdControl2Client::DesktopAdControl2Client(IAdControl2Listener* listener,
 }
 
 DesktopAdControl2Client::~DesktopAdControl2Client() {
-    alive_.reset();
     {
         std::lock_guard lock(queueMutex_);
         stopping_ = true;

@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "services/adcontrol/DesktopAdParams.h"
 #include "services/adcontrol/IAdControl2Client.h"
 #include "services/adcontrol/IAdControl2Listener.h"
@@ -134,9 +135,9 @@ private:
                   Read read);
 
     IAdControl2Listener* listener_;
-    // Dropped first on destruction: a ready call still waiting for the next
-    // frame is not made.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // A ready call still waiting for the next frame when the client goes is
+    // not made.
+    KVT::Common::KVTAliveToken alive_;
     std::string paramsFilePath_;
     IDesktopAdPresenter* presenter_;
     Clock clock_;

@@ -52,12 +52,9 @@ std::string CloudLoadResultName(KVTCloudLoadResult result) {
 KVTCloudSaveClientBase::KVTCloudSaveClientBase()
     : lastTimeDataReadSuccessfully(System::DateTime::MinValue()),
       lastTimeDataLoadedThatIsNewToDevice(System::DateTime::MinValue()),
-      lastTimeDataSavedToCloudFromThisDevice(System::DateTime::MinValue()),
-      alive_(std::make_shared<KVTCloudSaveClientBase*>(this)) {}
+      lastTimeDataSavedToCloudFromThisDevice(System::DateTime::MinValue()) {}
 
-KVTCloudSaveClientBase::~KVTCloudSaveClientBase() {
-    *alive_ = nullptr;
-}
+KVTCloudSaveClientBase::~KVTCloudSaveClientBase() = default;
 
 // ---- Stored hash -----------------------------------------------------------
 
@@ -247,14 +244,11 @@ void KVTCloudSaveClientBase::LoadLastSaveFileFromCloud(LoadCompletion onComplete
     }
     isThereAnInCompleteCloudCallbackThisSession = true;
     startRequestTime = std::chrono::steady_clock::now();
-    std::weak_ptr<KVTCloudSaveClientBase*> alive = alive_;
-    ReadDataFromCloudServer(
-        [alive, onComplete = std::move(onComplete)](
+    ReadDataFromCloudServer(alive_.Guard(
+        [this, onComplete = std::move(onComplete)](
             bool error, std::string data, CloudLoadResult errorCode, std::string errorInfo) {
-            auto self = alive.lock();
-            if (!self || *self == nullptr) return;
-            (*self)->OnReadAnswer(error, data, errorCode, std::move(errorInfo), onComplete);
-        });
+            OnReadAnswer(error, data, errorCode, std::move(errorInfo), onComplete);
+        }));
 }
 
 void KVTCloudSaveClientBase::OnReadAnswer(bool error, const std::string& data,
@@ -408,12 +402,10 @@ bool KVTCloudSaveClientBase::SaveCurrentDataToCloud(CloudSaveType rules) {
     submittedDataSentToCloud = std::move(data);
     SaveAllFilesAndDataToDisk();
     isThereAnInCompleteCloudCallbackThisSession = true;
-    std::weak_ptr<KVTCloudSaveClientBase*> alive = alive_;
-    WriteDataToCloudServer(submittedDataSentToCloud, [alive](bool error, std::string errorInfo) {
-        auto self = alive.lock();
-        if (!self || *self == nullptr) return;
-        (*self)->OnWriteAnswer(error, std::move(errorInfo));
-    });
+    WriteDataToCloudServer(submittedDataSentToCloud,
+                           alive_.Guard([this](bool error, std::string errorInfo) {
+                               OnWriteAnswer(error, std::move(errorInfo));
+                           }));
     return true;
 }
 

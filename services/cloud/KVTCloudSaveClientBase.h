@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/time/DateTime.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "services/cloud/KVTCloudSaveIndicatorLogic.h"
@@ -173,7 +174,7 @@ private:
     // The last read kept an unreadable cloud copy aside.
     bool lastReadKeptUnreadableCopyAside_ = false;
     // Answers that arrive after the client is gone are dropped.
-    std::shared_ptr<KVTCloudSaveClientBase*> alive_;
+    KVTAliveToken alive_;
 };
 
 }  // namespace KVT::Common

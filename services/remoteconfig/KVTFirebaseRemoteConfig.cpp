@@ -13,6 +13,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTTextFormat.h"
 
 namespace KVT::Common {
 
@@ -92,16 +93,12 @@ void KVTFirebaseRemoteConfig::Initialize(Platform::KVTFirebaseApp* app, bool ena
         return;
     }
     // The client may answer later: the callbacks hold the wrapper's token.
-    std::weak_ptr<bool> alive = alive_;
     GetFirebaseInstallationId(
-        [this, alive](const std::string& id) {
-            if (!alive.expired()) OnInstallationId(id);
-        },
-        [this, alive](const std::string& error) {
-            if (!alive.expired())
-                OnFirebaseRemoteConfigInitFailed(
-                    "[Firebase] Could not obtain firebase installation id: " + error);
-        });
+        alive_.Guard([this](const std::string& id) { OnInstallationId(id); }),
+        alive_.Guard([this](const std::string& error) {
+            OnFirebaseRemoteConfigInitFailed(
+                "[Firebase] Could not obtain firebase installation id: " + error);
+        }));
 }
 
 void KVTFirebaseRemoteConfig::OnInstallationId(const std::string& id) {
@@ -118,11 +115,8 @@ void KVTFirebaseRemoteConfig::OnInstallationId(const std::string& id) {
                                               SOURCE_INITIALIZATION_FAILED);
                            },
                            SOURCE_INITIALIZATION);
-    GetAuthToken(
-        [this, alive = std::weak_ptr<bool>(alive_)](const std::string& token) {
-            if (!alive.expired()) firebaseAuthToken_ = token;
-        },
-        {});
+    GetAuthToken(alive_.Guard([this](const std::string& token) { firebaseAuthToken_ = token; }),
+                 {});
 }
 
 void KVTFirebaseRemoteConfig::GetFirebaseInstallationId(
@@ -232,17 +226,6 @@ double KVTFirebaseRemoteConfig::GetRemoteConfigValueDouble(std::string_view key,
     return defaultValue;
 }
 
-namespace {
-
-template <typename T>
-std::string NumberText(T value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-}  // namespace
-
 template <typename T, typename Getter>
 T KVTFirebaseRemoteConfig::GetRemoteConfigValueClamped(std::string_view key, T defaultValue, T min,
                                                        T max, Getter get) const {
@@ -250,10 +233,10 @@ T KVTFirebaseRemoteConfig::GetRemoteConfigValueClamped(std::string_view key, T d
     const T read = (this->*get)(key, defaultValue);
     const T clamped = std::clamp(read, min, max);
     if (clamped != read)
-        OnGetValueClampedExceptionsCaught(
-            std::out_of_range("Firebase: Remote Config parameter \"" + std::string(key) + " : " +
-                              NumberText(read) + "\" is outside the valid range [" +
-                              NumberText(min) + ", " + NumberText(max) + "] for this parameter."));
+        OnGetValueClampedExceptionsCaught(std::out_of_range(
+            "Firebase: Remote Config parameter \"" + std::string(key) + " : " + ToFormatText(read) +
+            "\" is outside the valid range [" + ToFormatText(min) + ", " + ToFormatText(max) +
+            "] for this parameter."));
     return clamped;
 }
 

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/core/KVTISaveable.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
@@ -183,7 +184,8 @@ private:
     bool isInitialized_ = false;
     std::string firebaseInstallationId_;
     std::string firebaseAuthToken_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Guards the client's late answers.
+    KVTAliveToken alive_;
     bool listening_ = false;
     std::vector<ValuesCallback> onInitialized_;
     std::vector<std::pair<int, ValuesCallback>> onValuesActivated_;

@@ -95,8 +95,7 @@ double SteadySeconds() {
 // --- The creation step ---
 
 KVTDynamicContentManager::KVTDynamicContentManager(const fs::path& persistentDataPath,
-                                                   Common::KVTWebImageTransfers& transfers)
-    : alive_(std::make_shared<KVTDynamicContentManager*>(this)) {
+                                                   Common::KVTWebImageTransfers& transfers) {
     try {
         dlcFolder_ = persistentDataPath / dlcDirectoryName;
         const fs::path images = dlcFolder_ / dlcImageCacheDirectoryName;
@@ -228,10 +227,8 @@ void KVTDynamicContentManager::LoadLocalManifest() {
                 promos_.push_back(std::move(promo));
 
         imageCache_->DeleteUnusedImages();
-        std::weak_ptr<KVTDynamicContentManager*> alive = alive_;
-        imageCache_->WaitForAllDownloadsToComplete([alive] {
-            if (const auto self = alive.lock()) (*self)->HandleDownloadsCompleted();
-        });
+        imageCache_->WaitForAllDownloadsToComplete(
+            alive_.Guard([this] { HandleDownloadsCompleted(); }));
     } catch (const std::exception& e) {
         KVTLogger::LogErrorFormat(
             "KVTDynamicContentManager - Unable to load local config. Reason: {0}",
@@ -300,14 +297,12 @@ void KVTDynamicContentManager::DownloadManifestForNextSession() {
     query.emplace_back("signature", signature);
     const std::string url =
         ReplaceAll(endpointUrl_, CLIENT_VERSION_TOKEN, Common::KVTUtil::versionFull());
-    std::weak_ptr<KVTDynamicContentManager*> alive = alive_;
     Common::KVTNetworkingManager::ExecuteAsyncRESTRequest(
         Common::KVTRESTMethod::GET, url, "",
-        [alive](const Common::KVTRESTResponse& response) {
-            const auto self = alive.lock();
-            if (!self || response.responseStatus != Common::KVTResponseStatus::Completed) return;
-            (*self)->HandleManifestReply(response.content);
-        },
+        alive_.Guard([this](const Common::KVTRESTResponse& response) {
+            if (response.responseStatus != Common::KVTResponseStatus::Completed) return;
+            HandleManifestReply(response.content);
+        }),
         query, services.manifestTimeoutSeconds);
 }
 
@@ -386,15 +381,11 @@ void KVTDynamicContentManager::HandleMainAssetHasBeenCached(
     box.title = "CUSTOMIZATION_DOWNLOAD_FAILED_TITLE";
     box.message = "CUSTOMIZATION_DOWNLOAD_FAILED_BODY";
     box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Warning_";
-    std::weak_ptr<KVTDynamicContentManager*> alive = alive_;
     const std::int32_t id = definition.UniqueId;
-    box.button1 = {"OK",
-                   [alive, id] {
-                       const auto self = alive.lock();
-                       if (!self) return;
-                       for (const auto& d : (*self)->dynamicBackgrounds_)
+    box.button1 = {"OK", alive_.Guard([this, id] {
+                       for (const auto& d : dynamicBackgrounds_)
                            if (d->UniqueId == id) d->RaiseDownloadProgress(1.0f);
-                   },
+                   }),
                    Common::KVTMessageBoxButton::ButtonColor::Blue};
     box.button2Hidden = true;
     ui->ShowMessageBox(std::move(box));
@@ -437,26 +428,19 @@ void KVTDynamicContentManager::ShowPromo(const KVTDynamicContentPromo& promo,
     box.title = promo.popupTitle;
     box.message = promo.popupBody;
     box.imageTexture = std::move(image);
-    std::weak_ptr<KVTDynamicContentManager*> alive = alive_;
     const std::int32_t firstTarget = promo.targetBackgroundIds.front();
-    box.button2 = {"CUSTOMIZE",
-                   [alive, firstTarget] {
-                       const auto self = alive.lock();
-                       if (self && (*self)->services.openBackgroundsPicker)
-                           (*self)->services.openBackgroundsPicker(firstTarget);
-                   },
+    box.button2 = {"CUSTOMIZE", alive_.Guard([this, firstTarget] {
+                       if (services.openBackgroundsPicker)
+                           services.openBackgroundsPicker(firstTarget);
+                   }),
                    Common::KVTMessageBoxButton::ButtonColor::Blue};
     const bool badge = promo.badgeSettings;
     const auto targets = promo.targetBackgroundIds;
-    box.button1 = {"MAYBE_LATER",
-                   [alive, badge, targets] {
-                       const auto self = alive.lock();
-                       if (!self || !badge) return;
-                       auto& manager = **self;
-                       manager.newBgIds_.insert(manager.newBgIds_.end(), targets.begin(),
-                                                targets.end());
-                       manager.onNewItemsChanged.Trigger();
-                   },
+    box.button1 = {"MAYBE_LATER", alive_.Guard([this, badge, targets] {
+                       if (!badge) return;
+                       newBgIds_.insert(newBgIds_.end(), targets.begin(), targets.end());
+                       onNewItemsChanged.Trigger();
+                   }),
                    Common::KVTMessageBoxButton::ButtonColor::Grey};
     ui->ShowMessageBox(std::move(box));
 }

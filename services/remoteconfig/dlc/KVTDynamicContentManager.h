@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/events/KVTEvent.h"
 #include "foundations/time/DateTime.h"
@@ -155,7 +156,7 @@ private:
     std::vector<std::string> seenPromos_;
     std::vector<std::shared_ptr<KVTDynamicContentBackgroundDefinition>> downloadingItems_;
     // Lets replies that outlive the manager do nothing.
-    std::shared_ptr<KVTDynamicContentManager*> alive_;
+    Common::KVTAliveToken alive_;
 };
 
 }  // namespace KVT::DynamicContent
