@@ -92,6 +92,14 @@ bool KVTCardStack::ReorderCards(const std::vector<KVTCard*>& order) {
     return true;
 }
 
+bool KVTCardStack::AddAlwaysKeepingCardStack(KVTCard* card, bool handleVisibility) {
+    if (card == nullptr) return false;
+    const Engine::Handle<KVTCardStack> own = card->myStack_;
+    const bool added = AddAlways(card, handleVisibility);
+    card->myStack_ = own;
+    return added;
+}
+
 bool KVTCardStack::AddAlways(const KVTTouchCardGroup& group) {
     bool all = true;
     for (KVTCard* card : group.cards) all = AddAlways(card, true) && all;

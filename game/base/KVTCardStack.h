@@ -62,6 +62,9 @@ public:
     // already held. Does not take the card out of another stack.
     virtual bool AddAlways(KVTCard* card, bool handleVisibility);
     virtual bool AddAlways(const KVTTouchCardGroup& group);
+    // AddAlways for a stack that only shows the card for a while (a winning
+    // sequence's temporary pile): the card keeps the stack it had.
+    bool AddAlwaysKeepingCardStack(KVTCard* card, bool handleVisibility);
     // Takes the card out; false when it was not held (the hooks still run).
     virtual bool RemoveAlways(KVTCard* card, bool handleVisibility);
     virtual bool RemoveAlways(const KVTTouchCardGroup& group);

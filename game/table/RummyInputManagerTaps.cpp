@@ -20,7 +20,6 @@
 #include "game/model/rummy/RummyModelInput.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
-#include "game/model/rummy/RummyUtilDeepCopy.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyDrawStack.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -556,15 +555,8 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
 bool RummyInputManager::HintBotHasATablePlay() const {
     Controller::RummyITouchInputController* l = logic();
     Controller::RummyPlayer* active = l ? l->GetActivePlayer() : nullptr;
-    if (active == nullptr || active->bot == nullptr) return false;
-    // The bot plans on a copy: asking it must not change the round.
-    std::unique_ptr<Model::RummyModelGame> copy =
-        Model::RummyUtil::GetDeepCopyOfModel(&l->activeGameModel());
-    if (copy == nullptr || copy->currentRound() == nullptr) return false;
-    int stackIdx = -1, cardPosition = -1;
-    const std::optional<RummyCardList> cards =
-        active->bot->DecideWhetherToPlaceAMeld(*copy, stackIdx, cardPosition);
-    return cards && !cards->empty() && Model::RummyModelConsts::IS_MELD_STACK(stackIdx);
+    return active != nullptr && active->bot != nullptr &&
+           active->bot->WouldPlaceATableMeld(l->activeGameModel());
 }
 
 bool RummyInputManager::CanLayoffOrSwapThisCard(const RummyModelRound& round, KVTCard& tapped) {

@@ -4,7 +4,8 @@
 // (hint), a curved undo arrow, a podium with a star (leagues), a lightning
 // bolt (auto-complete), a gear (settings), the help pages' page arrows and
 // close cross, the lists' section arrow (a chevron pointing down, turned by the list), the seat's
-// emote invitation (a speech bubble), and the
+// emote invitation (a speech bubble), the settings list's customization
+// rows (a framed landscape, a card face, a card back), and the
 // deal-type button's pictures, one per kind of deal: a
 // fan of two cards whose front card carries a spade (default), a gold star
 // (winning deal), a calendar page (daily deal), a number sign (numbered
@@ -192,6 +193,39 @@ Shape Cross() {
     return Union({Line(34, 34, 94, 94, 18), Line(94, 34, 34, 94, 18)});
 }
 
+// The settings list's customization rows: a framed landscape with a sun
+// (the table's background), a card's face with a spade, and a card's back
+// with its lattice.
+Shape Background() {
+    const Shape frame = Minus(RoundRect(8, 20, 120, 108, 10), RoundRect(18, 30, 110, 98, 4));
+    const Shape hills = Polygon({{18, 98}, {50, 52}, {72, 80}, {86, 64}, {110, 94}, {110, 98}});
+    return Union({frame, hills, Disc(88, 46, 9)});
+}
+
+Shape CardOutline() {
+    return Minus(RoundRect(30, 10, 98, 118, 10), RoundRect(38, 18, 90, 110, 5));
+}
+
+Shape CardFace() {
+    const Shape spade =
+        Union({Disc(54, 66, 12), Disc(74, 66, 12), Polygon({{43, 61}, {85, 61}, {64, 36}}),
+               Polygon({{64, 64}, {53, 92}, {75, 92}})});
+    return Union({CardOutline(), spade});
+}
+
+Shape CardBack() {
+    const Shape inner = RoundRect(44, 24, 84, 104, 3);
+    const Shape lattice = [inner](float x, float y) {
+        if (!inner(x, y)) return false;
+        const auto band = [](float v) {
+            const float m = std::fmod(v + 1024.0f, 14.0f);
+            return m < 3.0f;
+        };
+        return band(x + y) || band(x - y);
+    };
+    return Union({CardOutline(), lattice});
+}
+
 bool Save(const Texture& t, const fs::path& file) {
     return ArtTools::SavePicture(t, file);
 }
@@ -223,6 +257,9 @@ int main(int argc, char** argv) {
         {"help_close.png", Cross()},
         {"list_header_arrow.png", DownArrow()},
         {"emote_bubble.png", SpeechBubble()},
+        {"settings_background.png", Background()},
+        {"settings_card_face.png", CardFace()},
+        {"settings_card_back.png", CardBack()},
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;

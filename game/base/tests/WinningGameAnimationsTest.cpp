@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "game/base/KVTCardStack.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounce.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
@@ -259,6 +263,84 @@ TEST_F(GameFixture, TheSpiderGrowsItsLegsAlongTheirCurvesAndWalksOffTheScreen) {
     const float took = RunToEnd(spider, completions);
     EXPECT_NEAR(0.75f + 1.1f + step + took, 0.75f + 1.1f + 5.0f, 0.1f);
     EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The suit piles under the deck while a sequence runs: one scene object per
+// suit in the order Spades, Diamonds, Clubs, Hearts, each with a card stack
+// of its suit's cards ace to king. The cards keep their own stacks, and the
+// piles are gone once the sequence has ended.
+std::vector<Engine::Object*> SuitPiles(KVTDeck& deck) {
+    std::vector<Engine::Object*> piles;
+    for (Engine::Object& child : deck.GetObject().Children())
+        if (child.Name().rfind("FakeStack: ", 0) == 0) piles.push_back(&child);
+    return piles;
+}
+
+void ExpectSuitPiles(KVTDeck& deck, const std::vector<KVTCardStack*>& ownStacks) {
+    const auto piles = SuitPiles(deck);
+    ASSERT_EQ(piles.size(), 4u);
+    const char* names[] = {"FakeStack: Spades", "FakeStack: Diamonds", "FakeStack: Clubs",
+                           "FakeStack: Hearts"};
+    const KVTCard::Suit suits[] = {KVTCard::Suit::Spades, KVTCard::Suit::Diamonds,
+                                   KVTCard::Suit::Clubs, KVTCard::Suit::Hearts};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(piles[i]->Name(), names[i]);
+        auto* stack = piles[i]->Find<KVTCardStack>();
+        ASSERT_NE(stack, nullptr) << names[i];
+        ASSERT_EQ(stack->Count(), 13) << names[i];
+        for (int r = 0; r < 13; ++r) {
+            EXPECT_EQ(stack->Item(r)->GetSuit(), suits[i]);
+            EXPECT_EQ(static_cast<int>(stack->Item(r)->GetRank()), r + 1);
+        }
+    }
+    const auto& cards = deck.myCards();
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i]->myStack.Get(), ownStacks[i]) << "a card kept its own stack";
+}
+
+struct SuitPileCase {
+    const char* name;
+    std::function<std::unique_ptr<KVTWinningAnimationBase>(KVTDeck*, Engine::Rect, Engine::Rect,
+                                                           Engine::Rect)>
+        make;
+};
+
+TEST_F(GameFixture, TheBouncesThrowFromSuitPileStacksUnderTheDeckThatGoAtTheEnd) {
+    using Trail = KVTWinningAnimationBounceTrail;
+    const SuitPileCase cases[] = {
+        {"bounce",
+         [](KVTDeck* d, Engine::Rect p, Engine::Rect s, Engine::Rect c) {
+             return std::make_unique<KVTWinningAnimationBounce>(d, p, s, c);
+         }},
+        {"bounce trail",
+         [](KVTDeck* d, Engine::Rect p, Engine::Rect s, Engine::Rect c) {
+             return std::make_unique<Trail>(Trail::BounceTrailMode::NORMAL, nullptr, d, p, s, c);
+         }},
+    };
+    // Each card in a stack of the table before the sequence.
+    KVTCardStack& home = table.world.CreateObject("Home").Add<KVTCardStack>();
+    for (KVTCard* c : deck()->myCards()) home.AddAlways(c, false);
+    std::vector<KVTCardStack*> ownStacks;
+    for (KVTCard* c : deck()->myCards()) ownStacks.push_back(c->myStack.Get());
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto animation = test.make(deck(), playfield, screen, card);
+        int completions = 0;
+        animation->StartSequence([&] { ++completions; });
+        ExpectSuitPiles(*deck(), ownStacks);
+        Advance(*animation, 2.0f);
+        EXPECT_EQ(SuitPiles(*deck()).size(), 4u) << "the piles stay while the cards fly";
+        RunToEnd(*animation, completions);
+        ASSERT_EQ(completions, 1);
+        table.world.RunFrame(1.0 / 60.0);
+        EXPECT_TRUE(SuitPiles(*deck()).empty());
+        for (std::size_t i = 0; i < ownStacks.size(); ++i)
+            EXPECT_EQ(deck()->myCards()[i]->myStack.Get(), ownStacks[i]);
+    }
 }
 
 }  // namespace

@@ -254,6 +254,16 @@ std::optional<RummyBotBase::TablePlay> RummyBotBase::FindStolenJokerPlay(
     return std::nullopt;
 }
 
+bool RummyBotBase::WouldPlaceATableMeld(RummyModelGame& model) {
+    std::unique_ptr<RummyModelGame> copy = Model::RummyUtil::GetDeepCopyOfModel(&model);
+    if (copy == nullptr || copy->currentRound() == nullptr) return false;
+    int stackIdx = -1;
+    int cardPosition = -1;
+    const std::optional<RummyCardList> cards =
+        DecideWhetherToPlaceAMeld(*copy, stackIdx, cardPosition);
+    return cards && !cards->empty() && RummyModelConsts::IS_MELD_STACK(stackIdx);
+}
+
 RummyBotBase::InputPtr RummyBotBase::PlaceStolenJoker(RummyModelRound& round) const {
     const std::optional<TablePlay> play = FindStolenJokerPlay(round);
     if (!play) return nullptr;

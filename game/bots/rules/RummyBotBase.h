@@ -146,6 +146,9 @@ public:
         bool layoff = false;
     };
     static std::optional<TablePlay> FindStolenJokerPlay(const Model::RummyModelRound& round);
+    // Whether the strategy would play cards to a table meld stack now. It
+    // plans on a copy of the model, so asking leaves the round as it is.
+    bool WouldPlaceATableMeld(Model::RummyModelGame& model);
 
 protected:
     // Appends the text and a space to the extra context.

@@ -1,6 +1,8 @@
 // The person's joker swap through the controller on the real table: the
 // swap that leaves a set of four without jokers lands spread and closes up
-// afterwards, the joker ends in the hand and the person plays on.
+// afterwards, the joker ends in the hand and the person plays on. While the
+// person holds a swapped joker, every discard is refused, and the Hint
+// button never names one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
+#include "game/table/tests/TouchScript.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
 
@@ -78,6 +81,24 @@ protected:
             0));
     }
     int turnsBefore = 0;
+
+    // A hint manager of the shipped library, attached to the controller for
+    // the rest of the test.
+    struct AttachedHints {
+        explicit AttachedHints(Rummy::Controller::RummyGameLogic& argLogic)
+            : logic(argLogic),
+              library(Rummy::Talk::RummyHintLibrary::LoadOrDefault(
+                  (RUMMY_CONTROLLER_SOURCE_DIR / "assets/hints/hint_library.json").string())),
+              hints(logic, Engine::Material(), Engine::Material(), Engine::Material(), library,
+                    nullptr) {
+            hints.DoFirstUpdate();
+            logic.hintManager = &hints;
+        }
+        ~AttachedHints() { logic.hintManager = nullptr; }
+        Rummy::Controller::RummyGameLogic& logic;
+        Rummy::Talk::RummyHintLibrary library;
+        Rummy::Talk::RummyHintManager hints;
+    };
 };
 
 TEST_F(JokerSwapPlay, ASwapThatCompletesASetOfFourLandsSpreadThenClosesUp) {
@@ -109,16 +130,9 @@ TEST_F(JokerSwapPlay, ADiscardWhileHoldingTheSwappedJokerIsRefusedAndTheHintSays
     Frames(80);
     auto* round = logic->activeGameModel().currentRound();
     ASSERT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
-    const auto library = Rummy::Talk::RummyHintLibrary::LoadOrDefault(
-        (RUMMY_CONTROLLER_SOURCE_DIR / "assets/hints/hint_library.json").string());
-    Rummy::Talk::RummyHintManager hints(*logic, Engine::Material(), Engine::Material(),
-                                        Engine::Material(), library, nullptr);
-    hints.DoFirstUpdate();
-    struct Attached {
-        Rummy::Controller::RummyGameLogic& logic;
-        ~Attached() { logic.hintManager = nullptr; }
-    } attached{*logic};
-    logic->hintManager = &hints;
+    AttachedHints attached(*logic);
+    const Rummy::Talk::RummyHintLibrary& library = attached.library;
+    Rummy::Talk::RummyHintManager& hints = attached.hints;
     KVT::Common::KVTCard* other = nullptr;
     for (auto* card : table->handStack(0)->cards())
         if (table->GetModelCard(*card) != TheJoker()) other = card;
@@ -134,6 +148,91 @@ TEST_F(JokerSwapPlay, ADiscardWhileHoldingTheSwappedJokerIsRefusedAndTheHintSays
                                       ? library.discardHoldingStolenJoker.localizedText()
                                       : library.noMovesAvailableHoldingStoleJoker.localizedText());
     EXPECT_FALSE(hints.bannerText().empty());
+}
+
+// The person takes the joker from a set of three kings with the fourth king,
+// by tapping the king and then the joker. No table play takes the joker then:
+// the set of four is full, and no two other cards of the hand make a meld
+// with it. The table refuses every discard while the joker is held, so the
+// Hint button must not name one; it says what the table's refusal says.
+TEST_F(JokerSwapPlay, TheHintNamesNoDiscardWhileTheSwappedJokerFitsNowhere) {
+    using Card = RummyCard;
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* top = table->drawStack()->GetTopCard();
+    ASSERT_TRUE(input->SendMove(RummyPlayfield::DRAW_STACK_INDEX, table->handStack(0)->stackIndex,
+                                0, {*table->GetModelCard(*top)}));
+    Frames(20);
+    auto* round = logic->activeGameModel().currentRound();
+    ASSERT_TRUE(round != nullptr);
+    const Card joker = TheJoker();
+    const RummyCardList set{Card::Get(Card::RANK_KING, Card::SUIT_DIAMONDS, 0),
+                            Card::Get(Card::RANK_KING, Card::SUIT_CLUBS, 0),
+                            Card::Get(Card::RANK_KING, Card::SUIT_HEARTS, 0), joker};
+    // The king to swap with, then cards of twelve ranks, at least three
+    // apart within a suit: no pair of them melds with a joker.
+    const auto spade = [](int rank) { return Card::Get(rank, Card::SUIT_SPADES, 0); };
+    const auto heart = [](int rank) { return Card::Get(rank, Card::SUIT_HEARTS, 0); };
+    const auto club = [](int rank) { return Card::Get(rank, Card::SUIT_CLUBS, 0); };
+    const auto diamond = [](int rank) { return Card::Get(rank, Card::SUIT_DIAMONDS, 0); };
+    const Card king = spade(Card::RANK_KING);
+    const RummyCardList wanted{king,       spade(2),   spade(6),  spade(10), heart(3),
+                               heart(7),   heart(12),  club(4),   club(8),   club(11),
+                               diamond(1), diamond(5), diamond(9)};
+    for (const Card& c : set) ASSERT_TRUE(Take(*round, c)) << c.ToString();
+    round->meldTable.melds[0].allCards = set;
+    // The person's hand becomes the first cards of that list, as many as it
+    // holds; the cards it gives up go where those came from.
+    RummyCardList& hand = round->hands[0].allCards;
+    ASSERT_LE(hand.size(), wanted.size());
+    const RummyCardList mine(wanted.begin(), wanted.begin() + hand.size());
+    RummyCardList spare;
+    for (const Card& c : hand)
+        if (!mine.Contains(c)) spare.push_back(c);
+    std::vector<RummyCardList*> lists{&round->drawStack.allCards, &round->discardStack.allCards};
+    for (std::size_t h = 1; h < round->hands.size(); ++h)
+        lists.push_back(&round->hands[h].allCards);
+    for (const Card& c : mine) {
+        if (hand.Contains(c)) continue;
+        for (RummyCardList* list : lists) {
+            auto at = std::find(list->begin(), list->end(), c);
+            if (at == list->end()) continue;
+            *at = spare.back();
+            spare.pop_back();
+            break;
+        }
+    }
+    hand = mine;
+    round->hands[0].SetSortingOverrideEnabled(false, true);
+    logic->RefreshAutomaticOrManualSorting();
+    ASSERT_TRUE(table->LoadCardsFromModel(*round) && table->UpdatePlayfield());
+    table->PositionAllCards();
+    Frames(10);
+
+    // The swap, with two taps.
+    KVT::Common::KVTCard* kingCard = table->GetCardObject(king);
+    KVT::Common::KVTCard* jokerCard = table->GetCardObject(joker);
+    ASSERT_TRUE(kingCard && jokerCard);
+    RunTap(*world, camera->WorldToScreenPoint(kingCard->GetTransform().Position()));
+    RunTap(*world, camera->WorldToScreenPoint(jokerCard->GetTransform().Position()));
+    Frames(80);
+    ASSERT_TRUE(round->hands[0].allCards.Contains(joker)) << "the swap was made";
+    ASSERT_TRUE(round->meldTable.melds[0].allCards.Contains(king));
+    ASSERT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
+    ASSERT_TRUE(round->IsActivePlayerHoldingOrDiscardingAStolenJoker(std::nullopt));
+
+    AttachedHints attached(*logic);
+    const Rummy::Talk::RummyHintLibrary& library = attached.library;
+    attached.hints.PerformHints();
+    EXPECT_NE(attached.hints.bannerText(), library.discard.localizedText());
+    EXPECT_EQ(attached.hints.bannerText(),
+              library.noMovesAvailableHoldingStoleJoker.localizedText());
+    // What the table says when the person tries a discard all the same.
+    KVT::Common::KVTCard* other = table->GetCardObject(spade(2));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(input->CanDiscardThisCard({other}, *other, false));
+    EXPECT_EQ(attached.hints.bannerText(),
+              library.noMovesAvailableHoldingStoleJoker.localizedText());
 }
 
 }  // namespace

@@ -144,7 +144,17 @@ std::optional<std::vector<RummyHintLogic::RummyHintConfig>> RummyHintLogic::GetB
         } else if (input->fromStackIdx == RummyModelConsts::STACK_TYPE_DRAW) {
             config = GetDrawCardHint(cards[0]);
         } else if (input->fromStackIdx == hand && cards.size() == 1) {
-            if (input->toStackIdx == RummyModelConsts::STACK_TYPE_DISCARD) {
+            if (input->toStackIdx == RummyModelConsts::STACK_TYPE_DISCARD &&
+                round->IsActivePlayerHoldingOrDiscardingAStolenJoker(cards[0])) {
+                // The table refuses every discard while a joker taken by a
+                // swap this turn is held: the hint says what that refusal
+                // says (a meld still to place, or no move, the swap's undo
+                // left to the person), never the discard.
+                config = MakeConfig(active->bot->WouldPlaceATableMeld(model)
+                                        ? library().discardHoldingStolenJoker
+                                        : library().noMovesAvailableHoldingStoleJoker,
+                                    {}, std::nullopt);
+            } else if (input->toStackIdx == RummyModelConsts::STACK_TYPE_DISCARD) {
                 config = GetDiscardHint(cards[0]);
             } else {
                 const auto* meld = round->meldTable.GetMeld(input->toStackIdx);

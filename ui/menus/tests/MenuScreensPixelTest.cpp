@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "player/statistics/RummyStatistics.h"
+#include "ui/menus/listview/KVTListViewEntryViews.h"
 #include "ui/menus/statistics/KVTStatisticsMenu.h"
 #include "ui/menus/tests/GamePlayMenu.h"
 #include "ui/menus/tests/MenusTestSupport.h"
@@ -162,6 +164,61 @@ TEST_P(MenuScreensPixels, SettingsRowsInListOrderInsideTheSafeArea) {
     const Engine::Rect done =
         fx.ScreenRect(list->currentlyDisplayedElement->doneButton->GetObject());
     fx.ExpectInsideSafeArea(done, "done");
+}
+
+// The customization rows at the top of the settings (Background, Card Face,
+// Card Back) each show a picture in their icon frame: the tint of the icon
+// over part of the frame and the frame's own colour around it, a different
+// picture on each row; not a block of the tint.
+TEST_P(MenuScreensPixels, SettingsCustomizationRowsShowTheirIcons) {
+    const Device d = GetParam();
+    PixelFixture fx(d);
+    PlainSettings settings;
+    RecordingOwner owner;
+    Rummy::Menus::RummySettingsMenu menu(owner, settings.Fields());
+    KVTListViewController* list = menu.PreCacheSettingsMenu(*fx.ui, fx.world);
+    ASSERT_NE(list, nullptr);
+    menu.UpdateSettingsMenu();
+    fx.ui->ShowView(list);
+    fx.Steps(12);
+    fx.Render("settings_icons");
+    using LinkView = KVTListViewEntryViewLink;
+    std::vector<Engine::UI::Image*> icons;
+    for (const auto& v : list->currentlyDisplayedElement->entryViews()) {
+        auto* link = dynamic_cast<LinkView*>(v.Get());
+        if (link == nullptr || !link->GetObject().IsActiveInHierarchy()) continue;
+        const auto* model = link->model();
+        if (model == nullptr || model->ID.rfind("SETTINGS_CUSTOMIZE_", 0) != 0) continue;
+        icons.push_back(link->icon.Get());
+    }
+    ASSERT_EQ(icons.size(), 3u);
+    std::vector<std::vector<bool>> pictures;
+    for (Engine::UI::Image* icon : icons) {
+        ASSERT_NE(icon, nullptr);
+        const Engine::Object* frame = icon->GetObject().Parent();
+        ASSERT_TRUE(frame && frame->IsActiveInHierarchy());
+        const Engine::Color tint = icon->GetColor();
+        const Engine::Rect r = fx.ScreenRect(*frame);
+        // Over a 16 x 16 grid of the frame: where the tint shows.
+        std::vector<bool> picture;
+        int tinted = 0;
+        for (int gy = 0; gy < 16; ++gy)
+            for (int gx = 0; gx < 16; ++gx) {
+                const Engine::Color32 p =
+                    fx.Pixel(r.x + r.width * (gx + 0.5f) / 16, r.y + r.height * (gy + 0.5f) / 16);
+                const bool isTint = std::abs(p.r - tint.r * 255) < 40 &&
+                                    std::abs(p.g - tint.g * 255) < 40 &&
+                                    std::abs(p.b - tint.b * 255) < 40;
+                picture.push_back(isTint);
+                tinted += isTint;
+            }
+        EXPECT_GT(tinted, 256 / 50) << "no picture in the icon frame";
+        EXPECT_LT(tinted, 256 * 7 / 10) << "a block of the tint in place of a picture";
+        pictures.push_back(std::move(picture));
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
 }
 
 TEST_P(MenuScreensPixels, StatisticsRowsInListOrderInsideTheSafeArea) {

@@ -10,30 +10,6 @@
 
 namespace KVT::Common {
 
-KVTWinningAnimationSuitPiles KVTWinningAnimationSuitPiles::Build(KVTDeck& deck, Engine::Rect s,
-                                                                 Engine::Rect p, Engine::Rect c) {
-    KVTWinningAnimationSuitPiles piles;
-    const bool landscape = s.width > s.height;
-    for (int i = 0; i < 4; ++i) {
-        const float k = static_cast<float>(i - 1);
-        piles.position[static_cast<std::size_t>(i)] =
-            landscape ? Engine::Vector3{s.x + s.width - 1.5f * c.width, c.height * k, 0.0f}
-                      : Engine::Vector3{s.x + s.width / 2.0f + c.width * k,
-                                        p.y + p.height - c.height, 0.0f};
-    }
-    const std::vector<KVTCard*> model = deck.GetModelDeck();
-    for (std::size_t i = 0; i < model.size(); ++i) {
-        KVTCard* card = model[i];
-        if (!card) continue;
-        const std::size_t pile = std::min<std::size_t>(i / 13, 3);
-        piles.cards[pile].push_back(card);
-        const Engine::Vector3 at = piles.position[pile];
-        const float rank = static_cast<float>(i % 13 + 1);
-        card->GetTransform().SetLocalPosition({at.x, at.y, -0.01f * rank});
-    }
-    return piles;
-}
-
 KVTWinningAnimationBounce::KVTWinningAnimationBounce(KVTDeck* deck, Engine::Rect playfieldRect,
                                                      Engine::Rect screenRect, Engine::Rect cardRect)
     : KVTWinningAnimationCascade(deck, playfieldRect, screenRect, cardRect) {
@@ -57,8 +33,10 @@ void KVTWinningAnimationBounce::Initialize(KVTDeck* deck, Engine::Rect playfield
 
 void KVTWinningAnimationBounce::StartSequence(std::function<void()> onComplete) {
     if (isRunning || !deck_) return;
-    auto piles =
-        KVTWinningAnimationSuitPiles::Build(*deck_, screenRect_, playfieldRect_, cardRect_);
+    piles_.Destroy();
+    piles_ = KVTWinningAnimationSuitPiles::Build(*deck_, screenRect_, playfieldRect_, cardRect_);
+    createdStacks = true;
+    const auto& piles = piles_;
     cards_.clear();
     for (auto& pile : piles.cards) cards_.insert(cards_.end(), pile.begin(), pile.end());
     cardDestinations.clear();
@@ -124,6 +102,8 @@ KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationBounce::MoveCardToEndP
 }
 
 void KVTWinningAnimationBounce::Cleanup(bool performCallback) {
+    if (createdStacks) piles_.Destroy();
+    createdStacks = false;
     activeProjectiles.clear();
     KVTWinningAnimationCascade::Cleanup(performCallback);
 }

@@ -8,20 +8,9 @@
 
 #include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationCascade.h"
+#include "game/base/winning/animations/KVTWinningAnimationSuitPiles.h"
 
 namespace KVT::Common {
-
-// The four piles the bounce animations throw from, one per suit in the order
-// Spades, Diamonds, Clubs, Hearts, each ace to king with the king in front:
-// a column inside the right screen edge in landscape, a row below the
-// playfield's top in portrait.
-struct KVTWinningAnimationSuitPiles {
-    std::array<Engine::Vector3, 4> position;
-    std::array<std::vector<KVTCard*>, 4> cards;  // bottom (ace) first
-    // Builds from the deck's 52-card model deck and puts each card on its pile.
-    static KVTWinningAnimationSuitPiles Build(KVTDeck& deck, Engine::Rect screenRect,
-                                              Engine::Rect playfieldRect, Engine::Rect cardRect);
-};
 
 class KVTWinningAnimationBounce : public KVTWinningAnimationCascade {
 public:
@@ -52,11 +41,16 @@ public:
 
     float gravity = 0.0f;
     float bounceBottomY = 0.0f, bounceLeftX = 0.0f, bounceRightX = 0.0f;
+    // The temporary piles exist.
+    bool createdStacks = false;
     std::vector<Projectile> activeProjectiles;
 
 protected:
     void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) override;
     ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from) override;
+
+private:
+    KVTWinningAnimationSuitPiles piles_;
 };
 
 }  // namespace KVT::Common

@@ -10,7 +10,6 @@
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTDeck.h"
-#include "game/base/winning/animations/KVTWinningAnimationBounce.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrailCamera.h"
 #include "game/base/winning/animations/KVTWinningAnimationRandom.h"
 
@@ -57,9 +56,10 @@ void KVTWinningAnimationBounceTrail::StartSequence(std::function<void()> onCompl
     std::erase(originStacks_, nullptr);
     if (originStacks_.empty() || isDisplayingPreview()) {
         deck_->ResetInitializingCardMapping();
-        auto built =
+        suitPiles_.Destroy();
+        suitPiles_ =
             KVTWinningAnimationSuitPiles::Build(*deck_, screenRect_, playfieldRect_, cardRect_);
-        for (auto& pile : built.cards) piles_.push_back(pile);
+        for (auto& pile : suitPiles_.cards) piles_.push_back(pile);
         createdStacks = true;
     } else {
         for (KVTCardStack* stack : originStacks_) {
@@ -180,6 +180,7 @@ void KVTWinningAnimationBounceTrail::Cleanup(bool performCallback) {
     KVTWinningAnimationBase::Cleanup(performCallback);
     camera_.reset();
     piles_.clear();
+    if (createdStacks) suitPiles_.Destroy();
     createdStacks = false;
     ReorderZValues(true);
     ResetAllCardsRotation();

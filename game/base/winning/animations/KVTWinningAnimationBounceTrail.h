@@ -10,6 +10,7 @@
 
 #include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
+#include "game/base/winning/animations/KVTWinningAnimationSuitPiles.h"
 
 namespace KVT::Common {
 
@@ -72,6 +73,8 @@ public:
 private:
     // The piles thrown from: their cards bottom first.
     std::vector<std::vector<KVTCard*>> piles_;
+    // The temporary suit piles, while they exist.
+    KVTWinningAnimationSuitPiles suitPiles_;
     std::vector<KVTCardStack*> originStacks_;
     std::unique_ptr<KVTWinningAnimationBounceTrailCamera> camera_;
     int originalCardLayer_ = 0;
