@@ -32,6 +32,9 @@ public:
     virtual void LoadFirebaseRemoteCallback(bool isFirstRun) = 0;
     // The remote switch of the feature.
     virtual bool isSpecialOpponentCapabilityEnabled() const = 0;
+    // The hours from the end of a free match to the next one (the remote
+    // cooldown, clamped).
+    virtual std::int32_t numberOfHoursBetweenMatchCooldown() const = 0;
     // An opponent is active (it runs to its end after the switch goes off).
     virtual bool HasActiveSpecialOpponent() const = 0;
     // The unique id of the month's opponent; 0 without one.

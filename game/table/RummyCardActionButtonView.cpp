@@ -1,5 +1,7 @@
 #include "game/table/RummyCardActionButtonView.h"
 
+#include <algorithm>
+
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteField.h"
@@ -100,9 +102,14 @@ void RummyCardActionButtonView::SetButton(std::function<void()> onClick) {
     });
 }
 
+namespace {
+// The felt left between a card action button and the person's seat.
+constexpr float kSeatGapOfCardHeight = 0.03f;
+}  // namespace
+
 std::optional<RummyCardActionButtonView::Place> RummyCardActionButtonView::PlaceFor(
     const RummyHUDManager& hud, const std::vector<Engine::Vector3>& cardPositions, bool raised,
-    CardActions action) {
+    CardActions action, bool inHand) {
     const RummyPlayfield* table = hud.table();
     const RummyPlayfieldPositionerBase* positioner = table ? table->RummyPositioner() : nullptr;
     if (!positioner || cardPositions.empty()) return std::nullopt;
@@ -125,9 +132,20 @@ std::optional<RummyCardActionButtonView::Place> RummyCardActionButtonView::Place
                                                  ? p.cardActionAutoButtonsSizePercentageOfCardWith
                                                  : p.cardActionSizePercentageOfCardWidth);
     const float height = H * positioner->Lerp(p.cardActionSizePercentageOfCardHeight);
-    return Place{
+    Place place{
         hud.ConvertFromPlayfieldToUISpace({x, y, average.z}),
         {hud.ConvertPlayfieldScalarToUISpace(width), hud.ConvertPlayfieldScalarToUISpace(height)}};
+    // Over a raised card the button can reach the person's seat just above
+    // the hand: it drops until it clears the seat and the name under it.
+    if (const auto seat = inHand ? hud.SeatFootprint(0) : std::nullopt) {
+        const Engine::Vector2 half = place.size * 0.5f;
+        const float gap = hud.ConvertPlayfieldScalarToUISpace(H) * kSeatGapOfCardHeight;
+        const bool across = place.center.x + half.x > seat->XMin() &&
+                            place.center.x - half.x < seat->XMax() &&
+                            place.center.y - half.y < seat->YMax();
+        if (across) place.center.y = std::min(place.center.y, seat->YMin() - gap - half.y);
+    }
+    return place;
 }
 
 void RummyCardActionButtonView::Reposition() {
@@ -138,12 +156,15 @@ void RummyCardActionButtonView::Reposition() {
     for (const auto& card : referenceCards)
         if (const auto* object = table->GetCardObject(card))
             positions.push_back(object->GetTransform().Position());
-    bool raised = false;
+    bool raised = false, inHand = false;
     if (const auto* first = table->GetCardObject(referenceCards.front())) {
         const auto* hand = dynamic_cast<const RummyHandCardStack*>(first->myStack.Get());
         raised = hand && hand->ShouldCardBeRaised(*first);
+        inHand = hand != nullptr;
     }
-    const auto place = PlaceFor(*hud, positions, raised, referenceAction);
+    for (const auto& card : referenceCards)
+        if (isCardDragged && isCardDragged(card)) inHand = false;
+    const auto place = PlaceFor(*hud, positions, raised, referenceAction, inHand);
     if (!place) return;
     if (auto* rect = Engine::UI::RectTransform::Of(GetObject())) {
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -46,13 +46,15 @@ public:
     // One press runs `onClick`; later presses do nothing.
     void SetButton(std::function<void()> onClick);
     // Where a button for cards at these table positions stands, in the HUD
-    // canvas (centre and size); `raised` when the first card is raised.
+    // canvas (centre and size); `raised` when the first card is raised, and
+    // `inHand` when the cards rest in the person's hand (not dragged): the
+    // button then stays clear of the person's seat above the hand.
     struct Place {
         Engine::Vector2 center, size;
     };
     static std::optional<Place> PlaceFor(const RummyHUDManager& hud,
                                          const std::vector<Engine::Vector3>& cardPositions,
-                                         bool raised, CardActions action);
+                                         bool raised, CardActions action, bool inHand);
     // Beside the cards, sized from the card size.
     void Reposition();
     // Follows cards that move or are dragged.

@@ -302,6 +302,31 @@ float RummyHUDManager::AvatarNameDepth(const RummyHUDExpandableContainer& contai
     return rect ? std::max(0.0f, -rect->AnchorMin().y) : 0.0f;
 }
 
+std::optional<Engine::Rect> RummyHUDManager::SeatFootprint(int seat) const {
+    const auto* c = container(seat);
+    const auto* rect = c ? RectTransform::Of(c->GetObject()) : nullptr;
+    if (!rect || !c->GetObject().IsActiveInHierarchy()) return std::nullopt;
+    const Vector2 centre = rect->AnchoredPosition(), size = rect->SizeDelta();
+    Engine::Rect out = Engine::Rect::MinMax(centre.x - size.x / 2, centre.y - size.y / 2,
+                                            centre.x + size.x / 2, centre.y + size.y / 2);
+    const auto* avatar = c->GetItem<RummyHUDAvatarView>();
+    const auto* name = avatar ? avatar->avatarName.Get() : nullptr;
+    if (!name || !name->GetObject().IsActiveInHierarchy() || size.x <= 0 || size.y <= 0) return out;
+    // The name's corners against the container's, in canvas units.
+    const auto box = rect->GetWorldCorners();
+    const auto label = RectTransform::Of(name->GetObject())->GetWorldCorners();
+    const float perUnitX = (box[2].x - box[0].x) / size.x;
+    const float perUnitY = (box[2].y - box[0].y) / size.y;
+    if (perUnitX <= 0 || perUnitY <= 0) return out;
+    const auto toCanvas = [&](Vector3 p) {
+        return Vector2{out.XMin() + (p.x - box[0].x) / perUnitX,
+                       out.YMin() + (p.y - box[0].y) / perUnitY};
+    };
+    const Vector2 low = toCanvas(label[0]), high = toCanvas(label[2]);
+    return Engine::Rect::MinMax(std::min(out.XMin(), low.x), std::min(out.YMin(), low.y),
+                                std::max(out.XMax(), high.x), std::max(out.YMax(), high.y));
+}
+
 void RummyHUDManager::InitializeAvatarContainer(RummyHUDExpandableContainer& container,
                                                 const ExpandableConfiguration& config) {
     if (temporaryAvatarItemPrefab)
@@ -955,10 +980,10 @@ std::vector<Engine::Rect> RummyHUDManager::CardActionButtonPlaces() const {
     const float handY = hand->GetTransform().Position().y;
     for (const Vector3& at : cards)
         add(RummyCardActionButtonView::PlaceFor(*this, {{at.x, handY + raise, at.z}}, true,
-                                                Actions::Discard));
+                                                Actions::Discard, true));
     for (std::size_t i = 0; i + 3 <= cards.size(); ++i)
         add(RummyCardActionButtonView::PlaceFor(*this, {cards[i], cards[i + 1], cards[i + 2]},
-                                                false, Actions::Meld));
+                                                false, Actions::Meld, true));
     return out;
 }
 

@@ -24,6 +24,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
@@ -140,6 +141,10 @@ public:
                                                                      float nameDepth = 0);
     // How far the seat's name label reaches under its avatar, in avatar heights.
     static float AvatarNameDepth(const RummyHUDExpandableContainer& container);
+    // What a shown seat covers in canvas units from the canvas's centre: its
+    // container and the name label hanging under the avatar; none for a
+    // hidden seat.
+    std::optional<Engine::Rect> SeatFootprint(int seat) const;
     // A new avatar item (made under the HUD, then moved in), the grid and a
     // refresh, then a new score item; the next refresh places both. None is
     // attached without the item templates.

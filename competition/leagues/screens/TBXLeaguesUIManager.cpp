@@ -14,6 +14,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesPromotionController.h"
+#include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -433,6 +434,8 @@ void TBXLeaguesUIManager::ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& po
 
 void TBXLeaguesUIManager::HandleScreenResize(const KVT::UI::KVTLayout& currentLayout) {
     if (auto* hub = leaguesHubController.Get()) hub->HandleScreenSizeChanged(currentLayout);
+    if (auto* popup = leaguesSeasonsStartEndController.Get())
+        popup->HandleScreenSizeChanged(currentLayout);
     if (auto* badge = leaguesPointsTallyBadge.Get()) badge->CancelTransitionAnimation();
 }
 

@@ -43,6 +43,8 @@ namespace TBX::Leagues {
 class TBXLeaguesBadgeCollectionController;
 class TBXLeaguesHubController;
 class TBXLeaguesTravelAnimationLeaguesBadge;
+class TBXLeaguesSeasonsStartEndController;
+class TBXLeaguesSeasonsSummaryTextAnimationController;
 class TBXLeaguesHubNextGameView;
 class TBXLeaguesManager;
 
@@ -200,13 +202,19 @@ public:
 
     Engine::Handle<TBXLeaguesBadgeCollectionController> leaguesSeasonBadgeCollection;
     Engine::Handle<TBXLeaguesBadgeCollectionController> leaguesSeasonBadgeCollectionPopup;
-    Engine::Handle<TBXLeaguesTravelAnimationLeaguesBadge> seasonTravelBadge;
+    // The season badge that flies from the awarded popup into the collection,
+    // made once; the season start/end popup and the season-completed text
+    // while they are shown.
+    Engine::Handle<TBXLeaguesTravelAnimationLeaguesBadge> leaguesAnimatedLeaguesBadge;
+    Engine::Handle<TBXLeaguesSeasonsStartEndController> leaguesSeasonsStartEndController;
+    Engine::Handle<TBXLeaguesSeasonsSummaryTextAnimationController>
+        leaguesSeasonsSummaryTextAnimationController;
 
 private:
     void LogEvent(const char* name) const;
     const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* SpecialOpponentTable() const;
     TBXLeaguesBadgeCollectionController* MakeBadgeCollection(bool popupVersion);
-    TBXLeaguesTravelAnimationLeaguesBadge* SeasonTravelBadge();
+    TBXLeaguesTravelAnimationLeaguesBadge* AnimatedLeaguesBadge();
     void FinishMiniHub();
 
     KVT::UI::KVTUIManagerBaseCore& ui_;

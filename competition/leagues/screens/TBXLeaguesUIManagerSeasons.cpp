@@ -82,6 +82,7 @@ void TBXLeaguesUIManager::ShowSeasonCompletedText(KVT::System::DateTime complete
         ui_, found, "season-completed text", onClosed);
     if (!popup) return;
     Engine::Handle<TBXLeaguesSeasonsSummaryTextAnimationController> self(popup);
+    leaguesSeasonsSummaryTextAnimationController = self;
     popup->InitSeasonCompletedTextAnimation(completedSeason, [self, done = std::move(onClosed)] {
         if (auto* p = self.Get()) p->DismissPopup();
         if (done) done();
@@ -100,8 +101,8 @@ void TBXLeaguesUIManager::ShowSeasonsSummary(const TBXLeaguesSeasonsMonthArchive
     ui_.ShowView(summary, nullptr, {}, true, fromBadgeCollection);
 }
 
-TBXLeaguesTravelAnimationLeaguesBadge* TBXLeaguesUIManager::SeasonTravelBadge() {
-    if (auto* kept = seasonTravelBadge.Get()) return kept;
+TBXLeaguesTravelAnimationLeaguesBadge* TBXLeaguesUIManager::AnimatedLeaguesBadge() {
+    if (auto* kept = leaguesAnimatedLeaguesBadge.Get()) return kept;
     auto found =
         table_ ? table_->GetLeaguesAnimatedLeaguesBadgePrefab(world_.GetResources()) : nullptr;
     Engine::Object* parent = nullptr;
@@ -110,7 +111,7 @@ TBXLeaguesTravelAnimationLeaguesBadge* TBXLeaguesUIManager::SeasonTravelBadge() 
     auto* badge = object ? object->Find<TBXLeaguesTravelAnimationLeaguesBadge>() : nullptr;
     if (!badge) return nullptr;
     object->SetActive(false);
-    seasonTravelBadge = Engine::Handle<TBXLeaguesTravelAnimationLeaguesBadge>(badge);
+    leaguesAnimatedLeaguesBadge = Engine::Handle<TBXLeaguesTravelAnimationLeaguesBadge>(badge);
     return badge;
 }
 
@@ -130,7 +131,7 @@ void TBXLeaguesUIManager::ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMo
             *archive, [this, self, archive, done = std::move(onClosed)]() mutable {
                 auto* p = self.Get();
                 if (!p) return;
-                if (auto* badge = SeasonTravelBadge())
+                if (auto* badge = AnimatedLeaguesBadge())
                     badge->InitiateBadgeTransitionWithOriginBadge(p->GetCurrentBadgeObject(),
                                                                   archive.get());
                 p->DismissPopup();
@@ -145,11 +146,12 @@ void TBXLeaguesUIManager::ShowSeasonsBadgeAwardedPopup(const TBXLeaguesSeasonsMo
         MakeScreen<TBXLeaguesSeasonsStartEndController>(ui_, found, "season start/end", onClosed);
     if (!popup) return;
     Engine::Handle<TBXLeaguesSeasonsStartEndController> self(popup);
+    leaguesSeasonsStartEndController = self;
     popup->InitSeasonsStartEndInfo(*archive,
                                    [this, self, archive, done = std::move(onClosed)]() mutable {
                                        auto* p = self.Get();
                                        if (!p) return;
-                                       if (auto* badge = SeasonTravelBadge())
+                                       if (auto* badge = AnimatedLeaguesBadge())
                                            badge->InitiateBadgeTransitionWithOriginBadge(
                                                p->GetCurrentBadgeObject(), archive.get());
                                        p->DismissPopup();
@@ -203,13 +205,14 @@ void TBXLeaguesUIManager::ShowSeasonsBadgeCollectionUI(std::int32_t year, std::i
                                                        std::function<void()> onClosed) {
     auto* collection = ShowSeasonsBadgeCollectionUI(year, true);
     if (!collection) {
-        if (auto* badge = seasonTravelBadge.Get()) badge->CancelTransitionAnimation();
+        if (auto* badge = leaguesAnimatedLeaguesBadge.Get()) badge->CancelTransitionAnimation();
         if (onClosed) onClosed();
         return;
     }
     Engine::Handle<TBXLeaguesBadgeCollectionController> self(collection);
     collection->SetupLeaguesBadgeTransitionAnimationForBadgeCollection(
-        year, landingMonth, seasonTravelBadge.Get(), [this, self, done = std::move(onClosed)] {
+        year, landingMonth, leaguesAnimatedLeaguesBadge.Get(),
+        [this, self, done = std::move(onClosed)] {
             if (auto* c = self.Get(); c && ui_.IsViewDisplayed(c)) {
                 PlayNamedAudio("seasonsAnimationBadgeCollectionHides");
                 ui_.DismissView(c, nullptr, {}, true, false, false);

@@ -139,7 +139,7 @@ public:
 
     // --- Properties ------------------------------------------------------------------------
     bool isUserEligibleToUnlockSpecialOpponents() const;
-    std::int32_t numberOfHoursBetweenMatchCooldown() const;
+    std::int32_t numberOfHoursBetweenMatchCooldown() const override;
     const std::string& newOpponentRewardTrackName() const {
         return firebaseAppSpecialOpponentRewardTrackName;
     }

@@ -177,8 +177,8 @@ DateTime TBXSpecialOpponentProgressArchive::CalculateCooldownResetDateTime() con
     if (!IsSet(lastFreeGameCooldownEndThisDay) ||
         numberOfFreeGamesStartedThisDay >= systemConfiguration().maxNumberOfFreeGamesPerDay)
         return DateTime::MaxValue();
-    const DateTime cooldown =
-        lastFreeGameCooldownEndThisDay.AddHours(manager_.numberOfHoursBetweenMatchCooldown());
+    const DateTime cooldown = lastFreeGameCooldownEndThisDay.AddHours(
+        systemConfiguration().numberHoursToWaitUntilNextSpecialOpponentMatch());
     return std::min(cooldown, CalculateNextDayResetDateTime());
 }
 

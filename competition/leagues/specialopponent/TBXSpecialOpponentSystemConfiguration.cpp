@@ -1,6 +1,8 @@
 #include "competition/leagues/specialopponent/TBXSpecialOpponentSystemConfiguration.h"
 
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXISpecialOpponentManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTServerTimeManager.h"
@@ -33,6 +35,13 @@ int TBXSpecialOpponentSystemConfiguration::GetYearOfConfiguredAppearanceWithCurr
     int argDayToCompare) {
     const DateTime now = CurrentTime();
     return now.Month() == 1 && now.Day() < argDayToCompare ? now.Year() - 1 : now.Year();
+}
+
+std::int32_t TBXSpecialOpponentSystemConfiguration::numberHoursToWaitUntilNextSpecialOpponentMatch()
+    const {
+    const auto* leagues = TBXILeaguesManager::instance();
+    const auto* special = leagues ? leagues->specialOpponentManager() : nullptr;
+    return special ? special->numberOfHoursBetweenMatchCooldown() : 0;
 }
 
 // --- Lookups ------------------------------------------------------------------------------------

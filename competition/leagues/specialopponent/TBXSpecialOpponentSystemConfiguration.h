@@ -68,6 +68,10 @@ public:
         KVT::System::DateTime month) const;
     std::string GetTooltipTextForReward(const TBXSpecialOpponentRewardDefinition* argRewardConfig,
                                         std::int32_t currentWins) const;
+    // The hours from the end of a free match to the next: the special
+    // opponent manager's cooldown, reached through the leagues manager; 0
+    // without either.
+    std::int32_t numberHoursToWaitUntilNextSpecialOpponentMatch() const;
 
     // --- Authored settings ----------------------------------------------------------------
     std::int32_t minimumLeaguesTierRequirement = 2;

@@ -51,6 +51,7 @@ public:
     void OnLeaguesGameLost() override {}
     void OnLeaguesGameForfeited() override {}
     bool ConsumeFreeAdTicket() override { return false; }
+    std::int32_t numberOfHoursBetweenMatchCooldown() const override { return 0; }
 
     std::int32_t GetSpecialOpponentIndexInMatch() const override { return seat; }
     bool IsCurrentDealSpecialOpponentGame() const override { return isSpecialGame; }

@@ -301,6 +301,62 @@ TEST_F(HudRender, CardActionButtonsShowTheirDrawnFacesBesideTheirCards) {
     }
 }
 
+// The person's name hangs under the avatar just above the hand: the Lay Off
+// button over a raised card of the hand drops clear of it, with felt
+// between the two, in both orientations.
+TEST_F(HudRender, ALayOffButtonOverARaisedHandCardStaysClearOfThePersonsName) {
+    using Actions = Rummy::Table::RummyCardActionButtonView::CardActions;
+    for (const bool portrait : {false, true}) {
+        const int w = portrait ? 720 : 1280, h = portrait ? 1280 : 720;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Build(w, h, false, true);
+        Deal(2, 1, 11);
+        Frames(80);
+        hud->SetPlayerName(0, "YOU");
+        const auto seat = hud->SeatFootprint(0);
+        ASSERT_TRUE(seat);
+        auto* hand = table->handStack(0);
+        const auto cards = hand->GetAllRummyCards();
+        // Every card raised in turn: its button never meets the seat.
+        Rummy::Model::RummyCard nearest = cards.front();
+        float nearestGap = 1e9f;
+        for (const auto& card : cards) {
+            auto* object = table->GetCardObject(card);
+            hand->SetRaisedSelectedCard(object, 1);
+            Frames(20);
+            auto* view = hud->ShowCardActionButton(Actions::Layoff, 0, {card}, {}, false);
+            ASSERT_NE(view, nullptr);
+            const auto* rect = Engine::UI::RectTransform::Of(view->GetObject());
+            const Engine::Rect button(rect->AnchoredPosition() - rect->SizeDelta() * 0.5f,
+                                      rect->SizeDelta());
+            EXPECT_FALSE(button.Overlaps(*seat)) << card.ToString();
+            const float gap = std::abs(button.Center().x - seat->Center().x);
+            if (gap < nearestGap) nearestGap = gap, nearest = card;
+            hud->HideCardActionButton();
+            hand->SetRaisedSelectedCard(nullptr, 1);
+        }
+        // The card under the name: felt between the name and its button.
+        hand->SetRaisedSelectedCard(table->GetCardObject(nearest), 1);
+        Frames(20);
+        auto* view = hud->ShowCardActionButton(Actions::Layoff, 0, {nearest}, {}, false);
+        ASSERT_NE(view, nullptr);
+        Render(w, h, 2, "layoff-under-name");
+        ASSERT_TRUE(shot);
+        const auto* rect = Engine::UI::RectTransform::Of(view->GetObject());
+        const float top = rect->AnchoredPosition().y + rect->SizeDelta().y / 2;
+        const float left =
+            std::max(seat->XMin(), rect->AnchoredPosition().x - rect->SizeDelta().x / 2);
+        const float right =
+            std::min(seat->XMax(), rect->AnchoredPosition().x + rect->SizeDelta().x / 2);
+        ASSERT_LT(left + 4, right) << "the button lies under the seat";
+        const Color32 felt = ToColor32(camera->BackgroundColor());
+        int covered = 0;
+        for (float x = left + 2; x < right - 2; x += 1)
+            covered += !Near(HudPixelAt({x, (top + seat->YMin()) / 2}), felt);
+        EXPECT_EQ(covered, 0) << "the button meets the name";
+    }
+}
+
 TEST_F(HudRender, ALateFourSeatRoundShowsEverySeatClearOfHandsAndMeldsInEveryLayout) {
     struct Screen {
         int w, h;

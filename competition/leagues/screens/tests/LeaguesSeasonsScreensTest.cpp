@@ -231,8 +231,8 @@ TEST_F(Seasons, TheAwardedBadgeFliesFromItsPopupIntoItsMonthOfTheCollection) {
     Render("season_badge_earned");
     Click(popup->currentlyDisplayedElement->nextButton);
     EXPECT_TRUE(awarded);
-    ASSERT_NE(screens->seasonTravelBadge.Get(), nullptr);
-    EXPECT_TRUE(screens->seasonTravelBadge->isTransitioning());
+    ASSERT_NE(screens->leaguesAnimatedLeaguesBadge.Get(), nullptr);
+    EXPECT_TRUE(screens->leaguesAnimatedLeaguesBadge->isTransitioning());
     screens->ShowSeasonsBadgeCollectionUI(2026, 3, [&landed] { landed = true; });
     auto* collection = screens->leaguesSeasonBadgeCollectionPopup.Get();
     ASSERT_NE(collection, nullptr);
@@ -245,7 +245,7 @@ TEST_F(Seasons, TheAwardedBadgeFliesFromItsPopupIntoItsMonthOfTheCollection) {
     // A flight into another year ends at once.
     bool other = false;
     collection->SetupLeaguesBadgeTransitionAnimationForBadgeCollection(
-        2025, 3, screens->seasonTravelBadge.Get(), [&other] { other = true; });
+        2025, 3, screens->leaguesAnimatedLeaguesBadge.Get(), [&other] { other = true; });
     EXPECT_TRUE(other);
 }
 
@@ -259,10 +259,14 @@ TEST_F(Seasons, TheStartEndPopupOfAMonthWithoutSeasonDataHidesItsCloseButton) {
     auto& e = *popup->currentlyDisplayedElement;
     EXPECT_FALSE(e.closeButton->GetObject().IsActiveSelf());
     EXPECT_NE(popup->GetCurrentBadgeObject(), nullptr);
+    // Kept while it is shown (a layout change reaches it), gone once closed.
+    EXPECT_EQ(screens->leaguesSeasonsStartEndController.Get(), popup);
     Steps(10);
     Render("season_start_end");
     Click(e.playButton);
     EXPECT_TRUE(closed);
+    Steps(30);
+    EXPECT_EQ(screens->leaguesSeasonsStartEndController.Get(), nullptr);
 }
 
 struct SeasonsLandscape : Seasons {

@@ -29,7 +29,11 @@ TEST_F(Manager, RemoteCooldownHoursAreClamped) {
         if (c.remote) leagues->remoteInts["leagues_special_opponent_cooldown_hours"] = *c.remote;
         special().LoadFirebaseRemoteCallback(false);
         EXPECT_EQ(special().numberOfHoursBetweenMatchCooldown(), c.hours);
+        EXPECT_EQ(config->numberHoursToWaitUntilNextSpecialOpponentMatch(), c.hours);
     }
+    // Without the leagues there is no cooldown to wait for.
+    leagues.reset();
+    EXPECT_EQ(config->numberHoursToWaitUntilNextSpecialOpponentMatch(), 0);
 }
 
 TEST_F(Manager, TheAnnouncementPutsTheCyclesOpponentOnTheLeaderboardAndShowsItsPopup) {
