@@ -185,7 +185,8 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     // seats, scores and turns to it.
     auto style = Table::RummyHUDStyle::LoadFile(tableAssets + "/hud.json", &error);
     if (!style) throw std::runtime_error("the HUD's look: " + error);
-    auto& hudCanvas = Table::RummyHUDBuilder::CreateOverlayCanvas(world, camera_);
+    auto& hudCanvas = Table::RummyHUDBuilder::CreateOverlayCanvas(
+        world, camera_, Table::RummyHUDBuilder::TABLE_HUD_LAYER);
     hud_ = &Table::RummyHUDBuilder::Create(hudCanvas, *table_, *style);
     // Shown and hidden with the HUD, so the highlight goes with it.
     hud_->decksBackground = decksBackground_;

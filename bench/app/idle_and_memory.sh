@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The app at rest and its memory, as a person runs it:
 #   - processor use in a window (under a virtual display) at the table while
-#     the person thinks (only the pile's glitter moves), and on the round
-#     results where nothing moves: the process's user and system time over a
-#     measured stretch of wall time, as a share of one core;
+#     the person thinks (only the pile's glitter moves), on the round results
+#     where nothing moves, and on the still screens a person opens from the
+#     table with the mouse (the settings list, the play menu, the leagues
+#     hub once its animation is over): the process's user and system time
+#     over a measured stretch of wall time, as a share of one core;
 #   - resident memory: the window's at the idle table and on the results, and
 #     the peak of a headless driven game played to its end (a short game, to
 #     GAME_TARGET_SCORE points, capped at GAME_FRAMES frames so it finishes);
@@ -13,7 +15,7 @@
 # usage: bench/app/idle_and_memory.sh [BIN_DIR] (default: this checkout's build/bin)
 # It runs the app of its own checkout, on that checkout's assets, and refuses
 # to run when the generated art is missing. Installs xvfb when it is missing
-# (the only package it needs).
+# and xdotool (which clicks in the window) when they are missing.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -22,6 +24,7 @@ rummy="$bin/rummy"
 [ -x "$rummy" ] || { echo "no $rummy: build first" >&2; exit 1; }
 settle=${SETTLE_SECONDS:-12}
 measure=${MEASURE_SECONDS:-10}
+deal=${DEAL_SECONDS:-8}
 game_frames=${GAME_FRAMES:-40000}
 game_target=${GAME_TARGET_SCORE:-50}
 
@@ -42,10 +45,13 @@ fi
 cd "$root"
 
 if [ -z "${IDLE_BENCH_DISPLAY_READY:-}" ]; then
-  if ! command -v xvfb-run >/dev/null; then
+  packages=()
+  command -v xvfb-run >/dev/null || packages+=(xvfb)
+  command -v xdotool >/dev/null || packages+=(xdotool)
+  if [ ${#packages[@]} -gt 0 ]; then
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends xvfb
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${packages[@]}"
   fi
   IDLE_BENCH_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$root/bench/app/idle_and_memory.sh" "$bin"
@@ -66,11 +72,26 @@ status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 
 # Starts the window on a data folder, lets it settle, then prints the share
 # of one core it used over the measured stretch and its resident memory.
+# With CLICK_AT="X Y" (window pixels from the top left) the window is
+# clicked there once the table is dealt, and settles after that.
 window_at_rest() {
   local label=$1 data=$2
   shift 2
   "$rummy" --skip-consent-popup --size 1280x720 --data-dir "$data" "$@" >"$work/$label.log" 2>&1 &
   pid=$!
+  if [ -n "${CLICK_AT:-}" ]; then
+    local window
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+    sleep "$deal"
+    # The pointer rests a moment before the press, as a person's would: a
+    # press that comes with its move reaches the window before the move.
+    # shellcheck disable=SC2086  # the two numbers of CLICK_AT
+    xdotool mousemove --window "$window" $CLICK_AT
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+  fi
   sleep "$settle"
   kill -0 "$pid" 2>/dev/null || { echo "$label: rummy ended early" >&2; cat "$work/$label.log" >&2; exit 1; }
   local t0 c0 t1 c1
@@ -87,6 +108,13 @@ window_at_rest() {
 
 # The idle table: a new two-seat game, the person to draw.
 window_at_rest "window idle table" "$work/table" --seed 5 --players 2
+
+# The still screens over that table, each opened by a click once the cards
+# are dealt: the header's settings button, the toolbar's Play and its
+# leagues button (the hub).
+CLICK_AT="39 33" window_at_rest "window settings list" "$work/settings" --seed 5 --players 2
+CLICK_AT="640 680" window_at_rest "window play menu" "$work/play" --seed 5 --players 2
+CLICK_AT="1152 672" window_at_rest "window leagues hub" "$work/hub" --seed 5 --players 2
 
 # The still round results: a driven game is played headless to the first
 # round's results and left there (saved between two rounds); the window

@@ -267,18 +267,19 @@ Controller& ControlFromTemplate(Object& parent, const std::string& path, Vector2
 
 }  // namespace
 
-Canvas& RummyHUDBuilder::CreateOverlayCanvas(Engine::World& world, Engine::Camera* tableCamera) {
-    if (tableCamera) tableCamera->SetCullingMask(tableCamera->CullingMask() & ~(1u << HUD_LAYER));
+Canvas& RummyHUDBuilder::CreateOverlayCanvas(Engine::World& world, Engine::Camera* tableCamera,
+                                             int layer) {
+    if (tableCamera) tableCamera->SetCullingMask(tableCamera->CullingMask() & ~(1u << layer));
     Object& cameraObject = world.CreateObject("HUDCamera");
     cameraObject.GetTransform().SetLocalPosition({0, 0, -10000});
     auto& camera = cameraObject.Add<Engine::Camera>();
     camera.SetOrthographic(true);
     camera.SetOrthographicSize(static_cast<float>(world.GetScreen().Height()) / 2);
     camera.SetClearMode(Engine::CameraClear::Nothing);
-    camera.SetCullingMask(1u << HUD_LAYER);
+    camera.SetCullingMask(1u << layer);
     camera.SetDepth(tableCamera ? tableCamera->Depth() + 1 : 1);
     Object& canvasObject = world.CreateObject("HUDCanvas");
-    canvasObject.SetLayer(HUD_LAYER);
+    canvasObject.SetLayer(layer);
     canvasObject.Add<RectTransform>();
     Canvas& canvas = canvasObject.Add<Canvas>();
     canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);

@@ -49,12 +49,20 @@ struct RummyHUDStyle {
 
 class RummyHUDBuilder {
 public:
-    // The layer the HUD canvas is drawn on; the table's camera is kept off it.
+    // The layer of the app's screens' overlay canvas; the table's camera is
+    // kept off it.
     static constexpr int HUD_LAYER = 5;
+    // The layer of the table's own HUD canvas (seats, sort and undo buttons),
+    // apart from the screens', so that each overlay camera draws its own
+    // canvas only: the screens' dims then lie over the HUD once, as over the
+    // table.
+    static constexpr int TABLE_HUD_LAYER = 4;
 
-    // An overlay canvas drawn by a camera of its own after the table's.
+    // An overlay canvas on the layer, drawn by a camera of its own (which
+    // sees that layer only) after the table's.
     static Engine::UI::Canvas& CreateOverlayCanvas(Engine::World& world,
-                                                   Engine::Camera* tableCamera);
+                                                   Engine::Camera* tableCamera,
+                                                   int layer = HUD_LAYER);
     // The layout of the screen now: the table's device class and the
     // screen's orientation. The HUD's controls show its element.
     static KVT::UI::KVTLayout LayoutForScreen(const Engine::World& world, bool tablet);

@@ -42,6 +42,11 @@ constexpr int kSkull = 1020, kAngry = 1016;
 bool White(Engine::Color32 c) {
     return c.r > 225 && c.g > 225 && c.b > 225;
 }
+// White as the table's emote menu shows it over its own dimmed backdrop
+// (drawn once, a shade under the picker's white).
+bool Light(Engine::Color32 c) {
+    return c.r > 210 && c.g > 210 && c.b > 210;
+}
 bool Red(Engine::Color32 c) {
     return c.r > 200 && c.g < 120 && c.b < 110;
 }
@@ -149,14 +154,18 @@ TEST(EmotePickerByMouse, TapsAndADragReorderTheEmotesAndTheOrderIsKeptAfterARest
     EXPECT_GT(CountInSlot(*reopened, kSlot1X, White), 800);
     EXPECT_GT(CountInSlot(*reopened, kSlot2X, Red), 1000);
     // The table's emote menu shows the skull and the angry face on its arc
-    // above the seat; the default first page has neither.
+    // above the seat; the default first page has neither. The friendly
+    // banter's bucket is fixed (a fresh profile draws it at random), so that
+    // the menu's text lines stand beside the arc in every run.
     std::ofstream(folder / "menu.txt") << PlayAppTest::ClickScript(5.0, kThemeCloseX, kThemeCloseY)
                                        << PlayAppTest::ClickScript(6.5, kSeatX, kSeatY);
     const auto openMenu = [&](const fs::path& dataDir, const char* name) {
-        PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
-                            dataDir.string(), "--input-script", (folder / "menu.txt").string(),
-                            "--frames", "480", "--screenshot", shot(460, name)},
-                           (folder / (std::string(name) + "-stderr.txt")).string());
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", dataDir.string(),
+             "--input-script", (folder / "menu.txt").string(), "--launch-url",
+             "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_on", "--frames", "480",
+             "--screenshot", shot(460, name)},
+            (folder / (std::string(name) + "-stderr.txt")).string());
         app.ReadUntil({}, std::chrono::seconds(150));
         EXPECT_EQ(app.Wait(), 0);
         return shots.Shot(name);
@@ -165,7 +174,7 @@ TEST(EmotePickerByMouse, TapsAndADragReorderTheEmotesAndTheOrderIsKeptAfterARest
     auto defaultMenu = openMenu(folder / "fresh-data", "default-menu");
     ASSERT_TRUE(menu && defaultMenu);
     const int top = kHeight - kSeatY - 260, bottom = kHeight - kSeatY + 20;
-    EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, White), 800);
+    EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, Light), 800);
     EXPECT_GT(CountInBox(*menu, kSeatX - 300, top, kSeatX + 300, bottom, Red), 1000);
     EXPECT_LT(CountInBox(*defaultMenu, kSeatX - 300, top, kSeatX + 300, bottom, Red), 100);
 }
