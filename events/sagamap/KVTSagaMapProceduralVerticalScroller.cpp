@@ -338,7 +338,11 @@ void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
 
 void KVTSagaMapProceduralVerticalScroller::RemoveLevelMarker(bool animate,
                                                              std::function<void()> onComplete) {
-    if (marker_) marker_->LeaveNode(animate, std::move(onComplete));
+    if (!marker_) return;
+    // A walk under way ends where it was going, its completion called, so
+    // nothing of it grows the marker back after it has left.
+    marker_->CompleteAnimations();
+    marker_->LeaveNode(animate, std::move(onComplete));
 }
 
 void KVTSagaMapProceduralVerticalScroller::InitializeLevelBlocker(

@@ -1,6 +1,7 @@
 #include "events/sagamap/KVTSagaMapWorldSpaceController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "foundations/logging/KVTLogger.h"
@@ -336,8 +337,11 @@ void KVTSagaMapWorldSpaceController::AttemptToScrollSagaMapToLevel(std::int32_t 
 
 void KVTSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
-    const std::uint64_t run = ++transitionRun_;
     if (services_.disableInput) services_.disableInput();
+    // A walk still under way gives way: its caller hears it end, so the
+    // input that caller holds off comes back.
+    if (auto pending = std::exchange(transitionComplete_, nullptr)) pending();
+    const std::uint64_t run = ++transitionRun_;
     auto& scroller = scrollView_->scroller();
     if (auto* won = scroller.GetNodeViewForLevel(currentLevel_ - 1))
         scroller.UpdateNodeButton(*won, true, false);

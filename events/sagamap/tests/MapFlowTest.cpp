@@ -133,6 +133,57 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_EQ(inputOn, 0);  // the caller turns input back on
 }
 
+// A walk asked for while one is under way ends that one first: each caller
+// hears its own walk end once, so each gives back the input it turned off.
+TEST_F(SagaMapFixture, ASecondWalkEndsTheFirstAndEachCallerHearsItsOwnEnd) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(4);
+    OpenForTheWalk(4);
+    int first = 0, second = 0;
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++first; });
+    Frames(3);
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++second; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(inputOff, 2);
+    Frames(120);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(controller->isUnlockNextLevelTransitionInProgress());
+}
+
+// Removing the marker while it walks ends the walk where it was going, its
+// completion called, then the marker leaves; nothing of the walk grows it
+// back afterwards. To level 6 it walks the path from 5; to level 1 there is
+// no path, so it shrinks, waits and would grow in.
+TEST_F(SagaMapFixture, RemovingTheMarkerMidWalkEndsTheWalkThenLeaves) {
+    for (const std::int64_t target : {6, 1}) {
+        SCOPED_TRACE(target);
+        Configure(5);
+        controller->ShowSagaMapElements(true);
+        controller->MoveMapToLevel(target == 1 ? 2 : 5, true);
+        const auto spot = scroller().GetNodeForLevel(target);
+        ASSERT_TRUE(spot);
+        int walked = 0;
+        scroller().MoveLevelMarkerToNode(target, 1.0f, KVTSagaMapLevelMarker::Easing::Linear, 0.0f,
+                                         [&] { ++walked; });
+        Frames(10);
+        const auto* marker = scroller().levelMarker();
+        ASSERT_TRUE(marker->animationInProgress());
+        int left = 0;
+        scroller().RemoveLevelMarker(false, [&] { ++left; });
+        EXPECT_EQ(walked, 1);
+        EXPECT_EQ(left, 1);
+        EXPECT_FALSE(marker->animationInProgress());
+        EXPECT_FLOAT_EQ(marker->scale(), 0.0f);
+        EXPECT_NEAR(marker->position().x, spot->position.x, 1e-3f);
+        EXPECT_NEAR(marker->position().y, spot->position.y, 1e-3f);
+        Frames(90);
+        EXPECT_EQ(walked, 1);
+        EXPECT_FLOAT_EQ(marker->scale(), 0.0f);
+    }
+}
+
 TEST_F(SagaMapFixture, AStuckWalkEndsByTheWatchdogAndTurnsInputBackOn) {
     // The map is hidden, so its scroll never runs and never arrives.
     controller->SetUnlockNextLevelTransitionInProgress(true);
