@@ -353,8 +353,10 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
         b.disc = b.holiday->base;
-        if (b.holiday->lock)
+        if (b.holiday->lock) {
             b.holiday->lock->Bind(static_cast<KVTHolidayEventsSagaMapLevelNodeButton&>(button));
+            button.UpdateVisualState(button.currentState);
+        }
         if (auto* challenge =
                 dynamic_cast<KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button)) {
             challenge->challengeLevelFrame = KVTSagaMapTransform(&b.holiday->frame->GetObject());
@@ -364,6 +366,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.badge.emplace(world_, *b.object, BadgeLook());
         b.disc = &b.badge->base();
         b.badge->lock().Bind(static_cast<KVTEventsHubSagaMapLevelNodeButtonBadge&>(button));
+        button.UpdateVisualState(button.currentState);
     } else if (auto* shop =
                    dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(&button)) {
         b.shop.emplace(world_, *b.object, ShopLook());
