@@ -76,61 +76,6 @@ KVTEventsHubSagaMapButtonPartSprites KVTEventsHubSagaMapButtonPartSprites::LoadF
     return s;
 }
 
-// The badge button.
-
-KVTEventsHubSagaMapBadgeNodeObjects::KVTEventsHubSagaMapBadgeNodeObjects(Engine::World& world,
-                                                                         Engine::Object& button,
-                                                                         Look look)
-    : look_(std::move(look)) {
-    const float s = look_.size;
-    shadow_ = MakePart(world, button, "Shadow", s, look_.shadowOrder, -SHADOW_DROP);
-    // The fill glows round the badge's edge, behind it.
-    outline_ = MakePart(world, button, "Outline", s * 1.22f, look_.outlineOrder);
-    base_ = MakePart(world, button, "Base", s, look_.baseOrder);
-    border_ = MakePart(world, button, "AchievedMarker", s, look_.borderOrder);
-    lock_ = KVTSagaMapLockObjects::Make(world, button, look_.lock);
-    // Under the lock and hidden with it; drawn where the badge is.
-    lockedBadge_ = MakePart(world, *lock_.parent, "LockedBadgeSprite", s, look_.baseOrder);
-}
-
-KVTEventsHubSagaMapBadgeNodeObjects::Part KVTEventsHubSagaMapBadgeNodeObjects::MakePart(
-    Engine::World& world, Engine::Object& parent, const char* name, float size, int order,
-    float dy) {
-    auto& o = world.CreateObject(name, parent);
-    o.GetTransform().SetLocalPosition({0, dy, 0});
-    Part p;
-    p.renderer = &AddSpritePart(o, nullptr, size, size, order);
-    p.w = p.h = size;
-    return p;
-}
-
-void KVTEventsHubSagaMapBadgeNodeObjects::Show(Part& part, const KVTSagaMapSpritePart& model) {
-    part.renderer->GetObject().SetActive(model.active);
-    part.renderer->SetColor(model.color);
-    if (part.named && part.picture == model.sprite) return;
-    part.named = true;
-    part.picture = model.sprite;
-    SetSpritePicture(*part.renderer, look_.picture ? look_.picture(part.picture) : nullptr, part.w,
-                     part.h);
-}
-
-void KVTEventsHubSagaMapBadgeNodeObjects::Sync(const KVTEventsHubSagaMapLevelNodeButtonBadge& b) {
-    Show(shadow_, b.shadowSprite);
-    Show(outline_, b.outlineSprite);
-    Show(base_, b.baseSprite);
-    Show(border_, b.achievedMarker);
-    lock_.Sync(b.lockShown, b.lockSprites);
-    // The locked badge is a child of the lock: the lock's swell and fade
-    // while it opens are the lock's own, so it stays at the badge's size.
-    if (b.lockShown) {
-        Show(lockedBadge_, b.lockedBadgeSprite);
-        const float swell = lock_.parent->GetTransform().LocalScale().x;
-        auto& t = lockedBadge_.renderer->GetObject().GetTransform();
-        t.SetLocalScale({1.0f / swell, 1.0f / swell, 1});
-        t.SetLocalPosition({0, 0, 0.01f});
-    }
-}
-
 // The souvenir shop.
 
 KVTEventsHubSagaMapShopNodeObjects::KVTEventsHubSagaMapShopNodeObjects(Engine::World& world,

@@ -14,6 +14,7 @@
 
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
 #include "events/sagamap/KVTSagaMapLockObjects.h"
+#include "events/sagamap/KVTSagaMapNodeObjects.h"
 
 namespace Engine {
 class Object;
@@ -28,10 +29,11 @@ class ClipAnimationComponent;
 
 namespace KVT::Events {
 
-class KVTEventsHubSagaMapLevelNodeButtonBadge;
 class KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge;
 
 using SagaMap::AddSpritePart;
+using SagaMap::KVTSagaMapBadgeNodeObjects;
+using SagaMap::KVTSagaMapDiscNodeObjects;
 using SagaMap::KVTSagaMapLockObjects;
 using SagaMap::KVTSagaMapPictureLookup;
 using SagaMap::KVTSagaMapTexture;
@@ -52,43 +54,6 @@ struct KVTEventsHubSagaMapButtonPartSprites {
     KVTSagaMapTexture shopBody, shopDoor, shopAwning, shopSign, shopCoin, shopShadow;
     std::vector<KVTSagaMapClip> shopClips;
     static KVTEventsHubSagaMapButtonPartSprites LoadFolder(const std::string& folder);
-};
-
-// The badge button's parts, back to front: shadow, outline (the badge's
-// fill), base (the badge), the achieved border, and the lock over the
-// locked badge picture, which hides with it.
-class KVTEventsHubSagaMapBadgeNodeObjects {
-public:
-    struct Look {
-        KVTSagaMapLockObjects::Look lock;
-        int shadowOrder = 0, outlineOrder = 0, baseOrder = 0, borderOrder = 0;
-        float size = 1.0f;  // the badge's width in world units
-        KVTSagaMapPictureLookup picture;
-    };
-    static constexpr float SHADOW_DROP = 0.08f;
-
-    KVTEventsHubSagaMapBadgeNodeObjects(Engine::World& world, Engine::Object& button, Look look);
-    // The badge picture's renderer: the part the pointer lights.
-    Engine::SpriteRenderer& base() const { return *base_.renderer; }
-    const KVTSagaMapLockObjects& lock() const { return lock_; }
-    void Sync(const KVTEventsHubSagaMapLevelNodeButtonBadge& button);
-
-private:
-    // A part and the picture it was last given, so a name is looked up
-    // only when it changes.
-    struct Part {
-        Engine::SpriteRenderer* renderer = nullptr;
-        float w = 0, h = 0;
-        std::string picture;
-        bool named = false;
-    };
-    Part MakePart(Engine::World& world, Engine::Object& parent, const char* name, float size,
-                  int order, float dy = 0.0f);
-    void Show(Part& part, const KVTSagaMapSpritePart& model);
-
-    Look look_;
-    Part shadow_, outline_, base_, border_, lockedBadge_;
-    KVTSagaMapLockObjects lock_;
 };
 
 // The souvenir shop's parts: "Shop" holding its shadow, its body with the

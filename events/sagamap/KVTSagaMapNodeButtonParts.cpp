@@ -176,4 +176,18 @@ void ToggleEffect(KVTSagaMapHighestLevelEffect& effect, bool show, bool hideImme
     }
 }
 
+KVTSagaMapClip PlayLockOpening(KVTSagaMapClipTween& lock, const KVTSagaMapAnimation& animation,
+                               const KVTSagaMapClip& clip) {
+    auto* component = animation.Get();
+    const auto& playing =
+        component && component->Player().DefaultClip() ? component->Player().DefaultClip() : clip;
+    lock.Play(component, playing, false, nullptr);
+    return playing;
+}
+
+void PoseLock(KVTSagaMapClipTween& lock, const KVTSagaMapAnimation& animation,
+              const KVTSagaMapClip& clip, bool open) {
+    lock.Pose(animation.Get(), clip, open && clip ? clip->Length() : 0.0f);
+}
+
 }  // namespace KVT::SagaMap

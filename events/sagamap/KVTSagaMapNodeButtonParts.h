@@ -113,6 +113,15 @@ private:
 // How far through its clip a component's pose is, 0 to 1 (0 without one).
 float ClipProgress(const Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip);
 
+// The lock's opening plays: the animation's default clip, or `clip` for a
+// component without one (or no component). Returns the clip played, whose
+// length the opening lasts.
+KVTSagaMapClip PlayLockOpening(KVTSagaMapClipTween& lock, const KVTSagaMapAnimation& animation,
+                               const KVTSagaMapClip& clip);
+// The lock posed at its clip's last frame when open, at its first otherwise.
+void PoseLock(KVTSagaMapClipTween& lock, const KVTSagaMapAnimation& animation,
+              const KVTSagaMapClip& clip, bool open);
+
 // Runs a clip's callback; an error in it is logged, not thrown into the clip.
 void RunClipCallback(const std::function<void()>& done);
 

@@ -23,13 +23,13 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     ASSERT_NE(e2, nullptr);
     EXPECT_EQ(e2->name(), "Element 2 [ElementRight]");
     EXPECT_EQ(e2->nodes[0].name, "Level 5");
-    EXPECT_EQ(e2->nodes[2].label, "7");
+    EXPECT_EQ(e2->nodes[2].button()->levelNumberText.text, "7");
     // Badge beats decoration; decoration on 5 and 15.
-    EXPECT_EQ(e2->nodes[0].type, KVTNodeType::Decoration);
+    EXPECT_EQ(e2->nodes[0].button()->type(), KVTNodeType::Decoration);
     const auto* e3 = LiveView(scroller(), 3);
     ASSERT_NE(e3, nullptr);
-    EXPECT_EQ(e3->nodes[2].type, KVTNodeType::Badge);  // level 10
-    EXPECT_EQ(e2->nodes[2].maxFontSize, 12.0f);
+    EXPECT_EQ(e3->nodes[2].button()->type(), KVTNodeType::Badge);  // level 10
+    EXPECT_EQ(e2->nodes[2].button()->levelNumberText.maxFontSize, 12.0f);
     // Recycling renames the pooled element.
     bool pooledNamed = false;
     controller->MoveMapToLevel(29, true);
@@ -45,8 +45,9 @@ TEST_F(SagaMapFixture, NodeStatesAndThePathFollowTheCurrentLevel) {
         ASSERT_NE(node, nullptr) << level;
         const auto want = level < 5 ? KVTNodeState::Achieved
                                     : (level == 5 ? KVTNodeState::Unlocked : KVTNodeState::Locked);
-        EXPECT_EQ(node->state, want) << level;
-        EXPECT_FLOAT_EQ(node->scale, level == 5 ? 1.25f : 1.0f) << level;
+        EXPECT_EQ(node->button()->currentState, want) << level;
+        EXPECT_FLOAT_EQ(node->button()->GetNodeButtonLocalScale(), level == 5 ? 1.25f : 1.0f)
+            << level;
         EXPECT_EQ(scroller().GetPathSegment(level - 1)->locked, level >= 5) << level;
     }
 }
@@ -121,10 +122,10 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_FALSE(scroller().GetPathSegment(2)->locked);
     const auto* node = scroller().GetNodeViewForLevel(4);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->state, KVTNodeState::Unlocked);
+    EXPECT_EQ(node->button()->currentState, KVTNodeState::Unlocked);
     Frames(10);  // the scale-up runs on after the walk reports back
-    EXPECT_FLOAT_EQ(node->scale, 1.25f);
-    EXPECT_TRUE(node->highestLevelEffect);
+    EXPECT_FLOAT_EQ(node->button()->GetNodeButtonLocalScale(), 1.25f);
+    EXPECT_TRUE(node->button()->highestUnlockLevelEffect.active);
     const auto spot = scroller().GetNodeForLevel(4);
     EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
     EXPECT_FLOAT_EQ(scroller().levelMarker()->scale(), 1.0f);
@@ -298,9 +299,9 @@ TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
     Configure(1000);
     const auto* node = scroller().GetNodeViewForLevel(1000);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->label, "1,000");
-    EXPECT_EQ(node->maxFontSize, 9.0f);
-    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->maxFontSize, 12.0f);
+    EXPECT_EQ(node->button()->levelNumberText.text, "1,000");
+    EXPECT_EQ(node->button()->levelNumberText.maxFontSize, 9.0f);
+    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->button()->levelNumberText.maxFontSize, 12.0f);
 }
 
 }  // namespace
