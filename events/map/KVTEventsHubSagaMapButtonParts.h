@@ -13,76 +13,10 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "events/map/KVTEventsHubSagaMapNodeButtonBase.h"
+#include "events/sagamap/KVTSagaMapNodeButtonParts.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 
 namespace KVT::Events {
-
-struct KVTSagaMapSpritePart {
-    bool active = true;
-    Engine::Color color = Engine::Color::White();
-    std::string sprite;
-};
-
-struct KVTSagaMapLabelPart {
-    bool exists = true;
-    bool active = true;
-    std::string text;
-    float maxFontSize = 12.0f;
-};
-
-using KVTSagaMapClip = std::shared_ptr<const Engine::Anim::AnimationClip>;
-// A button's animation component (the lock's, the shop's), made and bound
-// by the map's scene view; none without a view.
-using KVTSagaMapAnimation = Engine::Handle<Engine::Anim::ClipAnimationComponent>;
-
-// Plays the clips of an animation component one at a time on the map's
-// clock, as a clip tween does: once or looping, with a callback at the end
-// of a clip played once. Each step writes the clip's time into the
-// component's state of that clip and samples the component, so the pose is
-// the component's own. The component itself is not stepped by the world
-// (the scene view makes it disabled), or its clips would run twice.
-class KVTSagaMapClipTween {
-public:
-    // Plays the component's clip of that name from its start; `done` runs
-    // when a clip played once reaches its end (a loop never ends). False,
-    // with `done` left to the caller, when the component (or its clip) is
-    // missing.
-    bool Play(Engine::Anim::ClipAnimationComponent* on, std::string_view name, bool loop,
-              std::function<void()> done);
-    // Plays that clip, added to the component when it lacks it; without a
-    // component the clip's time still runs (there is nothing to pose).
-    void Play(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip, bool loop,
-              std::function<void()> done);
-    // Poses the clip at that time and holds it there, not playing.
-    void Pose(Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip, float time);
-    // Stops the clip playing: it is no longer current; its objects hold
-    // their last pose. A clip cut off before its end, by this or by another
-    // clip played or posed, runs its callback then, so that nothing waiting
-    // for it waits for ever.
-    void Stop(Engine::Anim::ClipAnimationComponent* on);
-    // Moves the playing clip's time on and poses it; at the end of a clip
-    // played once, it holds there and its callback runs (an error in it is
-    // logged).
-    void Advance(Engine::Anim::ClipAnimationComponent* on, float seconds);
-
-    const KVTSagaMapClip& current() const { return current_; }
-    bool IsCurrent(std::string_view name) const;
-    float time() const { return time_; }
-    bool playing() const { return playing_; }
-    bool looping() const { return looping_; }
-
-private:
-    // Writes the time into the component's state of the current clip and
-    // samples it; the state stays enabled only while the clip plays.
-    void Apply(Engine::Anim::ClipAnimationComponent* on) const;
-    // Runs the pending callback of the clip being cut off.
-    void CutOff();
-
-    KVTSagaMapClip current_;
-    float time_ = 0.0f;
-    bool playing_ = false, looping_ = false;
-    std::function<void()> done_;
-};
 
 // Plays the clips of an animation component one at a time through the
 // tween engine: each clip runs as a clip tween over the clip's length, no
@@ -131,19 +65,5 @@ private:
     // Counts the clips played: a tween's end counts only for the latest.
     unsigned plays_ = 0;
 };
-
-// How far through its clip a component's pose is, 0 to 1 (0 without one).
-float ClipProgress(const Engine::Anim::ClipAnimationComponent* on, const KVTSagaMapClip& clip);
-
-// Shows or hides a part: its object when there is one, and the flag that
-// keeps the state without one.
-void ShowPart(const KVTSagaMapTransform& object, bool& shown, bool show);
-
-// The "N0" form of a level number: digits grouped by commas.
-std::string FormatLevelNumber(std::int64_t value);
-
-// Shows, hides now, or hides once the running effect's pass ends.
-void ToggleEffect(KVTSagaMapHighestLevelEffect& effect, bool show, bool hideImmediately,
-                  const std::function<void(float, std::function<void()>)>& after);
 
 }  // namespace KVT::Events

@@ -62,10 +62,7 @@ void KVTEventsHubSagaMapNodeButtonBase::OpenLock(
     std::function<void()> done) {
     // The lock animation's default clip plays; the button's own opening
     // clip stands in for a component without one.
-    auto* component = animation.Get();
-    const auto& playing =
-        component && component->Player().DefaultClip() ? component->Player().DefaultClip() : clip;
-    lock.Play(component, playing, false, nullptr);
+    const auto playing = SagaMap::PlayLockOpening(lock, animation, clip);
     const bool challenge = services() && services()->Ask(services()->holidayChallengeLevelReached);
     Play(challenge ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
     const float length = playing ? playing->Length() : 0.0f;
@@ -81,7 +78,7 @@ void KVTEventsHubSagaMapNodeButtonBase::PoseLock(
     KVTSagaMapClipTween& lock,
     const Engine::Handle<Engine::Anim::ClipAnimationComponent>& animation,
     const std::shared_ptr<const Engine::Anim::AnimationClip>& clip, bool open) {
-    lock.Pose(animation.Get(), clip, open && clip ? clip->Length() : 0.0f);
+    SagaMap::PoseLock(lock, animation, clip, open);
 }
 
 void KVTEventsHubSagaMapNodeButtonBase::Play(const char* hook) const {

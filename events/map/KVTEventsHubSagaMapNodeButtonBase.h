@@ -19,6 +19,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "events/map/KVTEventsHubSagaMapNodeKinds.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
+#include "events/sagamap/KVTSagaMapNodeButtonParts.h"
 
 namespace Engine {
 class Transform;
@@ -32,35 +33,21 @@ class KVTWorldSpaceButton2D;
 
 namespace KVT::Events {
 
-// A transform of a button's scene object, held by its object's handle so it
-// may die first; none without a scene view.
-using KVTSagaMapTransform = Engine::Handle<Engine::Object>;
+// The button parts' core, shared with the weekly map.
+using SagaMap::ClipProgress;
+using SagaMap::FormatLevelNumber;
+using SagaMap::KVTSagaMapAnimation;
+using SagaMap::KVTSagaMapClip;
+using SagaMap::KVTSagaMapClipTween;
+using SagaMap::KVTSagaMapHighestLevelEffect;
+using SagaMap::KVTSagaMapLabelPart;
+using SagaMap::KVTSagaMapSpritePart;
+using SagaMap::KVTSagaMapTransform;
+using SagaMap::ShowPart;
+using SagaMap::ToggleEffect;
 
 class KVTEventsHubSagaMapConfigData;
 struct KVTEventsHubSagaMapServices;
-struct KVTSagaMapLabelPart;
-class KVTSagaMapClipTween;
-
-// The particle effect that marks the current level, and how far through
-// its pass it has played. Its particles are the emitter the scene view
-// makes for it: shown, the emitter's object is active and playing; hidden,
-// it is stopped and cleared.
-struct KVTSagaMapHighestLevelEffect {
-    bool exists = true;
-    bool loops = true;
-    bool active = false;
-    float duration = 1.0f;
-    float playTime = 0.0f;
-    Engine::Handle<Engine::ParticleEmitter> particles;
-    // Counts the requests to show or hide it: a hide that waits for the end
-    // of the pass goes only when nothing was asked of the effect since.
-    unsigned requests = 0;
-    // Plays on while active: a looping effect starts each pass again, a
-    // single one holds at its end.
-    void Advance(float seconds);
-    // Gives the emitter the effect's state (when it changed).
-    void Apply();
-};
 
 // What a button needs from its map: the clock of its countdowns and the
 // map's services.

@@ -18,24 +18,6 @@
 
 namespace KVT::Events {
 
-Engine::SpriteRenderer& AddSpritePart(Engine::Object& o, const KVTSagaMapTexture& picture, float w,
-                                      float h, int order) {
-    auto& s = o.Add<Engine::SpriteRenderer>();
-    SetSpritePicture(s, picture, w, h);
-    s.SetSortingOrder(order);
-    return s;
-}
-
-void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture& picture, float w,
-                      float h) {
-    if (picture)
-        renderer.SetSprite(
-            Engine::Sprite::FromTexture(picture, static_cast<float>(picture->Width())));
-    else
-        renderer.SetSprite(std::nullopt);
-    renderer.SetSize({w, h});
-}
-
 void MakeMarkerPosition(Engine::World& world, Engine::Object& buttonObject,
                         KVTEventsHubSagaMapNodeButtonBase& button) {
     KVTSagaMapTransform* field = nullptr;
@@ -92,110 +74,6 @@ KVTEventsHubSagaMapButtonPartSprites KVTEventsHubSagaMapButtonPartSprites::LoadF
     s.shopShadow = load("badge_shadow");
     s.shopClips = LoadClips(folder + "/eventsmap_shop_clips.json");
     return s;
-}
-
-// The lock.
-
-KVTSagaMapLockObjects KVTSagaMapLockObjects::Make(Engine::World& world, Engine::Object& button,
-                                                  const Look& look) {
-    KVTSagaMapLockObjects l;
-    l.parent = &world.CreateObject("LockParent", button);
-    l.shackle = &world.CreateObject("LockShackle", *l.parent);
-    l.shackle->GetTransform().SetLocalPosition({0, 0.12f, 0});
-    l.shackleSprite = &AddSpritePart(*l.shackle, look.shackle, 0.36f, 0.36f, look.shackleOrder);
-    auto& body = world.CreateObject("LockBody", *l.parent);
-    body.GetTransform().SetLocalPosition({0, -0.09f, 0});
-    l.body = &AddSpritePart(body, look.body, 0.5f, 0.42f, look.bodyOrder);
-    // The button plays the clip on the map's clock: the world must not
-    // step the component as well.
-    l.animation = &l.parent->Add<Engine::Anim::ClipAnimationComponent>();
-    l.animation->playAutomatically = false;
-    l.animation->SetEnabled(false);
-    l.clip = MakeOpeningClip();
-    l.animation->Player().SetDefaultClip(l.clip);
-    return l;
-}
-
-KVTSagaMapClip KVTSagaMapLockObjects::MakeOpeningClip() {
-    using Engine::Anim::AnimationCurve;
-    using Engine::Anim::AnimProperty;
-    const float t = OPENING_LENGTH;
-    auto clip = std::make_shared<Engine::Anim::AnimationClip>("anim_lock_opening");
-    const auto line = [t](float from, float to) { return AnimationCurve::Linear(0, from, t, to); };
-    clip->AddTrack("", AnimProperty::LocalScale, {line(1, 1.15f), line(1, 1.15f), line(1, 1)});
-    clip->AddTrack("LockShackle", AnimProperty::LocalPosition,
-                   {line(0, 0.07f), line(0.12f, 0.28f), line(0, 0)});
-    clip->AddTrack("LockShackle", AnimProperty::LocalEulerAngles,
-                   {line(0, 0), line(0, 0), line(0, -30.0f)});
-    clip->SetLength(t);
-    return clip;
-}
-
-void KVTSagaMapLockObjects::Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours) {
-    if (!shown) return;
-    const Engine::Color bodyColour =
-        colours.empty() ? Engine::Color::White() : colours.front().color;
-    const Engine::Color shackleColour = colours.empty() ? bodyColour : colours.back().color;
-    const float f = ClipProgress(animation, clip);
-    const float fade = f < 0.7f ? 1.0f : 1.0f - (f - 0.7f) / 0.3f;
-    const auto faded = [fade](Engine::Color c) { return Engine::Color(c.r, c.g, c.b, c.a * fade); };
-    body->SetColor(faded(bodyColour));
-    shackleSprite->SetColor(faded(shackleColour));
-}
-
-// The badge button.
-
-KVTEventsHubSagaMapBadgeNodeObjects::KVTEventsHubSagaMapBadgeNodeObjects(Engine::World& world,
-                                                                         Engine::Object& button,
-                                                                         Look look)
-    : look_(std::move(look)) {
-    const float s = look_.size;
-    shadow_ = MakePart(world, button, "Shadow", s, look_.shadowOrder, -SHADOW_DROP);
-    // The fill glows round the badge's edge, behind it.
-    outline_ = MakePart(world, button, "Outline", s * 1.22f, look_.outlineOrder);
-    base_ = MakePart(world, button, "Base", s, look_.baseOrder);
-    border_ = MakePart(world, button, "AchievedMarker", s, look_.borderOrder);
-    lock_ = KVTSagaMapLockObjects::Make(world, button, look_.lock);
-    // Under the lock and hidden with it; drawn where the badge is.
-    lockedBadge_ = MakePart(world, *lock_.parent, "LockedBadgeSprite", s, look_.baseOrder);
-}
-
-KVTEventsHubSagaMapBadgeNodeObjects::Part KVTEventsHubSagaMapBadgeNodeObjects::MakePart(
-    Engine::World& world, Engine::Object& parent, const char* name, float size, int order,
-    float dy) {
-    auto& o = world.CreateObject(name, parent);
-    o.GetTransform().SetLocalPosition({0, dy, 0});
-    Part p;
-    p.renderer = &AddSpritePart(o, nullptr, size, size, order);
-    p.w = p.h = size;
-    return p;
-}
-
-void KVTEventsHubSagaMapBadgeNodeObjects::Show(Part& part, const KVTSagaMapSpritePart& model) {
-    part.renderer->GetObject().SetActive(model.active);
-    part.renderer->SetColor(model.color);
-    if (part.named && part.picture == model.sprite) return;
-    part.named = true;
-    part.picture = model.sprite;
-    SetSpritePicture(*part.renderer, look_.picture ? look_.picture(part.picture) : nullptr, part.w,
-                     part.h);
-}
-
-void KVTEventsHubSagaMapBadgeNodeObjects::Sync(const KVTEventsHubSagaMapLevelNodeButtonBadge& b) {
-    Show(shadow_, b.shadowSprite);
-    Show(outline_, b.outlineSprite);
-    Show(base_, b.baseSprite);
-    Show(border_, b.achievedMarker);
-    lock_.Sync(b.lockShown, b.lockSprites);
-    // The locked badge is a child of the lock: the lock's swell and fade
-    // while it opens are the lock's own, so it stays at the badge's size.
-    if (b.lockShown) {
-        Show(lockedBadge_, b.lockedBadgeSprite);
-        const float swell = lock_.parent->GetTransform().LocalScale().x;
-        auto& t = lockedBadge_.renderer->GetObject().GetTransform();
-        t.SetLocalScale({1.0f / swell, 1.0f / swell, 1});
-        t.SetLocalPosition({0, 0, 0.01f});
-    }
 }
 
 // The souvenir shop.

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "events/map/KVTEventsHubSagaMapButtonParts.h"
+#include "events/sagamap/KVTSagaMapLockObjects.h"
+#include "events/sagamap/KVTSagaMapNodeObjects.h"
 
 namespace Engine {
 class Object;
@@ -27,19 +29,15 @@ class ClipAnimationComponent;
 
 namespace KVT::Events {
 
-class KVTEventsHubSagaMapLevelNodeButtonBadge;
 class KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge;
 
-using KVTSagaMapTexture = std::shared_ptr<const Engine::Texture>;
-// A picture by a configuration's name, or none.
-using KVTSagaMapPictureLookup = std::function<KVTSagaMapTexture(const std::string&)>;
-
-// A sprite renderer on `o` drawing `picture` at w x h world units.
-Engine::SpriteRenderer& AddSpritePart(Engine::Object& o, const KVTSagaMapTexture& picture, float w,
-                                      float h, int order);
-// Draws `picture` (none: nothing) at w x h.
-void SetSpritePicture(Engine::SpriteRenderer& renderer, const KVTSagaMapTexture& picture, float w,
-                      float h);
+using SagaMap::AddSpritePart;
+using SagaMap::KVTSagaMapBadgeNodeObjects;
+using SagaMap::KVTSagaMapDiscNodeObjects;
+using SagaMap::KVTSagaMapLockObjects;
+using SagaMap::KVTSagaMapPictureLookup;
+using SagaMap::KVTSagaMapTexture;
+using SagaMap::SetSpritePicture;
 
 // The object the level marker stands at on a button, at the button's
 // centre: bound to the button's markerPosition when it has one.
@@ -56,82 +54,6 @@ struct KVTEventsHubSagaMapButtonPartSprites {
     KVTSagaMapTexture shopBody, shopDoor, shopAwning, shopSign, shopCoin, shopShadow;
     std::vector<KVTSagaMapClip> shopClips;
     static KVTEventsHubSagaMapButtonPartSprites LoadFolder(const std::string& folder);
-};
-
-// The lock of a node button: "LockParent" holding the shackle and the body,
-// with the lock's animation component and its opening clip: the shackle
-// lifts out of the body and swings open while the lock swells a little.
-struct KVTSagaMapLockObjects {
-    struct Look {
-        KVTSagaMapTexture body, shackle;
-        int shackleOrder = 0, bodyOrder = 0;
-    };
-    static constexpr float OPENING_LENGTH = 0.5f;
-    static KVTSagaMapLockObjects Make(Engine::World& world, Engine::Object& button,
-                                      const Look& look);
-    // The opening clip, posing "LockParent" and its "LockShackle".
-    static KVTSagaMapClip MakeOpeningClip();
-    // Hands the lock's component and clip to a button's lock fields, and
-    // poses the lock by the button's state.
-    template <typename Button>
-    void Bind(Button& button) const;
-    // While the button shows its lock, the lock's renderers take the lock
-    // parts' colours in turn (the last for any beyond them), fading out over
-    // the end of the opening.
-    void Sync(bool shown, const std::vector<KVTSagaMapSpritePart>& colours);
-
-    Engine::Anim::ClipAnimationComponent* animation = nullptr;
-    KVTSagaMapClip clip;
-    Engine::Object* parent = nullptr;
-    Engine::Object* shackle = nullptr;
-    Engine::SpriteRenderer* body = nullptr;
-    Engine::SpriteRenderer* shackleSprite = nullptr;
-};
-
-template <typename Button>
-void KVTSagaMapLockObjects::Bind(Button& button) const {
-    button.lockParent = KVTSagaMapTransform(parent);
-    parent->SetActive(button.lockShown);
-    button.lockAnimation = KVTSagaMapAnimation(animation);
-    button.lockAnimationClip = clip;
-    button.UpdateVisualState(button.currentState);
-}
-
-// The badge button's parts, back to front: shadow, outline (the badge's
-// fill), base (the badge), the achieved border, and the lock over the
-// locked badge picture, which hides with it.
-class KVTEventsHubSagaMapBadgeNodeObjects {
-public:
-    struct Look {
-        KVTSagaMapLockObjects::Look lock;
-        int shadowOrder = 0, outlineOrder = 0, baseOrder = 0, borderOrder = 0;
-        float size = 1.0f;  // the badge's width in world units
-        KVTSagaMapPictureLookup picture;
-    };
-    static constexpr float SHADOW_DROP = 0.08f;
-
-    KVTEventsHubSagaMapBadgeNodeObjects(Engine::World& world, Engine::Object& button, Look look);
-    // The badge picture's renderer: the part the pointer lights.
-    Engine::SpriteRenderer& base() const { return *base_.renderer; }
-    const KVTSagaMapLockObjects& lock() const { return lock_; }
-    void Sync(const KVTEventsHubSagaMapLevelNodeButtonBadge& button);
-
-private:
-    // A part and the picture it was last given, so a name is looked up
-    // only when it changes.
-    struct Part {
-        Engine::SpriteRenderer* renderer = nullptr;
-        float w = 0, h = 0;
-        std::string picture;
-        bool named = false;
-    };
-    Part MakePart(Engine::World& world, Engine::Object& parent, const char* name, float size,
-                  int order, float dy = 0.0f);
-    void Show(Part& part, const KVTSagaMapSpritePart& model);
-
-    Look look_;
-    Part shadow_, outline_, base_, border_, lockedBadge_;
-    KVTSagaMapLockObjects lock_;
 };
 
 // The souvenir shop's parts: "Shop" holding its shadow, its body with the

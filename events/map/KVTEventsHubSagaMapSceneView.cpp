@@ -80,25 +80,8 @@ std::shared_ptr<const Engine::Texture> Load(const std::string& folder, const std
 // LABEL_SCALE world units.
 Engine::UI::Label& WorldLabel(Engine::World& world, Engine::Object& parent, const char* name,
                               Engine::Vector2 size, int order) {
-    auto& o = world.CreateObject(name, parent);
-    o.GetTransform().SetLocalPosition({0, 0, -0.05f});
-    const float s = KVTEventsHubSagaMapSceneView::LABEL_SCALE;
-    o.GetTransform().SetLocalScale({s, s, 1});
-    auto& rect = o.Add<Engine::UI::RectTransform>();
-    rect.SetSizeDelta(size);
-    auto& canvas = o.Add<Engine::UI::Canvas>();
-    canvas.SetRenderMode(Engine::UI::CanvasRenderMode::WorldSpace);
-    canvas.SetSortingOrder(order);
-    auto& text = world.CreateObject("Text", o);
-    auto& textRect = text.Add<Engine::UI::RectTransform>();
-    textRect.SetAnchors({0, 0}, {1, 1});
-    textRect.SetSizeDelta({0, 0});
-    auto& label = text.Add<Engine::UI::Label>();
-    label.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
-    label.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
-    label.SetFontStyle(Engine::Text::FontStyle::Bold);
-    label.SetRaycastTarget(false);
-    return label;
+    return SagaMap::MakeWorldLabel(world, parent, name, size, order,
+                                   KVTEventsHubSagaMapSceneView::LABEL_SCALE);
 }
 
 }  // namespace
@@ -352,9 +335,12 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         MakeNodeContainer(b, *decoration);
     if (dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButton*>(&button)) {
         MakeHolidayParts(b, type == NodeType::Challenge, type != NodeType::Decoration);
-        b.disc = b.holiday->base;
-        if (b.holiday->lock)
-            b.holiday->lock->Bind(static_cast<KVTHolidayEventsSagaMapLevelNodeButton&>(button));
+        b.disc = b.holiday->disc.base;
+        if (b.holiday->disc.lock) {
+            b.holiday->disc.lock->Bind(
+                static_cast<KVTHolidayEventsSagaMapLevelNodeButton&>(button));
+            button.UpdateVisualState(button.currentState);
+        }
         if (auto* challenge =
                 dynamic_cast<KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button)) {
             challenge->challengeLevelFrame = KVTSagaMapTransform(&b.holiday->frame->GetObject());
@@ -364,6 +350,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
         b.badge.emplace(world_, *b.object, BadgeLook());
         b.disc = &b.badge->base();
         b.badge->lock().Bind(static_cast<KVTEventsHubSagaMapLevelNodeButtonBadge&>(button));
+        button.UpdateVisualState(button.currentState);
     } else if (auto* shop =
                    dynamic_cast<KVTEventsHubSagaMapLevelNodeButtonTravelSouvenirBadge*>(&button)) {
         b.shop.emplace(world_, *b.object, ShopLook());
@@ -396,13 +383,7 @@ KVTEventsHubSagaMapSceneView::ButtonObjects& KVTEventsHubSagaMapSceneView::Ensur
 }
 
 Engine::ParticleSettings KVTEventsHubSagaMapSceneView::SparkSettings() {
-    // Gold fading to clear, weightless, started by the map's look.
-    Engine::ParticleSettings p;
-    p.playOnStart = false;
-    p.startColor = Engine::Color(1.0f, 0.9f, 0.45f, 1.0f);
-    p.endColor = Engine::Color(1.0f, 0.8f, 0.3f, 0.0f);
-    p.gravityModifier = 0.0f;
-    return p;
+    return SagaMap::SparkSettings();
 }
 
 Engine::ParticleEmitter& KVTEventsHubSagaMapSceneView::AddSparks(
@@ -417,22 +398,7 @@ Engine::ParticleEmitter& KVTEventsHubSagaMapSceneView::AddSparks(
 void KVTEventsHubSagaMapSceneView::MakeEffect(ButtonObjects& b) {
     auto& o = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
     o.GetTransform().SetLocalPosition({0, 0, -0.08f});
-    // Gold sparks rising off a ring round the node, fading as they go;
-    // already under way when it starts.
-    Engine::ParticleSettings p = SparkSettings();
-    p.duration = 2.0f;
-    p.prewarm = true;
-    p.lifetime = 1.0f;
-    p.speed = {0.25f, 0.6f};
-    p.startSize = {0.3f, 0.45f};
-    p.endSize = 0.1f;
-    p.rate = 16.0f;
-    p.maxParticles = 20;
-    p.shape = Engine::EmitterShape::Circle;
-    p.shapeSize = {NODE_SIZE * 0.55f, 0, 0};
-    p.spread = 90.0f;
-    p.worldSpace = false;
-    auto& emitter = AddSparks(o, p, kEffect);
+    auto& emitter = AddSparks(o, SagaMap::HighestLevelEffectSettings(NODE_SIZE), kEffect);
     o.SetActive(false);
     b.effect = &emitter;
 }
@@ -481,7 +447,7 @@ KVTSagaMapLockObjects::Look KVTEventsHubSagaMapSceneView::LockLook() const {
     return {sprites_.lockBody, sprites_.lockShackle, kLockShackle, kLockBody};
 }
 
-KVTEventsHubSagaMapBadgeNodeObjects::Look KVTEventsHubSagaMapSceneView::BadgeLook() {
+KVTSagaMapBadgeNodeObjects::Look KVTEventsHubSagaMapSceneView::BadgeLook() {
     // The badge stands a little larger than a plain node; its border over
     // it, under the lock.
     return {LockLook(),
@@ -507,45 +473,27 @@ void KVTEventsHubSagaMapSceneView::MakeNodeContainer(
 void KVTEventsHubSagaMapSceneView::MakeHolidayParts(ButtonObjects& b, bool challenge,
                                                     bool withLock) {
     HolidayParts h;
-    auto part = [&](Engine::Object& parent, const char* name,
-                    const std::shared_ptr<const Engine::Texture>& picture, float size, int order,
-                    Engine::Vector2 at = {0, 0}) {
-        auto& o = world_.CreateObject(name, parent);
-        o.GetTransform().SetLocalPosition({at.x, at.y, 0});
-        return &Sprite(o, picture, size, size, order);
-    };
-    if (challenge)
-        h.frame = part(*b.parts, "ChallengeLevelFrame", sprites_.challengeFrame, NODE_SIZE * 1.5f,
-                       kChallengeFrame);
-    h.shadow = part(*b.parts, "Shadow", sprites_.disc, NODE_SIZE, kNodeShadow, {0, -0.07f});
-    h.outline = part(*b.parts, "Outline", sprites_.disc, NODE_SIZE, kNodeOutline);
-    h.base = part(*b.parts, "Base", sprites_.disc, NODE_SIZE * 0.84f, kNode);
-    h.ring = part(*b.parts, "Ring", sprites_.ring, NODE_SIZE * 0.84f, kNodeRing);
-    h.center = part(*b.parts, "Center", sprites_.disc, NODE_SIZE * 0.58f, kNodeCenter);
-    if (withLock) h.lock = KVTSagaMapLockObjects::Make(world_, *b.parts, LockLook());
-    h.achieved =
-        part(*b.parts, "AchievedMarker", sprites_.achieved, 0.4f, kAchieved, {0.36f, 0.36f});
+    if (challenge) {
+        auto& o = world_.CreateObject("ChallengeLevelFrame", *b.parts);
+        h.frame = &Sprite(o, sprites_.challengeFrame, NODE_SIZE * 1.5f, NODE_SIZE * 1.5f,
+                          kChallengeFrame);
+    }
+    h.disc = KVTSagaMapDiscNodeObjects::Make(
+        world_, *b.parts,
+        {sprites_.disc, sprites_.ring, sprites_.achieved, LockLook(), kNodeShadow, kNodeOutline,
+         kNode, kNodeRing, kNodeCenter, kAchieved, NODE_SIZE},
+        withLock);
     b.holiday = h;
 }
 
 void KVTEventsHubSagaMapSceneView::SyncHolidayParts(
     HolidayParts& h, const KVTHolidayEventsSagaMapLevelNodeButton& button) {
-    const auto show = [](Engine::SpriteRenderer* r, const KVTSagaMapSpritePart& part) {
-        r->GetObject().SetActive(part.active);
-        r->SetColor(part.color);
-    };
-    show(h.shadow, button.shadowSprite);
-    show(h.outline, button.outlineSprite);
-    show(h.base, button.baseSprite);
-    show(h.ring, button.ringSprite);
-    show(h.center, button.centerSprite);
-    show(h.achieved, button.achievedMarker);
+    h.disc.Sync(button);
     if (h.frame) {
         const auto* challenge =
             dynamic_cast<const KVTHolidayEventsSagaMapLevelNodeButtonChallenge*>(&button);
         h.frame->GetObject().SetActive(challenge && challenge->challengeLevelFrameShown);
     }
-    if (h.lock) h.lock->Sync(button.lockShown, button.lockSprites);
 }
 
 void KVTEventsHubSagaMapSceneView::SyncNumberText(NodeObjects& n,

@@ -134,11 +134,8 @@ private:
     // it, the shadow, outline, base, ring and centre, the lock (its body
     // over its shackle, posed by the lock's clip) and the achieved seal.
     struct HolidayParts {
-        Engine::SpriteRenderer *frame = nullptr, *shadow = nullptr, *outline = nullptr,
-                               *base = nullptr, *ring = nullptr, *center = nullptr,
-                               *achieved = nullptr;
-        // None on a decoration: its card icon stands for it.
-        std::optional<KVTSagaMapLockObjects> lock;
+        Engine::SpriteRenderer* frame = nullptr;
+        KVTSagaMapDiscNodeObjects disc;
     };
     struct ButtonObjects {
         Engine::Object* object = nullptr;
@@ -148,10 +145,10 @@ private:
         Engine::SpriteRenderer* disc = nullptr;
         Engine::UI::Label* label = nullptr;
         Common::KVTWorldSpaceButton2D* worldButton = nullptr;
-        std::optional<CardObjects> card;                           // decoration buttons only
-        std::optional<HolidayParts> holiday;                       // the holiday family's buttons
-        std::optional<KVTEventsHubSagaMapBadgeNodeObjects> badge;  // badge buttons only
-        std::optional<KVTEventsHubSagaMapShopNodeObjects> shop;    // souvenir shops only
+        std::optional<CardObjects> card;                         // decoration buttons only
+        std::optional<HolidayParts> holiday;                     // the holiday family's buttons
+        std::optional<KVTSagaMapBadgeNodeObjects> badge;         // badge buttons only
+        std::optional<KVTEventsHubSagaMapShopNodeObjects> shop;  // souvenir shops only
         // The sparkle round the current level's button, for buttons with one.
         Engine::ParticleEmitter* effect = nullptr;
     };
@@ -183,7 +180,7 @@ private:
     void MakeNodeContainer(ButtonObjects& b, KVTEventsHubSagaMapLevelNodeButtonDecoration& button);
     // The lock's and the badge button's pictures and drawing orders.
     KVTSagaMapLockObjects::Look LockLook() const;
-    KVTEventsHubSagaMapBadgeNodeObjects::Look BadgeLook();
+    KVTSagaMapBadgeNodeObjects::Look BadgeLook();
     KVTEventsHubSagaMapShopNodeObjects::Look ShopLook() const;
     void MakeEffect(ButtonObjects& b);
     // The star-picture sparks of the current level and the decoration

@@ -8,7 +8,18 @@
 namespace KVT::SagaMap {
 KVTSagaMapProceduralVerticalScroller::KVTSagaMapProceduralVerticalScroller(
     const KVTSagaMapDefinitionsAsset& definitions, KVTSagaMapElementCycle cycle)
-    : definitions_(definitions), window_(std::move(cycle), definitions.scroller, this) {}
+    : definitions_(definitions), window_(std::move(cycle), definitions.scroller, this) {
+    buttonHost_.countdowns = &buttonCountdowns_;
+    buttonHost_.definitions = &definitions_;
+    buttonHost_.context = [this]() -> const KVTSagaMapNodeContext& { return nodeContext(); };
+    buttonHost_.badgeStatusForLevel = [this](std::int64_t level) {
+        return BadgeStatusForLevel(level, nodeContext().badgeLevels);
+    };
+    buttonHost_.nodeForLevel = [this](std::int64_t level) { return GetNodeForLevel(level); };
+    buttonHost_.decorationSpotForLevel = [this](std::int64_t level) {
+        return GetDecorationSpotForLevel(level);
+    };
+}
 
 void KVTSagaMapProceduralVerticalScroller::Configure(
     std::function<void(std::int32_t)> onNodeClicked) {
@@ -34,7 +45,8 @@ float KVTSagaMapProceduralVerticalScroller::GetDecorationNodeElementOffset(
     if (!e) return 0.0f;
     const auto& view = views_[static_cast<std::size_t>(e->slot)];
     const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
-    if (i >= view.nodes.size() || view.nodes[i].type != KVTNodeType::Decoration) return 0.0f;
+    if (i >= view.nodes.size() || view.nodes[i].button()->type() != KVTNodeType::Decoration)
+        return 0.0f;
     const auto spot = GetDecorationSpotForLevel(nodeIndex + 1);
     if (!spot) return 0.0f;
     const auto& t = definitions_.TemplateAt(e->templateSlot);
@@ -64,12 +76,10 @@ void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float r
         FollowNodes();
     if (marker_) marker_->Update(realDeltaTime);
     if (!active) return;
-    for (const auto& e : window_.spawnedElements()) {
-        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes) {
-            if (node.card) node.card->Update(realDeltaTime);
-            if (node.scaleTween.running) node.scale = node.scaleTween.Step(realDeltaTime);
-        }
-    }
+    buttonCountdowns_.Advance(realDeltaTime);
+    for (const auto& e : window_.spawnedElements())
+        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes)
+            node.Update(realDeltaTime);
     if (blocker_) {
         blocker_->Update(realDeltaTime);
         blocker_->UpdateTimer();
@@ -135,8 +145,10 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
     view.SetName(view.originalName());
     view.nodes.resize(t.nodePositions.size());
     view.segments.resize(t.nodePositions.size());
-    for (std::size_t i = 0; i < t.nodePositions.size(); ++i)
+    for (std::size_t i = 0; i < t.nodePositions.size(); ++i) {
         view.nodes[i].localPosition = t.nodePositions[i];
+        view.nodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
+    }
     // The scroll view's handlers are read when a node fires, so handlers set
     // after the element was made still reach it.
     view.HookIntoPointerEvents(
@@ -181,48 +193,12 @@ void KVTSagaMapProceduralVerticalScroller::OnElementMoved(const KVTScrollerEleme
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapScrollerElement& view) {
-    const auto& ctx = context_ ? *context_ : defaultContext_;
+    const auto& ctx = nodeContext();
     for (auto& node : view.nodes) {
         if (node.levelIndex < 0) continue;
-        node.type = NodeTypeFor(node.levelIndex + 1, ctx.badgeLevels, ctx.decorationLevels);
-        node.badgeStatus = node.type == KVTNodeType::Badge
-                               ? BadgeStatusForLevel(node.levelIndex + 1, ctx.badgeLevels)
-                               : 0;
-        UpdateNodeButton(node, ctx.unlockTransitionInProgress, false);
-        if (node.type == KVTNodeType::Decoration) {
-            if (!node.card) {
-                node.card = std::make_unique<KVTSagaMapDecorationCard>();
-                node.card->playAudioHook = playAudioHook;
-            }
-            node.card->UpdateState(node.state, GetDecorationSpotForLevel(node.levelIndex + 1));
-        } else if (node.card) {
-            node.card->UpdateState(KVTNodeState::Locked, std::nullopt);
-        }
+        node.SetNodeButton(NodeTypeFor(node.levelNumber(), ctx.badgeLevels, ctx.decorationLevels),
+                           false);
     }
-}
-
-void KVTSagaMapProceduralVerticalScroller::UpdateNodeButton(KVTSagaMapNodeView& node,
-                                                            bool transition, bool animate) const {
-    const auto& ctx = context_ ? *context_ : defaultContext_;
-    const std::int64_t level = node.levelIndex + 1;
-    node.state = NodeStateFor(level, ctx.currentLevel, transition);
-    if (!IsSelectedNode(level, ctx.currentLevel, transition)) {
-        node.scaleTween.Stop();
-        node.scale = 1.0f;
-        node.highestLevelEffect = false;
-        return;
-    }
-    if (animate) {
-        // The unlocked level grows to its selected size, then glows. Nodes
-        // live in their element's own buffer, which never moves once made.
-        KVTSagaMapNodeView* target = &node;
-        node.scaleTween.Run(node.scale, definitions_.selectedNodeScale, NODE_SCALE_DURATION,
-                            [target] { target->highestLevelEffect = true; });
-        return;
-    }
-    if (node.scaleTween.running) return;  // a running scale-up finishes first
-    node.scale = definitions_.selectedNodeScale;
-    node.highestLevelEffect = true;
 }
 
 void KVTSagaMapProceduralVerticalScroller::OnElementsChanged() {
@@ -280,7 +256,7 @@ std::optional<KVTSagaMapNodeSpot> KVTSagaMapProceduralVerticalScroller::GetNodeF
     return KVTSagaMapNodeSpot{level, {p.x, e->y + p.y}};
 }
 
-KVTSagaMapNodeView* KVTSagaMapProceduralVerticalScroller::GetNodeViewForLevel(std::int64_t level) {
+KVTSagaMapLevelNode* KVTSagaMapProceduralVerticalScroller::GetNodeViewForLevel(std::int64_t level) {
     const auto* e = window_.ElementForNodeIndex(level - 1);
     if (!e) return nullptr;
     auto& view = views_[static_cast<std::size_t>(e->slot)];
@@ -288,7 +264,7 @@ KVTSagaMapNodeView* KVTSagaMapProceduralVerticalScroller::GetNodeViewForLevel(st
     return i < view.nodes.size() ? &view.nodes[i] : nullptr;
 }
 
-KVTSagaMapSegmentView* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
+KVTSagaMapPathSegment* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
     std::int64_t nodeIndex) {
     const auto* e = window_.ElementForNodeIndex(nodeIndex);
     if (!e) return nullptr;
@@ -338,7 +314,11 @@ void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
 
 void KVTSagaMapProceduralVerticalScroller::RemoveLevelMarker(bool animate,
                                                              std::function<void()> onComplete) {
-    if (marker_) marker_->LeaveNode(animate, std::move(onComplete));
+    if (!marker_) return;
+    // A walk under way ends where it was going, its completion called, so
+    // nothing of it grows the marker back after it has left.
+    marker_->CompleteAnimations();
+    marker_->LeaveNode(animate, std::move(onComplete));
 }
 
 void KVTSagaMapProceduralVerticalScroller::InitializeLevelBlocker(

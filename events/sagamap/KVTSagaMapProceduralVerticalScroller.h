@@ -22,16 +22,6 @@
 
 namespace KVT::SagaMap {
 
-inline constexpr float NODE_SCALE_DURATION = 0.2f;
-
-// What node buttons read from the map's owner.
-struct KVTSagaMapNodeContext {
-    std::int64_t currentLevel = 1;
-    bool unlockTransitionInProgress = false;
-    std::vector<std::int32_t> badgeLevels;
-    std::vector<std::int32_t> decorationLevels;
-};
-
 class KVTSagaMapProceduralVerticalScroller : private KVTScrollerObserver {
 public:
     KVTSagaMapProceduralVerticalScroller(const KVTSagaMapDefinitionsAsset& definitions,
@@ -88,20 +78,23 @@ public:
     }
 
     std::optional<KVTSagaMapNodeSpot> GetNodeForLevel(std::int64_t level) const;
-    KVTSagaMapNodeView* GetNodeViewForLevel(std::int64_t level);
+    KVTSagaMapLevelNode* GetNodeViewForLevel(std::int64_t level);
     // The segment leaving node index `nodeIndex`, when its element is live.
-    KVTSagaMapSegmentView* GetPathSegment(std::int64_t nodeIndex);
+    KVTSagaMapPathSegment* GetPathSegment(std::int64_t nodeIndex);
     // The path from node `nodeIndex` to the next node; none unless both live.
     std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
-    // Every node's button kind, state and card from the owner's context.
+    // Every node's button kind and state from the owner's context.
     void UpdateNodeButtons(KVTSagaMapScrollerElement& element);
-    void UpdateNodeButton(KVTSagaMapNodeView& node, bool unlockTransitionInProgress,
-                          bool animate) const;
+    // What the nodes' buttons read from the map; the owner adds the theme
+    // and the badges' look.
+    KVTSagaMapNodeButtonHost& nodeButtonHost() { return buttonHost_; }
     // The decoration spot nearest the node in its element (x and y only, the
     // earlier on a tie); the element's centre, logged, when it has none.
     std::optional<KVTSagaMapDecorationCard::Spot> GetDecorationSpotForLevel(
         std::int64_t level) const;
-    std::function<void(const char*)> playAudioHook;
+    void SetPlayAudioHook(std::function<void(const char*)> hook) {
+        buttonHost_.playAudioHook = std::move(hook);
+    }
     // The map shift toward a decoration card, on a landscape phone only.
     float GetDecorationNodeElementOffset(std::int64_t nodeIndex) const;
     bool isTablet = false;
@@ -134,6 +127,10 @@ private:
     bool InsideInputArea(KVTScreenPoint point) const;
 
     const KVTSagaMapDefinitionsAsset& definitions_;
+    // The buttons' clock and their view of the map; made before the
+    // elements, which point at them.
+    KVTSagaMapCountdowns buttonCountdowns_;
+    KVTSagaMapNodeButtonHost buttonHost_;
     KVTSagaMapScrollerWindow window_;
     const KVTSagaMapNodeContext* context_ = nullptr;
     KVTSagaMapNodeContext defaultContext_;

@@ -10,9 +10,12 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
 #include "events/sagamap/KVTSagaMapNeedComponent.h"
 #include "events/sagamap/KVTSagaMapPathFill.h"
 #include "events/sagamap/KVTSagaMapTouchArea.h"
@@ -20,6 +23,31 @@
 #include "ui/controls/buttons/KVTEventTrigger.h"
 
 namespace KVT::SagaMap {
+namespace {
+
+// Draw order of a node's parts, back to front: the glow round the node, the
+// disc's shadow, outline, base, ring and centre, the number, the padlock's
+// shackle and body, the achieved mark. A decoration card's face lies under
+// them at rest (7) and over them in flight (15).
+enum Order : int {
+    kEffect = 8,
+    kShadow = 9,
+    kOutline = 10,
+    kBase = 11,
+    kRing = 12,
+    kCenter = 13,
+    kLabel = 14,
+    kLockShackle = 16,
+    kLockBody = 17,
+    kAchieved = 18,
+};
+
+const char* const kPartFolder = "sagamap/weekly/sprites/sagamap_";
+// The drawn parts the badge looks name.
+const char* const kDrawnParts[] = {"badge_star", "badge_fill", "badge_locked", "badge_border",
+                                   "badge_shadow"};
+
+}  // namespace
 
 KVTSagaMapSceneTemplates KVTSagaMapSceneTemplates::Shipped() {
     const std::string dir = "sagamap/templates/";
@@ -54,6 +82,25 @@ KVTSagaMapSceneView::KVTSagaMapSceneView(Engine::World& world, Engine::Object& p
     markerSprite_ = &NeedComponent<Engine::SpriteRenderer>(*marker_);
     defaultMarker_ = markerSprite_->GetSprite();
     blocker_ = &Build(templates_.blocker, *root_);
+    auto& r = world_.GetResources();
+    const auto part = [&r](const char* name) {
+        return r.Load<Engine::Texture>(std::string(kPartFolder) + name + ".png");
+    };
+    parts_ = {part("disc"),         part("node_ring"), part("achieved"),  part("lock_body"),
+              part("lock_shackle"), part("star"),      part("icon_card"), part("icon_tick")};
+}
+
+std::shared_ptr<const Engine::Texture> KVTSagaMapSceneView::Picture(const std::string& name) {
+    if (name.empty()) return nullptr;
+    for (const char* drawn : kDrawnParts)
+        if (name == drawn)
+            return world_.GetResources().Load<Engine::Texture>(std::string(kPartFolder) + name +
+                                                               ".png");
+    try {
+        return world_.GetResources().Load<Engine::Texture>(name);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 void KVTSagaMapSceneView::FollowPicture(Engine::SpriteRenderer& renderer, const std::string& path,
@@ -82,17 +129,13 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
     if (e.object) return;
     e.object = &world_.CreateObject(view.originalName(), *root_);
     for (const auto& node : view.nodes) {
-        NodeObjects n{};
+        NodeObjects n{nullptr, {}, nullptr, nullptr};
         n.object = &Build(templates_.node, *e.object);
         n.object->GetTransform().SetLocalPosition({node.localPosition.x, node.localPosition.y, 0});
-        n.disc = n.object->Find<Engine::SpriteRenderer>();
-        if (!n.disc) n.disc = &n.object->Add<Engine::SpriteRenderer>();
-        // The node's button is hit where its disc is drawn.
+        // The node's buttons are hit where their disc is drawn.
         if (!n.object->Find<Engine::BoxCollider2D>())
             n.object->Add<Engine::BoxCollider2D>().size = {NODE_SIZE, NODE_SIZE};
         ListenToNode(*n.object, {slot, e.nodes.size()});
-        Engine::Object* lock = n.object->FindChild("Lock");
-        n.padlock = lock ? lock : &world_.CreateObject("Lock", *n.object);
         // The card hangs from the map root: it flies between node and spot.
         n.card = &Build(templates_.decorationCard, *root_);
         n.cardSprite = &NeedComponent<Engine::SpriteRenderer>(*n.card);
@@ -197,6 +240,82 @@ void KVTSagaMapSceneView::SetShown(bool shown) {
     for (auto* camera : cameras_) camera->SetEnabled(shown);
 }
 
+KVTSagaMapSceneView::ButtonObjects& KVTSagaMapSceneView::EnsureButton(
+    NodeObjects& n, KVTSagaMapLevelNodeButton& button) {
+    auto& b = n.buttons[button.type()];
+    if (b.object) return b;
+    const char* names[] = {"NodeButton", "NodeButtonBadge", "NodeButtonDecoration"};
+    b.object = &world_.CreateObject(names[static_cast<int>(button.type())], *n.object);
+    const KVTSagaMapLockObjects::Look lock{parts_.lockBody, parts_.lockShackle, kLockShackle,
+                                           kLockBody};
+    if (auto* badged = dynamic_cast<KVTSagaMapLevelNodeButtonBadged*>(&button)) {
+        b.badge.emplace(world_, *b.object,
+                        KVTSagaMapBadgeNodeObjects::Look{
+                            lock, kShadow, kOutline, kBase, kAchieved, NODE_SIZE * 1.2f,
+                            [this](const std::string& name) { return Picture(name); }});
+        b.badge->lock().Bind(*badged);
+    } else {
+        const bool decoration = button.type() == KVTNodeType::Decoration;
+        b.disc = KVTSagaMapDiscNodeObjects::Make(
+            world_, *b.object,
+            {parts_.disc, parts_.ring, parts_.achieved, lock, kShadow, kOutline, kBase, kRing,
+             kCenter, kAchieved, NODE_SIZE},
+            !decoration);
+        if (b.disc->lock) b.disc->lock->Bind(button);
+        if (decoration) {
+            // The card icon stands for the padlock; the tick once reached.
+            const auto icon = [this, &b](const char* name, const KVTSagaMapTexture& picture) {
+                auto& o = world_.CreateObject(name, *b.object);
+                o.GetTransform().SetLocalPosition({0, 0, -0.02f});
+                return &AddSpritePart(o, picture, NODE_SIZE * 0.45f, NODE_SIZE * 0.45f, kLabel);
+            };
+            b.incompleteIcon = icon("NodeIncompleteSprite", parts_.iconCard);
+            b.completedIcon = icon("NodeCompletedSprite", parts_.iconTick);
+            b.completedIcon->GetObject().GetTransform().SetLocalPosition(
+                {NODE_SIZE * 0.33f, -NODE_SIZE * 0.33f, -0.02f});
+        }
+        b.label = &MakeWorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kLabel, LABEL_SCALE);
+    }
+    auto& marker = world_.CreateObject("MarkerPosition", *b.object);
+    button.markerPosition = KVTSagaMapTransform(&marker);
+    // The glow round the current level, hidden until the button shows it.
+    auto& glow = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
+    glow.GetTransform().SetLocalPosition({0, 0, -0.08f});
+    b.effect = &glow.Add<Engine::ParticleEmitter>();
+    b.effect->Settings() = HighestLevelEffectSettings(NODE_SIZE);
+    b.effect->SetSortingOrder(kEffect);
+    if (parts_.star) b.effect->GetMaterial().SetMainTexture(parts_.star);
+    glow.SetActive(false);
+    button.highestUnlockLevelEffect.particles = Engine::Handle<Engine::ParticleEmitter>(b.effect);
+    button.highestUnlockLevelEffect.Apply();
+    // The padlock takes its pose from the state drawn.
+    button.UpdateState(button.currentState);
+    return b;
+}
+
+void KVTSagaMapSceneView::SyncButton(ButtonObjects& b, const KVTSagaMapLevelNodeButton& button) {
+    const float s = button.GetNodeButtonLocalScale();
+    b.object->GetTransform().SetLocalScale({s, s, 1});
+    if (b.disc) b.disc->Sync(button);
+    if (b.badge) b.badge->Sync(static_cast<const KVTSagaMapLevelNodeButtonBadged&>(button));
+    if (const auto* d = dynamic_cast<const KVTSagaMapLevelNodeButtonDecoration*>(&button)) {
+        b.incompleteIcon->GetObject().SetActive(d->nodeIncompleteSprite.active);
+        b.incompleteIcon->SetColor(d->nodeIncompleteSprite.color);
+        b.completedIcon->GetObject().SetActive(d->nodeCompletedSprite.active);
+        b.completedIcon->SetColor(d->nodeCompletedSprite.color);
+    }
+    if (b.label) {
+        const auto& part = button.levelNumberText;
+        const bool shown = part.exists && part.active;
+        b.label->GetObject().Parent()->SetActive(shown);
+        if (shown) {
+            b.label->SetText(part.text);
+            b.label->SetFontSize(part.maxFontSize);
+            b.label->SetColor(Engine::Color(0.15f, 0.2f, 0.3f, 1.0f));
+        }
+    }
+}
+
 void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
                                const KVTSagaMapBackground* background) {
     SyncTouchArea();
@@ -217,22 +336,18 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             const auto& node = view.nodes[i];
             auto& n = e.nodes[i];
             n.object->SetActive(node.active);
-            n.object->GetTransform().SetLocalScale({node.scale, node.scale, 1});
-            Engine::Color c = colours_.nodeLocked;
-            if (node.state == KVTNodeState::Achieved) c = colours_.nodeAchieved;
-            if (node.state == KVTNodeState::Unlocked) c = colours_.nodeUnlocked;
-            if (node.state != KVTNodeState::Locked && node.type == KVTNodeType::Badge)
-                c = node.badgeStatus > 0 && node.badgeStatus < 6
-                        ? colours_.badgeByStatus[static_cast<std::size_t>(node.badgeStatus)]
-                        : colours_.badge;
-            if (node.state != KVTNodeState::Locked && node.type == KVTNodeType::Decoration)
-                c = colours_.decoration;
-            n.disc->SetColor(c);
-            n.padlock->SetActive(node.state == KVTNodeState::Locked);
-            const bool card = view.active && node.active && node.card && node.card->visible();
+            for (const auto& [type, button] : node.buttons()) {
+                auto& b = EnsureButton(n, *button);
+                b.object->SetActive(button->active);
+                if (button->active) SyncButton(b, *button);
+            }
+            const auto* decoration =
+                dynamic_cast<const KVTSagaMapLevelNodeButtonDecoration*>(node.button());
+            const KVTSagaMapDecorationCard* shownCard = decoration ? &decoration->card : nullptr;
+            const bool card = view.active && node.active && shownCard && shownCard->visible();
             n.card->SetActive(card);
             if (card) {
-                const auto& f = *node.card;
+                const auto& f = *shownCard;
                 n.card->GetTransform().SetLocalPositionAndRotation(
                     {f.position().x, f.position().y, -0.2f},
                     Engine::Quaternion::Euler(0, 0, f.rotation()));

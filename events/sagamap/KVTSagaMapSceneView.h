@@ -2,10 +2,14 @@
 // Draws the weekly saga map's views into a world: a background, the path as
 // lines (filled up to the current level, locked beyond; a segment being
 // filled is drawn whole in both looks, the filled one inside a sprite mask
-// swept along the fill and the locked one outside it), a disc per node
-// tinted by its state with a padlock on locked levels, the marker and the
-// blocker. The views stay the truth; Sync copies them onto the objects.
+// swept along the fill and the locked one outside it), each node's buttons
+// in their parts (the disc's layers with the level number, the padlock and
+// its opening, the achieved mark and the current level's glow; the badge
+// with its outline, border and shadow; the decoration's icons and card),
+// the marker and the blocker. The views stay the truth; Sync copies them
+// onto the objects.
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "events/sagamap/KVTSagaMapBackground.h"
+#include "events/sagamap/KVTSagaMapNodeObjects.h"
 #include "events/sagamap/KVTSagaMapPathFill.h"
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
 
@@ -28,6 +33,10 @@ class SpriteRenderer;
 class LineRenderer;
 class SpriteMask;
 class TrailRenderer;
+class ParticleEmitter;
+namespace UI {
+class Label;
+}
 }  // namespace Engine
 
 namespace KVT::SagaMap {
@@ -43,19 +52,7 @@ struct KVTSagaMapSceneTemplates {
 struct KVTSagaMapColours {
     Engine::Color pathLocked{0.55f, 0.55f, 0.6f, 1.0f};
     Engine::Color pathFilled{0.98f, 0.78f, 0.2f, 1.0f};
-    Engine::Color nodeLocked{0.62f, 0.62f, 0.66f, 1.0f};
-    Engine::Color nodeUnlocked{1.0f, 0.84f, 0.25f, 1.0f};
-    Engine::Color nodeAchieved{0.35f, 0.75f, 0.4f, 1.0f};
-    Engine::Color badge{0.45f, 0.55f, 0.95f, 1.0f};
-    Engine::Color decoration{0.85f, 0.5f, 0.9f, 1.0f};
-    Engine::Color padlock{0.25f, 0.25f, 0.3f, 1.0f};
     Engine::Color card{0.95f, 0.6f, 0.85f, 1.0f};
-    // A reached badge node by the badge it gives (index: the badge status,
-    // 1 first .. 5 fifth; 0 unused).
-    std::array<Engine::Color, 6> badgeByStatus{
-        Engine::Color{0.45f, 0.55f, 0.95f, 1.0f}, Engine::Color{0.8f, 0.5f, 0.25f, 1.0f},
-        Engine::Color{0.75f, 0.78f, 0.82f, 1.0f}, Engine::Color{1.0f, 0.8f, 0.2f, 1.0f},
-        Engine::Color{0.55f, 0.85f, 0.95f, 1.0f}, Engine::Color{0.7f, 0.45f, 0.95f, 1.0f}};
 };
 
 class KVTSagaMapSceneView {
@@ -90,16 +87,28 @@ public:
     void SetShown(bool shown);
 
     static constexpr float NODE_SIZE = 1.1f;
+    // World units per label canvas unit: a font size of 12 is 0.4 units tall.
+    static constexpr float LABEL_SCALE = 1.0f / 30.0f;
     static constexpr float PATH_WIDTH = 0.28f;
     // The touch area's depth along the camera's view: behind the nodes, so
     // a tap on a node is the node's.
     static constexpr float TOUCH_AREA_Z = 4.0f;
 
 private:
+    // A button's objects under its node: its own object (which takes the
+    // button's scale) holding its parts.
+    struct ButtonObjects {
+        Engine::Object* object = nullptr;
+        std::optional<KVTSagaMapDiscNodeObjects> disc;     // normal and decoration
+        std::optional<KVTSagaMapBadgeNodeObjects> badge;   // badge
+        Engine::SpriteRenderer* incompleteIcon = nullptr;  // decoration
+        Engine::SpriteRenderer* completedIcon = nullptr;   // decoration
+        Engine::UI::Label* label = nullptr;
+        Engine::ParticleEmitter* effect = nullptr;
+    };
     struct NodeObjects {
         Engine::Object* object;
-        Engine::SpriteRenderer* disc;
-        Engine::Object* padlock;
+        std::map<KVTNodeType, ButtonObjects> buttons;
         Engine::Object* card;
         Engine::SpriteRenderer* cardSprite;
     };
@@ -108,6 +117,11 @@ private:
         std::vector<NodeObjects> nodes;
     };
     void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
+    ButtonObjects& EnsureButton(NodeObjects& n, KVTSagaMapLevelNodeButton& button);
+    void SyncButton(ButtonObjects& b, const KVTSagaMapLevelNodeButton& button);
+    // A drawn part's picture by its name, or a resource path; none when
+    // neither is.
+    std::shared_ptr<const Engine::Texture> Picture(const std::string& name);
     void ListenToNode(Engine::Object& node, NodeSpot spot);
     // The touch area covers the reference camera's view.
     void SyncTouchArea();
@@ -133,6 +147,11 @@ private:
     Engine::Object* marker_ = nullptr;
     Engine::Object* blocker_ = nullptr;
     std::vector<ElementObjects> elements_;
+    // The node buttons' drawn parts.
+    struct PartPictures {
+        std::shared_ptr<const Engine::Texture> disc, ring, achieved, lockBody, lockShackle, star,
+            iconCard, iconTick;
+    } parts_;
     std::vector<Engine::Camera*> cameras_;
     // The scroller taking the input while the view lives; handlers hold it
     // weakly so none outlives the view.

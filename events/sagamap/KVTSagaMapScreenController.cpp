@@ -399,12 +399,12 @@ void Controller::SetSagaMapLevelMarkerToLevel(int markerLevel) {
 void Controller::AttemptShowBadgeEarnedAnimation(
     int levelWon, const Common::KVTIWeeklyEventDefinition* definition, int badgeStatus,
     bool eventCompleted, int eventStartYear, std::function<void(bool)> onCompleted) {
-    const KVTSagaMapNodeView* node =
+    const KVTSagaMapLevelNode* node =
         worldSpace_ ? worldSpace_->scrollView().scroller().GetNodeViewForLevel(levelWon) : nullptr;
     auto* weekly = Events::KVTWeeklyEventsManager::instance();
     const Events::KVTWeeklyEventsData* data = weekly ? weekly->weeklyEventsData.get() : nullptr;
     if (!worldSpace_ || worldSpace_->currentLevel() <= 1 || !node ||
-        node->type != KVTNodeType::Badge || instancedLayouts.empty() || !data) {
+        node->button()->type() != KVTNodeType::Badge || instancedLayouts.empty() || !data) {
         if (onCompleted) onCompleted(false);
         return;
     }

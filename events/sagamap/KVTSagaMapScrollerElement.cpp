@@ -7,18 +7,6 @@
 namespace KVT::SagaMap {
 namespace {
 
-// The "N0" number format: thousands separated by commas.
-std::string FormatN0(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return value < 0 ? "-" + out : out;
-}
-
 template <typename T>
 void SetTopDown(std::vector<T>& items, bool isActive, int count) {
     if (count < 1) return;
@@ -50,22 +38,15 @@ void KVTSagaMapScrollerElement::Refresh() {
 void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bool isInfinite) {
     isInfinite_ = isInfinite;
     if (!scroller_) return;
-    const auto& definitions = scroller_->definitions();
     const auto& ctx = scroller_->nodeContext();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         auto& node = nodes[i];
         const std::int64_t x = nodeIndex + static_cast<std::int64_t>(i);
         node.active = x >= 0;
-        if (x >= 0 && node.levelIndex != x) {
-            node.levelIndex = x;
-            node.label = FormatN0(x + 1);
-            node.maxFontSize = NodeLabelFontSize(x + 1, definitions.defaultNodeFontSize,
-                                                 definitions.reducedNodeFontSize,
-                                                 definitions.reducedNodeFontSizeLevelStart);
-        }
+        if (x >= 0) node.SetLevelData(x);
         node.name.assign("Level ").append(std::to_string(x + 1));
-        segments[i].locked = IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress);
-        segments[i].fill = segments[i].locked ? 0.0f : 1.0f;
+        segments[i].SetLockedState(
+            IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress));
     }
     scroller_->UpdateNodeButtons(*this);
 }
@@ -97,13 +78,13 @@ void KVTSagaMapScrollerElement::UpdateElementActiveSegments(bool isActive, int s
     SetTopDown(segments, isActive, segmentsToModify);
 }
 
-KVTSagaMapNodeView* KVTSagaMapScrollerElement::GetNode(std::int64_t levelIndex) {
+KVTSagaMapLevelNode* KVTSagaMapScrollerElement::GetNode(std::int64_t levelIndex) {
     for (auto& node : nodes)
         if (node.levelIndex == levelIndex) return &node;
     return nullptr;
 }
 
-KVTSagaMapSegmentView* KVTSagaMapScrollerElement::GetPathSegment(std::int64_t levelIndex) {
+KVTSagaMapPathSegment* KVTSagaMapScrollerElement::GetPathSegment(std::int64_t levelIndex) {
     for (std::size_t i = 0; i < nodes.size() && i < segments.size(); ++i)
         if (nodes[i].levelIndex == levelIndex) return &segments[i];
     return nullptr;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "events/sagamap/KVTSagaMapCountdowns.h"
-#include "events/sagamap/KVTSagaMapDecorationCard.h"
+#include "events/sagamap/KVTSagaMapLevelNode.h"
 #include "events/sagamap/KVTVerticalScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
 
@@ -15,31 +15,17 @@ namespace KVT::SagaMap {
 
 class KVTSagaMapProceduralVerticalScroller;
 
-struct KVTSagaMapNodeView {
-    std::int64_t levelIndex = -1;
-    std::string name;
-    bool active = true;
-    KVTNodeType type = KVTNodeType::Normal;
-    KVTNodeState state = KVTNodeState::Default;
-    float scale = 1.0f;
-    std::string label;
-    float maxFontSize = 12.0f;
-    // The current level's glow, and the scale-up that brings it on.
-    bool highestLevelEffect = false;
-    KVTSagaMapValueTween scaleTween;
-    KVTMapPoint localPosition;
-    // The card of a decoration node, made when the node first shows one.
-    std::unique_ptr<KVTSagaMapDecorationCard> card;
-    // The badge a badge node gives (1 first .. 5 fifth), 0 on other nodes.
-    std::int32_t badgeStatus = 0;
-    // A press on the node's button that may still end as a tap.
-    bool pressed = false;
-};
-
-struct KVTSagaMapSegmentView {
+// The path from a node to the next one: locked, or filled (partly while
+// the fill runs).
+struct KVTSagaMapPathSegment {
     bool active = true;
     bool locked = true;
     float fill = 0.0f;  // 0..1 while the path fills
+    // Locked shows the locked path only, unlocked the filled one only.
+    void SetLockedState(bool argIsLocked) {
+        locked = argIsLocked;
+        fill = argIsLocked ? 0.0f : 1.0f;
+    }
 };
 
 class KVTSagaMapScrollerElement : public KVTVerticalScrollerElement {
@@ -52,7 +38,7 @@ public:
     void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
                                PointerCallback onDrag, NodeClickCallback onClick) override;
     void Refresh() override;
-    // Labels node i as level nodeIndex + i + 1 (hidden below the map's start)
+    // Gives node i level nodeIndex + i + 1 (hidden below the map's start)
     // and locks the segments from the current level up.
     void OnCurrentIndexUpdated(std::int64_t nodeIndex, bool isInfinite) override;
 
@@ -67,17 +53,17 @@ public:
     void UpdateElementActiveNodes(bool isActive, int nodesToModify);
     void UpdateElementActiveSegments(bool isActive, int segmentsToModify);
 
-    KVTSagaMapNodeView* GetNode(std::int64_t levelIndex);
-    KVTSagaMapNodeView* GetHighestNode() { return nodes.empty() ? nullptr : &nodes.back(); }
-    KVTSagaMapSegmentView* GetPathSegment(std::int64_t levelIndex);
+    KVTSagaMapLevelNode* GetNode(std::int64_t levelIndex);
+    KVTSagaMapLevelNode* GetHighestNode() { return nodes.empty() ? nullptr : &nodes.back(); }
+    KVTSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
 
     bool isInfinite() const { return isInfinite_; }
 
     bool active = false;
     bool pooled = false;
     int templateSlot = 0;
-    std::vector<KVTSagaMapNodeView> nodes;
-    std::vector<KVTSagaMapSegmentView> segments;
+    std::vector<KVTSagaMapLevelNode> nodes;
+    std::vector<KVTSagaMapPathSegment> segments;
 
 private:
     KVTSagaMapProceduralVerticalScroller* scroller_;

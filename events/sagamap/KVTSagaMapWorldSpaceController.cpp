@@ -1,6 +1,7 @@
 #include "events/sagamap/KVTSagaMapWorldSpaceController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "foundations/logging/KVTLogger.h"
@@ -24,7 +25,21 @@ KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
     KVTSagaMapWorldSpaceServices services)
     : scrollView_(std::move(scrollView)), services_(std::move(services)) {
     scrollView_->scroller().SetNodeContext(&context_);
-    scrollView_->scroller().playAudioHook = services_.playAudioHook;
+    auto& scroller = scrollView_->scroller();
+    scroller.SetPlayAudioHook(services_.playAudioHook);
+    auto& host = scroller.nodeButtonHost();
+    host.mapTheme = [this] { return GetSagaMapTheme(); };
+    host.badgeLook = [this](std::int32_t status) { return BadgeNodeLook(status); };
+}
+
+KVTSagaMapBadgeNodeLook KVTSagaMapWorldSpaceController::BadgeNodeLook(std::int32_t status) const {
+    KVTSagaMapBadgeNodeLook look =
+        services_.badgeNodeLook ? services_.badgeNodeLook(status) : KVTSagaMapBadgeNodeLook{};
+    // The badge is the week's own picture; the map's drawn one without it.
+    const std::string week =
+        config_ && config_->eventDefinition ? config_->eventDefinition->GetBadgeTexturePath() : "";
+    if (!week.empty()) look.badge = week;
+    return look;
 }
 
 KVTSagaMapWorldSpaceController::~KVTSagaMapWorldSpaceController() {
@@ -317,16 +332,15 @@ void KVTSagaMapWorldSpaceController::ShowPathToHighestLevelLocked() {
 
 void KVTSagaMapWorldSpaceController::UpdateSagaMapNodeForLevel(std::int32_t level) {
     auto& scroller = scrollView_->scroller();
-    auto* node = scroller.GetNodeViewForLevel(level);
-    if (!node) return;
-    scroller.UpdateNodeButton(*node, false, false);
+    if (auto* node = scroller.GetNodeViewForLevel(level))
+        node->UpdateNodeButton(false, false, false);
 }
 
 void KVTSagaMapWorldSpaceController::AttemptToScrollSagaMapToLevel(std::int32_t level,
                                                                    std::function<void()> onDone) {
     auto& scroller = scrollView_->scroller();
     const auto* node = scroller.GetNodeViewForLevel(level);
-    if (node && node->type == KVTNodeType::Decoration) {
+    if (node && node->button()->type() == KVTNodeType::Decoration) {
         scroller.SetScrollerAtNodeIndex(level - 1);
         onDone();
         return;
@@ -336,11 +350,14 @@ void KVTSagaMapWorldSpaceController::AttemptToScrollSagaMapToLevel(std::int32_t 
 
 void KVTSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
     std::function<void()> onComplete) {
-    const std::uint64_t run = ++transitionRun_;
     if (services_.disableInput) services_.disableInput();
+    // A walk still under way gives way: its caller hears it end, so the
+    // input that caller holds off comes back.
+    if (auto pending = std::exchange(transitionComplete_, nullptr)) pending();
+    const std::uint64_t run = ++transitionRun_;
     auto& scroller = scrollView_->scroller();
     if (auto* won = scroller.GetNodeViewForLevel(currentLevel_ - 1))
-        scroller.UpdateNodeButton(*won, true, false);
+        won->UpdateNodeButton(true, false, false);
     const bool wasBlocked = IsLevelBlocked(currentLevel_);
     transitionComplete_ = onComplete ? std::move(onComplete) : [] {};
     transitionWasBlocked_ = wasBlocked;
@@ -414,21 +431,9 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
             if (onComplete) onComplete();
             return;
         }
-        const auto unlocked = [this, level, onComplete] {
-            if (auto* node = scrollView_->scroller().GetNodeViewForLevel(level))
-                scrollView_->scroller().UpdateNodeButton(*node, false, true);
-            if (onComplete) onComplete();
-        };
-        auto* node = s.GetNodeViewForLevel(level);
-        if (node->type == KVTNodeType::Decoration && node->card) {
-            // The decoration button's unlock is its card's reveal.
-            const auto spot = s.GetNodeForLevel(level);
-            node->card->PlayReveal(spot ? std::optional<KVTMapPoint>(spot->position) : std::nullopt,
-                                   s.GetDecorationSpotForLevel(level), nodeUnlockDelay, unlocked);
-            return;
-        }
-        if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockOpen");
-        countdowns_.Start(nodeUnlockClipLength + nodeUnlockDelay, unlocked);
+        // The padlock opens (a decoration node reveals its card), then the
+        // level grows and glows.
+        s.GetNodeViewForLevel(level)->PlayUnlockAnimation(onComplete);
     });
 }
 

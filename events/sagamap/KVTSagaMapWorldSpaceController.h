@@ -36,6 +36,9 @@ struct KVTSagaMapWorldSpaceServices {
     std::function<void(const void* owner, std::function<bool()>)> registerFrameRatePredicate;
     std::function<void(const void* owner)> removeFrameRatePredicate;
     std::function<System::DateTime()> now;
+    // The weekly data's look of a badge node by its badge (the map's own
+    // look without it); the badge picture is the week's own.
+    std::function<KVTSagaMapBadgeNodeLook(std::int32_t status)> badgeNodeLook;
 };
 
 class KVTSagaMapWorldSpaceController : public Events::KVTIWeeklySagaMapController {
@@ -54,9 +57,6 @@ public:
     float frameRateLimiterBlockTime = 10.0f;
     float pathFillDuration = 0.5f;
     UI::KVTTweenerBase::TweenEasing pathFillTweenCurve = UI::KVTTweenerBase::TweenEasing::CubeIn;
-    // Unlock animation of a node: the padlock clip and the pause after it.
-    float nodeUnlockClipLength = 0.5f;
-    float nodeUnlockDelay = 0.5f;
     // Longest blocker the configuration allows, for checking stored times.
     double longestBlockerDurationHours = 24.0;
     // Width over height of the screen the background fills.
@@ -150,6 +150,7 @@ private:
     void OnScroll(float speed);
     void AttemptToScrollSagaMapToLevel(std::int32_t level, std::function<void()> onDone);
     void FinishTransition(bool wasBlocked);
+    KVTSagaMapBadgeNodeLook BadgeNodeLook(std::int32_t status) const;
     void SyncContext();
     System::DateTime Now() const;
 

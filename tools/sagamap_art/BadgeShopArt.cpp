@@ -240,14 +240,20 @@ bool WriteShopClips(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool DrawBadgeNodeArt(const std::filesystem::path& folder, const std::string& prefix) {
+    const auto at = [&](const char* name) { return folder / (prefix + name + ".png"); };
+    bool ok = true;
+    ok = SavePicture(BadgeStar(), at("badge_star")) && ok;
+    ok = SavePicture(BadgeFill(), at("badge_fill")) && ok;
+    ok = SavePicture(BadgeLocked(), at("badge_locked")) && ok;
+    ok = SavePicture(BadgeBorder(), at("badge_border")) && ok;
+    ok = SavePicture(BadgeShadow(), at("badge_shadow")) && ok;
+    return ok;
+}
+
 bool DrawBadgeAndShopArt(const std::filesystem::path& folder) {
     if (!MakeOutputFolder(folder)) return false;
-    bool ok = true;
-    ok = SavePicture(BadgeStar(), folder / "eventsmap_badge_star.png") && ok;
-    ok = SavePicture(BadgeFill(), folder / "eventsmap_badge_fill.png") && ok;
-    ok = SavePicture(BadgeLocked(), folder / "eventsmap_badge_locked.png") && ok;
-    ok = SavePicture(BadgeBorder(), folder / "eventsmap_badge_border.png") && ok;
-    ok = SavePicture(BadgeShadow(), folder / "eventsmap_badge_shadow.png") && ok;
+    bool ok = DrawBadgeNodeArt(folder, "eventsmap_");
     ok = SavePicture(ShopBody(), folder / "eventsmap_shop_body.png") && ok;
     ok = SavePicture(ShopDoor(), folder / "eventsmap_shop_door.png") && ok;
     ok = SavePicture(ShopAwning(), folder / "eventsmap_shop_awning.png") && ok;

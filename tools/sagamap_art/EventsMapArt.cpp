@@ -325,9 +325,23 @@ Texture Vignette() {
 
 }  // namespace
 
+bool DrawNodePartArt(const std::filesystem::path& folder, const std::string& prefix) {
+    const auto at = [&](const char* name) { return folder / (prefix + name + ".png"); };
+    bool ok = true;
+    ok = SavePicture(TickIcon(), at("icon_tick")) && ok;
+    ok = SavePicture(CardIcon(), at("icon_card")) && ok;
+    ok = SavePicture(WhiteDisc(), at("disc")) && ok;
+    ok = SavePicture(NodeRing(), at("node_ring")) && ok;
+    ok = SavePicture(LockBody(), at("lock_body")) && ok;
+    ok = SavePicture(LockShackle(), at("lock_shackle")) && ok;
+    ok = SavePicture(AchievedMarker(), at("achieved")) && ok;
+    ok = SavePicture(AwardStar(), at("star")) && ok;
+    return ok;
+}
+
 bool DrawEventsMapArt(const std::filesystem::path& folder) {
     if (!MakeOutputFolder(folder)) return false;
-    bool ok = true;
+    bool ok = DrawNodePartArt(folder, "eventsmap_");
     ok = SavePicture(Node(), folder / "eventsmap_node.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
@@ -339,16 +353,8 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     ok = SavePicture(CardOutline(), folder / "eventsmap_card_outline.png") && ok;
     ok = SavePicture(CardFrontTree(), folder / "eventsmap_card_tree.png") && ok;
     ok = SavePicture(CardFrontHeart(), folder / "eventsmap_card_heart.png") && ok;
-    ok = SavePicture(TickIcon(), folder / "eventsmap_icon_tick.png") && ok;
-    ok = SavePicture(CardIcon(), folder / "eventsmap_icon_card.png") && ok;
     ok = SavePicture(StarMarker(), folder / "eventsmap_marker_star.png") && ok;
-    ok = SavePicture(WhiteDisc(), folder / "eventsmap_disc.png") && ok;
-    ok = SavePicture(NodeRing(), folder / "eventsmap_node_ring.png") && ok;
-    ok = SavePicture(LockBody(), folder / "eventsmap_lock_body.png") && ok;
-    ok = SavePicture(LockShackle(), folder / "eventsmap_lock_shackle.png") && ok;
-    ok = SavePicture(AchievedMarker(), folder / "eventsmap_achieved.png") && ok;
     ok = SavePicture(ChallengeFrame(), folder / "eventsmap_challenge_frame.png") && ok;
-    ok = SavePicture(AwardStar(), folder / "eventsmap_star.png") && ok;
     ok = SavePicture(PlayButton(Color32(60, 170, 80, 255), Color32(110, 205, 120, 255)),
                      folder / "eventsmap_play_green.png") &&
          ok;

@@ -1,5 +1,6 @@
 // Draws the weekly saga map's sprites as PNGs from simple shapes: the node
-// disc (white, tinted by its state when drawn), the padlock, the level
+// disc (white, tinted by its state when drawn), the node buttons' parts
+// (shared with the events map), the padlock, the level
 // marker's pin, the blocker's barrier, the decoration card back and the
 // background tile of soft stripes and dots. Deterministic.
 #include <cmath>
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     ok = SavePicture(Blocker(), folder / "sagamap_blocker.png") && ok;
     ok = SavePicture(CardBack(), folder / "sagamap_card_back.png") && ok;
     ok = SavePicture(Background(), folder / "sagamap_background.png") && ok;
+    // The node buttons' parts, drawn as the events map's are.
+    ok = DrawNodePartArt(folder, "sagamap_") && ok;
+    ok = DrawBadgeNodeArt(folder, "sagamap_") && ok;
     // The events map's sprites go to their own folder when one is given.
     if (argc >= 3) {
         ok = DrawEventsMapArt(fs::path(argv[2])) && ok;

@@ -299,10 +299,9 @@ def scene_templates():
             obj("PathFillTrail", [{"type": "TrailRenderer", "width": PATH_WIDTH * 1.6, "time": 0.3,
                                    "emitting": False, "sortingOrder": ORDER["trail"]}]),
         ]),
-        "KVTSagaMapNode": scene("Node", [sprite("sagamap_node.png", (1.1, 1.1), "node"),
-                                         {"type": "BoxCollider2D", "size": [1.1, 1.1]}], [
-            obj("Lock", [sprite("sagamap_padlock.png", (0.5, 0.5), "padlock", [0.25, 0.25, 0.3, 1])]),
-        ]),
+        # The node takes taps on its collider; the scene view makes its
+        # buttons' parts.
+        "KVTSagaMapNode": scene("Node", [{"type": "BoxCollider2D", "size": [1.1, 1.1]}]),
         "KVTSagaMapDecorationCard": scene("DecorationCardFront", [
             sprite("sagamap_card_back.png", (0.9, 1.2), "card", [0.95, 0.6, 0.85, 1])]),
         "KVTSagaMapMarker": scene("LevelMarker", [sprite("sagamap_marker.png", (0.8, 1.0), "marker")]),

@@ -100,15 +100,17 @@ TEST_F(SagaMapFixture, WinningOntoADecorationLevelRevealsItsCard) {
     OpenForTheWalk(5);
     auto* node = scroller().GetNodeViewForLevel(5);
     ASSERT_NE(node, nullptr);
-    ASSERT_NE(node->card, nullptr);
-    EXPECT_FALSE(node->card->visible());  // locked during the transition
+    auto* button = dynamic_cast<KVTSagaMapLevelNodeButtonDecoration*>(node->button());
+    ASSERT_NE(button, nullptr);
+    const auto& card = button->card;
+    EXPECT_FALSE(card.visible());  // locked during the transition
     int done = 0;
     controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
     Frames(60);  // the walk, then the reveal starts
-    EXPECT_TRUE(node->card->revealing());
+    EXPECT_TRUE(card.revealing());
     Frames(150);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(node->card->visible());
+    EXPECT_TRUE(card.visible());
     EXPECT_EQ(CountSound("sagaMapDecorationCardLand"), 1);
 }
 

@@ -23,13 +23,13 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     ASSERT_NE(e2, nullptr);
     EXPECT_EQ(e2->name(), "Element 2 [ElementRight]");
     EXPECT_EQ(e2->nodes[0].name, "Level 5");
-    EXPECT_EQ(e2->nodes[2].label, "7");
+    EXPECT_EQ(e2->nodes[2].button()->levelNumberText.text, "7");
     // Badge beats decoration; decoration on 5 and 15.
-    EXPECT_EQ(e2->nodes[0].type, KVTNodeType::Decoration);
+    EXPECT_EQ(e2->nodes[0].button()->type(), KVTNodeType::Decoration);
     const auto* e3 = LiveView(scroller(), 3);
     ASSERT_NE(e3, nullptr);
-    EXPECT_EQ(e3->nodes[2].type, KVTNodeType::Badge);  // level 10
-    EXPECT_EQ(e2->nodes[2].maxFontSize, 12.0f);
+    EXPECT_EQ(e3->nodes[2].button()->type(), KVTNodeType::Badge);  // level 10
+    EXPECT_EQ(e2->nodes[2].button()->levelNumberText.maxFontSize, 12.0f);
     // Recycling renames the pooled element.
     bool pooledNamed = false;
     controller->MoveMapToLevel(29, true);
@@ -45,8 +45,9 @@ TEST_F(SagaMapFixture, NodeStatesAndThePathFollowTheCurrentLevel) {
         ASSERT_NE(node, nullptr) << level;
         const auto want = level < 5 ? KVTNodeState::Achieved
                                     : (level == 5 ? KVTNodeState::Unlocked : KVTNodeState::Locked);
-        EXPECT_EQ(node->state, want) << level;
-        EXPECT_FLOAT_EQ(node->scale, level == 5 ? 1.25f : 1.0f) << level;
+        EXPECT_EQ(node->button()->currentState, want) << level;
+        EXPECT_FLOAT_EQ(node->button()->GetNodeButtonLocalScale(), level == 5 ? 1.25f : 1.0f)
+            << level;
         EXPECT_EQ(scroller().GetPathSegment(level - 1)->locked, level >= 5) << level;
     }
 }
@@ -121,16 +122,67 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_FALSE(scroller().GetPathSegment(2)->locked);
     const auto* node = scroller().GetNodeViewForLevel(4);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->state, KVTNodeState::Unlocked);
+    EXPECT_EQ(node->button()->currentState, KVTNodeState::Unlocked);
     Frames(10);  // the scale-up runs on after the walk reports back
-    EXPECT_FLOAT_EQ(node->scale, 1.25f);
-    EXPECT_TRUE(node->highestLevelEffect);
+    EXPECT_FLOAT_EQ(node->button()->GetNodeButtonLocalScale(), 1.25f);
+    EXPECT_TRUE(node->button()->highestUnlockLevelEffect.active);
     const auto spot = scroller().GetNodeForLevel(4);
     EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
     EXPECT_FLOAT_EQ(scroller().levelMarker()->scale(), 1.0f);
     EXPECT_EQ(scroller().markedLevel(), 4);
     EXPECT_EQ(CountSound("sagaMapUnlockMovement"), 1);
     EXPECT_EQ(inputOn, 0);  // the caller turns input back on
+}
+
+// A walk asked for while one is under way ends that one first: each caller
+// hears its own walk end once, so each gives back the input it turned off.
+TEST_F(SagaMapFixture, ASecondWalkEndsTheFirstAndEachCallerHearsItsOwnEnd) {
+    controller->SetUnlockNextLevelTransitionInProgress(true);
+    Configure(4);
+    OpenForTheWalk(4);
+    int first = 0, second = 0;
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++first; });
+    Frames(3);
+    controller->TransitionFromLastLevelToCurrentLevel([&] { ++second; });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(inputOff, 2);
+    Frames(120);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(controller->isUnlockNextLevelTransitionInProgress());
+}
+
+// Removing the marker while it walks ends the walk where it was going, its
+// completion called, then the marker leaves; nothing of the walk grows it
+// back afterwards. To level 6 it walks the path from 5; to level 1 there is
+// no path, so it shrinks, waits and would grow in.
+TEST_F(SagaMapFixture, RemovingTheMarkerMidWalkEndsTheWalkThenLeaves) {
+    for (const std::int64_t target : {6, 1}) {
+        SCOPED_TRACE(target);
+        Configure(5);
+        controller->ShowSagaMapElements(true);
+        controller->MoveMapToLevel(target == 1 ? 2 : 5, true);
+        const auto spot = scroller().GetNodeForLevel(target);
+        ASSERT_TRUE(spot);
+        int walked = 0;
+        scroller().MoveLevelMarkerToNode(target, 1.0f, KVTSagaMapLevelMarker::Easing::Linear, 0.0f,
+                                         [&] { ++walked; });
+        Frames(10);
+        const auto* marker = scroller().levelMarker();
+        ASSERT_TRUE(marker->animationInProgress());
+        int left = 0;
+        scroller().RemoveLevelMarker(false, [&] { ++left; });
+        EXPECT_EQ(walked, 1);
+        EXPECT_EQ(left, 1);
+        EXPECT_FALSE(marker->animationInProgress());
+        EXPECT_FLOAT_EQ(marker->scale(), 0.0f);
+        EXPECT_NEAR(marker->position().x, spot->position.x, 1e-3f);
+        EXPECT_NEAR(marker->position().y, spot->position.y, 1e-3f);
+        Frames(90);
+        EXPECT_EQ(walked, 1);
+        EXPECT_FLOAT_EQ(marker->scale(), 0.0f);
+    }
 }
 
 TEST_F(SagaMapFixture, AStuckWalkEndsByTheWatchdogAndTurnsInputBackOn) {
@@ -247,9 +299,9 @@ TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
     Configure(1000);
     const auto* node = scroller().GetNodeViewForLevel(1000);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->label, "1,000");
-    EXPECT_EQ(node->maxFontSize, 9.0f);
-    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->maxFontSize, 12.0f);
+    EXPECT_EQ(node->button()->levelNumberText.text, "1,000");
+    EXPECT_EQ(node->button()->levelNumberText.maxFontSize, 9.0f);
+    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->button()->levelNumberText.maxFontSize, 12.0f);
 }
 
 }  // namespace

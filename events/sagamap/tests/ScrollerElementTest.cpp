@@ -68,7 +68,7 @@ TEST_F(SagaMapFixture, AnElementBelowTheStartHidesItsBottomNodeAndLocksFromTheCu
     e->UpdateCurrentIndex(1, false, -1);
     EXPECT_FALSE(e->nodes[0].active);
     EXPECT_TRUE(e->nodes[1].active);
-    EXPECT_EQ(e->nodes[1].label, "1");
+    EXPECT_EQ(e->nodes[1].button()->levelNumberText.text, "1");
     EXPECT_EQ(e->nodes[2].name, "Level 2");
     // Current level 5: segments leaving 1-4 filled, 5 and up locked.
     e->UpdateCurrentIndex(1, false, 2);
