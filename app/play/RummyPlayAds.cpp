@@ -35,6 +35,7 @@
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/KVTShellWidgetsHost.h"
 
 namespace Rummy::App {
 
@@ -231,6 +232,9 @@ void RummyPlayAds::AttachBanners(KVT::UI::KVTUIManagerBaseCore& ui) {
     // app's own.
     if (auto* shell = dynamic_cast<KVT::UI::KVTUIManager*>(&ui))
         shell->playfieldInternalBannerAd = FirstInternalBanner(world_.GetResources(), assets_);
+    // The toolbar lays its banner room out again when the library has a banner.
+    if (auto* widgets = KVT::UI::KVTShellWidgetsHost::instance())
+        widgets->onBannerAdReady = &ads_->onBannerAdReady;
 }
 
 RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& manager,

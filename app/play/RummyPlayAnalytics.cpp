@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kAttributionLaunchedKey = "desktop_attribution_launched";
 
-// Whether the attribution client has answered on this machine before.
+// Whether the attribution client has answered on this machine before; asked
+// when the client is initialised, after consent.
 bool IsFirstAttributionLaunch() {
     auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
     const bool first = !prefs.HasKey(kAttributionLaunchedKey);
@@ -36,7 +37,7 @@ RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
     : manager_(manager),
       log_(dataFolder / std::string(KVT::Platform::KVTAnalyticsLog::FILE_NAME)),
       appAnalyticsClient_(log_),
-      attributionClient_(log_, IsFirstAttributionLaunch(),
+      attributionClient_(log_, &IsFirstAttributionLaunch,
                          KVT::Platform::KVTAppConfiguration::Current().GetString(
                              KVT::Platform::KVTDesktopAttributionClient::DEFERRED_LINK_SETTING)),
       crashClient_(std::make_shared<KVT::Platform::KVTDesktopCrashReportClient>(

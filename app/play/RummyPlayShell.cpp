@@ -339,7 +339,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
         return deal && deal->type == KVT::Common::KVTDealBase::Type::Daily;
     };
     ui_->toastManager = toasts_.get();
-    widgets_.viewStack = ui_.get();
+    ui_->ConnectWidgetsHost(widgets_);
     controls_.uiManager = ui_.get();
     controls_.lookUpText = &LookUpText;
     canvas_.manager = ui_.get();

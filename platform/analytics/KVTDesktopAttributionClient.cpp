@@ -9,15 +9,20 @@
 
 namespace KVT::Platform {
 
-KVTDesktopAttributionClient::KVTDesktopAttributionClient(KVTAnalyticsLog& log, bool firstLaunch,
+KVTDesktopAttributionClient::KVTDesktopAttributionClient(KVTAnalyticsLog& log,
+                                                         std::function<bool()> isFirstLaunch,
                                                          std::optional<std::string> deferredLink)
-    : log_(log), firstLaunch_(firstLaunch), deferredLink_(std::move(deferredLink)) {
+    : log_(log), isFirstLaunch_(std::move(isFirstLaunch)), deferredLink_(std::move(deferredLink)) {
     if (deferredLink_ && deferredLink_->empty()) deferredLink_.reset();
 }
 
 void KVTDesktopAttributionClient::InitSDK(std::string_view, std::string_view,
                                           KVTIAttributionListener* listener) {
     listener_ = listener;
+    if (isFirstLaunch_) {
+        firstLaunch_ = isFirstLaunch_();
+        isFirstLaunch_ = nullptr;
+    }
 }
 
 void KVTDesktopAttributionClient::StartSDK() {

@@ -7,6 +7,7 @@
 // "AttributionDeferredLink") turns a first launch non-organic with that link
 // as its "deep_link_value" and campaign, so the deferred-link path can be
 // tried. Answers are delivered by Poll, on the frame after the start.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ public:
     static constexpr std::string_view DEFERRED_LINK_SETTING = "AttributionDeferredLink";
     static constexpr std::string_view DEVICE_ID_KEY = "desktop_attribution_id";
 
-    KVTDesktopAttributionClient(KVTAnalyticsLog& log, bool firstLaunch,
+    // `isFirstLaunch` is asked once, when the client is initialised: the app
+    // starts it only after consent, and nothing of it is kept before then.
+    KVTDesktopAttributionClient(KVTAnalyticsLog& log, std::function<bool()> isFirstLaunch,
                                 std::optional<std::string> deferredLink = std::nullopt);
 
     void InitSDK(std::string_view devKey, std::string_view appId,
@@ -44,7 +47,8 @@ public:
 
 private:
     KVTAnalyticsLog& log_;
-    bool firstLaunch_;
+    std::function<bool()> isFirstLaunch_;
+    bool firstLaunch_ = false;
     std::optional<std::string> deferredLink_;
     KVTIAttributionListener* listener_ = nullptr;
     std::string customerUserId_;

@@ -38,7 +38,7 @@ TEST_F(AnalyticsLogFile, EachSinkWritesOneLineAnEvent) {
     app.LogEvent("Game_won", &p);
     app.SetAnalyticsCollectionEnabled(false);
     app.LogEvent("Dropped", nullptr);
-    KVTDesktopAttributionClient attribution(log, true);
+    KVTDesktopAttributionClient attribution(log, [] { return true; });
     attribution.SendEvent("NotStarted", {});
     attribution.StartSDK();
     attribution.SendEvent("QVID_Set", {{"k", "v"}});
@@ -75,8 +75,18 @@ TEST_F(AnalyticsLogFile, TheDesktopAttributionAnswersAnOrganicOrAScriptedLaunch)
                  {false, "welcomeback", "Organic"}};
     for (const auto& c : cases) {
         Listener listener;
-        KVTDesktopAttributionClient client(log, c.first, c.link);
+        int asked = 0;
+        KVTDesktopAttributionClient client(
+            log,
+            [&asked, first = c.first] {
+                ++asked;
+                return first;
+            },
+            c.link);
+        EXPECT_EQ(asked, 0) << "the first launch is asked only when the client is initialised";
         client.InitSDK("key", "app", &listener);
+        client.InitSDK("key", "app", &listener);
+        EXPECT_EQ(asked, 1);
         client.Poll();
         EXPECT_TRUE(listener.conversion.empty());  // nothing before the start
         client.StartSDK();

@@ -75,14 +75,18 @@ int KVTBannerAd::GetUIAdjustedHeight(int bannerHeight, float screenDpi, float ca
         std::trunc(static_cast<float>(bannerHeight) * screenDpi / 160.0f / canvasScaleFactor));
 }
 
-int KVTBannerAd::GetUIAdjustedHeight() const {
+int KVTBannerAd::GetUIAdjustedHeight(float canvasScaleFactor) {
     const auto* ads = KVTIAdManager::instance();
     const int banner = ads ? ads->GetBannerAdHeight() : 0;
+    return GetUIAdjustedHeight(banner, KVTUtil::GetScreenDPI(), canvasScaleFactor);
+}
+
+int KVTBannerAd::GetUIAdjustedHeight() const {
     // The topmost canvas above the slot is the UI's root canvas.
     float scale = 1.0f;
     for (const Engine::Object* o = &GetObject(); o; o = o->Parent())
         if (const auto* canvas = o->Find<Engine::UI::Canvas>()) scale = canvas->ScaleFactor();
-    return GetUIAdjustedHeight(banner, KVTUtil::GetScreenDPI(), scale);
+    return GetUIAdjustedHeight(scale);
 }
 
 void KVTBannerAd::SetSlotVisible(bool visible) {

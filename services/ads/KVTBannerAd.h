@@ -36,8 +36,10 @@ public:
     // (density-independent pixels) at the screen's density, over the root
     // canvas's scale factor, truncated.
     static int GetUIAdjustedHeight(int bannerHeight, float screenDpi, float canvasScaleFactor);
-    // The same for this screen and the ad manager of the run, in the canvas
-    // this slot sits in (the UI's root canvas).
+    // The same for this screen and the ad manager of the run, under a canvas
+    // of that scale factor.
+    static int GetUIAdjustedHeight(float canvasScaleFactor);
+    // The same in the canvas this slot sits in (the UI's root canvas).
     int GetUIAdjustedHeight() const;
 
     // The game's hook for a press of an internal banner (the game manager's

@@ -64,6 +64,9 @@ TEST(ConsentBeforeData, NothingStartsOrIsWrittenUntilTheConsentIsAccepted) {
         EXPECT_FALSE(Printed(app, "rummy: new game")) << "dealt behind the popup";
     }
     EXPECT_EQ(DataFiles(data), std::vector<std::string>{}) << "written before consent";
+    // The attribution client is not yet initialised: it has not noted a launch.
+    EXPECT_EQ(ReadText(data / "engine-preferences.txt").find("desktop_attribution_launched"),
+              std::string::npos);
 
     // Accept: the game starts, and its events name the accepted regime.
     const fs::path script = shots.path() / "accept.txt";

@@ -40,6 +40,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "foundations/core/KVTAliveToken.h"
 #include "foundations/events/KVTEvent.h"
 #include "game/base/services/KVTIDailyChallengesScreen.h"
 #include "game/base/services/KVTILinkHandler.h"
@@ -111,6 +112,7 @@ class KVTTextBlockMenuController;
 class KVTPaginatedPopupController;
 class KVTITimedEventToolbar;
 class KVTIDealNumberLabel;
+class KVTShellWidgetsHost;
 
 class KVTUIManager : public KVTUIManagerBase<KVTUIManager>,
                      public KVTIPlayMenuHost,
@@ -353,6 +355,9 @@ public:
     void CollapseHeaderPlayfieldBannerAdSpace(bool collapseSpace);
     void HideToolbarInternalPlayfieldBannerAd(bool collapseSpace);
     bool IsPlayfieldBannerAdObjectActive() const;
+    // Lets the shell widgets ask this manager their banner questions (the
+    // banner switches, the granted space, the banner height) through the host.
+    void ConnectWidgetsHost(KVTShellWidgetsHost& host);
     virtual void ShowHUD(bool argShowHUD);
     bool IsHUDSetToShow() const { return wantsToShowHUD; }
     virtual void ResetHUDHeaderValues() {}
@@ -977,6 +982,8 @@ private:
     Engine::Handle<Engine::Object> tapToSkipClone;
     KVTTweenerPtr tapToSkipUITimer;
     KVTTweenerPtr delaytapToSkipStartTimer;
+    // Guards the answers handed to the shell widgets' host.
+    Common::KVTAliveToken widgetsHostAlive_;
 };
 
 }  // namespace KVT::UI
