@@ -9,9 +9,9 @@
 #   - resident memory: the window's at the idle table and on the results, and
 #     the peak of a headless driven game played to its end (a short game, to
 #     GAME_TARGET_SCORE points, capped at GAME_FRAMES frames so it finishes);
-#   - start headless to the first frame after the first update, five runs
-#     each: cold (a fresh data folder, so the card atlas is packed and saved)
-#     and warm (the atlas read back from the data folder).
+#   - start to the first frames after the first update, headless and in the
+#     window, five runs each: cold (a fresh data folder, so the card atlas is
+#     packed and saved) and warm (the atlas read back from the data folder).
 # usage: bench/app/idle_and_memory.sh [BIN_DIR] (default: this checkout's build/bin)
 # It runs the app of its own checkout, on that checkout's assets, and refuses
 # to run when the generated art is missing. Installs xvfb when it is missing
@@ -135,20 +135,25 @@ ended="reached the game results"
 awk -v kb="$peak" -v s="$seconds" -v e="$ended" \
   'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s)\n", "headless driven game", kb / 1024, s, e}'
 
-# Start headless to the first frame: cold (a fresh data folder each time)
-# and warm (the same folder again, the atlas read back).
+# Start to the first frames, headless and in the window (the process's
+# whole run to its third frame): cold (a fresh data folder each time) and
+# warm (the same folder again, the atlas read back).
 start_ms() {
   local s e
   s=$(now_ns)
-  "$rummy" --headless --skip-consent-popup --frames 3 --data-dir "$1" >/dev/null 2>&1
+  "$rummy" --skip-consent-popup --frames 3 --data-dir "$@" >/dev/null 2>&1
   e=$(now_ns)
   echo "$(((e - s) / 1000000))"
 }
-cold=() warm=()
-for _ in 1 2 3 4 5; do
-  rm -rf "$work/cold"
-  cold+=("$(start_ms "$work/cold")")
+for mode in headless window; do
+  flags=(--size 1280x720)
+  [ "$mode" = headless ] && flags=(--headless)
+  cold=() warm=()
+  for _ in 1 2 3 4 5; do
+    rm -rf "$work/cold"
+    cold+=("$(start_ms "$work/cold" "${flags[@]}")")
+  done
+  for _ in 1 2 3 4 5; do warm+=("$(start_ms "$work/cold" "${flags[@]}")"); done
+  printf "%-28s %s ms\n" "$mode cold start" "${cold[*]}"
+  printf "%-28s %s ms\n" "$mode warm start" "${warm[*]}"
 done
-for _ in 1 2 3 4 5; do warm+=("$(start_ms "$work/cold")"); done
-printf "%-28s %s ms\n" "headless cold start" "${cold[*]}"
-printf "%-28s %s ms\n" "headless warm start" "${warm[*]}"

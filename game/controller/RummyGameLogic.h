@@ -815,6 +815,9 @@ public:
     // The person's hand order just before the latest input of their turn
     // (none: the hand has no arranged order).
     std::optional<Model::RummyCardList> orderedHandLastTurn;
+    // The person's arranged hand as it lay before the first table play of
+    // the turn (empty: not arranged): the order an undo gives back.
+    Model::RummyCardList handBeforeTablePlays;
     // The table's animations of the person's cards whose meld status
     // changes, taken from the table at the first update; none without.
     RummyMeldChangeAnimations* meldChangeAnimationsHandler = nullptr;

@@ -93,6 +93,13 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
     if (!input || round == nullptr || round->IsRoundOver() ||
         seat != round->GetWaitingForInputPlayerIndex())
         return false;
+    // Until the turn's first table play, the hand's arranged order is the
+    // one an undo returns to (a sorted hand is sorted again by the undo).
+    if (seat == GetAppUserIndex() && round->IsAppUsersTurn() && round->GetTableMoves().empty()) {
+        const Model::RummyModelStackHand* hand = HumanHandModel();
+        const Model::RummyCardList* ordered = hand ? hand->TryGetOrderedHand() : nullptr;
+        handBeforeTablePlays = ordered ? *ordered : Model::RummyCardList();
+    }
     // A card position the records cannot hold would be recorded as another
     // position and the replay of a saved game would fail: it is refused here.
     std::optional<std::vector<KVT::Common::KVTMoveData>> records;

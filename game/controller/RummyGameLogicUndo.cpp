@@ -16,6 +16,15 @@
 
 namespace Rummy::Controller {
 
+namespace {
+
+// Whether the two lists hold the same cards, whatever their order.
+bool SameCards(const Model::RummyCardList& a, const Model::RummyCardList& b) {
+    return a.size() == b.size() && std::is_permutation(a.begin(), a.end(), b.begin());
+}
+
+}  // namespace
+
 bool RummyGameLogic::IsUndoAvailable() const {
     const RummyGameLogicState* s = logicState();
     const Model::RummyModelRound* round = model_->currentRound();
@@ -113,21 +122,27 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         playfield_->LayoutStacks();
         if (const RummyDeal* deal = currDeal()) playfield_->AddDealCardsToStacks(*deal);
     }
-    // The cards taken back come first, in the order they were played, then
+    // The hand lies as it lay before the turn's first table play. Should
+    // that order not hold the hand's cards (it was taken in another turn),
+    // the cards taken back come first, in the order they were played, then
     // the rest of the hand.
     Model::RummyModelRound* now = model_->currentRound();
     if (now && !now->hands.empty()) {
         Model::RummyModelStackHand& hand = now->hands[0];
         const auto& held = hand.allCards;
-        returned.erase(std::remove_if(returned.begin(), returned.end(),
-                                      [&held](const Model::RummyCard& c) {
-                                          return std::find(held.begin(), held.end(), c) ==
-                                                 held.end();
-                                      }),
-                       returned.end());
-        for (const auto& card : held) {
-            if (std::find(returned.begin(), returned.end(), card) == returned.end())
-                returned.push_back(card);
+        if (SameCards(handBeforeTablePlays, held)) {
+            returned = handBeforeTablePlays;
+        } else {
+            returned.erase(std::remove_if(returned.begin(), returned.end(),
+                                          [&held](const Model::RummyCard& c) {
+                                              return std::find(held.begin(), held.end(), c) ==
+                                                     held.end();
+                                          }),
+                           returned.end());
+            for (const auto& card : held) {
+                if (std::find(returned.begin(), returned.end(), card) == returned.end())
+                    returned.push_back(card);
+            }
         }
         RefreshAutomaticOrManualSorting();
         hand.UpdateOrderOfCardsInHand(returned);

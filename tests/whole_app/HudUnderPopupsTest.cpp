@@ -97,6 +97,25 @@ double Brightness(const Engine::Texture& picture, int cx, int cy, int half) {
     return sum / n;
 }
 
+// The table's pictures "plain.png" and "menu.png" (the play menu up) in the
+// folder: the square around the point (from the top left) is dimmed under
+// the menu as much as the felt, neither more nor less.
+void ExpectDimmedAsTheFelt(const fs::path& folder, int x, int y, int half, const char* what) {
+    std::string error;
+    const auto plain = Engine::Texture::LoadFile(folder / "plain.png", &error);
+    ASSERT_TRUE(plain) << error;
+    const auto menu = Engine::Texture::LoadFile(folder / "menu.png", &error);
+    ASSERT_TRUE(menu) << error;
+    // The menu is up: its light box stands in the middle.
+    const Engine::Color32 middle = menu->GetPixel(640, 400);
+    ASSERT_TRUE(middle.r > 200 && middle.g > 200 && middle.b > 200) << "no play menu";
+    const double dim = Brightness(*menu, x, y, half) / Brightness(*plain, x, y, half);
+    const double feltDim = Brightness(*menu, 250, 300, 12) / Brightness(*plain, 250, 300, 12);
+    ASSERT_LT(feltDim, 0.9) << "the table is not dimmed";
+    EXPECT_NEAR(dim / feltDim, 1.0, 0.35)
+        << what << " dimmed to " << dim << " of its light, the felt to " << feltDim;
+}
+
 }  // namespace
 
 TEST(HudUnderPopups, ThePlayMenuDimsTheSortButtonAsMuchAsTheTable) {
@@ -130,21 +149,9 @@ TEST(HudUnderPopups, ThePlayMenuDimsTheSortButtonAsMuchAsTheTable) {
     const auto at = layout.find(" sort ");
     ASSERT_NE(at, std::string::npos) << layout;
     ASSERT_EQ(std::sscanf(layout.c_str() + at, " sort %d,%d,%d,%d", &x, &y, &w, &h), 4);
-    std::string error;
-    const auto plain = Engine::Texture::LoadFile(folder / "plain.png", &error);
-    ASSERT_TRUE(plain) << error;
-    const auto menu = Engine::Texture::LoadFile(folder / "menu.png", &error);
-    ASSERT_TRUE(menu) << error;
-    // The menu is up: its light box stands in the middle.
-    const Engine::Color32 middle = menu->GetPixel(640, 400);
-    ASSERT_TRUE(middle.r > 200 && middle.g > 200 && middle.b > 200) << "no play menu";
-    const int sortX = x + w / 2, sortY = plain->Height() - 1 - (y + h / 2);
-    const double sortDim =
-        Brightness(*menu, sortX, sortY, 12) / Brightness(*plain, sortX, sortY, 12);
-    const double feltDim = Brightness(*menu, 250, 300, 12) / Brightness(*plain, 250, 300, 12);
-    ASSERT_LT(feltDim, 0.9) << "the table is not dimmed";
-    EXPECT_NEAR(sortDim / feltDim, 1.0, 0.35)
-        << "the sort button dimmed to " << sortDim << " of its light, the felt to " << feltDim;
+    // Rows from the top of the 720-pixel-high picture.
+    const int top = 720 - 1 - (y + h / 2);
+    ExpectDimmedAsTheFelt(folder, x + w / 2, top, 12, "the sort button");
     if (!HasFailure()) fs::remove_all(folder);
 }
 
@@ -169,20 +176,12 @@ TEST(HudUnderPopups, ThePlayMenuDimsTheWinningAnimationsDebugControlsAsMuchAsThe
                        out),
               0)
         << out;
+    // The Exit button's blue, left of its label (from the top left).
     std::string error;
     const auto plain = Engine::Texture::LoadFile(folder / "plain.png", &error);
     ASSERT_TRUE(plain) << error;
-    const auto menu = Engine::Texture::LoadFile(folder / "menu.png", &error);
-    ASSERT_TRUE(menu) << error;
-    const Engine::Color32 middle = menu->GetPixel(640, 400);
-    ASSERT_TRUE(middle.r > 200 && middle.g > 200 && middle.b > 200) << "no play menu";
-    // The Exit button's blue, left of its label (from the top left).
     const Engine::Color32 exit = plain->GetPixel(350, 575);
     ASSERT_TRUE(exit.b > 150 && exit.r < 100) << "no debug screen";
-    const double exitDim = Brightness(*menu, 350, 575, 5) / Brightness(*plain, 350, 575, 5);
-    const double feltDim = Brightness(*menu, 250, 300, 12) / Brightness(*plain, 250, 300, 12);
-    ASSERT_LT(feltDim, 0.9) << "the table is not dimmed";
-    EXPECT_NEAR(exitDim / feltDim, 1.0, 0.35)
-        << "the Exit button dimmed to " << exitDim << " of its light, the felt to " << feltDim;
+    ExpectDimmedAsTheFelt(folder, 350, 575, 5, "the Exit button");
     if (!HasFailure()) fs::remove_all(folder);
 }

@@ -68,16 +68,22 @@ bool PersonHolds(const std::string& state, const std::string& card) {
     return false;
 }
 
-// The longest unbroken row of pixels passing the test, over the rows from
-// the hand's middle down to the bottom of its cards (where the bars run).
+// The longest row of pixels passing the test, over the rows from the
+// hand's middle down to the bottom of its cards (where the bars run). A
+// few pixels that fail do not break the row: a tutorial hint's glow lines
+// at the cards' edges cross a bar; a deadwood card between melded ones
+// breaks it by much more.
 int LongestRun(const Engine::Texture& shot, Place hand, const std::function<bool(Color32)>& test) {
+    constexpr int kGap = 4;
     const int top = kHeight - 1 - hand.y;
     int best = 0;
     for (int y = std::max(0, top); y < std::min(kHeight, top + 110); ++y) {
-        int run = 0;
+        int start = -1, lastPass = -1;
         for (int x = 0; x < kWidth; ++x) {
-            run = test(shot.GetPixel(x, y)) ? run + 1 : 0;
-            best = std::max(best, run);
+            if (!test(shot.GetPixel(x, y))) continue;
+            if (start < 0 || x - lastPass > kGap + 1) start = x;
+            lastPass = x;
+            best = std::max(best, x - start + 1);
         }
     }
     return best;

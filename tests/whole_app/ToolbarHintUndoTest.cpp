@@ -50,6 +50,15 @@ std::string Unordered(const std::string& state) {
     return out;
 }
 
+// The person's hand (the first hand) of a reported state, in its order.
+std::string PersonHand(const std::string& state) {
+    std::istringstream in(state);
+    std::string part;
+    while (in >> part)
+        if (part[0] == 'h') return part;
+    return {};
+}
+
 // The number of cards on the table's melds in a reported state.
 int MeldedCards(const std::string& state) {
     std::istringstream in(state);
@@ -96,11 +105,16 @@ TEST(ToolbarHintUndo, PressedWithTheMouseDuringADrivenGame) {
             states.push_back(line.substr(line.find(' ', 13) + 1));
     ASSERT_GT(states.size(), 5u);
     // A table play undone: a state with more melded cards, followed by the
-    // state before it again.
+    // state before it again. The person's hand takes back the order it had
+    // (the driver's hand is arranged by hand, so no sorting restores it).
     bool undone = false;
-    for (std::size_t i = 1; i + 1 < states.size() && !undone; ++i)
+    for (std::size_t i = 1; i + 1 < states.size() && !undone; ++i) {
         undone = MeldedCards(states[i]) > MeldedCards(states[i - 1]) &&
                  Unordered(states[i + 1]) == Unordered(states[i - 1]);
+        if (undone)
+            EXPECT_EQ(PersonHand(states[i + 1]), PersonHand(states[i - 1]))
+                << "the undone hand's order";
+    }
     EXPECT_TRUE(undone) << "no table play was undone";
 
     ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));

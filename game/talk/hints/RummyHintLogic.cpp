@@ -347,9 +347,21 @@ RummyHintLogic::Config RummyFTUEHintLogic::GetDrawCardHint(const RummyCard& draw
 }
 
 RummyHintLogic::Config RummyFTUEHintLogic::GetDiscardHint(const RummyCard& card) {
-    if (manager.CanShowSpecificFTUEHint(library().discardForTheFirstTime))
-        return MakeConfig(library().discardForTheFirstTime, {}, RummyCardList{card});
     const RummyModelRound* round = gl().activeGameModel().currentRound();
+    // While the hand holds a meld its Meld button is up: the tutorial points
+    // at the meld before it teaches the discard that ends the turn.
+    const RummyCardList* heldMeld = nullptr;
+    if (round && !round->hands.empty())
+        if (const auto& melds = round->hands[0].melds())
+            for (const RummyCardList& meld : *melds)
+                if (!meld.empty()) {
+                    heldMeld = &meld;
+                    break;
+                }
+    if (heldMeld && manager.CanShowSpecificFTUEHint(library().firstMeld))
+        return MakeConfig(library().firstMeld, {}, *heldMeld);
+    if (heldMeld == nullptr && manager.CanShowSpecificFTUEHint(library().discardForTheFirstTime))
+        return MakeConfig(library().discardForTheFirstTime, {}, RummyCardList{card});
     if (round == nullptr || round->hands.empty() || round->hands[0].allCards.size() < 2)
         return std::nullopt;
     if (manager.CanShowSpecificFTUEHint(library().opponentHasOneCard)) {

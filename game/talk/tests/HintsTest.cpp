@@ -449,6 +449,43 @@ TEST_F(Hints, TheTutorialDiscardHintNamesALooseCardOrADuplicate) {
     }
 }
 
+// The tutorial's first discard prompt waits while the hand holds a meld
+// (its Meld button is up): the meld is pointed at first.
+TEST_F(Hints, TheTutorialPointsAtAHeldMeldBeforeItTeachesTheDiscard) {
+    RummyGameLogic& game = MakeLogic(18);
+    RummyHintManager& h = Attach(game);
+    game.DealNewGame();
+    Frames(8);
+    h.ftueHintsShown.clear();
+    using Rummy::Model::RummyCard;
+    auto& hand = game.activeGameModel().currentRound()->hands[0];
+    hand.SetSortingOverrideEnabled(false, true);
+    const RummyCard loose(9, 4);
+    struct Case {
+        Rummy::Model::RummyCardList cards;
+        const Rummy::Talk::RummyHint* entry;
+        std::size_t glowing;
+    };
+    const Case cases[] = {
+        {{RummyCard(2, 1), RummyCard(3, 1), RummyCard(4, 1), RummyCard(6, 3), loose},
+         &h.library().firstMeld,
+         3},
+        {{RummyCard(2, 1), RummyCard(3, 1), RummyCard(6, 3), loose},
+         &h.library().discardForTheFirstTime,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glowing);
+        hand.allCards = c.cards;
+        hand.RecalculateMelds(true);
+        const auto config = h.FTUEHintLogic->GetDiscardHint(loose);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->hintDefinition, c.entry);
+        ASSERT_TRUE(config->cardsToHighlight);
+        EXPECT_EQ(config->cardsToHighlight->size(), c.glowing);
+    }
+}
+
 }  // namespace
 
 TEST_F(Hints, TheJokerInHandGlowsWithItsMeldOrAlone) {
