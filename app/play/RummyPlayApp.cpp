@@ -53,6 +53,7 @@
 #include "app/play/RummyPlaySupport.h"
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -775,6 +776,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         notifications.OpenStoredNotification(*play.openNotification, appServices->launchIntent());
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
+    // Without the views the tutorial deal follows the first start at once.
+    std::optional<RummyPlayTutorialViews> tutorialViews;
+    if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui());
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);

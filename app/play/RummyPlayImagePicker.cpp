@@ -78,8 +78,8 @@ RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::K
                       [] { KVTImagePickerHandler::DeleteCustomImages(); });
 
     KVT::Photos::KVTImagePickerHandlerServices services;
-    services.startLoading = [&ui] { return ui.StartLoading(nullptr, 0.1f, false, false); };
-    services.stopLoading = [&ui](std::uint32_t id) { ui.StopLoading(id); };
+    services.startLoading = [this] { return StartLoading(); };
+    services.stopLoading = [this](std::uint32_t id) { StopLoading(id); };
     services.filesFolder = filesFolder;
     services.maxTextureSize = maxTextureSize;
     // The preview file is loaded as the game manager loads any image address.
@@ -140,12 +140,46 @@ void RummyPlayImagePicker::ShowDialog(const std::string& title) {
         },
         KVTMessageBoxController::ButtonColor::Blue);
     ui_.ShowMessageBox(*box);
+    HoldLoadingUnderDialog();
 }
 
 void RummyPlayImagePicker::CloseDialog() {
     KVTMessageBoxController* box = dialog_.Get();
     dialog_ = {};
     if (box) ui_.DismissMessageBox(*box);
+    ResumeHeldLoading();
+}
+
+std::uint32_t RummyPlayImagePicker::StartLoading() {
+    // A new operation replaces the last one, as the handler's id does.
+    StopLoading(loadingId_);
+    loadingId_ = ++lastLoadingId_;
+    if (dialog_.Get())
+        loadingHeld_ = true;
+    else
+        uiLoadingId_ = ui_.StartLoading(nullptr, 0.1f, false, false);
+    return loadingId_;
+}
+
+void RummyPlayImagePicker::StopLoading(std::uint32_t id) {
+    if (id == 0 || id != loadingId_) return;
+    loadingId_ = 0;
+    loadingHeld_ = false;
+    if (uiLoadingId_ != 0) ui_.StopLoading(uiLoadingId_);
+    uiLoadingId_ = 0;
+}
+
+void RummyPlayImagePicker::HoldLoadingUnderDialog() {
+    if (loadingId_ == 0 || loadingHeld_) return;
+    loadingHeld_ = true;
+    if (uiLoadingId_ != 0) ui_.StopLoading(uiLoadingId_);
+    uiLoadingId_ = 0;
+}
+
+void RummyPlayImagePicker::ResumeHeldLoading() {
+    if (!loadingHeld_) return;
+    loadingHeld_ = false;
+    uiLoadingId_ = ui_.StartLoading(nullptr, 0.1f, false, false);
 }
 
 }  // namespace Rummy::App

@@ -4,6 +4,7 @@
 // small dialog), the handler's loading indicator, files folder and texture
 // limit, and the route of the picker's answers through the game manager to
 // the logic. Removing the data deletes the custom pictures.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,12 +46,24 @@ public:
 private:
     void ShowDialog(const std::string& title);
     void CloseDialog();
+    // The handler's loading indicator. On a phone the gallery covers the app
+    // while the person picks; here the dialog stands in for the gallery, so
+    // the indicator (its dim, spinner and input blocker) waits while the
+    // dialog is up and shows once the dialog has gone.
+    std::uint32_t StartLoading();
+    void StopLoading(std::uint32_t id);
+    void HoldLoadingUnderDialog();
+    void ResumeHeldLoading();
 
     RummyGameManager& manager_;
     KVT::UI::KVTUIManager& ui_;
     std::unique_ptr<KVT::Platform::Android::KVTDesktopImagePicker> picker_;
     Engine::DroppedFileSubscription drops_;
     Engine::Handle<KVT::UI::KVTMessageBoxController> dialog_;
+    // The handler's operation (0 when none), the UI manager's running one
+    // (0 while held back or none) and whether it is held back.
+    std::uint32_t loadingId_ = 0, lastLoadingId_ = 0, uiLoadingId_ = 0;
+    bool loadingHeld_ = false;
 };
 
 }  // namespace Rummy::App

@@ -34,6 +34,7 @@ const char* RummyPlayOptions::Usage() {
            "  --auto-leagues-play    the driver also starts each next leagues game from\n"
            "                         the hub (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
+           "  --skip-how-to-play     no first-start how-to-play pages (automated runs)\n"
            "  --wait-for-replies     headless frames wait for the replies of requests in\n"
            "                         flight, so scripted input meets them (tests)\n"
            "  --report-saves         print every change of the table and every durable save\n"
@@ -99,6 +100,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {
             out.skipConsentPopup = true;
+        } else if (a == "--skip-how-to-play") {
+            out.skipHowToPlay = true;
         } else if (a == "--wait-for-replies") {
             out.waitForReplies = true;
         } else if (a == "--report-saves") {

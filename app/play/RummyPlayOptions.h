@@ -20,6 +20,8 @@
 //   --bot-delay S        the bots' delay before each move, in seconds
 //   --skip-consent-popup the loading screen shows no first-start consent popup
 //                        (automated runs; the person's consent is not recorded)
+//   --skip-how-to-play   the first start shows no how-to-play pages before the
+//                        tutorial deal (automated runs)
 //   --report-saves       prints every change of the table and every durable save
 //   --winning-animations-debug
 //                        opens the winning animations debug screen over the
@@ -78,6 +80,7 @@ struct RummyPlayOptions {
     bool noLeagues = false;
     std::optional<float> botDelay;
     bool skipConsentPopup = false;
+    bool skipHowToPlay = false;
     // Each headless frame waits for the replies of the requests in flight.
     bool waitForReplies = false;
     bool reportSaves = false;

@@ -77,7 +77,7 @@ status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 window_at_rest() {
   local label=$1 data=$2
   shift 2
-  "$rummy" --skip-consent-popup --size 1280x720 --data-dir "$data" "$@" >"$work/$label.log" 2>&1 &
+  "$rummy" --skip-consent-popup --skip-how-to-play --size 1280x720 --data-dir "$data" "$@" >"$work/$label.log" 2>&1 &
   pid=$!
   if [ -n "${CLICK_AT:-}" ]; then
     local window
@@ -119,14 +119,14 @@ CLICK_AT="1152 672" window_at_rest "window leagues hub" "$work/hub" --seed 5 --p
 # The still round results: a driven game is played headless to the first
 # round's results and left there (saved between two rounds); the window
 # resumes on them.
-"$rummy" --headless --skip-consent-popup --size 320x180 --data-dir "$work/results" --auto-person --seed 5 --players 2 \
+"$rummy" --headless --skip-consent-popup --skip-how-to-play --size 320x180 --data-dir "$work/results" --auto-person --seed 5 --players 2 \
   --bot-delay 0 --frames 40000 --shot-at "round-results:$work/results.png" >/dev/null 2>&1
 [ -f "$work/results.png" ] || { echo "the driven game never reached the round results" >&2; exit 1; }
 window_at_rest "window still round results" "$work/results"
 
 # The peak resident memory of a headless driven game played to its end; the
 # run stops at the game's results or at the frame cap, whichever comes first.
-/usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --skip-consent-popup --data-dir "$work/game" --auto-person \
+/usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --skip-consent-popup --skip-how-to-play --data-dir "$work/game" --auto-person \
   --seed 5 --players 2 --bot-delay 0 --target-score "$game_target" --frames "$game_frames" \
   --shot-at "game-results:$work/game.png" >/dev/null 2>&1
 read -r peak seconds < <(tail -1 "$work/peak")
@@ -141,7 +141,7 @@ awk -v kb="$peak" -v s="$seconds" -v e="$ended" \
 start_ms() {
   local s e
   s=$(now_ns)
-  "$rummy" --skip-consent-popup --frames 3 --data-dir "$@" >/dev/null 2>&1
+  "$rummy" --skip-consent-popup --skip-how-to-play --frames 3 --data-dir "$@" >/dev/null 2>&1
   e=$(now_ns)
   echo "$(((e - s) / 1000000))"
 }

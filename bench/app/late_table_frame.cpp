@@ -66,11 +66,11 @@ void BM_LateFourSeatTableFrame(benchmark::State& state) {
             allocations = Bench::g_allocations.load() - before;
             return true;
         };
-        const int status =
-            Rummy::App::RunPlayApp({"--headless", "--skip-consent-popup", "--size", "1280x720",
-                                    "--data-dir", data.string(), "--auto-person", "--seed", "5",
-                                    "--players", "4", "--bot-delay", "0", "--frames", "20000"},
-                                   fs::read_symlink("/proc/self/exe").string(), &watch);
+        const int status = Rummy::App::RunPlayApp(
+            {"--headless", "--skip-consent-popup", "--skip-how-to-play", "--size", "1280x720",
+             "--data-dir", data.string(), "--auto-person", "--seed", "5", "--players", "4",
+             "--bot-delay", "0", "--frames", "20000"},
+            fs::read_symlink("/proc/self/exe").string(), &watch);
         if (status != 0 || times.size() < kFrames) state.SkipWithError("no late table was reached");
     }
     fs::remove_all(data);

@@ -33,9 +33,9 @@ fs::path Rummy() {
 
 void BM_ColdStartHeadless(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / "rummy-bench-start";
-    const std::string command = Rummy().string() + " --headless --skip-consent-popup --frames " +
-                                std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() +
-                                " 2>/dev/null";
+    const std::string command =
+        Rummy().string() + " --headless --skip-consent-popup --skip-how-to-play --frames " +
+        std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() + " 2>/dev/null";
     for (auto _ : state) {
         fs::remove_all(data);
         if (std::system(command.c_str()) != 0) state.SkipWithError("rummy failed");
@@ -51,16 +51,17 @@ void BM_ColdStartResumedLateRound(benchmark::State& state) {
     const fs::path saved = fs::temp_directory_path() / "rummy-bench-late-saved";
     const fs::path data = fs::temp_directory_path() / "rummy-bench-late";
     fs::remove_all(saved);
-    const std::string prepare = Rummy().string() +
-                                " --headless --skip-consent-popup --size 320x180 --data-dir " +
-                                saved.string() +
-                                " --auto-person --seed 5 --players 4 --bot-delay 0 --frames 20000"
-                                " --shot-at late:" +
-                                (saved / "late.png").string() + " >/dev/null 2>&1";
+    const std::string prepare =
+        Rummy().string() +
+        " --headless --skip-consent-popup --skip-how-to-play --size 320x180 --data-dir " +
+        saved.string() +
+        " --auto-person --seed 5 --players 4 --bot-delay 0 --frames 20000"
+        " --shot-at late:" +
+        (saved / "late.png").string() + " >/dev/null 2>&1";
     if (std::system(prepare.c_str()) != 0) state.SkipWithError("no late round was saved");
-    const std::string command = Rummy().string() + " --headless --skip-consent-popup --frames " +
-                                std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() +
-                                " >/dev/null 2>&1";
+    const std::string command =
+        Rummy().string() + " --headless --skip-consent-popup --skip-how-to-play --frames " +
+        std::string(kFramesToFirstUpdate) + " --data-dir " + data.string() + " >/dev/null 2>&1";
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(data);

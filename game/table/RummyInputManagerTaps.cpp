@@ -516,14 +516,16 @@ bool RummyInputManager::CanDiscardThisCard(const std::vector<KVTCard*>& selectio
         }
         if (hand && hand->IsCardInAMeld(card)) return false;
         if (!suppressed && !round->meldTable.GetAllPossibleJokerSwapLocations(card).empty()) {
-            ShowWarning("BREAK_MELD_TITLE", "DISCARD_WARNING_CAN_JOKER_SWAP", confirm);
+            ShowWarning("DISCARD_WARNING_CAN_JOKER_SWAP_TITLE", "DISCARD_WARNING_CAN_JOKER_SWAP",
+                        confirm);
             return false;
         }
         if (!suppressed && !round->IsPlayerRestrictedFromMakingNonMeldTablePlay(0)) {
             for (const auto& [stackIdx, position] :
                  round->meldTable.GetAllPossibleStackIdxLocation({card})) {
                 if (!round->meldTable.CanLayoffCardOnMeld(stackIdx, card, position)) continue;
-                ShowWarning("BREAK_MELD_TITLE", "WARNING_CARD_CAN_BE_LAID_OFF", confirm);
+                ShowWarning("WARNING_CARD_CAN_BE_LAID_OFF_TITLE", "WARNING_CARD_CAN_BE_LAID_OFF",
+                            confirm);
                 return false;
             }
         }

@@ -156,11 +156,16 @@ bool HasNewMarks(KVTICustomizePicker::CustomizationType type) {
 }
 }  // namespace
 
+KVTCustomizePickerElements::SeenKey KVTCustomizePickerElements::SeenThisVisitKey(
+    const Common::KVTResourceDefinition& definition) {
+    return {static_cast<int>(Common::RewardTypeOfOption(definition)), definition.UniqueId};
+}
+
 bool KVTCustomizePickerElements::IsNewOption(const Definition& definition) const {
     if (!definition) return false;
-    if (newThisVisit_.contains(definition->UniqueId)) return true;
+    if (newThisVisit_.contains(SeenThisVisitKey(*definition))) return true;
     const auto* store = Common::KVTIVisualCustomizationUnlockableRewards::instance();
-    return store && store->DoesDefinitionNeedToBeSeen(definition->UniqueId);
+    return store && store->DoesDefinitionNeedToBeSeen(*definition);
 }
 
 void KVTCustomizePickerElements::ShowNewOptionTabBadges(const Options* options) {
@@ -172,8 +177,8 @@ void KVTCustomizePickerElements::ShowNewOptionTabBadges(const Options* options) 
         GetCustomizationOptionsForType(tabTypes_[i], options);
         const bool anyNew =
             std::any_of(currentOptions.begin(), currentOptions.end(), [this](const Definition& d) {
-                return ShouldShowSpecificOption(d) && !newThisVisit_.contains(d->UniqueId) &&
-                       IsNewOption(d);
+                return ShouldShowSpecificOption(d) &&
+                       !newThisVisit_.contains(SeenThisVisitKey(*d)) && IsNewOption(d);
             });
         if (anyNew) SetTabBadgeEnabled(static_cast<int>(i), true);
     }
@@ -185,8 +190,8 @@ void KVTCustomizePickerElements::MarkShownOptionsSeen(CustomizationType type) {
     auto* store = Common::KVTIVisualCustomizationUnlockableRewards::instance();
     for (const Definition& d : currentOptions) {
         if (!d || !ShouldShowSpecificOption(d) || !IsNewOption(d)) continue;
-        newThisVisit_.insert(d->UniqueId);
-        if (store) store->UpdateRewardNeedsToBeSeenStatus(d->UniqueId, false);
+        newThisVisit_.insert(SeenThisVisitKey(*d));
+        if (store) store->UpdateRewardNeedsToBeSeenStatus(*d, false);
     }
     for (std::size_t i = 0; i < tabTypes_.size(); ++i)
         if (tabTypes_[i] == type) SetTabBadgeEnabled(static_cast<int>(i), false);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -169,7 +170,10 @@ private:
 
     std::shared_ptr<KVTAnchoredPositionTweener> scrollAnimation_;
     std::vector<CustomizationType> tabTypes_;
-    std::set<std::int32_t> newThisVisit_;
+    // Options seen during this visit, by kind and id (ids repeat across kinds).
+    using SeenKey = std::pair<int, std::int32_t>;
+    static SeenKey SeenThisVisitKey(const Common::KVTResourceDefinition& definition);
+    std::set<SeenKey> newThisVisit_;
 };
 
 }  // namespace KVT::UI

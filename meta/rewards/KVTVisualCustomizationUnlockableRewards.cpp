@@ -72,8 +72,10 @@ KVTVisualCustomizationUnlockableRewards::KVTVisualCustomizationUnlockableRewards
 
 void KVTVisualCustomizationUnlockableRewards::UnlockReward(KVTVisualCustomizationReward& reward) {
     unlockableRewards.Set(reward.rewardKey(), true);
-    if (const auto option = reward.CorrespondingOptionUniqueId())
+    if (const auto option = reward.GetCorrespondingCustomizationOption())
         UpdateRewardNeedsToBeSeenStatus(*option, true);
+    else if (const auto id = reward.CorrespondingOptionUniqueId())
+        UpdateRewardNeedsToBeSeenStatus(*id, true);
     reward.SetRewardStatus(true);
 }
 
@@ -267,6 +269,38 @@ bool KVTVisualCustomizationUnlockableRewards::AttemptRewardRestoreAFromUrl(
         start = bar + 1;
     }
     return true;
+}
+
+// [SECTION] options still to be seen
+
+std::string KVTVisualCustomizationUnlockableRewards::SeenMarkKey(
+    KVTVisualCustomizationRewardType type, std::int32_t uniqueId) {
+    using T = KVTVisualCustomizationRewardType;
+    const std::string id = std::to_string(uniqueId);
+    switch (type) {
+        case T::CardBack:
+            return "CardBack:" + id;
+        case T::Background:
+            return "Background:" + id;
+        case T::CardFace:
+            return "CardFace:" + id;
+        case T::None:
+            break;
+    }
+    return id;
+}
+
+bool KVTVisualCustomizationUnlockableRewards::DoesDefinitionNeedToBeSeen(
+    const KVTResourceDefinition& definition) const {
+    const std::string key = SeenMarkKey(RewardTypeOfOption(definition), definition.UniqueId);
+    if (rewardsWhichNeedToBeSeen.Contains(key)) return rewardsWhichNeedToBeSeen.Get(key);
+    return DoesDefinitionNeedToBeSeen(definition.UniqueId);
+}
+
+void KVTVisualCustomizationUnlockableRewards::UpdateRewardNeedsToBeSeenStatus(
+    const KVTResourceDefinition& definition, bool needsToBeSeen) {
+    rewardsWhichNeedToBeSeen.Set(SeenMarkKey(RewardTypeOfOption(definition), definition.UniqueId),
+                                 needsToBeSeen);
 }
 
 }  // namespace KVT::Common

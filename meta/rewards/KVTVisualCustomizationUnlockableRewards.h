@@ -82,16 +82,22 @@ public:
     std::function<void(KVTCardBackReward&)> showCardBackMessage;
 
     // [SECTION] options still to be seen
-    bool DoesDefinitionNeedToBeSeen(const KVTResourceDefinition& definition) const {
-        return DoesDefinitionNeedToBeSeen(definition.UniqueId);
-    }
+    // A card back's, background's or card face's mark is kept under its kind
+    // and id ("CardBack:3"), as their ids repeat across kinds. A mark stored
+    // under the id alone (as other options keep theirs, and as every mark
+    // was kept before) still counts for each kind until that kind's own mark
+    // is written.
+    static std::string SeenMarkKey(KVTVisualCustomizationRewardType type, std::int32_t uniqueId);
+    bool DoesDefinitionNeedToBeSeen(const KVTResourceDefinition& definition) const override;
     bool DoesDefinitionNeedToBeSeen(std::int32_t uniqueId) const override {
         return rewardsWhichNeedToBeSeen.Get(std::to_string(uniqueId));
     }
     void UpdateRewardNeedsToBeSeenStatus(const KVTResourceDefinition* definition,
                                          bool needsToBeSeen) {
-        if (definition) UpdateRewardNeedsToBeSeenStatus(definition->UniqueId, needsToBeSeen);
+        if (definition) UpdateRewardNeedsToBeSeenStatus(*definition, needsToBeSeen);
     }
+    void UpdateRewardNeedsToBeSeenStatus(const KVTResourceDefinition& definition,
+                                         bool needsToBeSeen) override;
     void UpdateRewardNeedsToBeSeenStatus(std::int32_t uniqueId, bool needsToBeSeen) override {
         rewardsWhichNeedToBeSeen.Set(std::to_string(uniqueId), needsToBeSeen);
     }

@@ -12,7 +12,9 @@ class TBXVisualCustomizationUnlockableRewards
     : public KVT::Common::KVTVisualCustomizationUnlockableRewards,
       public TBX::Profile::TBXIRewardsSeenStore {
 public:
+    using KVTVisualCustomizationUnlockableRewards::DoesDefinitionNeedToBeSeen;
     using KVTVisualCustomizationUnlockableRewards::KVTVisualCustomizationUnlockableRewards;
+    using KVTVisualCustomizationUnlockableRewards::UpdateRewardNeedsToBeSeenStatus;
 
     bool DoesDefinitionNeedToBeSeen(std::int32_t uniqueId) const override {
         return KVTVisualCustomizationUnlockableRewards::DoesDefinitionNeedToBeSeen(uniqueId);

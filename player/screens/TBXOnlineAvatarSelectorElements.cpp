@@ -120,8 +120,8 @@ void TBXOnlineAvatarSelectorElements::LoadWithAvatarData(
         const auto hats = avatarData->avatarHats;
         row->PopulateHats(hats.size(), [&](TBXOnlineAvatarSelectorOptionsButton& b, std::size_t i) {
             const auto& hat = *hats[i];
-            if (auto preview = hat.GetPreviewAsset(services->componentLoader, false))
-                b.SetImage(std::move(preview));
+            if (auto* tile = dynamic_cast<TBXOnlineAvatarSelectorOptionsTile*>(&b))
+                tile->SetImage(hat.GetPreviewAsset(services->componentLoader, false));
             b.SetBadgeVisible(services->hatNeedsToBeSeen &&
                               services->hatNeedsToBeSeen(hat.uniqueId));
         });

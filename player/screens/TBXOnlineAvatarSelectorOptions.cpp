@@ -14,9 +14,15 @@ void TBXOnlineAvatarSelectorOptionsButton::DescribeFields(
     using B = TBXOnlineAvatarSelectorOptionsButton;
     t.Field("button", &B::button)
         .Field("bgImage", &B::bgImage)
-        .Field("previewImage", &B::previewImage)
         .Field("selectedOutline", &B::selectedOutline)
         .Field("badge", &B::badge);
+}
+
+void TBXOnlineAvatarSelectorOptionsTile::DescribeFields(
+    Engine::FieldTable<TBXOnlineAvatarSelectorOptionsTile>& t) {
+    auto base = t.As<TBXOnlineAvatarSelectorOptionsButton>();
+    TBXOnlineAvatarSelectorOptionsButton::DescribeFields(base);
+    t.Field("previewImage", &TBXOnlineAvatarSelectorOptionsTile::previewImage);
 }
 
 void TBXOnlineAvatarSelectorOptionsButton::SetColor(const Engine::Color& color) {
@@ -32,9 +38,10 @@ bool TBXOnlineAvatarSelectorOptionsButton::IsBadgeVisible() const {
     const auto* b = badge.Get();
     return b && b->IsActiveSelf();
 }
-void TBXOnlineAvatarSelectorOptionsButton::SetImage(std::shared_ptr<Engine::Texture> texture) {
-    if (auto* image = previewImage.Get(); image && texture)
-        image->SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
+void TBXOnlineAvatarSelectorOptionsTile::SetImage(std::shared_ptr<Engine::Texture> texture) {
+    if (!texture) return;
+    asset = std::move(texture);
+    if (auto* image = previewImage.Get()) image->SetSprite(Engine::Sprite::FromTexture(asset));
 }
 
 void TBXOnlineAvatarSelectorOptions::DescribeFields(

@@ -6,8 +6,8 @@
 // and reports its index; a tap on the selected one does nothing.
 //
 // Button data fields: "button" (KVTButton id), "bgImage" (Image id, coloured
-// by SetColor), "selectedOutline", "badge" (object ids), "previewImage"
-// (Image id of a tile's picture). Row data fields: "buttonTemplate" (a
+// by SetColor), "selectedOutline", "badge" (object ids); a tile (a button
+// with a picture) also "previewImage" (Image id). Row data fields: "buttonTemplate" (a
 // hidden TBXOnlineAvatarSelectorOptionsButton id), "buttonParent" (object
 // id); the hat row also "noneOptionTile" (its TBXOnlineAvatarSelectorOptionsButton),
 // "scrollContent" and "scrollViewport" (RectTransform ids, may be absent).
@@ -37,12 +37,21 @@ public:
     void SetSelected(bool selected);
     void SetBadgeVisible(bool visible);
     bool IsBadgeVisible() const;
-    // A tile's picture; none keeps the plain picture.
-    void SetImage(std::shared_ptr<Engine::Texture> texture);
 
     Engine::Handle<KVT::UI::KVTButton> button;
-    Engine::Handle<Engine::UI::Image> bgImage, previewImage;
+    Engine::Handle<Engine::UI::Image> bgImage;
     Engine::Handle<Engine::Object> selectedOutline, badge;
+};
+
+// An options button with a picture: a hat of the hat row or a picture avatar.
+class TBXOnlineAvatarSelectorOptionsTile : public TBXOnlineAvatarSelectorOptionsButton {
+public:
+    static void DescribeFields(Engine::FieldTable<TBXOnlineAvatarSelectorOptionsTile>& t);
+    // Keeps the picture and shows it; none keeps the plain picture.
+    void SetImage(std::shared_ptr<Engine::Texture> texture);
+
+    Engine::Handle<Engine::UI::Image> previewImage;
+    std::shared_ptr<Engine::Texture> asset;
 };
 
 class TBXOnlineAvatarSelectorOptions : public Engine::Component {

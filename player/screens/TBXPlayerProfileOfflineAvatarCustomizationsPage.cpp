@@ -53,7 +53,7 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPage::BuildTiles() {
         Engine::Object& copy = GetWorld().Clone(original->GetObject(), parent);
         copy.SetName(std::string(TILE_NAME_FORMAT) + std::to_string(i));
         copy.SetActive(true);
-        auto* tile = copy.Find<TBXOnlineAvatarSelectorOptionsButton>();
+        auto* tile = copy.Find<TBXOnlineAvatarSelectorOptionsTile>();
         if (!tile) continue;
         tile->SetSelected(false);
         tile->SetBadgeVisible(false);
@@ -112,11 +112,11 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPage::HighlightCurrentAvatar() {
 }
 
 void TBXPlayerProfileOfflineAvatarCustomizationsPage::Highlight(
-    TBXOnlineAvatarSelectorOptionsButton& tile, bool tapped) {
+    TBXOnlineAvatarSelectorOptionsTile& tile, bool tapped) {
     if (highlightedAvatarName) *highlightedAvatarName = tile.GetObject().Name();
     if (tapped && tile.IsBadgeVisible()) tile.SetBadgeVisible(false);
     if (auto* previous = lastSelectedItem.Get()) previous->SetSelected(false);
-    lastSelectedItem = Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>(&tile);
+    lastSelectedItem = Engine::Handle<TBXOnlineAvatarSelectorOptionsTile>(&tile);
     tile.SetSelected(true);
 }
 

@@ -5,7 +5,7 @@
 // avatar the user's. Tiles are named "CustomizeView_{0}" by position, so the
 // outlined tile survives a rebuild of the list.
 //
-// Data fields: "tileTemplate" (a hidden TBXOnlineAvatarSelectorOptionsButton
+// Data fields: "tileTemplate" (a hidden TBXOnlineAvatarSelectorOptionsTile
 // id: its previewImage shows the avatar), "tileParent" (object id),
 // "scrollRect" (ScrollRect id, may be absent), "saveButton" (KVTButton id).
 #include <functional>
@@ -38,15 +38,13 @@ public:
     void MarkAllOfflineAvatarRewardsAsSeen();
 
     const TBXPlayerProfileCustomizationsServices::AvatarList& Avatars() const { return avatars; }
-    const std::vector<Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>>& Tiles() const {
+    const std::vector<Engine::Handle<TBXOnlineAvatarSelectorOptionsTile>>& Tiles() const {
         return tiles;
     }
-    TBXOnlineAvatarSelectorOptionsButton* LastSelectedItem() const {
-        return lastSelectedItem.Get();
-    }
+    TBXOnlineAvatarSelectorOptionsTile* LastSelectedItem() const { return lastSelectedItem.Get(); }
     std::int32_t LastBadgedItem() const { return lastBadgedItem; }
 
-    Engine::Handle<TBXOnlineAvatarSelectorOptionsButton> tileTemplate;
+    Engine::Handle<TBXOnlineAvatarSelectorOptionsTile> tileTemplate;
     Engine::Handle<Engine::Object> tileParent;
     Engine::Handle<Engine::UI::ScrollRect> scrollRect;
     Engine::Handle<KVT::UI::KVTButton> saveButton;
@@ -54,14 +52,14 @@ public:
 private:
     void BuildTiles();
     void HighlightCurrentAvatar();
-    void Highlight(TBXOnlineAvatarSelectorOptionsButton& tile, bool tapped);
+    void Highlight(TBXOnlineAvatarSelectorOptionsTile& tile, bool tapped);
     void ScrollTo(std::int32_t uniqueId);
 
     const TBXPlayerProfileCustomizationsServices* services = nullptr;
     std::string* highlightedAvatarName = nullptr;
     TBXPlayerProfileCustomizationsServices::AvatarList avatars;
-    std::vector<Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>> tiles;
-    Engine::Handle<TBXOnlineAvatarSelectorOptionsButton> lastSelectedItem;
+    std::vector<Engine::Handle<TBXOnlineAvatarSelectorOptionsTile>> tiles;
+    Engine::Handle<TBXOnlineAvatarSelectorOptionsTile> lastSelectedItem;
     bool hasBadgedAvatars = false;
     std::int32_t lastBadgedItem = -1;
 };

@@ -29,6 +29,7 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBXPlayerProfilePageElements>("TBXPlayerProfilePageElements");
     r.Register<TBXPlayerProfilePageController>("TBXPlayerProfilePageController");
     r.Register<TBXOnlineAvatarSelectorOptionsButton>("TBXOnlineAvatarSelectorOptionsButton");
+    r.Register<TBXOnlineAvatarSelectorOptionsTile>("TBXOnlineAvatarSelectorOptionsTile");
     r.Register<TBXOnlineAvatarSelectorOptions>("TBXOnlineAvatarSelectorOptions");
     r.Register<TBXOnlineAvatarSelectorTileOptions>("TBXOnlineAvatarSelectorTileOptions");
     r.Register<TBXOnlineAvatarSelectorCell>("TBXOnlineAvatarSelectorCell");

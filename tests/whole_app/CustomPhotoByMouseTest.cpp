@@ -151,3 +151,85 @@ TEST(CustomPhotoByMouse, ADroppedPictureFramedOnTheRepositionerBecomesTheCardBac
         << int(hand.r) << "," << int(hand.g) << "," << int(hand.b);
     EXPECT_EQ(SavedInt(data, "KVTGameLogic.CurrentCardBackID"), INT32_MIN);
 }
+
+// The photo dialog and the card-back framing screen in both orientations,
+// opened from the settings' Card Back row. The dialog stands for the phone's
+// gallery: nothing of the app (the loading indicator's dim and spinner) lies
+// over its text. The framing help sits clear of the card-back frame, so the
+// whole frame shows the photo undimmed while the help is up.
+TEST(CustomPhotoByMouse, TheDialogsTextAndTheCardBackFrameStayUncovered) {
+    struct Rect {
+        int left, top, right, bottom;  // screenshot pixels, origin top left
+    };
+    struct Screen {
+        const char* size;
+        int settingsY, cardBackRowY, photoTileX, photoTileY;
+        Rect dialogTextLine;  // "PNG or" on the second line of the dialog's text
+        Rect dialogPanel;     // the dialog's own background, between title and text
+        Rect frame;           // inside the card-back frame
+    };
+    const Screen screens[] = {
+        {"1280x720",
+         687,
+         521,
+         474,
+         435,
+         {605, 325, 675, 347},
+         {400, 250, 880, 280},
+         {572, 257, 708, 462}},
+        {"720x1280",
+         1240,
+         1081,
+         194,
+         837,
+         {325, 605, 395, 630},
+         {90, 530, 630, 565},
+         {292, 537, 428, 742}},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.size);
+        const ShotFolder run("rummy-photo-uncovered-");
+        const fs::path photo = WritePhoto(run.path());
+        std::ofstream(run.path() / "input.txt")
+            << Click(7.0, kSettingsX, s.settingsY) << Click(8.0, kBackgroundRowX, s.cardBackRowY)
+            << Click(9.3, s.photoTileX, s.photoTileY) << "10.6 drop " << photo.string() << "\n";
+        {
+            PlayAppProcess app(
+                {"--headless", "--size", s.size, "--seed", "3", "--app-time", kAppTime,
+                 "--data-dir", (run.path() / "data").string(), "--input-script",
+                 (run.path() / "input.txt").string(), "--frames", "730", "--screenshot",
+                 Shot(run, 620, "dialog"), "--screenshot", Shot(run, 720, "framing")},
+                (run.path() / "stderr.txt").string());
+            app.ReadUntil({}, std::chrono::seconds(150));
+            ASSERT_EQ(app.Wait(), 0);
+        }
+        std::string error;
+        auto dialog = Engine::Texture::LoadFile(run.path() / "dialog.png", &error);
+        ASSERT_TRUE(dialog) << error;
+        int dimmed = 0, ink = 0;
+        const Rect& p = s.dialogPanel;
+        for (int y = p.top; y < p.bottom; y += 3)
+            for (int x = p.left; x < p.right; x += 3)
+                if (dialog->GetPixel(x, y).r < 200) ++dimmed;
+        EXPECT_EQ(dimmed, 0) << "the dialog lies under a dim";
+        const Rect& t = s.dialogTextLine;
+        for (int y = t.top; y < t.bottom; ++y)
+            for (int x = t.left; x < t.right; ++x)
+                if (dialog->GetPixel(x, y).b < 140) ++ink;
+        EXPECT_GT(ink, 60) << "the words \"PNG or\" are covered";
+
+        auto framing = Engine::Texture::LoadFile(run.path() / "framing.png", &error);
+        ASSERT_TRUE(framing) << error;
+        int covered = 0, help = 0;
+        const Rect& f = s.frame;
+        for (int y = f.top; y < f.bottom; y += 2)
+            for (int x = f.left; x < f.right; x += 2)
+                if (framing->GetPixel(x, y).r < 180) ++covered;
+        EXPECT_EQ(covered, 0) << "the help lies over the card-back frame";
+        // The help is up: its dark panel shows above the frame.
+        for (int y = 0; y < f.top; y += 4)
+            for (int x = 0; x < framing->Width(); x += 4)
+                if (framing->GetPixel(x, y).r < 120) ++help;
+        EXPECT_GT(help, 500) << "no framing help showing";
+    }
+}

@@ -8,6 +8,7 @@
 // tracker over the play menu opens the hub.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +190,55 @@ TEST(DailyStreakInTheApp, ALostLeaguesGameTicksTheDayOfTheStreak) {
     auto& r = storage.GetAndReloadStorageReader(data.string());
     const std::string days = r.GetString("dailyWinStreakWeekData", "").value_or("");
     EXPECT_NE(days.find("20260601"), std::string::npos) << days;
+}
+
+// A missed day ends the streak: after Monday's win and no freeze, on
+// Wednesday evening the hub from the tracker shows the ended streak (0 in the
+// grey, not-earned look) and every streak reminder planned is a come-back
+// one, none a living streak's.
+TEST(DailyStreakInTheApp, AMissedDayEndsTheStreakInTheHubAndTheReminders) {
+    PinnedZone zone;
+    ShotFolder shots("rummy-streak-ended-");
+    const fs::path data = shots.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+    ASSERT_TRUE(RunUntilShot(shots.path(), data, "2026-06-01T10:00", "streak-step",
+                             shots.path() / "monday.png", true))
+        << "no streak step on Monday";
+    const fs::path script = shots.path() / "tracker-clicks.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, 640, 48)
+                          << PlayAppTest::ClickScript(9.0, 381, 668);
+    const fs::path hub = shots.path() / "hub-ended.png";
+    ASSERT_TRUE(
+        RunUntilShot(shots.path(), data, "2026-06-03T18:00", "streak-hub", hub, false, script))
+        << "the tracker did not open the hub";
+    std::string error;
+    auto picture = Engine::Texture::LoadFile(hub, &error);
+    ASSERT_TRUE(picture) << error;
+    // The flame left of the week: grey, with nothing of the earned look's colour.
+    int grey = 0, coloured = 0;
+    for (int y = 215; y < 320; ++y)
+        for (int x = 355; x < 420; ++x) {
+            const Engine::Color32 c = picture->GetPixel(x, y);
+            grey += c.r > 100 && std::abs(c.r - c.g) < 30 && std::abs(c.r - c.b) < 30;
+            coloured += std::abs(c.r - c.b) > 80 || std::abs(c.g - c.b) > 80;
+        }
+    EXPECT_GT(grey, 400) << "no grey flame";
+    EXPECT_EQ(coloured, 0) << "the hub shows a living streak";
+
+    std::ifstream in(data / "notifications.json");
+    const auto file = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(file.is_object()) << "no notification file";
+    int comeBack = 0;
+    for (const auto& n : file["scheduled"]) {
+        if (n.value("channelId", "") != "ComeBackNotificationChannelID") continue;
+        const std::string info = n.value("userInfo", "");
+        if (info.find("parameter_notification_time_interval") == std::string::npos) continue;
+        EXPECT_NE(info.find("AfterLosing"), std::string::npos)
+            << "a living streak's reminder: " << info;
+        ++comeBack;
+    }
+    EXPECT_GE(comeBack, 3) << file.dump(2);
 }
 
 }  // namespace

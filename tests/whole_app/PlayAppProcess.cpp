@@ -14,16 +14,18 @@
 namespace PlayAppTest {
 
 std::string RummyCommand(bool leagues) {
-    return std::string(RUMMY_EXECUTABLE) + " --skip-consent-popup" +
+    return std::string(RUMMY_EXECUTABLE) + " --skip-consent-popup --skip-how-to-play" +
            (leagues ? "" : " --no-leagues");
 }
 
 PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
-                               const std::string& stderrFile, bool consentPopup, bool leagues) {
+                               const std::string& stderrFile, bool consentPopup, bool leagues,
+                               bool howToPlay) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> args{RUMMY_EXECUTABLE};
     if (!consentPopup) args.push_back("--skip-consent-popup");
+    if (!howToPlay) args.push_back("--skip-how-to-play");
     if (!leagues) args.push_back("--no-leagues");
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

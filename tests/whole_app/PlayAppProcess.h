@@ -14,8 +14,8 @@ namespace PlayAppTest {
 
 // The executable and the options every run but the consent tests' and the
 // leagues tests' takes: no first-start consent popup over the loading screen,
-// and (unless `leagues`) the leagues off, so that a start deals the relaxed
-// game that the command line chooses.
+// no first-start how-to-play pages, and (unless `leagues`) the leagues off, so that a start deals
+// the relaxed game that the command line chooses.
 std::string RummyCommand(bool leagues = false);
 
 class PlayAppProcess {
@@ -23,9 +23,10 @@ public:
     // Starts the executable with the arguments; its standard error goes to
     // stderrFile (a file, so that a full pipe never holds it up). Without
     // consentPopup the run shows no first-start consent popup; without
-    // leagues the leagues stay off.
+    // leagues the leagues stay off; without howToPlay a first start deals
+    // the tutorial game at once, with no how-to-play pages before it.
     PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile,
-                   bool consentPopup = false, bool leagues = false);
+                   bool consentPopup = false, bool leagues = false, bool howToPlay = false);
     ~PlayAppProcess();
     PlayAppProcess(const PlayAppProcess&) = delete;
     PlayAppProcess& operator=(const PlayAppProcess&) = delete;

@@ -5,6 +5,7 @@
 // never the support facts that the subject and body carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,7 +22,7 @@ namespace {
 // The header's settings button, a point over the list and the Support row
 // once the list is scrolled to its end (window pixels, origin at the bottom left).
 constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
-constexpr int kRowX = 105, kSupportY = 481;
+constexpr int kRowX = 105, kSupportY = 481, kBasicRulesY = 633;
 
 TEST(SupportByMouse, AShortTapOnSupportOpensTheHelpdesksFaqs) {
     ShotFolder shots("rummy-support-tap-");
@@ -54,6 +55,43 @@ TEST(SupportByMouse, AShortTapOnSupportOpensTheHelpdesksFaqs) {
     const std::string analytics((std::istreambuf_iterator<char>(events)), {});
     EXPECT_NE(analytics.find("\"HelpshiftFAQ\""), std::string::npos)
         << "the helpdesk's FAQs did not open";
+}
+
+// Basic Rules opens the helpdesk's FAQ section "811" (its screen titled
+// "Basic Rules"), not the message that support is unavailable.
+TEST(SupportByMouse, BasicRulesOpensTheRulesSectionOfTheHelpdesksFaqs) {
+    ShotFolder shots("rummy-basic-rules-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "HelpdeskApiKey = key\n"
+                                                  << "HelpdeskDomainName = helpdesk.example\n"
+                                                  << "HelpdeskAppId = app_1\n";
+    const fs::path script = folder / "input.txt";
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
+           << " " << kListY << "\n";
+        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::ClickScript(12.5, kRowX, kBasicRulesY);
+    }
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        data.string(), "--input-script", script.string(), "--frames", "900",
+                        "--screenshot", "880:" + (folder / "basic_rules.png").string()},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    const auto& lines = app.lines();
+    const auto opened = [&lines](const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(opened("rummy: message box: Basic Rules | What is the goal?"));
+    EXPECT_FALSE(opened("rummy: message box: Support Unavailable"));
+    std::ifstream events(data / "analytics.log");
+    const std::string analytics((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_NE(analytics.find("\"FAQBasicRules\""), std::string::npos);
 }
 
 TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox) {

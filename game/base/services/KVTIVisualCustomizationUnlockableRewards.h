@@ -12,6 +12,8 @@
 
 namespace KVT::Common {
 
+class KVTResourceDefinition;
+
 enum class KVTVisualCustomizationRewardType : std::int32_t {
     None = -1,
     CardBack = 0,
@@ -26,8 +28,15 @@ public:
     // Unlocks the reward asset of that key (flagging its option to be seen);
     // false when no reward asset has the key.
     virtual bool UnlockRewardWithKey(const std::string& rewardKey) = 0;
+    // The marks of options without a kind of their own (emotes, avatars, hats).
     virtual bool DoesDefinitionNeedToBeSeen(std::int32_t uniqueId) const = 0;
     virtual void UpdateRewardNeedsToBeSeenStatus(std::int32_t uniqueId, bool needsToBeSeen) = 0;
+    // The mark of an option. Card backs, backgrounds and card faces number
+    // their ids from 1 each, so a store keeps their marks by kind; this
+    // default keeps them by id alone.
+    virtual bool DoesDefinitionNeedToBeSeen(const KVTResourceDefinition& definition) const;
+    virtual void UpdateRewardNeedsToBeSeenStatus(const KVTResourceDefinition& definition,
+                                                 bool needsToBeSeen);
     virtual void AttemptToUnlockDynamicReward(KVTVisualCustomizationRewardType type,
                                               const std::string& resourceId) = 0;
     // True when a locked card-back reward of that key was unlocked now.
@@ -40,5 +49,9 @@ public:
 protected:
     KVTIVisualCustomizationUnlockableRewards() = default;
 };
+
+// The reward kind of a card back, background or card face; None for any
+// other option.
+KVTVisualCustomizationRewardType RewardTypeOfOption(const KVTResourceDefinition& definition);
 
 }  // namespace KVT::Common

@@ -22,6 +22,8 @@
 #include "game/table/RummyInputManager.h"
 #include "game/table/RummyMeldCardStack.h"
 #include "game/table/tests/TableTestSupport.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/shell/rummy/RummyUIManager.h"
 
 using namespace TableTest;
 using KVT::Common::KVTCard;
@@ -88,8 +90,9 @@ protected:
     }
 
     // After the person's draw, a set of three on the table whose fourth card
-    // is deadwood in the person's hand; that card.
-    KVTCard* DealWithALayoffForDeadwood() {
+    // is deadwood in the person's hand; that card. With `jokerInSet` the set
+    // holds a joker in place of its third card, so the card can swap it out.
+    KVTCard* DealWithALayoffForDeadwood(bool jokerInSet = false) {
         for (int seed = 1; seed < 40; ++seed) {
             Deal(2, 1, seed);
             if (!UntilThePersonDraws()) continue;
@@ -99,6 +102,9 @@ protected:
             auto& stock = round->drawStack.allCards;
             const auto& deadwood = round->hands[0].deadwood();
             if (!deadwood) continue;
+            const auto joker =
+                std::find_if(stock.begin(), stock.end(), [](const auto& c) { return c.IsJoker(); });
+            if (jokerInSet && joker == stock.end()) continue;
             for (const auto& held : *deadwood) {
                 if (held.IsJoker()) continue;
                 Rummy::Model::RummyCardList set;
@@ -107,8 +113,9 @@ protected:
                         std::none_of(set.begin(), set.end(),
                                      [&](const auto& s) { return s.Suit() == c.Suit(); }))
                         set.push_back(c);
-                if (set.size() < 3) continue;
-                set.resize(3);
+                if (set.size() < (jokerInSet ? 2u : 3u)) continue;
+                set.resize(jokerInSet ? 2 : 3);
+                if (jokerInSet) set.push_back(*joker);
                 for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
                 round->meldTable.melds[0].allCards = set;
                 if (!table->LoadCardsFromModel(*round)) return nullptr;
@@ -155,6 +162,37 @@ TEST_F(TableTaps, DeadwoodThatCanBeLaidOffIsTaggedUnlessLayoffsAreConfirmed) {
     EXPECT_EQ(deck->TagViewCount(), 0u);
     EXPECT_EQ(layoffButtons(), 1);
     EXPECT_EQ(card->myStack.Get(), table->handStack(0)) << "the lay-off waits for its button";
+}
+
+// A discard that could have been laid off or swapped for a table joker asks
+// first, under a title that names that play: no meld of the hand is broken.
+TEST_F(TableTaps, TheWarningBeforeADiscardIsTitledByThePlayItWouldMiss) {
+    struct Case {
+        const char* name;
+        bool jokerInSet;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"it lays off on the set", false, "WARNING_CARD_CAN_BE_LAID_OFF_TITLE"},
+        {"it swaps out the set's joker", true, "DISCARD_WARNING_CAN_JOKER_SWAP_TITLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVTCard* card = DealWithALayoffForDeadwood(c.jokerInSet);
+        ASSERT_NE(card, nullptr) << "no seed gives the play for a deadwood card";
+        Rummy::UI::RummyUIManager ui(*world, Rummy::UI::RummyLazyLoadingDefinitions(),
+                                     KVT::UI::KVTUIManagerServices(),
+                                     Rummy::UI::RummyUIManagerServices(), nullptr);
+        EXPECT_FALSE(input->CanDiscardThisCard({card}, *card, false));
+        auto* box = dynamic_cast<KVT::UI::KVTMessageBoxController*>(ui.GetTopDisplayedView());
+        ASSERT_NE(box, nullptr) << "no warning";
+        ASSERT_NE(box->currentlyDisplayedElement, nullptr);
+        const auto* title = box->currentlyDisplayedElement->titleText.Get();
+        ASSERT_NE(title, nullptr);
+        // Without a string table the box shows the title's key.
+        EXPECT_EQ(title->GetText(), c.title);
+        ui.DismissAllViewsImmediately();
+    }
 }
 
 TEST_F(TableTaps, ALayoffTheControllerRefusesKeepsTheSelectionAndAnAcceptedOneClearsIt) {

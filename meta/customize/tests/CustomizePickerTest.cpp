@@ -259,7 +259,7 @@ TEST(CustomizePicker, TabsTilesAndThePhotoTileFollowThePageAndTheCatalogue) {
 TEST(CustomizePicker, ANewCardBackIsBadgedOnItsTabAndItsTileUntilSeen) {
     PickerFixture fx;
     SeenMarks marks;
-    // A back whose id no face or background shares (the store keys the
+    // A back whose id no face or background shares (this fake keeps the
     // marks by id alone).
     const auto& backs = fx.host.options->cardBacks;
     const auto shared = [&](std::int32_t id) {

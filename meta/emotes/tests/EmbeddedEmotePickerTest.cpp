@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "engine/core/Input.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "meta/emotes/TBXCustomizeEmotePickerController.h"
 #include "meta/emotes/TBXMetaEmotesTypes.h"
@@ -165,6 +167,58 @@ TEST(EmbeddedEmotePicker, ARotationDuringASwapCompletesIt) {
     auto& now = fx.Elements();
     EXPECT_FALSE(now.isPlayingSwapAnimation);
     EXPECT_EQ(Shown(now).front(), 1011);
+}
+
+// A long press on header slot 0 dragged with the mouse and let go: on slot
+// 1 the drag swap ends 0.7 s after the release and slot 0 shows slot 1's
+// emote; on empty space the tile flies back in 0.25 s and the slot keeps
+// its emote. Either way the picker takes taps again.
+TEST(EmbeddedEmotePicker, ADraggedTileSwapsInPointSevenSecondsOrFliesBackInAQuarter) {
+    struct Case {
+        const char* name;
+        bool ontoSlot1;
+        float seconds;
+        std::int32_t slotAfter;
+    };
+    const Case cases[] = {
+        {"dropped on header slot 1", true, 0.7f, 1001},
+        {"dropped on empty space", false, 0.25f, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmbeddedFixture fx;
+        auto& e = fx.Elements();
+        TBXCustomizeItem* target = e.headerElements[1].Get();
+        ASSERT_NE(target, nullptr);
+        const Engine::Vector2 drop =
+            c.ontoSlot1
+                ? Engine::UI::RectTransformUtility::WorldToScreenPoint(
+                      fx.shell->GetUICamera(), target->GetObject().GetTransform().Position())
+                : Engine::Vector2{2, 2};
+        auto& input = fx.world.GetInput();
+        input.MouseButtonChanged(Engine::MouseButton::Left, true, drop.x, drop.y);
+        e.OnCustomizationTileLongPressed(*e.headerElements[0].Get());
+        ASSERT_TRUE(e.isLongPressDragging);
+        // Each frame begins with the input's frame, as the host's does.
+        input.BeginFrame();
+        fx.Step(0.01f);
+        input.MouseButtonChanged(Engine::MouseButton::Left, false, drop.x, drop.y);
+        float clock = 0;
+        auto busy = [&e] {
+            return e.isLongPressDragging || e.isPlayingSwapAnimation ||
+                   e.selectedItemAnimationCopyForLongPress.Get() != nullptr;
+        };
+        for (int i = 0; i < 300 && busy(); ++i) {
+            input.BeginFrame();
+            fx.picker->DoUpdate({0.01f, 0.01f});
+            fx.Step(0.01f);
+            clock += 0.01f;
+        }
+        EXPECT_FALSE(busy());
+        EXPECT_NEAR(clock, c.seconds, 0.05f);
+        EXPECT_EQ(Shown(e).front(), c.slotAfter);
+        EXPECT_EQ(e.lastSelectedItem.Get(), nullptr) << "the picker is locked";
+    }
 }
 
 TEST(EmbeddedEmotePicker, ShowsTheGameEmotesAndSavesATapSwapWhileStayingOnItsPage) {

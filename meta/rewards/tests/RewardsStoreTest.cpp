@@ -63,6 +63,7 @@ struct Store : ::testing::Test {
                           {"id": 3, "name": "B3", "bundle": "b", "resource": "b"}],
             "cardShadows": [{"id": 1, "name": "S", "bundle": "s", "resource": "s"}],
             "backgrounds": [{"id": 1, "name": "G", "bundle": "g", "resource": "g"},
+                            {"id": 3, "name": "Sea", "bundle": "g", "resource": "g"},
                             {"id": 5, "name": "Sky", "bundle": "g", "resource": "g"}]})",
                                                       "test.json", dir, &error);
         ASSERT_TRUE(options) << error;
@@ -95,6 +96,13 @@ struct Store : ::testing::Test {
                     .value_or("?")};
     }
     bool Active(std::int32_t back) { return options->GetCardBackForId(back)->IsActive(); }
+    // The marks of a card back and a background, read through the option.
+    bool NewBack(std::int32_t id) {
+        return store->DoesDefinitionNeedToBeSeen(*options->GetCardBackForId(id));
+    }
+    bool NewBackground(std::int32_t id) {
+        return store->DoesDefinitionNeedToBeSeen(*options->GetBackgroundForId(id));
+    }
     // A restore link's code (Base64 of the gzipped text) and its digest.
     static std::pair<std::string, std::string> Link(const std::string& text) {
         const std::string code = KVT::Platform::Base64Encode(KVT::Platform::GzipCompress(text));
@@ -149,17 +157,42 @@ TEST_F(Store, CardBackUnlocksShowTheirBoxOnlyWhenAskedAndOnlyOnce) {
     EXPECT_TRUE(store->AttemptToUnlockCardBackReward("k1", false));
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(Active(2));
-    EXPECT_TRUE(store->DoesDefinitionNeedToBeSeen(2));
+    EXPECT_TRUE(NewBack(2));
     EXPECT_FALSE(store->AttemptToUnlockCardBackReward("k1", true));  // already unlocked
     EXPECT_TRUE(store->AttemptToUnlockCardBackReward("k2", true));
     EXPECT_EQ(messages, std::vector<std::string>{"k2"});
     // Unlocking again flags the option to be seen again.
-    store->UpdateRewardNeedsToBeSeenStatus(2, false);
+    store->UpdateRewardNeedsToBeSeenStatus(options->GetCardBackForId(2).get(), false);
     store->UnlockRewardWithKey("k1");
-    EXPECT_TRUE(store->DoesDefinitionNeedToBeSeen(2));
+    EXPECT_TRUE(NewBack(2));
     // A reward whose back is missing unlocks without an option to flag.
     EXPECT_TRUE(store->UnlockRewardWithKey("ghost"));
     EXPECT_EQ(Saved().first, "k1=1,k2=1,ghost=1");
+}
+
+// Card backs, backgrounds and faces each number their ids from 1: a won back
+// marks itself as new, not the background of the same id. A mark stored by
+// id alone (by earlier versions) still counts for each kind until that
+// kind's own mark is written.
+TEST_F(Store, SeenMarksOfTheLooksAreKeptByKindAndOldMarksStillCount) {
+    Load("", "");
+    ASSERT_TRUE(store->UnlockRewardWithKey("k2"));  // card back 3
+    EXPECT_TRUE(NewBack(3));
+    EXPECT_FALSE(NewBackground(3)) << "the background of the back's id is marked new";
+    EXPECT_EQ(Saved().second, "CardBack:3=1");
+    store->UpdateRewardNeedsToBeSeenStatus(options->GetBackgroundForId(3).get(), true);
+    store->UpdateRewardNeedsToBeSeenStatus(options->GetCardBackForId(3).get(), false);
+    EXPECT_FALSE(NewBack(3));
+    EXPECT_TRUE(NewBackground(3)) << "seeing the back cleared the background";
+
+    store->rewardsWhichNeedToBeSeen.Clear();
+    Load("", "3=1");
+    EXPECT_TRUE(NewBack(3));
+    EXPECT_TRUE(NewBackground(3));
+    store->UpdateRewardNeedsToBeSeenStatus(options->GetCardBackForId(3).get(), false);
+    EXPECT_FALSE(NewBack(3));
+    EXPECT_TRUE(NewBackground(3));
+    EXPECT_EQ(Saved().second, "3=1,CardBack:3=0");
 }
 
 TEST_F(Store, DynamicRewardsAreCachedParsedAndCheckedInOrder) {
@@ -194,7 +227,7 @@ TEST_F(Store, DynamicRewardsAreCachedParsedAndCheckedInOrder) {
     store->AttemptToUnlockDynamicReward(KVTVisualCustomizationRewardType::Background, "5");
     EXPECT_TRUE(options->GetBackgroundForId(5)->IsActive());
     EXPECT_TRUE(store->IsRewardUnlocked("DYNAMICREWARD%1%5"));
-    EXPECT_TRUE(store->DoesDefinitionNeedToBeSeen(5));
+    EXPECT_TRUE(NewBackground(5));
     // A saved dynamic reward applies its flag at the next load.
     options->GetBackgroundForId(5)->SetIsActive(true);
     store->unlockableRewards.Clear();
@@ -214,8 +247,8 @@ TEST_F(Store, ACloudCopyOnlyAddsUnlockedAssetRewards) {
     EXPECT_FALSE(store->IsRewardUnlocked("DYNAMICREWARD%0%2"));
     EXPECT_FALSE(store->IsRewardUnlocked("nope"));
     EXPECT_TRUE(Active(3));
-    EXPECT_TRUE(store->DoesDefinitionNeedToBeSeen(3));
-    EXPECT_FALSE(store->DoesDefinitionNeedToBeSeen(2)) << "the cloud's marks are not read";
+    EXPECT_TRUE(NewBack(3));
+    EXPECT_FALSE(NewBack(2)) << "the cloud's marks are not read";
 }
 
 TEST_F(Store, ARestoreLinkUnlocksItsKeysAndRefusesWhatItCannotTrustOrRead) {

@@ -1,0 +1,43 @@
+#pragma once
+// The start-up tutorial's views for the controller: the how-to-play pages
+// from the UI manager, with the controller's close action added to the
+// pages' own. The special tournament's pages come from their own template
+// when the app's screen directory has one; its flag picker and versus view
+// are not part of this app, so those answer false and the flow goes on.
+#include <functional>
+#include <string>
+
+#include "game/controller/table/RummySpecialTournamentViews.h"
+
+namespace Rummy::UI {
+class RummyUIManager;
+}
+namespace Rummy::Controller {
+class RummyGameLogic;
+}
+
+namespace Rummy::App {
+
+class RummyPlayTutorialViews : public Controller::RummySpecialTournamentViews {
+public:
+    // Hooks itself into the logic; the destructor unhooks it.
+    RummyPlayTutorialViews(Controller::RummyGameLogic& logic, UI::RummyUIManager& ui);
+    ~RummyPlayTutorialViews() override;
+    RummyPlayTutorialViews(const RummyPlayTutorialViews&) = delete;
+    RummyPlayTutorialViews& operator=(const RummyPlayTutorialViews&) = delete;
+
+    bool ShowTutorialView(int startPage, bool keepOpenUntilEnd, bool worldCupTemplate,
+                          std::function<void()> onClosed) override;
+    bool ShowWorldCupFTUEPopupView(int startPage, bool keepOpenUntilEnd,
+                                   std::function<void()> onClosed) override;
+    bool ShowWorldCupAvatarPicker(std::function<void()>) override { return false; }
+    bool ShowWorldCupVSView(std::function<void()>, std::function<void()>) override { return false; }
+    std::string GetCurrentAvatarId() const override { return {}; }
+    std::string GetWorldCupOpponentFlagId() const override { return {}; }
+
+private:
+    Controller::RummyGameLogic& logic_;
+    UI::RummyUIManager& ui_;
+};
+
+}  // namespace Rummy::App
