@@ -13,21 +13,9 @@
 
 namespace KVT::Events {
 
-class KVTHolidayEventsSagaMapLevelNodeButton : public KVTEventsHubSagaMapNodeButtonBase {
+class KVTHolidayEventsSagaMapLevelNodeButton : public KVTEventsHubSagaMapNodeButtonBase,
+                                               public SagaMap::KVTSagaMapDiscButtonParts {
 public:
-    // Where the level marker stands on the button, made by the scene view.
-    KVTSagaMapTransform markerPosition;
-    KVTSagaMapLabelPart levelNumberText;
-    KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite, ringSprite, centerSprite;
-    // The object holding the lock, made by the scene view, and whether the
-    // lock shows (kept without a scene object).
-    KVTSagaMapTransform lockParent;
-    bool lockShown = true;
-    KVTSagaMapAnimation lockAnimation;
-    KVTSagaMapClip lockAnimationClip;
-    std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
-    KVTSagaMapSpritePart achievedMarker;
-    KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
     const KVTSagaMapHighestLevelEffect* GetHighestLevelEffect() const override {
         return &highestUnlockLevelEffect;
     }
@@ -45,8 +33,6 @@ public:
         lockTween.Advance(lockAnimation.Get(), seconds);
         highestUnlockLevelEffect.Advance(seconds);
     }
-    // The lock's clip as it plays or is posed on lockAnimation.
-    KVTSagaMapClipTween lockTween;
 
 protected:
     // The colours this button wears; none outside a holiday configuration.

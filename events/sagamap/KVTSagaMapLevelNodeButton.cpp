@@ -6,8 +6,8 @@
 
 namespace KVT::SagaMap {
 
-KVTSagaMapLevelNodeButton::KVTSagaMapLevelNodeButton()
-    : lockAnimationClip(KVTSagaMapLockObjects::MakeOpeningClip()) {
+KVTSagaMapLevelNodeButton::KVTSagaMapLevelNodeButton() {
+    lockAnimationClip = KVTSagaMapLockObjects::MakeOpeningClip();
     // The template's own colours, kept while the event gives no theme.
     shadowSprite.color = Engine::Color(0.1f, 0.12f, 0.2f, 0.45f);
     outlineSprite.color = Engine::Color(0.98f, 0.98f, 1.0f, 1.0f);

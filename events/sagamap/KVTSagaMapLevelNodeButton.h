@@ -70,7 +70,7 @@ struct KVTSagaMapNodeButtonHost {
     const KVTSagaMapDefinitionsAsset* definitions = nullptr;
 };
 
-class KVTSagaMapLevelNodeButton {
+class KVTSagaMapLevelNodeButton : public KVTSagaMapDiscButtonParts {
 public:
     using NodeType = KVTNodeType;
     using NodeState = KVTNodeState;
@@ -100,21 +100,6 @@ public:
 
     NodeState currentState = NodeState::Default;
     std::int64_t displayedLevelNumber = -1;
-    // Where the level marker stands on the button, made by the scene view.
-    KVTSagaMapTransform markerPosition;
-    KVTSagaMapLabelPart levelNumberText;
-    KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite, ringSprite, centerSprite;
-    // The padlock group (made by the scene view) and whether it shows (kept
-    // without a scene object); its animation and opening clip, which the
-    // button plays on the map's clock.
-    KVTSagaMapTransform lockParent;
-    bool lockShown = true;
-    KVTSagaMapAnimation lockAnimation;
-    KVTSagaMapClip lockAnimationClip;
-    KVTSagaMapClipTween lockTween;
-    std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
-    KVTSagaMapSpritePart achievedMarker;
-    KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
     // Shown: a node shows one of its buttons at a time.
     bool active = true;
     float localScale = 1.0f;

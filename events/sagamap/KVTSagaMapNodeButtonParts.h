@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimationComponent.h"
@@ -108,6 +109,26 @@ private:
     float time_ = 0.0f;
     bool playing_ = false, looping_ = false;
     std::function<void()> done_;
+};
+
+// The parts of a circular node button, shared by the weekly map's buttons
+// and the holiday map's: where the marker stands, the level number, the
+// disc's layers, the lock (its group, whether it shows, its animation and
+// opening clip as it plays on the map's clock, and its parts' colours), the
+// achieved mark and the current level's effect. The scene view makes their
+// objects and binds the handles.
+struct KVTSagaMapDiscButtonParts {
+    KVTSagaMapTransform markerPosition;
+    KVTSagaMapLabelPart levelNumberText;
+    KVTSagaMapSpritePart outlineSprite, shadowSprite, baseSprite, ringSprite, centerSprite;
+    KVTSagaMapTransform lockParent;
+    bool lockShown = true;
+    KVTSagaMapAnimation lockAnimation;
+    KVTSagaMapClip lockAnimationClip;
+    KVTSagaMapClipTween lockTween;
+    std::vector<KVTSagaMapSpritePart> lockSprites{KVTSagaMapSpritePart{}};
+    KVTSagaMapSpritePart achievedMarker;
+    KVTSagaMapHighestLevelEffect highestUnlockLevelEffect;
 };
 
 // How far through its clip a component's pose is, 0 to 1 (0 without one).

@@ -15,7 +15,7 @@ KVTSagaMapProceduralVerticalScroller::KVTSagaMapProceduralVerticalScroller(
     buttonHost_.badgeStatusForLevel = [this](std::int64_t level) {
         return BadgeStatusForLevel(level, nodeContext().badgeLevels);
     };
-    buttonHost_.nodeForLevel = [this](std::int64_t level) { return GetNodeForLevel(level); };
+    buttonHost_.nodeForLevel = [this](std::int64_t level) { return GetNodeSpotForLevel(level); };
     buttonHost_.decorationSpotForLevel = [this](std::int64_t level) {
         return GetDecorationSpotForLevel(level);
     };
@@ -45,7 +45,8 @@ float KVTSagaMapProceduralVerticalScroller::GetDecorationNodeElementOffset(
     if (!e) return 0.0f;
     const auto& view = views_[static_cast<std::size_t>(e->slot)];
     const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
-    if (i >= view.nodes.size() || view.nodes[i].button()->type() != KVTNodeType::Decoration)
+    if (i >= view.levelNodes.size() ||
+        view.levelNodes[i].button()->type() != KVTNodeType::Decoration)
         return 0.0f;
     const auto spot = GetDecorationSpotForLevel(nodeIndex + 1);
     if (!spot) return 0.0f;
@@ -78,7 +79,7 @@ void KVTSagaMapProceduralVerticalScroller::DoUpdate(float gameDeltaTime, float r
     if (!active) return;
     buttonCountdowns_.Advance(realDeltaTime);
     for (const auto& e : window_.spawnedElements())
-        for (auto& node : views_[static_cast<std::size_t>(e.slot)].nodes)
+        for (auto& node : views_[static_cast<std::size_t>(e.slot)].levelNodes)
             node.Update(realDeltaTime);
     if (blocker_) {
         blocker_->Update(realDeltaTime);
@@ -92,7 +93,7 @@ void KVTSagaMapProceduralVerticalScroller::SetUpAutoScrollToNodeIndex(
 }
 
 void KVTSagaMapProceduralVerticalScroller::ClickNode(std::int64_t levelNumber) {
-    if (onNodeClicked_ && GetNodeViewForLevel(levelNumber))
+    if (onNodeClicked_ && GetNodeForLevel(levelNumber))
         onNodeClicked_(static_cast<std::int32_t>(levelNumber));
 }
 
@@ -143,11 +144,11 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
     view.SetName(t.metrics.name + "(Clone)");
     view.DoFirstUpdate();
     view.SetName(view.originalName());
-    view.nodes.resize(t.nodePositions.size());
-    view.segments.resize(t.nodePositions.size());
+    view.levelNodes.resize(t.nodePositions.size());
+    view.pathSegments.resize(t.nodePositions.size());
     for (std::size_t i = 0; i < t.nodePositions.size(); ++i) {
-        view.nodes[i].localPosition = t.nodePositions[i];
-        view.nodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
+        view.levelNodes[i].localPosition = t.nodePositions[i];
+        view.levelNodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
     }
     // The scroll view's handlers are read when a node fires, so handlers set
     // after the element was made still reach it.
@@ -183,18 +184,18 @@ void KVTSagaMapProceduralVerticalScroller::OnElementMoved(const KVTScrollerEleme
                                                           bool /*mapShown*/) {
     auto& view = views_[static_cast<std::size_t>(e.slot)];
     view.UpdateLocalPosition({0.0f, e.y});
-    const int n = static_cast<int>(view.nodes.size());
+    const int n = static_cast<int>(view.levelNodes.size());
     for (int i = 0; i < n; ++i) {
         // Hidden from the top down.
-        view.nodes[i].active = view.nodes[i].levelIndex >= 0 && i < n - e.hiddenNodes;
-        view.segments[i].active = i < n - e.hiddenSegments;
+        view.levelNodes[i].active = view.levelNodes[i].levelIndex >= 0 && i < n - e.hiddenNodes;
+        view.pathSegments[i].active = i < n - e.hiddenSegments;
     }
     UpdateNodeButtons(view);
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapScrollerElement& view) {
     const auto& ctx = nodeContext();
-    for (auto& node : view.nodes) {
+    for (auto& node : view.levelNodes) {
         if (node.levelIndex < 0) continue;
         node.SetNodeButton(NodeTypeFor(node.levelNumber(), ctx.badgeLevels, ctx.decorationLevels),
                            false);
@@ -219,7 +220,7 @@ void KVTSagaMapProceduralVerticalScroller::OnCancelButtonClicks() {
 std::optional<KVTSagaMapDecorationCard::Spot>
 KVTSagaMapProceduralVerticalScroller::GetDecorationSpotForLevel(std::int64_t level) const {
     const auto* e = window_.ElementForNodeIndex(level - 1);
-    const auto node = GetNodeForLevel(level);
+    const auto node = GetNodeSpotForLevel(level);
     if (!e || !node) return std::nullopt;
     const auto& t = definitions_.TemplateAt(e->templateSlot);
     if (t.decorationLocations.empty()) {
@@ -245,23 +246,23 @@ KVTSagaMapProceduralVerticalScroller::GetDecorationSpotForLevel(std::int64_t lev
     return KVTSagaMapDecorationCard::Spot{{spot.x, e->y + spot.y}, rotation};
 }
 
-std::optional<KVTSagaMapNodeSpot> KVTSagaMapProceduralVerticalScroller::GetNodeForLevel(
+std::optional<KVTSagaMapNodeSpot> KVTSagaMapProceduralVerticalScroller::GetNodeSpotForLevel(
     std::int64_t level) const {
     const auto* e = window_.ElementForNodeIndex(level - 1);
     if (!e) return std::nullopt;
     const auto& view = views_[static_cast<std::size_t>(e->slot)];
     const auto i = static_cast<std::size_t>(level - 1 - e->firstNode);
-    if (i >= view.nodes.size()) return std::nullopt;
-    const auto& p = view.nodes[i].localPosition;
+    if (i >= view.levelNodes.size()) return std::nullopt;
+    const auto& p = view.levelNodes[i].localPosition;
     return KVTSagaMapNodeSpot{level, {p.x, e->y + p.y}};
 }
 
-KVTSagaMapLevelNode* KVTSagaMapProceduralVerticalScroller::GetNodeViewForLevel(std::int64_t level) {
+KVTSagaMapLevelNode* KVTSagaMapProceduralVerticalScroller::GetNodeForLevel(std::int64_t level) {
     const auto* e = window_.ElementForNodeIndex(level - 1);
     if (!e) return nullptr;
     auto& view = views_[static_cast<std::size_t>(e->slot)];
     const auto i = static_cast<std::size_t>(level - 1 - e->firstNode);
-    return i < view.nodes.size() ? &view.nodes[i] : nullptr;
+    return i < view.levelNodes.size() ? &view.levelNodes[i] : nullptr;
 }
 
 KVTSagaMapPathSegment* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
@@ -270,12 +271,12 @@ KVTSagaMapPathSegment* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
     if (!e) return nullptr;
     auto& view = views_[static_cast<std::size_t>(e->slot)];
     const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
-    return i < view.segments.size() ? &view.segments[i] : nullptr;
+    return i < view.pathSegments.size() ? &view.pathSegments[i] : nullptr;
 }
 
 std::optional<Common::KVTBezierPath> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
     std::int64_t nodeIndex) const {
-    const auto from = GetNodeForLevel(nodeIndex + 1), to = GetNodeForLevel(nodeIndex + 2);
+    const auto from = GetNodeSpotForLevel(nodeIndex + 1), to = GetNodeSpotForLevel(nodeIndex + 2);
     if (!from || !to) return std::nullopt;
     KVTSplinePath spline;
     spline.points = {{from->position.x, from->position.y, 0.0f},
@@ -298,7 +299,8 @@ void KVTSagaMapProceduralVerticalScroller::SetLevelMarkerAtNode(std::int64_t lev
                                                                 std::function<void()> onComplete) {
     if (!marker_) return;
     markedLevel_ = level;
-    marker_->AppearAtNode(GetNodeForLevel(level), blockerLevel_, animate, std::move(onComplete));
+    marker_->AppearAtNode(GetNodeSpotForLevel(level), blockerLevel_, animate,
+                          std::move(onComplete));
 }
 
 void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
@@ -308,8 +310,8 @@ void KVTSagaMapProceduralVerticalScroller::MoveLevelMarkerToNode(
     markedLevel_ = level;
     // Level 1 has no path into it: the marker shrinks and grows instead.
     auto path = level >= 2 ? GetSegmentPath(level - 2) : std::nullopt;
-    marker_->MoveToNode(GetNodeForLevel(level), blockerLevel_, std::move(path), duration, easing,
-                        delay, std::move(onComplete));
+    marker_->MoveToNode(GetNodeSpotForLevel(level), blockerLevel_, std::move(path), duration,
+                        easing, delay, std::move(onComplete));
 }
 
 void KVTSagaMapProceduralVerticalScroller::RemoveLevelMarker(bool animate,
@@ -330,16 +332,16 @@ void KVTSagaMapProceduralVerticalScroller::InitializeLevelBlocker(
 void KVTSagaMapProceduralVerticalScroller::SetBlockedLevel(std::int64_t level) {
     if (!blocker_) return;
     blockerLevel_ = level;
-    blocker_->OnSegmentUpdated(GetNodeForLevel(level));
+    blocker_->OnSegmentUpdated(GetNodeSpotForLevel(level));
     UpdateLevelMarker();
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateLevelMarker() {
-    if (marker_) marker_->OnSegmentUpdated(GetNodeForLevel(markedLevel_), blockerLevel_);
+    if (marker_) marker_->OnSegmentUpdated(GetNodeSpotForLevel(markedLevel_), blockerLevel_);
 }
 
 void KVTSagaMapProceduralVerticalScroller::UpdateLevelBlocker() {
-    if (blocker_) blocker_->OnSegmentUpdated(GetNodeForLevel(blockerLevel_));
+    if (blocker_) blocker_->OnSegmentUpdated(GetNodeSpotForLevel(blockerLevel_));
 }
 
 }  // namespace KVT::SagaMap

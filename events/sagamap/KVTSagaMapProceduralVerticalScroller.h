@@ -57,6 +57,10 @@ public:
     void SetScrollerAtNodeIndex(std::int64_t nodeIndex);
     void UpdateElementPositions(float offset, bool mapShown);
     void Refresh();
+    // Every element, pooled or spawned, redraws its nodes' colours.
+    void RefreshAllElementsThemedVisuals() {
+        for (auto& view : views_) view.RefreshAllNodeButtonState();
+    }
     void DoUpdate(float gameDeltaTime, float realDeltaTime, bool active = true);
     void SetUpAutoScrollToNodeIndex(std::int64_t nodeIndex, std::function<void()> onArrived);
     void ClickNode(std::int64_t levelNumber);
@@ -77,8 +81,8 @@ public:
         if (theme && blocker_) blocker_->UpdateBlockerTheme(*theme);
     }
 
-    std::optional<KVTSagaMapNodeSpot> GetNodeForLevel(std::int64_t level) const;
-    KVTSagaMapLevelNode* GetNodeViewForLevel(std::int64_t level);
+    std::optional<KVTSagaMapNodeSpot> GetNodeSpotForLevel(std::int64_t level) const;
+    KVTSagaMapLevelNode* GetNodeForLevel(std::int64_t level);
     // The segment leaving node index `nodeIndex`, when its element is live.
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t nodeIndex);
     // The path from node `nodeIndex` to the next node; none unless both live.

@@ -128,7 +128,7 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
     auto& e = elements_[slot];
     if (e.object) return;
     e.object = &world_.CreateObject(view.originalName(), *root_);
-    for (const auto& node : view.nodes) {
+    for (const auto& node : view.levelNodes) {
         NodeObjects n{nullptr, {}, nullptr, nullptr};
         n.object = &Build(templates_.node, *e.object);
         n.object->GetTransform().SetLocalPosition({node.localPosition.x, node.localPosition.y, 0});
@@ -332,8 +332,8 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
         e.object->SetName(view.name());
         e.object->SetActive(view.active);
         e.object->GetTransform().SetLocalPosition({0, view.localPosition().y, 0});
-        for (std::size_t i = 0; i < view.nodes.size() && i < e.nodes.size(); ++i) {
-            const auto& node = view.nodes[i];
+        for (std::size_t i = 0; i < view.levelNodes.size() && i < e.nodes.size(); ++i) {
+            const auto& node = view.levelNodes[i];
             auto& n = e.nodes[i];
             n.object->SetActive(node.active);
             for (const auto& [type, button] : node.buttons()) {
@@ -361,12 +361,12 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     pathFill_->Begin();
     for (const auto& element : scroller.window().spawnedElements()) {
         const auto& view = views[static_cast<std::size_t>(element.slot)];
-        for (std::size_t i = 0; i < view.segments.size(); ++i) {
-            const auto& segment = view.segments[i];
+        for (std::size_t i = 0; i < view.pathSegments.size(); ++i) {
+            const auto& segment = view.pathSegments[i];
             if (!segment.active) continue;
             const std::int64_t level = element.firstNode + static_cast<std::int64_t>(i) + 1;
-            const auto from = scroller.GetNodeForLevel(level),
-                       to = scroller.GetNodeForLevel(level + 1);
+            const auto from = scroller.GetNodeSpotForLevel(level),
+                       to = scroller.GetNodeSpotForLevel(level + 1);
             if (!from || !to) continue;
             pathFill_->AddSegment(
                 {from->position.x, from->position.y, 1}, {to->position.x, to->position.y, 1},

@@ -400,7 +400,7 @@ void Controller::AttemptShowBadgeEarnedAnimation(
     int levelWon, const Common::KVTIWeeklyEventDefinition* definition, int badgeStatus,
     bool eventCompleted, int eventStartYear, std::function<void(bool)> onCompleted) {
     const KVTSagaMapLevelNode* node =
-        worldSpace_ ? worldSpace_->scrollView().scroller().GetNodeViewForLevel(levelWon) : nullptr;
+        worldSpace_ ? worldSpace_->scrollView().scroller().GetNodeForLevel(levelWon) : nullptr;
     auto* weekly = Events::KVTWeeklyEventsManager::instance();
     const Events::KVTWeeklyEventsData* data = weekly ? weekly->weeklyEventsData.get() : nullptr;
     if (!worldSpace_ || worldSpace_->currentLevel() <= 1 || !node ||

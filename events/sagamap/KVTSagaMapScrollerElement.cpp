@@ -18,7 +18,7 @@ void SetTopDown(std::vector<T>& items, bool isActive, int count) {
 }  // namespace
 
 void KVTSagaMapScrollerElement::CancelPossibleButtonClicks() {
-    for (auto& node : nodes) node.pressed = false;
+    for (auto& node : levelNodes) node.pressed = false;
 }
 
 void KVTSagaMapScrollerElement::HookIntoPointerEvents(PointerCallback onPointerDown,
@@ -39,54 +39,55 @@ void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bo
     isInfinite_ = isInfinite;
     if (!scroller_) return;
     const auto& ctx = scroller_->nodeContext();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        auto& node = nodes[i];
+    for (std::size_t i = 0; i < levelNodes.size(); ++i) {
+        auto& node = levelNodes[i];
         const std::int64_t x = nodeIndex + static_cast<std::int64_t>(i);
         node.active = x >= 0;
         if (x >= 0) node.SetLevelData(x);
         node.name.assign("Level ").append(std::to_string(x + 1));
-        segments[i].SetLockedState(
+        pathSegments[i].SetLockedState(
             IsSegmentLocked(x, ctx.currentLevel, ctx.unlockTransitionInProgress));
     }
     scroller_->UpdateNodeButtons(*this);
 }
 
 void KVTSagaMapScrollerElement::NodePointerDown(std::size_t node, KVTScreenPoint point) {
-    if (node >= nodes.size()) return;
-    nodes[node].pressed = true;
+    if (node >= levelNodes.size()) return;
+    levelNodes[node].pressed = true;
     if (onPointerDown_) onPointerDown_(point);
 }
 
 void KVTSagaMapScrollerElement::NodeDrag(std::size_t node, KVTScreenPoint point) {
-    if (node >= nodes.size()) return;
+    if (node >= levelNodes.size()) return;
     if (onDrag_) onDrag_(point);
 }
 
 void KVTSagaMapScrollerElement::NodePointerUp(std::size_t node, KVTScreenPoint point) {
-    if (node >= nodes.size()) return;
-    const bool tap = nodes[node].pressed && nodes[node].active && nodes[node].levelIndex >= 0;
-    nodes[node].pressed = false;
+    if (node >= levelNodes.size()) return;
+    const bool tap =
+        levelNodes[node].pressed && levelNodes[node].active && levelNodes[node].levelIndex >= 0;
+    levelNodes[node].pressed = false;
     if (onPointerUp_) onPointerUp_(point);
-    if (tap && onClick_) onClick_(static_cast<std::int32_t>(nodes[node].levelIndex + 1));
+    if (tap && onClick_) onClick_(static_cast<std::int32_t>(levelNodes[node].levelIndex + 1));
 }
 
 void KVTSagaMapScrollerElement::UpdateElementActiveNodes(bool isActive, int nodesToModify) {
-    SetTopDown(nodes, isActive, nodesToModify);
+    SetTopDown(levelNodes, isActive, nodesToModify);
 }
 
 void KVTSagaMapScrollerElement::UpdateElementActiveSegments(bool isActive, int segmentsToModify) {
-    SetTopDown(segments, isActive, segmentsToModify);
+    SetTopDown(pathSegments, isActive, segmentsToModify);
 }
 
 KVTSagaMapLevelNode* KVTSagaMapScrollerElement::GetNode(std::int64_t levelIndex) {
-    for (auto& node : nodes)
+    for (auto& node : levelNodes)
         if (node.levelIndex == levelIndex) return &node;
     return nullptr;
 }
 
 KVTSagaMapPathSegment* KVTSagaMapScrollerElement::GetPathSegment(std::int64_t levelIndex) {
-    for (std::size_t i = 0; i < nodes.size() && i < segments.size(); ++i)
-        if (nodes[i].levelIndex == levelIndex) return &segments[i];
+    for (std::size_t i = 0; i < levelNodes.size() && i < pathSegments.size(); ++i)
+        if (levelNodes[i].levelIndex == levelIndex) return &pathSegments[i];
     return nullptr;
 }
 

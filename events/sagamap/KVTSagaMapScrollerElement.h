@@ -53,8 +53,15 @@ public:
     void UpdateElementActiveNodes(bool isActive, int nodesToModify);
     void UpdateElementActiveSegments(bool isActive, int segmentsToModify);
 
+    // Every node's buttons redraw their colours (a new theme); the next
+    // state update restores their states.
+    void RefreshAllNodeButtonState() {
+        for (auto& node : levelNodes) node.RefreshAllNodeButtonTypeStates();
+    }
     KVTSagaMapLevelNode* GetNode(std::int64_t levelIndex);
-    KVTSagaMapLevelNode* GetHighestNode() { return nodes.empty() ? nullptr : &nodes.back(); }
+    KVTSagaMapLevelNode* GetHighestNode() {
+        return levelNodes.empty() ? nullptr : &levelNodes.back();
+    }
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
 
     bool isInfinite() const { return isInfinite_; }
@@ -62,8 +69,8 @@ public:
     bool active = false;
     bool pooled = false;
     int templateSlot = 0;
-    std::vector<KVTSagaMapLevelNode> nodes;
-    std::vector<KVTSagaMapPathSegment> segments;
+    std::vector<KVTSagaMapLevelNode> levelNodes;
+    std::vector<KVTSagaMapPathSegment> pathSegments;
 
 private:
     KVTSagaMapProceduralVerticalScroller* scroller_;

@@ -101,6 +101,9 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
     SyncContext();
     if (!configured_) return;
     scrollView_->SetUpBadgeCheckPointLocation(TotalLevels());
+    // A new week may bring a new theme: the nodes take its colours, then
+    // their states again.
+    scrollView_->scroller().RefreshAllElementsThemedVisuals();
     scrollView_->scroller().Refresh();
 }
 
@@ -332,14 +335,13 @@ void KVTSagaMapWorldSpaceController::ShowPathToHighestLevelLocked() {
 
 void KVTSagaMapWorldSpaceController::UpdateSagaMapNodeForLevel(std::int32_t level) {
     auto& scroller = scrollView_->scroller();
-    if (auto* node = scroller.GetNodeViewForLevel(level))
-        node->UpdateNodeButton(false, false, false);
+    if (auto* node = scroller.GetNodeForLevel(level)) node->UpdateNodeButton(false, false, false);
 }
 
 void KVTSagaMapWorldSpaceController::AttemptToScrollSagaMapToLevel(std::int32_t level,
                                                                    std::function<void()> onDone) {
     auto& scroller = scrollView_->scroller();
-    const auto* node = scroller.GetNodeViewForLevel(level);
+    const auto* node = scroller.GetNodeForLevel(level);
     if (node && node->button()->type() == KVTNodeType::Decoration) {
         scroller.SetScrollerAtNodeIndex(level - 1);
         onDone();
@@ -356,7 +358,7 @@ void KVTSagaMapWorldSpaceController::TransitionFromLastLevelToCurrentLevel(
     if (auto pending = std::exchange(transitionComplete_, nullptr)) pending();
     const std::uint64_t run = ++transitionRun_;
     auto& scroller = scrollView_->scroller();
-    if (auto* won = scroller.GetNodeViewForLevel(currentLevel_ - 1))
+    if (auto* won = scroller.GetNodeForLevel(currentLevel_ - 1))
         won->UpdateNodeButton(true, false, false);
     const bool wasBlocked = IsLevelBlocked(currentLevel_);
     transitionComplete_ = onComplete ? std::move(onComplete) : [] {};
@@ -427,13 +429,13 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
             segment->locked = false;
             segment->fill = 1.0f;
         }
-        if (!s.GetNodeViewForLevel(level)) {
+        if (!s.GetNodeForLevel(level)) {
             if (onComplete) onComplete();
             return;
         }
         // The padlock opens (a decoration node reveals its card), then the
         // level grows and glows.
-        s.GetNodeViewForLevel(level)->PlayUnlockAnimation(onComplete);
+        s.GetNodeForLevel(level)->PlayUnlockAnimation(onComplete);
     });
 }
 

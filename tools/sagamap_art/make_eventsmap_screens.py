@@ -42,6 +42,15 @@ def play_button(p, footer, scale):
     ]
 
 
+def icon_button(oid, r, color, icon, size):
+    """A side button: its plate in the theme's colour, a white icon on it."""
+    return obj(oid, [r, image(color), {"type": "Button", "targetGraphic": oid}], [
+        obj(f"{oid}Icon", [rect((0, 0), (size, size)),
+                           {"type": "Image", "color": WHITE, "texture": SPRITES + icon,
+                            "raycastTarget": False}]),
+    ], oid=oid)
+
+
 def layout(p):
     layout_type, header, footer, scale = LAYOUTS[p]
     row = header / 2
@@ -68,6 +77,7 @@ def layout(p):
     top = dict(anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1))
     bottom = dict(anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0))
     small = (120 * scale, 120 * scale)
+    icon = 84 * scale
     header_bg = [rect((0, 0), (0, header), **top), image(HEADER)]
     header_children = []
     if p == "Landscape":
@@ -97,11 +107,16 @@ def layout(p):
             ], oid=f"{p}ProgressRow"),
             obj(f"{p}Footer", [rect((0, 0), (0, footer), **bottom), image(HEADER)], oid=f"{p}FooterBg"),
             obj(f"{p}FooterContent", [rect((0, 0), (0, footer), **bottom)], [
-                button(f"{p}Home", rect((90 * scale, 0), small, (0, 0.5)), SUBHEADER, "<"),
-                button(f"{p}Settings", rect((240 * scale, 0), small, (0, 0.5)), SUBHEADER, "*"),
+                icon_button(f"{p}Home", rect((110 * scale, 0), small, (0, 0.5)), SUBHEADER,
+                            "eventsmap_icon_home", icon),
+                icon_button(f"{p}Settings", rect((250 * scale, 0), small, (0, 0.5)), SUBHEADER,
+                            "eventsmap_icon_settings", icon),
                 *play,
-                button(f"{p}Goals", rect((-240 * scale, 0), small, (1, 0.5)), SUBHEADER, "!"),
-                button(f"{p}Rewards", rect((-90 * scale, 0), small, (1, 0.5)), SUBHEADER, "R"),
+                icon_button(f"{p}Goals", rect((-250 * scale, 0), small, (1, 0.5)), SUBHEADER,
+                            "eventsmap_icon_goals", icon),
+                # Far enough in from the edge for the badge on its corner.
+                icon_button(f"{p}Rewards", rect((-110 * scale, 0), small, (1, 0.5)), SUBHEADER,
+                            "eventsmap_icon_rewards", icon),
             ], oid=f"{p}FooterContent"),
         ], oid=f"{p}Panel"),
     ])]}

@@ -71,9 +71,9 @@ def root(name, controller):
     return {"objects": [obj(name, [fill(), controller])]}
 
 
-def badge_widget(p, size, hidden=False):
-    """A badge with its dimmer, confetti and year; the earned animation's
-    starts hidden and fades in."""
+def badge_widget(p, size, hidden=False, at=(0, 0)):
+    """A badge with its dimmer, confetti and year, its frame centred at
+    `at`; the earned animation's starts hidden and fades in."""
     widget = {"type": "KVTEventBadgeWidget", "badgeImage": f"{p}Picture",
               "badgeAspectRatioFitter": f"{p}Picture", "badgeBorderImage": f"{p}Border",
               "badgeCanvasGroup": f"{p}Badge", "yearLabel": f"{p}Year", "timerLabel": f"{p}Timer",
@@ -86,7 +86,7 @@ def badge_widget(p, size, hidden=False):
     return obj(f"{p}Root", [fill()], [
         obj(f"{p}Dimmer", [rect((0, 0), (4000, 4000)), image([0, 0, 0, 1]),
                            {"type": "CanvasGroup", "alpha": 0}], oid=f"{p}Dimmer"),
-        obj(f"{p}Frame", [rect((0, 0), (size, size))], [
+        obj(f"{p}Frame", [rect(at, (size, size))], [
             obj(f"{p}Badge", [fill(), {"type": "CanvasGroup", "alpha": 0 if hidden else 1}, widget], [
                 obj(f"{p}Picture", [rect((0, 0), (size * 0.9, size * 0.9)), {"type": "RawImage"},
                                     {"type": "AspectRatioFitter", "aspectMode": 3}],
@@ -179,14 +179,16 @@ def map_screen():
 
 
 def badge_tile(name, p, border):
-    widget = badge_widget(p, 200)
+    """Top to bottom: the badge, its year under it, the place, the date;
+    each line on a band of its own."""
+    widget = badge_widget(p, 180, at=(0, 78))
     return {"objects": [obj(name, [rect((0, 0), (280, 380)),
                                    {"type": "KVTEventBadgeTile", "badgeWidget": f"{p}Badge",
                                     "eventNameText": f"{p}Name", "dateText": f"{p}Date"}], [
         obj(f"{p}Back", [fill(), image(border)]),
         widget,
-        label(f"{p}Name", rect((0, -120), (260, 50)), 30),
-        label(f"{p}Date", rect((0, -165), (260, 40)), 24),
+        label(f"{p}Name", rect((0, -112), (260, 44)), 30),
+        label(f"{p}Date", rect((0, -158), (260, 40)), 24),
     ])]}
 
 

@@ -98,7 +98,7 @@ TEST_F(SagaMapFixture, WinningOntoADecorationLevelRevealsItsCard) {
     controller->SetUnlockNextLevelTransitionInProgress(true);
     Configure(5);  // level 4 won; 5 is a decoration level
     OpenForTheWalk(5);
-    auto* node = scroller().GetNodeViewForLevel(5);
+    auto* node = scroller().GetNodeForLevel(5);
     ASSERT_NE(node, nullptr);
     auto* button = dynamic_cast<KVTSagaMapLevelNodeButtonDecoration*>(node->button());
     ASSERT_NE(button, nullptr);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "events/sagamap/tests/SagaMapFixture.h"
+#include "events/weekly/KVTWeeklyEventDefinition.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -22,14 +23,14 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
     const auto* e2 = LiveView(scroller(), 2);
     ASSERT_NE(e2, nullptr);
     EXPECT_EQ(e2->name(), "Element 2 [ElementRight]");
-    EXPECT_EQ(e2->nodes[0].name, "Level 5");
-    EXPECT_EQ(e2->nodes[2].button()->levelNumberText.text, "7");
+    EXPECT_EQ(e2->levelNodes[0].name, "Level 5");
+    EXPECT_EQ(e2->levelNodes[2].button()->levelNumberText.text, "7");
     // Badge beats decoration; decoration on 5 and 15.
-    EXPECT_EQ(e2->nodes[0].button()->type(), KVTNodeType::Decoration);
+    EXPECT_EQ(e2->levelNodes[0].button()->type(), KVTNodeType::Decoration);
     const auto* e3 = LiveView(scroller(), 3);
     ASSERT_NE(e3, nullptr);
-    EXPECT_EQ(e3->nodes[2].button()->type(), KVTNodeType::Badge);  // level 10
-    EXPECT_EQ(e2->nodes[2].button()->levelNumberText.maxFontSize, 12.0f);
+    EXPECT_EQ(e3->levelNodes[2].button()->type(), KVTNodeType::Badge);  // level 10
+    EXPECT_EQ(e2->levelNodes[2].button()->levelNumberText.maxFontSize, 12.0f);
     // Recycling renames the pooled element.
     bool pooledNamed = false;
     controller->MoveMapToLevel(29, true);
@@ -41,7 +42,7 @@ TEST_F(SagaMapFixture, ElementsAndNodesAreNamedAndLabelledByTheirIndex) {
 TEST_F(SagaMapFixture, NodeStatesAndThePathFollowTheCurrentLevel) {
     Configure(5);
     for (int level = 2; level <= 8; ++level) {
-        const auto* node = scroller().GetNodeViewForLevel(level);
+        const auto* node = scroller().GetNodeForLevel(level);
         ASSERT_NE(node, nullptr) << level;
         const auto want = level < 5 ? KVTNodeState::Achieved
                                     : (level == 5 ? KVTNodeState::Unlocked : KVTNodeState::Locked);
@@ -56,7 +57,7 @@ TEST_F(SagaMapFixture, TheMarkerStandsOnItsNodeAndAShortWeekClampsIt) {
     Configure(5);
     auto* marker = scroller().levelMarker();
     ASSERT_NE(marker, nullptr);
-    const auto spot = scroller().GetNodeForLevel(5);
+    const auto spot = scroller().GetNodeSpotForLevel(5);
     ASSERT_TRUE(spot);
     EXPECT_FLOAT_EQ(marker->position().x, spot->position.x);
     EXPECT_FLOAT_EQ(marker->position().y, spot->position.y);
@@ -65,12 +66,12 @@ TEST_F(SagaMapFixture, TheMarkerStandsOnItsNodeAndAShortWeekClampsIt) {
     controller->MoveMapToLevel(31, true);
     controller->MoveMarkerToLevel(31);
     EXPECT_EQ(scroller().markedLevel(), 30);
-    const auto last = scroller().GetNodeForLevel(30);
+    const auto last = scroller().GetNodeSpotForLevel(30);
     ASSERT_TRUE(last);
     EXPECT_TRUE(scroller().levelMarker()->active());
     EXPECT_FLOAT_EQ(scroller().levelMarker()->position().y, last->position.y);
     // Past the end, the nodes beyond level 30 and the path leaving it hide.
-    const auto* node30 = scroller().GetNodeViewForLevel(30);
+    const auto* node30 = scroller().GetNodeForLevel(30);
     ASSERT_NE(node30, nullptr);
     EXPECT_FALSE(scroller().GetPathSegment(29)->active);
 }
@@ -86,7 +87,7 @@ TEST_F(SagaMapFixture, TheMarkerFollowsItsNodeWhileTheStripMoves) {
     }
     w.OnPointerUp();
     Frames(120);
-    const auto spot = scroller().GetNodeForLevel(8);
+    const auto spot = scroller().GetNodeSpotForLevel(8);
     if (spot) {
         EXPECT_TRUE(scroller().levelMarker()->active());
         EXPECT_FLOAT_EQ(scroller().levelMarker()->position().y, spot->position.y);
@@ -120,13 +121,13 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(controller->isUnlockNextLevelTransitionInProgress());
     EXPECT_FALSE(scroller().GetPathSegment(2)->locked);
-    const auto* node = scroller().GetNodeViewForLevel(4);
+    const auto* node = scroller().GetNodeForLevel(4);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->button()->currentState, KVTNodeState::Unlocked);
     Frames(10);  // the scale-up runs on after the walk reports back
     EXPECT_FLOAT_EQ(node->button()->GetNodeButtonLocalScale(), 1.25f);
     EXPECT_TRUE(node->button()->highestUnlockLevelEffect.active);
-    const auto spot = scroller().GetNodeForLevel(4);
+    const auto spot = scroller().GetNodeSpotForLevel(4);
     EXPECT_NEAR(scroller().levelMarker()->position().y, spot->position.y, 1e-4f);
     EXPECT_FLOAT_EQ(scroller().levelMarker()->scale(), 1.0f);
     EXPECT_EQ(scroller().markedLevel(), 4);
@@ -163,7 +164,7 @@ TEST_F(SagaMapFixture, RemovingTheMarkerMidWalkEndsTheWalkThenLeaves) {
         Configure(5);
         controller->ShowSagaMapElements(true);
         controller->MoveMapToLevel(target == 1 ? 2 : 5, true);
-        const auto spot = scroller().GetNodeForLevel(target);
+        const auto spot = scroller().GetNodeSpotForLevel(target);
         ASSERT_TRUE(spot);
         int walked = 0;
         scroller().MoveLevelMarkerToNode(target, 1.0f, KVTSagaMapLevelMarker::Easing::Linear, 0.0f,
@@ -183,6 +184,23 @@ TEST_F(SagaMapFixture, RemovingTheMarkerMidWalkEndsTheWalkThenLeaves) {
         EXPECT_EQ(walked, 1);
         EXPECT_FLOAT_EQ(marker->scale(), 0.0f);
     }
+}
+
+// A new week's theme reaches nodes whose state stays the same.
+TEST_F(SagaMapFixture, ANewWeeksThemeRecoloursTheNodes) {
+    Events::KVTWeeklyEventDefinition first, second;
+    first.mapTheme = std::make_shared<Events::KVTEventMapTheme>();
+    first.mapTheme->nodeBaseColor = {0.9f, 0.1f, 0.1f, 1};
+    second.mapTheme = std::make_shared<Events::KVTEventMapTheme>();
+    second.mapTheme->nodeBaseColor = {0.1f, 0.1f, 0.9f, 1};
+    config.eventDefinition = &first;
+    Configure(5);
+    const auto base = [this] { return scroller().GetNodeForLevel(3)->button()->baseSprite.color; };
+    EXPECT_EQ(base(), first.mapTheme->nodeBaseColor);
+    config.eventDefinition = &second;
+    controller->SetConfigData(config, 5);
+    EXPECT_EQ(base(), second.mapTheme->nodeBaseColor);
+    EXPECT_EQ(scroller().GetNodeForLevel(3)->button()->currentState, KVTNodeState::Achieved);
 }
 
 TEST_F(SagaMapFixture, AStuckWalkEndsByTheWatchdogAndTurnsInputBackOn) {
@@ -297,11 +315,11 @@ TEST_F(SagaMapFixture, ALandscapePhoneShiftsTheMapTowardADecorationCard) {
 TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
     config.totalLevels = 1200;
     Configure(1000);
-    const auto* node = scroller().GetNodeViewForLevel(1000);
+    const auto* node = scroller().GetNodeForLevel(1000);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->button()->levelNumberText.text, "1,000");
     EXPECT_EQ(node->button()->levelNumberText.maxFontSize, 9.0f);
-    EXPECT_EQ(scroller().GetNodeViewForLevel(999)->button()->levelNumberText.maxFontSize, 12.0f);
+    EXPECT_EQ(scroller().GetNodeForLevel(999)->button()->levelNumberText.maxFontSize, 12.0f);
 }
 
 }  // namespace

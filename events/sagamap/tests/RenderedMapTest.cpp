@@ -13,13 +13,13 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     Draw("sagamap_week_level8");
     ASSERT_EQ(controller->GetBlockerLevel(), 11);
     // The marker's red pin stands just above level 8's node.
-    const auto node8 = scroller().GetNodeForLevel(8);
+    const auto node8 = scroller().GetNodeSpotForLevel(8);
     ASSERT_TRUE(node8);
     EXPECT_TRUE(Near(PixelAt({node8->position.x, node8->position.y + 0.95f}), {228, 64, 72, 255}))
         << "marker";
     // The path between levels 6 and 7 is filled, between 9 and 10 locked.
-    const auto a = *scroller().GetNodeForLevel(6), b = *scroller().GetNodeForLevel(7);
-    const auto c = *scroller().GetNodeForLevel(9), d = *scroller().GetNodeForLevel(10);
+    const auto a = *scroller().GetNodeSpotForLevel(6), b = *scroller().GetNodeSpotForLevel(7);
+    const auto c = *scroller().GetNodeSpotForLevel(9), d = *scroller().GetNodeSpotForLevel(10);
     const KVTMapPoint filled{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
     const KVTMapPoint locked{(c.position.x + d.position.x) / 2, (c.position.y + d.position.y) / 2};
     EXPECT_TRUE(Near(PixelAt(filled), {250, 199, 51, 255})) << "filled path";
@@ -38,7 +38,7 @@ TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaul
     controller->ShowSagaMapElements(true);
     Frames(30);
     Draw("sagamap_badges_level21_default_marker");
-    const auto node21 = *scroller().GetNodeForLevel(21);
+    const auto node21 = *scroller().GetNodeSpotForLevel(21);
     const KVTMapPoint pin{node21.position.x, node21.position.y + 0.95f};
     EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "the drawn pin";
     for (const auto& [level, status] : {std::pair{10, 1}, std::pair{20, 2}}) {
@@ -46,7 +46,7 @@ TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaul
         Frames(2);
         Draw("sagamap_badge_" + std::to_string(level));
         const auto* badge = dynamic_cast<const KVTSagaMapLevelNodeButtonBadged*>(
-            scroller().GetNodeViewForLevel(level)->button());
+            scroller().GetNodeForLevel(level)->button());
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(static_cast<int>(badge->nodeBadgeStatus), status);
     }
@@ -86,7 +86,7 @@ TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
     ASSERT_GT(fill, 0.3f);
     ASSERT_LT(fill, 0.9f);
     Draw("sagamap_path_mid_fill");
-    const auto a = *scroller().GetNodeForLevel(3), b = *scroller().GetNodeForLevel(4);
+    const auto a = *scroller().GetNodeSpotForLevel(3), b = *scroller().GetNodeSpotForLevel(4);
     const auto at = [&](float f) {
         return KVTMapPoint{a.position.x + (b.position.x - a.position.x) * f,
                            a.position.y + (b.position.y - a.position.y) * f};
@@ -103,7 +103,7 @@ TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
     OpenForTheWalk(5);
     controller->TransitionFromLastLevelToCurrentLevel([] {});
     Frames(60);
-    auto* node = scroller().GetNodeViewForLevel(5);
+    auto* node = scroller().GetNodeForLevel(5);
     ASSERT_TRUE(node);
     const auto* button = dynamic_cast<const KVTSagaMapLevelNodeButtonDecoration*>(node->button());
     ASSERT_TRUE(button && button->card.revealing());
@@ -157,7 +157,7 @@ TEST_F(RenderedMap, NodesAreTappedAndTheMapDraggedThroughTheEnginesInput) {
         scene->Sync(scroller(), &controller->background());
     };
     const auto screen = [&](int level) {
-        const auto n = *scroller().GetNodeForLevel(level);
+        const auto n = *scroller().GetNodeSpotForLevel(level);
         const Engine::Vector3 s = camera->WorldToScreenPoint({n.position.x, n.position.y, 0});
         return Engine::Vector2{s.x, s.y};
     };
@@ -174,7 +174,7 @@ TEST_F(RenderedMap, NodesAreTappedAndTheMapDraggedThroughTheEnginesInput) {
     // A drag that starts on level 8 moves the strip and taps nothing.
     // Where the strip stands: a live node's height.
     const auto heightOf = [&](int level) {
-        const auto node = scroller().GetNodeForLevel(level);
+        const auto node = scroller().GetNodeSpotForLevel(level);
         EXPECT_TRUE(node) << level;
         return node ? node->position.y : 0.0f;
     };

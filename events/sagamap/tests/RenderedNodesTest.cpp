@@ -26,7 +26,7 @@ protected:
         return n;
     }
     KVTMapPoint At(std::int64_t level) {
-        const auto spot = scroller().GetNodeForLevel(level);
+        const auto spot = scroller().GetNodeSpotForLevel(level);
         return spot ? spot->position : KVTMapPoint{};
     }
 };
@@ -45,8 +45,8 @@ TEST_F(RenderedNodes, EveryNodeNotLockedShowsItsNumberAndALockedOneItsPadlock) {
     EXPECT_GT(CountNear(At(9), 0.2f, kPadlock, 12), 20);
     EXPECT_EQ(CountNear(At(9), 0.2f, kNumber, 12), 0);
     // The current level glows; the others do not.
-    EXPECT_TRUE(scroller().GetNodeViewForLevel(8)->button()->highestUnlockLevelEffect.active);
-    EXPECT_FALSE(scroller().GetNodeViewForLevel(7)->button()->highestUnlockLevelEffect.active);
+    EXPECT_TRUE(scroller().GetNodeForLevel(8)->button()->highestUnlockLevelEffect.active);
+    EXPECT_FALSE(scroller().GetNodeForLevel(7)->button()->highestUnlockLevelEffect.active);
 }
 
 TEST_F(RenderedNodes, ABadgeNodeShowsItsBadgePicture) {
@@ -64,7 +64,7 @@ TEST_F(RenderedNodes, ABadgeNodeShowsItsBadgePicture) {
     EXPECT_GT(CountNear(At(20), 0.1f, centre, 20), 20);
     // Its outline glows round it, beyond a plain node's disc.
     const auto* badge = dynamic_cast<const KVTSagaMapLevelNodeButtonBadged*>(
-        scroller().GetNodeViewForLevel(20)->button());
+        scroller().GetNodeForLevel(20)->button());
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->outlineSprite.active);
     EXPECT_TRUE(badge->achievedMarker.active);
@@ -84,7 +84,7 @@ TEST_F(RenderedNodes, ThePadlockOpensOnItsClipWhenTheLevelUnlocks) {
     const KVTMapPoint aboveShackle{node.x, node.y + 0.36f};
     EXPECT_FALSE(Near(PixelAt(aboveShackle), kPadlock, 12));
     controller->TransitionFromLastLevelToCurrentLevel([] {});
-    auto* button = scroller().GetNodeViewForLevel(8)->button();
+    auto* button = scroller().GetNodeForLevel(8)->button();
     float progress = 0.0f;
     for (int i = 0; i < 240 && progress < 0.45f; ++i) {
         Frames(1, 1.0f / 60);

@@ -1,12 +1,57 @@
 // The map's screens drawn by the CPU rasteriser on their shipped templates:
 // the map screen's themed header and footer, its badge flying to the badges
-// button, the badge book's page and the in-game button.
+// button, the badge book's page at both orientations (its labels apart, its
+// badge pictures drawn) and the in-game button's badge picture.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Material.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "events/sagamap/tests/SagaMapScreensFixture.h"
+#include "events/weekly/KVTEventBadgeTile.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
+
+// The world rectangle of an object's RectTransform.
+Engine::Rect WorldRect(const Engine::Object& o) {
+    const auto* rect = o.Find<Engine::UI::RectTransform>();
+    if (!rect) return {};
+    const auto c = rect->GetWorldCorners();
+    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+    const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where a UI component's rectangle lies on a frame of the screen, in pixels
+// (y up): its place within its root canvas, which covers the screen.
+Engine::Rect ScreenRect(const Engine::Component& c, const Engine::Texture& frame) {
+    const Engine::Object* root = &c.GetObject();
+    while (root->Parent() && root->Parent()->Find<Engine::UI::RectTransform>())
+        root = root->Parent();
+    const Engine::Rect screen = WorldRect(*root), r = WorldRect(c.GetObject());
+    if (screen.width <= 0 || screen.height <= 0) return {};
+    const float sx = static_cast<float>(frame.Width()) / screen.width,
+                sy = static_cast<float>(frame.Height()) / screen.height;
+    return {(r.x - screen.x) * sx, (r.y - screen.y) * sy, r.width * sx, r.height * sy};
+}
+
+// How many colours a frame shows inside a screen rectangle (y up).
+int DistinctColours(const Engine::Texture& frame, const Engine::Rect& r) {
+    std::set<std::uint32_t> seen;
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2)
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2) {
+            if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height()) continue;
+            const auto c = frame.GetPixel(x, frame.Height() - 1 - y);
+            seen.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+        }
+    return static_cast<int>(seen.size());
+}
 
 bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -57,22 +102,64 @@ TEST_F(SagaMapScreensFixture, TheBadgeBookAndTheInGameButtonDraw) {
         a.viewed = i != 2;
         weekly.archives.weekArchives.push_back(a);
     }
-    auto* book =
-        Make<KVTWeeklyEventsBadgesScreenController>("sagamap/screens/KVTWeeklyEventsBadges");
-    ASSERT_NE(book, nullptr);
-    book->GetObject().SetActive(true);
-    book->SetBadgePageYearShown(System::DateTime(2026, 6, 8));
-    Step();
-    Render("sagamap_badge_book");
-    Engine::Destroy(book->GetObject());
-    Step();
+    // The weeks wear the shipped badges, in colour and in grey, from the
+    // asset bundle the weekly data names.
+    const std::filesystem::path bundles = Assets::KVTAssetBundleAssetLoader::StreamingAssetsPath();
+    Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(std::string(RUMMY_SOURCE_DIR) +
+                                                              "/assets");
+    const auto& weeks = weekly.weeklyEventsData->eventDefinitions;
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        auto& r = *weeks[i]->eventResources;
+        const std::string name =
+            std::string("weekly_badge_") + (i % 15 < 10 ? "0" : "") + std::to_string(i % 15);
+        r.badgeResourceDefinition = {"weekly_art", name, "Images/Weekly/" + name + ".png"};
+        r.grayscaleBadgeResourceDefinition = {"weekly_art", name + "_grey",
+                                              "Images/Weekly/" + name + "_grey.png"};
+    }
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape) world.GetScreen().SetSize(1920, 1080);
+        auto* book =
+            Make<KVTWeeklyEventsBadgesScreenController>("sagamap/screens/KVTWeeklyEventsBadges");
+        ASSERT_NE(book, nullptr);
+        book->GetObject().SetActive(true);
+        book->SetBadgePageYearShown(System::DateTime(2026, 6, 8));
+        Step();
+        const auto frame =
+            Render(landscape ? "sagamap_badge_book_landscape" : "sagamap_badge_book");
+        std::vector<Events::UI::KVTEventBadgeTile*> tiles;
+        book->GetObject().CollectInChildren(tiles);
+        ASSERT_EQ(tiles.size(), 3u);
+        for (const auto* tile : tiles) {
+            // Year, place and date each on a band of their own.
+            const Engine::Rect year = ScreenRect(*tile->badgeWidget->yearLabel, *frame);
+            const Engine::Rect place = ScreenRect(*tile->eventNameText, *frame);
+            const Engine::Rect date = ScreenRect(*tile->dateText, *frame);
+            EXPECT_FALSE(year.Overlaps(place)) << tile->eventNameText->GetText();
+            EXPECT_FALSE(place.Overlaps(date)) << tile->eventNameText->GetText();
+            EXPECT_FALSE(year.Overlaps(date)) << tile->eventNameText->GetText();
+            // The badge picture is drawn, not a blank square.
+            const Engine::Rect picture = ScreenRect(*tile->badgeWidget->badgeImage(), *frame);
+            EXPECT_GT(DistinctColours(*frame, picture), 8)
+                << tile->eventNameText->GetText() << " at " << picture.x << "," << picture.y << " "
+                << picture.width << "x" << picture.height;
+        }
+        Engine::Destroy(book->GetObject());
+        Step();
+    }
+    world.GetScreen().SetSize(1080, 1920);
+    Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(bundles);
 
     auto* button = Make<KVTWeeklyEventsPlayfieldButtonController>(
         "sagamap/screens/KVTWeeklyEventsPlayfieldButton");
     ASSERT_NE(button, nullptr);
     Step();
-    Render("sagamap_playfield_button");
+    const auto frame = Render("sagamap_playfield_button");
     EXPECT_TRUE(button->IsButtonVisible());
+    std::vector<Events::UI::KVTEventBadgeWidget*> widgets;
+    button->GetObject().CollectInChildren(widgets);
+    ASSERT_FALSE(widgets.empty());
+    EXPECT_GT(DistinctColours(*frame, ScreenRect(*widgets.front()->badgeImage(), *frame)), 8);
 }
 
 }  // namespace

@@ -64,20 +64,20 @@ TEST_F(SagaMapFixture, AnElementBelowTheStartHidesItsBottomNodeAndLocksFromTheCu
     Configure(5);
     auto* e = LiveElement(scroller(), 1);
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(e->nodes.size(), 3u);
+    ASSERT_EQ(e->levelNodes.size(), 3u);
     e->UpdateCurrentIndex(1, false, -1);
-    EXPECT_FALSE(e->nodes[0].active);
-    EXPECT_TRUE(e->nodes[1].active);
-    EXPECT_EQ(e->nodes[1].button()->levelNumberText.text, "1");
-    EXPECT_EQ(e->nodes[2].name, "Level 2");
+    EXPECT_FALSE(e->levelNodes[0].active);
+    EXPECT_TRUE(e->levelNodes[1].active);
+    EXPECT_EQ(e->levelNodes[1].button()->levelNumberText.text, "1");
+    EXPECT_EQ(e->levelNodes[2].name, "Level 2");
     // Current level 5: segments leaving 1-4 filled, 5 and up locked.
     e->UpdateCurrentIndex(1, false, 2);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(e->segments[i].locked, 3 + static_cast<int>(i) >= 5) << i;
-    EXPECT_EQ(e->GetPathSegment(3), &e->segments[1]);
-    EXPECT_EQ(e->GetNode(4), &e->nodes[2]);
+        EXPECT_EQ(e->pathSegments[i].locked, 3 + static_cast<int>(i) >= 5) << i;
+    EXPECT_EQ(e->GetPathSegment(3), &e->pathSegments[1]);
+    EXPECT_EQ(e->GetNode(4), &e->levelNodes[2]);
     EXPECT_EQ(e->GetNode(40), nullptr);
-    EXPECT_EQ(e->GetHighestNode(), &e->nodes[2]);
+    EXPECT_EQ(e->GetHighestNode(), &e->levelNodes[2]);
 }
 
 TEST_F(SagaMapFixture, ActiveNodesAndSegmentsChangeFromTheTopDown) {
@@ -98,8 +98,8 @@ TEST_F(SagaMapFixture, ActiveNodesAndSegmentsChangeFromTheTopDown) {
         e->UpdateElementActiveNodes(c.active, c.count);
         e->UpdateElementActiveSegments(c.active, c.count);
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(e->nodes[i].active, c.want[i]) << c.count << " node " << i;
-            EXPECT_EQ(e->segments[i].active, c.want[i]) << c.count << " segment " << i;
+            EXPECT_EQ(e->levelNodes[i].active, c.want[i]) << c.count << " node " << i;
+            EXPECT_EQ(e->pathSegments[i].active, c.want[i]) << c.count << " segment " << i;
         }
     }
 }

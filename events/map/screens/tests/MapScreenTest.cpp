@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "content/assets/KVTHotSwapBank.h"
 #include "content/audio/KVTAudioManager.h"
@@ -26,7 +27,10 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiServices.h"
+#include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
 #include "events/map/screens/tests/ScreenShots.h"
@@ -34,6 +38,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/framework/badges/KVTBadge.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -101,7 +106,9 @@ protected:
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> services;
     bool gameCamera = true;
-    void Shot(const std::string& name) { SaveShot(world, "EVENTSMAP_SHOTS", name); }
+    std::shared_ptr<Engine::Texture> Shot(const std::string& name) {
+        return SaveShot(world, "EVENTSMAP_SHOTS", name);
+    }
     int plays = 0, homes = 0, dismissed = 0, musicPlays = 0, musicStops = 0, hudShown = 0;
     int collections = 0, interstitialsSkipped = 0;
     Platform::RecordingAnalyticsManager analytics;
@@ -136,7 +143,6 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     // Shown: logged to both services, without parameters.
     const auto logged = Logged();
     EXPECT_NE(std::find(logged.begin(), logged.end(), "5 EventMapShown"), logged.end());
-    Shot("eventsmap_screen");
     // Another screen over the map takes it away for a while, cameras and
     // all, and gives it back where the player had scrolled it.
     map->SetSagaMapToLevel(20, true, true);
@@ -173,6 +179,83 @@ TEST_F(MapScreenTest, ShowingSwapsTheCamerasAndDismissalDestroysScreenAndMap) {
     EXPECT_TRUE(map->destroyed());
     EXPECT_EQ(musicStops, 1);
     EXPECT_EQ(hudShown, 1);
+}
+
+// The screen over its map as the kind's scene sets them up: the background
+// camera clears the sky, the map and foreground cameras draw over it, and the
+// UI camera draws the screen last. The map shows between header and footer,
+// the side buttons wear their icons and the rewards badge stands on screen.
+TEST_F(MapScreenTest, TheScreenShowsItsMapUnderItsUIWithIconsAndTheBadgeOnScreen) {
+    constexpr float kMapAside = 10000.0f;
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    std::vector<Engine::Camera*> cameras;
+    for (const char* name : {"Background", "Map", "Foreground"}) {
+        auto& o = world.CreateObject(name);
+        // Off to the side of the UI camera's view, as the map lies in its scene.
+        o.GetTransform().SetLocalPosition({kMapAside, 0, -10});
+        cameras.push_back(&o.Add<Engine::Camera>());
+        cameras.back()->SetOrthographic(true);
+        cameras.back()->SetOrthographicSize(map->GetOrthographicSize());
+        cameras.back()->SetDepth(static_cast<float>(cameras.size()) - 4);
+        cameras.back()->SetClearMode(cameras.size() == 1 ? Engine::CameraClear::SolidColor
+                                                         : Engine::CameraClear::Nothing);
+    }
+    cameras[0]->SetBackgroundColor({0.55f, 0.8f, 0.95f, 1});
+    cameras[0]->SetCullingMask(0);
+    cameras[2]->SetCullingMask(0);
+    // The UI's camera draws the screen last, over the map.
+    camera->SetDepth(1);
+    camera->SetClearMode(Engine::CameraClear::Nothing);
+    map->SetCameras(cameras[0], cameras[1], cameras[2]);
+    auto& drawing = world.CreateObject("MapDrawing");
+    drawing.GetTransform().SetLocalPosition({kMapAside, 0, 0});
+    KVTEventsHubSagaMapSceneView scene(
+        world, drawing,
+        KVTEventsHubSagaMapSprites::LoadFolder(std::string(RUMMY_SOURCE_DIR) +
+                                               "/assets/eventsmap/test/sprites"));
+    scene.SetCamera(*cameras[1]);
+    screen->services.rewardsNewlyEarned = [] { return true; };
+    screen->ViewWillBeShown();
+    screen->ViewWasShown();
+    Steps(10);
+    scene.Sync(*map);
+    const auto frame = Shot("eventsmap_screen");
+    const auto* e = screen->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    // The header in its theme's colour over the map.
+    EXPECT_EQ(frame->GetPixel(540, 10), Engine::Color32(Engine::Color(0.8f, 0.3f, 0.3f, 1.0f)));
+    // Between header and footer: the map's nodes and path, not one colour.
+    std::set<std::uint32_t> colours;
+    for (int y = 500; y < 1400; y += 7)
+        for (int x = 0; x < 1080; x += 7) {
+            const auto c = frame->GetPixel(x, y);
+            colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+        }
+    EXPECT_GT(colours.size(), 20u);
+    // Each side button wears its icon: a white picture filling much of it.
+    for (const auto* button : {e->buttonHome.Get(), e->settingsButton.Get(), e->goalsButton.Get(),
+                               e->rewardsButton.Get()}) {
+        ASSERT_NE(button, nullptr);
+        const auto* iconObject = button->GetObject().FindChild(button->GetObject().Name() + "Icon");
+        ASSERT_NE(iconObject, nullptr) << button->GetObject().Name();
+        const auto* icon = iconObject->Find<Engine::UI::Image>();
+        ASSERT_TRUE(icon && icon->GetSprite()) << button->GetObject().Name();
+        // No glyph standing in for it.
+        EXPECT_EQ(button->GetObject().FindChild(button->GetObject().Name() + "Label"), nullptr)
+            << button->GetObject().Name();
+    }
+    // The badge on the rewards button lies wholly on the screen.
+    const auto* badge = e->rewardsButton->GetObject().FindInChildren<KVT::UI::KVTBadge>(true);
+    ASSERT_NE(badge, nullptr);
+    const auto corners = badge->GetObject().Find<Engine::UI::RectTransform>()->GetWorldCorners();
+    const auto screenCorners = canvasObject->Find<Engine::UI::RectTransform>()->GetWorldCorners();
+    for (const auto& c : corners) {
+        EXPECT_GE(c.x, screenCorners[0].x);
+        EXPECT_LE(c.x, screenCorners[2].x);
+        EXPECT_GE(c.y, screenCorners[0].y);
+        EXPECT_LE(c.y, screenCorners[2].y);
+    }
 }
 
 TEST_F(MapScreenTest, TheTimeLeftChangesWithItsSecondsAndTheOffPlayButtonNeverGleams) {

@@ -4,6 +4,7 @@
 // renderer into "<folder the variable names>/<name>.png".
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
@@ -14,16 +15,24 @@
 
 namespace KVT::Events::Testing {
 
-// Nothing without the variable.
-inline void SaveShot(Engine::World& world, const char* variable, const std::string& name) {
-    const char* dir = std::getenv(variable);
-    if (!dir) return;
+// The world's screen as the CPU renderer draws it.
+inline std::shared_ptr<Engine::Texture> DrawScreen(Engine::World& world) {
     Engine::UI::Canvas::ForceUpdateCanvases(world);
-    Engine::Texture frame(world.GetScreen().Width(), world.GetScreen().Height());
-    Engine::SoftwareRenderDevice out(frame);
+    auto frame =
+        std::make_shared<Engine::Texture>(world.GetScreen().Width(), world.GetScreen().Height());
+    Engine::SoftwareRenderDevice out(*frame);
     Engine::SceneRenderer renderer;
     renderer.Render(world, out);
-    frame.SavePng(std::filesystem::path(dir) / (name + ".png"));
+    return frame;
+}
+
+// Kept only under the variable's folder; the picture either way.
+inline std::shared_ptr<Engine::Texture> SaveShot(Engine::World& world, const char* variable,
+                                                 const std::string& name) {
+    auto frame = DrawScreen(world);
+    if (const char* dir = std::getenv(variable))
+        frame->SavePng(std::filesystem::path(dir) / (name + ".png"));
+    return frame;
 }
 
 }  // namespace KVT::Events::Testing
