@@ -154,6 +154,22 @@ TEST(LeaguesHub, ScrolledToEitherEndTheLeaderboardShowsNoCutRow) {
     }
 }
 
+// The hub fills the screen in both orientations: shown, it tells the view
+// stack that it covers what lies below, so the table stops drawing under it
+// (the view stack's visibility pass reports nothing below as visible).
+TEST(LeaguesHub, ShownItCoversTheScreenSoNothingBelowItDraws) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        ScreensFixture f(width, height);
+        EXPECT_TRUE(f.ui->CheckForUIVisibility()) << width;
+        f.screens->ShowLeaguesHubUI();
+        f.Run(1.0f);
+        auto* hub = f.Hub();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_TRUE(hub->IsCovering()) << width;
+        EXPECT_FALSE(f.ui->CheckForUIVisibility()) << width;
+    }
+}
+
 TEST(LeaguesHub, BeforeTheRankAnimationRowsStandInTheirOldOrder) {
     ScreensFixture f;
     f.screens->ShowLeaguesHubUI();
