@@ -152,6 +152,7 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
                         "--input-script", script.string(),
                         "--frames",       "60000",
                         "--shot-at",      shot("versus"),
+                        "--shot-at",      "versus:" + (folder / "versus-left.png").string(),
                         "--shot-at",      shot("leagues-hub"),
                         "--shot-at",      shot("game-results"),
                         "--shot-at",      shot("leagues-hub-end")},
@@ -169,15 +170,20 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     EXPECT_TRUE(Has(lines, "rummy: play menu: RandomDeal 'Start a New Game'")) << all;
 
     // The toolbar's leagues form in the leagues game, and the hub it opened
-    // with no question asked; its rivals are the ones at the seats.
+    // with no question asked; its rivals are the ones at the seats of the
+    // game's versus intro (the hub covers the table, whose seats it hides).
     const Seats hub = SeatsAt(all, "leagues-hub");
     ASSERT_TRUE(hub.found) << all;
     EXPECT_EQ(hub.undoLabel, "Leagues");
     EXPECT_TRUE(hub.undoOn);
-    ASSERT_EQ(hub.names.size(), 4u) << all;
-    ASSERT_EQ(hub.rivals.size(), 4u) << all;
-    for (std::size_t seat = 1; seat < 4; ++seat) EXPECT_EQ(hub.names[seat], hub.rivals[seat]);
+    EXPECT_TRUE(hub.names.empty()) << all;
     const auto hubAt = all.find("rummy: layout leagues-hub");
+    const auto left = all.rfind("rummy: seats versus ", hubAt);
+    ASSERT_NE(left, std::string::npos) << all;
+    const Seats game = SeatsAt(all.substr(left), "versus");
+    ASSERT_EQ(game.names.size(), 4u) << all;
+    ASSERT_EQ(hub.rivals.size(), 4u) << all;
+    for (std::size_t seat = 1; seat < 4; ++seat) EXPECT_EQ(game.names[seat], hub.rivals[seat]);
     const auto asked = all.find("rummy: message box: Forfeit the Game?");
     ASSERT_NE(asked, std::string::npos) << all;
     EXPECT_GT(asked, hubAt) << all;
