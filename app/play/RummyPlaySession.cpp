@@ -50,6 +50,8 @@
 #include "game/table/RummyPlayfield.h"
 #include "meta/progression/bar/KVTProgressionController.h"
 #include "meta/progression/bar/KVTProgressionElements.h"
+#include "services/crosspromo/KVTCrossPromoPlayMenuButtonUI.h"
+#include "services/crosspromo/KVTCrossPromoPlayMenuManager.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/shell/widgets/rummy/RummyTableWidgets.h"
@@ -166,6 +168,19 @@ std::string PlayMenuLine(RummyPlayShell& shell) {
         const auto* label = button->label.Get();
         line += std::string(line.empty() ? "" : " ") + name + " '" +
                 (label ? label->GetText() : std::string()) + "'";
+    }
+    // The promotion row over the buttons, with its message and its button's text.
+    using KVT::CrossPromotion::KVTCrossPromoPlayMenuManager;
+    if (const auto* promo = KVTCrossPromoPlayMenuManager::instance()) {
+        const auto it = promo->activeInstances.find(shown);
+        const auto* row = it != promo->activeInstances.end() ? it->second.Get() : nullptr;
+        if (row && row->GetObject().IsActiveInHierarchy()) {
+            const auto text = [](const auto& label) {
+                return label.Get() ? label->GetText() : std::string();
+            };
+            line += std::string(line.empty() ? "" : " ") + "CrossPromo '" + text(row->mainText) +
+                    "' '" + text(row->buttonText) + "'";
+        }
     }
     return line.empty() ? "none" : line;
 }

@@ -21,6 +21,8 @@
 
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
@@ -35,6 +37,8 @@ namespace {
 // the leagues entry once the tutorial is left).
 constexpr int kPlayX = 640, kPlayY = 48;
 constexpr int kMenuX = 640, kMenuY = 478;
+// The menu's second button: with the relaxed mode, the relaxed game's.
+constexpr int kRelaxedX = 640, kRelaxedY = 400;
 // The toolbar's Undo button, the leagues entry in a leagues game, and the
 // close button of the leagues' first-time info over the hub.
 constexpr int kLeaguesX = 1152, kLeaguesY = 48;
@@ -148,6 +152,7 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
                         "--input-script", script.string(),
                         "--frames",       "60000",
                         "--shot-at",      shot("versus"),
+                        "--shot-at",      "versus:" + (folder / "versus-left.png").string(),
                         "--shot-at",      shot("leagues-hub"),
                         "--shot-at",      shot("game-results"),
                         "--shot-at",      shot("leagues-hub-end")},
@@ -165,15 +170,20 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     EXPECT_TRUE(Has(lines, "rummy: play menu: RandomDeal 'Start a New Game'")) << all;
 
     // The toolbar's leagues form in the leagues game, and the hub it opened
-    // with no question asked; its rivals are the ones at the seats.
+    // with no question asked; its rivals are the ones at the seats of the
+    // game's versus intro (the hub covers the table, whose seats it hides).
     const Seats hub = SeatsAt(all, "leagues-hub");
     ASSERT_TRUE(hub.found) << all;
     EXPECT_EQ(hub.undoLabel, "Leagues");
     EXPECT_TRUE(hub.undoOn);
-    ASSERT_EQ(hub.names.size(), 4u) << all;
-    ASSERT_EQ(hub.rivals.size(), 4u) << all;
-    for (std::size_t seat = 1; seat < 4; ++seat) EXPECT_EQ(hub.names[seat], hub.rivals[seat]);
+    EXPECT_TRUE(hub.names.empty()) << all;
     const auto hubAt = all.find("rummy: layout leagues-hub");
+    const auto left = all.rfind("rummy: seats versus ", hubAt);
+    ASSERT_NE(left, std::string::npos) << all;
+    const Seats game = SeatsAt(all.substr(left), "versus");
+    ASSERT_EQ(game.names.size(), 4u) << all;
+    ASSERT_EQ(hub.rivals.size(), 4u) << all;
+    for (std::size_t seat = 1; seat < 4; ++seat) EXPECT_EQ(game.names[seat], hub.rivals[seat]);
     const auto asked = all.find("rummy: message box: Forfeit the Game?");
     ASSERT_NE(asked, std::string::npos) << all;
     EXPECT_GT(asked, hubAt) << all;
@@ -367,3 +377,82 @@ TEST(LeaguesInTheApp, ALowFirstThresholdPromotesThePersonAfterOneGameWithTheirPo
 }
 
 }  // namespace
+
+// The third play menu: a returning player whose saves carry the relaxed mode
+// ("relaxedMode", which no screen of the game sets: it comes with the saves
+// of a player who has it). The tutorial's menu still holds its single new
+// game; the leagues game that leaves it has the menu's leagues entry and the
+// relaxed game's button, which deals a new leagues game at once, asking
+// nothing although a leagues game is in progress.
+TEST(LeaguesInTheApp, WithTheRelaxedModeThePlayMenuAddsTheRelaxedGameThatAsksNothing) {
+    ShotFolder shots("rummy-leagues-relaxed-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    fs::remove_all(data);
+    {
+        // The first start's saves (the tutorial dealt), then the setting.
+        PlayAppProcess first(
+            {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--seed", "5",
+             "--players", "4", "--app-time", "2026-03-10T10:00", "--frames", "40"},
+            (folder / "stderr0.txt").string(), false, /*leagues=*/true);
+        first.ReadUntil({}, std::chrono::seconds(120));
+        ASSERT_EQ(first.Wait(), 0);
+    }
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    {
+        KVT::Common::KVTStorageManager storage;
+        storage.GetAndReloadStorageReader(data.string());
+        storage.GetStorageWriter(data.string()).SetBool("relaxedMode", true);
+        ASSERT_TRUE(storage.WriteStorageValues(data.string()));
+        KVT::Common::KVTSaveWriter::WaitForAll();
+    }
+    const fs::path script = folder / "clicks.txt";
+    // Play and the tutorial's new game; Play again over the leagues game and
+    // the relaxed game's button.
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(12.5, kRelaxedX, kRelaxedY);
+    auto shot = [&](const char* event, const char* file) {
+        return std::string(event) + ":" + (folder / (std::string(file) + ".png")).string();
+    };
+    // The versus intro of the tutorial, of the leagues game that leaves it
+    // and of the game the relaxed button deals.
+    PlayAppProcess app({"--headless",     "--size",
+                        "1280x720",       "--data-dir",
+                        data.string(),    "--auto-person",
+                        "--seed",         "5",
+                        "--players",      "4",
+                        "--bot-delay",    "0.05",
+                        "--app-time",     "2026-03-10T10:05",
+                        "--input-script", script.string(),
+                        "--frames",       "1500",
+                        "--screenshot",   "740:" + (folder / "relaxed-menu.png").string(),
+                        "--shot-at",      shot("versus", "versus-tutorial"),
+                        "--shot-at",      shot("versus", "versus-left"),
+                        "--shot-at",      shot("versus", "versus-relaxed")},
+                       (folder / "stderr.txt").string(), false, /*leagues=*/true);
+    app.ReadUntil({}, std::chrono::seconds(150));
+    ASSERT_EQ(app.Wait(), 0);
+    const auto& lines = app.lines();
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    // The tutorial's menu, then the leagues entry beside the relaxed game.
+    EXPECT_TRUE(Has(lines, "rummy: play menu: NumberedDeal 'Start a New Game'")) << all;
+    EXPECT_TRUE(Has(lines,
+                    "rummy: play menu: RandomDeal 'Start a New Game' NumberedDeal "
+                    "'Relaxed Game'"))
+        << all;
+    // The relaxed game's button dealt a third game, with no question asked.
+    std::size_t intros = 0;
+    for (std::size_t at = all.find("rummy: layout versus "); at != std::string::npos;
+         at = all.find("rummy: layout versus ", at + 1))
+        ++intros;
+    EXPECT_EQ(intros, 3u) << all;
+    EXPECT_EQ(all.find("rummy: message box:"), std::string::npos) << all;
+    // The menu's relaxed game in its green under the leagues entry.
+    if (const auto menu = shots.Shot("relaxed-menu")) {
+        const Engine::Color32 c = menu->GetPixel(kRelaxedX - 120, 720 - kRelaxedY);
+        EXPECT_TRUE(c.g > 120 && c.g > c.r + 40) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
+}

@@ -262,7 +262,7 @@ TEST(SpecialOpponentInTheApp,
     if (const auto arrival = run.shots().Shot("arrival")) {
         EXPECT_GE(ColourCount(*arrival, 290, 200, 386, 300), 5) << "popup portrait";
         EXPECT_GE(ColourCount(*arrival, 120, 482, 162, 524), 5) << "opponent's row";
-        EXPECT_GE(ColourCount(*arrival, 120, 202, 162, 244), 5) << "rival's row";
+        EXPECT_GE(ColourCount(*arrival, 120, 243, 162, 285), 5) << "rival's row";
     }
     if (const auto results = run.shots().Shot("rematch-offered")) {
         EXPECT_GE(ColourCount(*results, 405, 372, 481, 450), 5) << "winner's box";

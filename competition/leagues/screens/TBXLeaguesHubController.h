@@ -19,7 +19,8 @@
 namespace TBX::Leagues {
 
 class TBXLeaguesHubController : public KVT::UI::KVTPresentedMultiLayoutUI<TBXLeaguesHubElements>,
-                                public virtual KVT::UI::KVTIDimmableView {
+                                public virtual KVT::UI::KVTIDimmableView,
+                                public KVT::UI::KVTIFullScreenCover {
 public:
     static void DescribeFields(Engine::FieldTable<TBXLeaguesHubController>& t);
 
@@ -31,6 +32,11 @@ public:
     bool onlyDimTablet() override { return _onlyDimTablet; }
     bool clickingDimmerDismissesView() override { return _clickingDimmerDismissesView; }
     void ViewDismissedByClickingDimmer() override {}
+    // A layout that covers the screen (its template says so) hides what lies
+    // below: the table then stops drawing under the hub.
+    bool IsCovering() override {
+        return currentlyDisplayedElement && currentlyDisplayedElement->isCovering();
+    }
     void ViewWillBeShown() override;
     void ViewWasShown() override;
     void ViewWillBeDismissed() override;

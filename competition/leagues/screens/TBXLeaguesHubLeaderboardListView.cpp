@@ -85,6 +85,7 @@ void List::Populate(bool positionsBeforeAnimation) {
         if (row != player.Get()) allBotLinesInList.push_back(row);
     }
     PlacePromotionZoneSeparator(*leagues);
+    FitRowGapToViewport();
     if (auto* content = scrollAreaRectTransform.Get()) {
         auto size = content->SizeDelta();
         size.y = ContentHeight();
@@ -109,6 +110,22 @@ void List::PlacePromotionZoneSeparator(const TBXLeaguesManager& leagues) {
     separator->OverrideRank(places + 1);
     const auto at = std::min(static_cast<std::size_t>(places), allLinesInList.size());
     allLinesInList.insert(allLinesInList.begin() + static_cast<std::ptrdiff_t>(at), separator);
+}
+
+void List::FitRowGapToViewport() {
+    if (!authoredRowGap_) authoredRowGap_ = spaceBetweenListItemParticipants;
+    const float authored = *authoredRowGap_;
+    spaceBetweenListItemParticipants = authored;
+    const Row* sample = player.Get();
+    const float rowHeight = sample ? sample->GetHeight() : 0.0f;
+    const float viewport = ViewportHeight();
+    if (rowHeight <= 0 || viewport <= authored) return;
+    const auto whole = static_cast<std::size_t>((viewport - authored) / (rowHeight + authored));
+    if (whole == 0 || whole >= allLinesInList.size()) return;
+    const float rows = static_cast<float>(whole);
+    spaceBetweenListItemParticipants = (viewport - rows * rowHeight) / (rows + 1);
+    if (auto* scroll = scrollRect.Get())
+        scroll->SetScrollSensitivity(3 * (rowHeight + spaceBetweenListItemParticipants));
 }
 
 float List::ContentHeight() const {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
@@ -102,7 +103,12 @@ private:
     // In a champions tier with a weekly promotion zone the separator row
     // stands below its last promoting place; hidden otherwise.
     void PlacePromotionZoneSeparator(const TBXLeaguesManager& leagues);
+    // Widens the gap between rows (never below the authored one) so that the
+    // viewport holds a whole number of rows: scrolled to either end, no row
+    // is cut at the viewport's edge. A wheel notch stays three rows.
+    void FitRowGapToViewport();
     std::unique_ptr<RewardSubscription> rewardSubscription;
+    std::optional<float> authoredRowGap_;
     float ViewportHeight() const;
     void SetContentY(float y);
     float ContentY() const;

@@ -116,6 +116,60 @@ TEST(LeaguesHub, AWheelNotchScrollsTheLeaderboardByThreeRows) {
     }
 }
 
+// Scrolled to either end, the leaderboard shows whole rows: none is cut at
+// the viewport's top or bottom edge, in either orientation; the top edge's
+// pixels show the list's backing, not half a row.
+TEST(LeaguesHub, ScrolledToEitherEndTheLeaderboardShowsNoCutRow) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        ScreensFixture f(width, height);
+        f.screens->ShowLeaguesHubUI();
+        f.Run(3.0f);
+        auto* list = f.Shown().leaderboard.Get();
+        const auto* viewport = list->scrollRect->Viewport();
+        ASSERT_NE(viewport, nullptr);
+        for (const float end : {0.0f, 1.0f}) {
+            list->scrollRect->SetVerticalNormalizedPosition(end);
+            list->scrollRect->StopMovement();
+            const auto frame = f.Render("hub_scrolled_" + std::to_string(width) + "_" +
+                                        std::to_string(static_cast<int>(end)));
+            const auto view = viewport->GetWorldCorners();
+            for (const auto* row : list->GetAllLines()) {
+                const auto r = Engine::UI::RectTransform::Of(row->GetObject())->GetWorldCorners();
+                const bool inside = r[0].y >= view[0].y - 0.5f && r[2].y <= view[2].y + 0.5f;
+                const bool outside = r[0].y >= view[2].y - 0.5f || r[2].y <= view[0].y + 0.5f;
+                EXPECT_TRUE(inside || outside) << "rank " << row->GetRank() << " at end " << end;
+            }
+            // Just under the viewport's top edge, across the rows' middle.
+            const auto* firstRow = list->GetAllLines().front();
+            const auto rowCorners =
+                Engine::UI::RectTransform::Of(firstRow->GetObject())->GetWorldCorners();
+            // World units are pixels from the screen's centre.
+            const int x = width / 2 + static_cast<int>((rowCorners[0].x + rowCorners[2].x) / 2);
+            const int y = height / 2 - static_cast<int>(view[2].y) + 2;
+            const Engine::Color32 seen = frame.GetPixel(x, y);
+            EXPECT_LT(seen.r + seen.g + seen.b, 3 * 128)
+                << "a row's light face under the top edge at end " << end;
+        }
+    }
+}
+
+// The hub fills the screen in both orientations: shown, it tells the view
+// stack that it covers what lies below, so the table stops drawing under it
+// (the view stack's visibility pass reports nothing below as visible).
+TEST(LeaguesHub, ShownItCoversTheScreenSoNothingBelowItDraws) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        ScreensFixture f(width, height);
+        EXPECT_TRUE(f.ui->CheckForUIVisibility()) << width;
+        f.screens->ShowLeaguesHubUI();
+        f.Run(1.0f);
+        auto* hub = f.Hub();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_TRUE(hub->IsCovering()) << width;
+        EXPECT_FALSE(f.ui->CheckForUIVisibility()) << width;
+    }
+}
+
 TEST(LeaguesHub, BeforeTheRankAnimationRowsStandInTheirOldOrder) {
     ScreensFixture f;
     f.screens->ShowLeaguesHubUI();

@@ -251,8 +251,6 @@ TEST(LeaguesPromotionZone, TheSeparatorSitsBelowTheLastPromotingPlace) {
     list->promoteZoneIndicator =
         Engine::Handle<TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView>(separator);
     const int n = f.leagues->NUM_PARTICIPANTS_IN_LEAGUE_TIER();
-    const float gap = list->spaceBetweenListItemParticipants;
-    const float h = first->GetHeight() + gap;
 
     list->Populate(false);
     EXPECT_FALSE(separator->GetObject().IsActiveSelf()) << "outside champions tiers";
@@ -264,20 +262,23 @@ TEST(LeaguesPromotionZone, TheSeparatorSitsBelowTheLastPromotingPlace) {
         ASSERT_TRUE(separator->GetObject().IsActiveSelf());
         const auto& lines = list->GetAllLines();
         ASSERT_EQ(static_cast<int>(lines.size()), n + 1);
+        // The gap of this many rows in the viewport.
+        const float gap = list->spaceBetweenListItemParticipants;
+        const float h = first->GetHeight() + gap;
         EXPECT_EQ(lines[static_cast<std::size_t>(places)], separator);
         EXPECT_EQ(separator->GetRank(), places + 1);
         // Directly above the row of rank places + 1; that row and all below keep their place.
-        EXPECT_FLOAT_EQ(list->GetLeaderboardParticipantHeight(*separator, true, false, 0),
-                        gap + (n - places) * h)
+        EXPECT_NEAR(list->GetLeaderboardParticipantHeight(*separator, true, false, 0),
+                    gap + (n - places) * h, 1e-3f)
             << places << " places";
         for (auto* row : lines) {
             if (row == separator) continue;
             const int above = row->GetRank() <= places ? 1 : 0;
-            EXPECT_FLOAT_EQ(row->GetItemViewPosition(), gap + (n - row->GetRank() + above) * h)
+            EXPECT_NEAR(row->GetItemViewPosition(), gap + (n - row->GetRank() + above) * h, 1e-3f)
                 << "rank " << row->GetRank() << ", " << places << " places";
             EXPECT_EQ(row->IsInPromoZone(), row->GetRank() <= places) << "rank " << row->GetRank();
         }
-        EXPECT_FLOAT_EQ(list->ContentHeight(), gap + (n + 1) * h);
+        EXPECT_NEAR(list->ContentHeight(), gap + (n + 1) * h, 1e-3f);
     }
 }
 
