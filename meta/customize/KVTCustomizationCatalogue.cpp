@@ -1,74 +1,17 @@
 #include "meta/customize/KVTCustomizationCatalogue.h"
 
-#include <fstream>
-#include <set>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "foundations/logging/KVTLogger.h"
+#include "meta/customize/KVTDefinitionJson.h"
 
 namespace KVT::Common {
 
 namespace {
 
+using DefinitionJson::ReadList;
+using DefinitionJson::Value;
 using nlohmann::json;
-
-template <typename T>
-T Value(const json& j, const char* key, T fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return fallback;
-    return it->get<T>();
-}
-
-// Reads the fields every definition has; false (logged) when one that is
-// required is missing or the id is taken.
-bool ReadCommon(const json& j, const std::string& where, std::set<std::int32_t>& ids,
-                KVTResourceDefinition& d) {
-    for (const char* key : {"id", "name", "bundle", "resource"})
-        if (!j.contains(key)) {
-            KVTLogger::LogErrorFormat("{0}: an entry without \"{1}\" is left out", where,
-                                      std::string(key));
-            return false;
-        }
-    d.UniqueId = j.at("id").get<std::int32_t>();
-    if (!ids.insert(d.UniqueId).second) {
-        KVTLogger::LogErrorFormat("{0}: the id {1} is taken; the later entry is left out", where,
-                                  std::to_string(d.UniqueId));
-        return false;
-    }
-    d.name = j.at("name").get<std::string>();
-    d.bundleName = j.at("bundle").get<std::string>();
-    d.resourceName = j.at("resource").get<std::string>();
-    d.displayOrder = Value<std::int32_t>(j, "displayOrder", d.UniqueId);
-    d.isDefault = Value<bool>(j, "default", false);
-    d.isActive = Value<bool>(j, "active", true);
-    d.customizationUIAssets = Value<std::vector<std::string>>(j, "uiAssets", {});
-    return true;
-}
-
-template <typename T, typename Extra>
-std::vector<std::shared_ptr<T>> ReadList(const json& doc, const char* key,
-                                         const std::string& fileName, Extra extra) {
-    std::vector<std::shared_ptr<T>> list;
-    auto it = doc.find(key);
-    if (it == doc.end() || !it->is_array()) return list;
-    std::set<std::int32_t> ids;
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        const json& entry = (*it)[i];
-        const std::string where = fileName + ": " + key + "[" + std::to_string(i) + "]";
-        try {
-            if (!entry.is_object()) throw std::runtime_error("not an object");
-            auto d = std::make_shared<T>();
-            if (!ReadCommon(entry, where, ids, *d)) continue;
-            extra(entry, *d);
-            list.push_back(std::move(d));
-        } catch (const std::exception& e) {
-            KVTLogger::LogErrorFormat("{0}: left out: {1}", where, std::string(e.what()));
-        }
-    }
-    return list;
-}
 
 std::vector<KVTCardLayoutDefinition> CardLayouts(const json& doc) {
     std::vector<KVTCardLayoutDefinition> layouts;
@@ -85,15 +28,9 @@ std::vector<KVTCardLayoutDefinition> CardLayouts(const json& doc) {
 std::unique_ptr<KVTCustomizationOptions> KVTCustomizationCatalogue::LoadFile(
     const std::filesystem::path& file, std::filesystem::path persistentDataPath, std::string* error,
     const Maker& make) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.filename().string(), std::move(persistentDataPath), error,
-                    make);
+    const auto text = DefinitionJson::ReadText(file, error);
+    if (!text) return nullptr;
+    return LoadText(*text, file.filename().string(), std::move(persistentDataPath), error, make);
 }
 
 std::unique_ptr<KVTCustomizationOptions> KVTCustomizationCatalogue::LoadText(

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "content/localization/KVTLocalization.h"
+#include "engine/anim/AnimationClipField.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/KVTUIControlsHost.h"
-#include "ui/framework/tween/KVTFloatTweeners.h"
 
 namespace TBX::Profile {
 
@@ -23,10 +23,8 @@ void TBXPlayerProfileProgressionBarElements::DescribeFields(
         .Field("avatarImage", &E::avatarImage)
         .Field("avatarButtonBadge", &E::avatarButtonBadge)
         .Field("avatarAnimationComponent", &E::avatarAnimationComponent)
-        .Field("nudgeScale", &E::nudgeScale)
-        .Field("nudgeDuration", &E::nudgeDuration)
-        .Field("idleScale", &E::idleScale)
-        .Field("idleDuration", &E::idleDuration);
+        .Field("nudgeAnimationClip", &E::nudgeAnimationClip)
+        .Field("idleAnimationClip", &E::idleAnimationClip);
 }
 
 void TBXPlayerProfileProgressionBarElements::Init(
@@ -63,42 +61,29 @@ void TBXPlayerProfileProgressionBarElements::SetBadgeVisible(bool visible) {
 }
 
 void TBXPlayerProfileProgressionBarElements::PlayAvatarButtonAnimationIfPossible() {
-    if (!avatarAnimationComponent || nudgeDuration <= 0.0f) return;
+    auto* animation = avatarAnimationComponent.Get();
+    if (!animation || !nudgeAnimationClip) return;
+    Engine::Anim::ClipPlayer& player = animation->Player();
+    if (!player.FindState(NUDGE_CLIP)) player.AddClip(nudgeAnimationClip, NUDGE_CLIP);
+    if (idleAnimationClip && !player.FindState(IDLE_CLIP))
+        player.AddClip(idleAnimationClip, IDLE_CLIP);
     const bool nudge =
         progressionHeaderInteractable && isAbleToShowNudgeAnimation && isAbleToShowNudgeAnimation();
     if (nudge) {
-        if (playing != Playing::Nudge) PlayClip(nudgeScale, nudgeDuration, Playing::Nudge);
+        if (!player.IsPlaying(NUDGE_CLIP)) player.Play(NUDGE_CLIP);
         return;
     }
-    if (playing == Playing::Nudge) StopClip();
-    if (idleDuration > 0.0f && playing != Playing::Idle)
-        PlayClip(idleScale, idleDuration, Playing::Idle);
+    if (player.IsPlaying(NUDGE_CLIP)) {
+        player.Stop();
+        // The avatar back at rest where the nudge left it.
+        animation->GetObject().GetTransform().SetLocalScale(Engine::Vector3::One());
+    }
+    if (idleAnimationClip && !player.IsPlaying(IDLE_CLIP)) player.Play(IDLE_CLIP);
 }
 
-void TBXPlayerProfileProgressionBarElements::PlayClip(float scale, float duration, Playing which) {
-    StopClip();
-    auto* target = avatarAnimationComponent.Get();
-    if (!target) return;
-    using Base = KVT::UI::KVTTweenerBase;
-    clipTween = std::make_shared<KVT::UI::KVTScaleTweener>(
-        Engine::Vector3::One(), Engine::Vector3{scale, scale, 1.0f}, target, false, duration / 2.0f,
-        0.0f, Base::TweenEasing::SineInOut, Base::OnTweenCompletedCallback{},
-        Base::PlayStyle::PingPong);
-    clipTween->Start();
-    playing = which;
-}
-
-void TBXPlayerProfileProgressionBarElements::StopClip() {
-    if (clipTween) clipTween->Remove(false, false);
-    clipTween.reset();
-    playing = Playing::None;
-    if (auto* target = avatarAnimationComponent.Get())
-        target->GetTransform().SetLocalScale(Engine::Vector3::One());
-}
-
-void TBXPlayerProfileProgressionBarElements::OnDestroyed() {
-    StopClip();
-    KVTProgressionElements::OnDestroyed();
+bool TBXPlayerProfileProgressionBarElements::IsClipPlaying(const char* name) const {
+    const auto* animation = avatarAnimationComponent.Get();
+    return animation && animation->Player().IsPlaying(name);
 }
 
 }  // namespace TBX::Profile

@@ -2,25 +2,26 @@
 // One layout of an XP bar with the avatar button: the XP bar's layout (the
 // title, level, XP, titles list, award) and the avatar picture whose badge
 // asks the player to look at the customizations. The avatar button nudges
-// (a quick scale pulse) while there are newly unlocked cosmetics and idles
-// (a slow breath) otherwise; both are tweens on the avatar.
+// (a quick pulse) while there are newly unlocked cosmetics and idles (a slow
+// breath) otherwise: two animation clips played by the avatar's clip player.
 //
 // Data fields: those of KVTProgressionElements, "avatarButton" (KVTButton
 // id), "avatarImage" (Image id), "avatarButtonBadge" (object id),
-// "avatarAnimationComponent" (the object the clips scale), the clips
-// "nudgeScale", "nudgeDuration", "idleScale", "idleDuration" (a duration of 0
-// means no clip).
+// "avatarAnimationComponent" (ClipAnimationComponent id), the clips
+// "nudgeAnimationClip" and "idleAnimationClip" (null for none; without a
+// nudge clip the avatar does not move).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "meta/progression/bar/KVTProgressionElements.h"
 #include "player/screens/TBXProfileProgressionData.h"
 #include "ui/controls/buttons/KVTButton.h"
-#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace TBX::Profile {
 
@@ -38,16 +39,16 @@ public:
     void SetBadgeVisible(bool visible);
     // The nudge while it is allowed (and not already playing), else the idle clip.
     void PlayAvatarButtonAnimationIfPossible();
-    bool IsNudgePlaying() const { return playing == Playing::Nudge; }
-    bool IsIdlePlaying() const { return playing == Playing::Idle; }
+    bool IsNudgePlaying() const { return IsClipPlaying(NUDGE_CLIP); }
+    bool IsIdlePlaying() const { return IsClipPlaying(IDLE_CLIP); }
     void ToggleTitlesView() { ToggleShowHideTitlesList(); }
 
     Engine::Handle<KVT::UI::KVTButton> avatarButton;
     Engine::Handle<Engine::UI::Image> avatarImage;
     Engine::Handle<Engine::Object> avatarButtonBadge;
-    Engine::Handle<Engine::Object> avatarAnimationComponent;
-    // Each clip is a scale pulse there and back, repeated.
-    float nudgeScale = 1.15f, nudgeDuration = 0.0f, idleScale = 1.04f, idleDuration = 0.0f;
+    Engine::Handle<Engine::Anim::ClipAnimationComponent> avatarAnimationComponent;
+    std::shared_ptr<const Engine::Anim::AnimationClip> nudgeAnimationClip;
+    std::shared_ptr<const Engine::Anim::AnimationClip> idleAnimationClip;
     bool progressionHeaderInteractable = true;
     // The avatar picture, shown untinted; none keeps what the image shows.
     // Set by the owner.
@@ -55,16 +56,11 @@ public:
     // Whether the avatar may nudge (newly unlocked cosmetics); set by the owner.
     std::function<bool()> isAbleToShowNudgeAnimation;
 
-protected:
-    void OnDestroyed() override;
-
 private:
-    enum class Playing { None, Nudge, Idle };
-    void PlayClip(float scale, float duration, Playing which);
-    void StopClip();
-
-    std::shared_ptr<KVT::UI::KVTScaleTweener> clipTween;
-    Playing playing = Playing::None;
+    // The names the clips are played under by the clip player.
+    static constexpr const char* NUDGE_CLIP = "nudge";
+    static constexpr const char* IDLE_CLIP = "idle";
+    bool IsClipPlaying(const char* name) const;
 };
 
 }  // namespace TBX::Profile

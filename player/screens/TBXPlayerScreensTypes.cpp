@@ -1,4 +1,6 @@
 #include "player/screens/TBXPlayerScreensTypes.h"
+
+#include "engine/anim/ClipAnimationComponent.h"
 #include "meta/progression/bar/KVTProgressionBarTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +20,8 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     KVT::Progression::RegisterProgressionBarTypes(world);
     auto& r = world.Registry();
     r.Register<TBXPlayerProfileProgressionBarElements>("TBXPlayerProfileProgressionBarElements");
+    r.Register<Engine::Anim::ClipAnimationComponent>(
+        "ClipAnimationComponent");  // the avatar's clips
     r.Register<KVT::UI::KVTAvatarSelectorCellV2>("KVTAvatarSelectorCellV2");
     r.Register<KVT::UI::KVTAvatarSelectorElementsV2>("KVTAvatarSelectorElementsV2");
     r.Register<KVT::UI::KVTAvatarSelectorControllerV2>("KVTAvatarSelectorControllerV2");

@@ -5,7 +5,8 @@
 // bolt (auto-complete), a gear (settings), the help pages' page arrows and
 // close cross, the lists' section arrow (a chevron pointing down, turned by the list), the seat's
 // emote invitation (a speech bubble), the settings list's customization
-// rows (a framed landscape, a card face, a card back), and the
+// rows (a framed landscape, a card face, a card back), the stock counter's
+// faces (turning the discard pile over, no card left), and the
 // deal-type button's pictures, one per kind of deal: a
 // fan of two cards whose front card carries a spade (default), a gold star
 // (winning deal), a calendar page (daily deal), a number sign (numbered
@@ -226,6 +227,28 @@ Shape CardBack() {
     return Union({CardOutline(), lattice});
 }
 
+// The stock's counter faces: two arrows chasing round a circle (the discard
+// pile can be turned over into the stock) and a card struck through (no card
+// left to draw).
+Shape ArrowHeadAt(float cx, float cy, float radius, float degrees) {
+    const float a = degrees * kPi / 180;
+    const float px = cx + radius * std::cos(a), py = cy - radius * std::sin(a);
+    // Onwards counter-clockwise on screen, and outwards from the centre.
+    const float tx = -std::sin(a), ty = -std::cos(a), nx = std::cos(a), ny = -std::sin(a);
+    return Polygon(
+        {{px + 20 * tx, py + 20 * ty}, {px + 17 * nx, py + 17 * ny}, {px - 17 * nx, py - 17 * ny}});
+}
+
+Shape StockRecycle() {
+    return Union({Arc(64, 64, 36, 14, 30, 150), ArrowHeadAt(64, 64, 36, 150),
+                  Arc(64, 64, 36, 14, 210, 330), ArrowHeadAt(64, 64, 36, 330)});
+}
+
+Shape StockOutOfCards() {
+    const Shape card = Minus(RoundRect(34, 14, 94, 114, 10), RoundRect(42, 22, 86, 106, 5));
+    return Union({card, Line(22, 108, 106, 20, 12)});
+}
+
 bool Save(const Texture& t, const fs::path& file) {
     return ArtTools::SavePicture(t, file);
 }
@@ -260,6 +283,8 @@ int main(int argc, char** argv) {
         {"settings_background.png", Background()},
         {"settings_card_face.png", CardFace()},
         {"settings_card_back.png", CardBack()},
+        {"stock_recycle.png", StockRecycle()},
+        {"stock_out_of_cards.png", StockOutOfCards()},
     };
     bool ok = true;
     for (const auto& [name, shape] : icons) ok = Draw(out / name, shape) && ok;

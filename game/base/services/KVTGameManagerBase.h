@@ -164,6 +164,9 @@ public:
     // True only while a cloud copy is merged against no previous copy.
     bool isPrevCloudDataBeingMergedEmpty = false;
     bool isInitialized = true;
+    // The switch for opening debug tools by gesture (KVTDebugGesture). No
+    // gesture opens one in this game, so nothing reads it.
+    bool useDebugGestures = true;
     // False once the player's data was deleted on request: no save runs.
     bool savingIsAllowed = true;
     bool optInAdSuppressionAnalytics = false;

@@ -42,9 +42,8 @@ protected:
         static const RummyCard joker = RummyCard::Get(1, RummyCard::SUIT_JOKERS, 0);
         return joker;
     }
-    // After the person's draw: three kings and a joker on the table, the
-    // fourth king in the person's hand swapped for the joker.
-    void SwapAJokerIntoThePersonsHand() {
+    // A two-seat deal; the person draws the stock's top card.
+    void DealAndDrawFromTheStock() {
         Deal(2, 1, 11);
         ASSERT_TRUE(UntilThePersonDraws());
         auto* top = table->drawStack()->GetTopCard();
@@ -52,6 +51,12 @@ protected:
                                     table->handStack(0)->stackIndex, 0,
                                     {*table->GetModelCard(*top)}));
         Frames(20);
+    }
+    // After the person's draw: three kings and a joker on the table, the
+    // fourth king in the person's hand swapped for the joker.
+    void SwapAJokerIntoThePersonsHand() {
+        DealAndDrawFromTheStock();
+        if (HasFatalFailure()) return;
         auto* round = logic->activeGameModel().currentRound();
         const RummyCard joker = TheJoker();
         const RummyCardList set{RummyCard::Get(RummyCard::RANK_KING, RummyCard::SUIT_DIAMONDS, 0),
@@ -157,12 +162,8 @@ TEST_F(JokerSwapPlay, ADiscardWhileHoldingTheSwappedJokerIsRefusedAndTheHintSays
 // Hint button must not name one; it says what the table's refusal says.
 TEST_F(JokerSwapPlay, TheHintNamesNoDiscardWhileTheSwappedJokerFitsNowhere) {
     using Card = RummyCard;
-    Deal(2, 1, 11);
-    ASSERT_TRUE(UntilThePersonDraws());
-    auto* top = table->drawStack()->GetTopCard();
-    ASSERT_TRUE(input->SendMove(RummyPlayfield::DRAW_STACK_INDEX, table->handStack(0)->stackIndex,
-                                0, {*table->GetModelCard(*top)}));
-    Frames(20);
+    DealAndDrawFromTheStock();
+    if (HasFatalFailure()) return;
     auto* round = logic->activeGameModel().currentRound();
     ASSERT_TRUE(round != nullptr);
     const Card joker = TheJoker();

@@ -3,6 +3,7 @@
 // the hands and piles showing at their slot centres, the trash off screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -229,6 +230,48 @@ TEST_F(HudRender, ADealtTwoSeatRoundShowsBothSeatsBesideTheirHands) {
                               .SqrMagnitude(),
                           1e-4f);
     }
+}
+
+// With no card showing on the stock (a winning sequence has borrowed them,
+// or the stock ran out) the counter shows its out-of-cards face: a picture
+// in the face's colour over part of the counter, not a square of that colour.
+TEST_F(HudRender, TheStockCounterWithoutCardsShowsAPictureNotASquare) {
+    Build(1280, 720, false, true);
+    Deal(2, 1, 11);
+    Frames(60);
+    auto* stock = table->drawStack();
+    for (int i = 0; i < stock->Count(); ++i) stock->Item(i)->SetVisibility(false);
+    stock->RefreshDrawCounter();
+    Render(1280, 720, 2, "stock-counter");
+    ASSERT_TRUE(shot);
+    const auto* counter = hud->drawCounter.Get();
+    ASSERT_TRUE(counter && counter->GetObject().IsActiveInHierarchy());
+    const Engine::UI::Image* face = nullptr;
+    for (const auto& element : counter->embeddedLayouts)
+        if (element && element->GetObject().IsActiveInHierarchy()) face = element->outOfCards.Get();
+    ASSERT_TRUE(face && face->GetObject().IsActiveInHierarchy()) << "the out-of-cards face";
+    const Color32 colour = ToColor32(face->GetColor());
+    const auto isFace = [&](Color32 p) {
+        return std::abs(p.r - colour.r) < 40 && std::abs(p.g - colour.g) < 40 &&
+               std::abs(p.b - colour.b) < 40;
+    };
+    // The face's pixels near the counter, and the box round them.
+    const Engine::Vector2 centre =
+        Engine::UI::RectTransform::Of(counter->GetObject())->AnchoredPosition();
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20), inColour = 0;
+    for (int dy = -80; dy <= 80; ++dy)
+        for (int dx = -80; dx <= 80; ++dx) {
+            const Engine::Vector2 at{centre.x + static_cast<float>(dx),
+                                     centre.y + static_cast<float>(dy)};
+            if (!isFace(HudPixelAt(at))) continue;
+            ++inColour;
+            x0 = std::min(x0, dx), x1 = std::max(x1, dx);
+            y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+        }
+    ASSERT_GT(inColour, 20) << "the face shows nothing";
+    const int box = (x1 - x0 + 1) * (y1 - y0 + 1);
+    EXPECT_LT(inColour, box * 6 / 10)
+        << "a block of the face's colour, " << x1 - x0 + 1 << " x " << y1 - y0 + 1;
 }
 
 TEST_F(HudRender, TheGoOutButtonLiesOverRestingCardsAndUnderADraggedOne) {

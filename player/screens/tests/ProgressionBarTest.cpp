@@ -138,7 +138,10 @@ TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
     BarFixture fx;
     fx.Show(true);
     auto& e = fx.Shown();
-    Engine::Object& avatar = *e.avatarAnimationComponent;
+    ASSERT_TRUE(e.avatarAnimationComponent && e.nudgeAnimationClip && e.idleAnimationClip);
+    Engine::Object& avatar = e.avatarAnimationComponent->GetObject();
+    // The template's clips: a pulse to 1.15 and back in 0.5 s, a breath to 1.04.
+    constexpr float kNudgeScale = 1.15f, kIdleScale = 1.04f;
     fx.Steps(2);
     EXPECT_TRUE(e.IsIdlePlaying());
     fx.cosmetics = true;
@@ -150,7 +153,7 @@ TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
         fx.Step(0.025f);
         largest = std::max(largest, avatar.GetTransform().LocalScale().x);
     }
-    EXPECT_NEAR(largest, e.nudgeScale, 0.02f);
+    EXPECT_NEAR(largest, kNudgeScale, 0.02f);
     fx.Steps(10, 0.025f);
     EXPECT_TRUE(e.IsNudgePlaying()) << "it repeats";
     // Not interactable: no nudge; the idle breath takes over from rest scale.
@@ -159,7 +162,7 @@ TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
     EXPECT_FLOAT_EQ(avatar.GetTransform().LocalScale().x, 1.0f);
     fx.Steps(12);
     EXPECT_GT(avatar.GetTransform().LocalScale().x, 1.0f);
-    EXPECT_LE(avatar.GetTransform().LocalScale().x, e.idleScale + 1e-4f);
+    EXPECT_LE(avatar.GetTransform().LocalScale().x, kIdleScale + 1e-4f);
 }
 
 TEST(ProgressionBar, TitlesListOpensClosesAndHidesOnALayoutChange) {

@@ -148,17 +148,26 @@ void ExpectVisibleRowsInOrder(PixelFixture& fx, KVTListViewController& list, con
     EXPECT_GE(shown, 3) << what;
 }
 
+// The settings list of plain settings, shown on the fixture's screen.
+struct ShownSettings {
+    PlainSettings settings;
+    RecordingOwner owner;
+    Rummy::Menus::RummySettingsMenu menu{owner, settings.Fields()};
+    KVTListViewController* list = nullptr;
+    explicit ShownSettings(PixelFixture& fx) : list(menu.PreCacheSettingsMenu(*fx.ui, fx.world)) {
+        if (list == nullptr) return;
+        menu.UpdateSettingsMenu();
+        fx.ui->ShowView(list);
+        fx.Steps(12);
+    }
+};
+
 TEST_P(MenuScreensPixels, SettingsRowsInListOrderInsideTheSafeArea) {
     const Device d = GetParam();
     PixelFixture fx(d);
-    PlainSettings settings;
-    RecordingOwner owner;
-    Rummy::Menus::RummySettingsMenu menu(owner, settings.Fields());
-    KVTListViewController* list = menu.PreCacheSettingsMenu(*fx.ui, fx.world);
+    ShownSettings shown(fx);
+    KVTListViewController* list = shown.list;
     ASSERT_NE(list, nullptr);
-    menu.UpdateSettingsMenu();
-    fx.ui->ShowView(list);
-    fx.Steps(12);
     fx.Render("settings");
     ExpectVisibleRowsInOrder(fx, *list, "settings");
     const Engine::Rect done =
@@ -173,14 +182,9 @@ TEST_P(MenuScreensPixels, SettingsRowsInListOrderInsideTheSafeArea) {
 TEST_P(MenuScreensPixels, SettingsCustomizationRowsShowTheirIcons) {
     const Device d = GetParam();
     PixelFixture fx(d);
-    PlainSettings settings;
-    RecordingOwner owner;
-    Rummy::Menus::RummySettingsMenu menu(owner, settings.Fields());
-    KVTListViewController* list = menu.PreCacheSettingsMenu(*fx.ui, fx.world);
+    ShownSettings shown(fx);
+    KVTListViewController* list = shown.list;
     ASSERT_NE(list, nullptr);
-    menu.UpdateSettingsMenu();
-    fx.ui->ShowView(list);
-    fx.Steps(12);
     fx.Render("settings_icons");
     using LinkView = KVTListViewEntryViewLink;
     std::vector<Engine::UI::Image*> icons;
