@@ -1,7 +1,8 @@
 // The small replies about the player, as anything on the network (or the
 // nickname dialog) could send them: the first byte picks the reply, the rest
 // is its body.
-//   player id: an id is kept only from a reply that is exactly its number;
+//   player id: an id is kept only from a reply that is nothing but its
+//     number;
 //   nickname server: every body and status is one of the three events;
 //   nickname dialog: the Base64 name, sanitized, holds no line break or tab,
 //     and the request made with it keeps the configured address and its
@@ -27,7 +28,13 @@ void PlayerId(const std::string& body) {
     static Engine::Net::HttpClient http;
     static KVT::Common::KVTPlayerIDManager manager(http);
     manager.OnReply(body);
-    if (manager.HasValidPlayerID()) Fuzz::Check(std::to_string(manager.GetPlayerID()) == body);
+    if (!manager.HasValidPlayerID()) return;
+    // Nothing but the number: an optional minus and digits (leading zeros
+    // among them, "06" is the integer 6), whose value is the id.
+    const std::size_t digitsFrom = !body.empty() && body[0] == '-' ? 1 : 0;
+    Fuzz::Check(body.size() > digitsFrom &&
+                body.find_first_not_of("0123456789", digitsFrom) == std::string::npos);
+    Fuzz::Check(std::stoll(body) == manager.GetPlayerID());
 }
 
 void NicknameServer(long status, const std::string& body) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/analytics/KVTDesktopFirebaseHandler.h"
+#include "platform/log/KVTEngineLog.h"
 #include "platform/remoteconfig/KVTDesktopRemoteConfigClient.h"
 #include "platform/remoteconfig/KVTFileRemoteConfigClient.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -224,6 +226,33 @@ TEST_F(WrapperTest, ValuesAndValueFilesOverTheirCapsAreLeftOut) {
     fs::create_symlink("/dev/zero", file);
     EXPECT_FALSE(fileClient->Fetch());
     EXPECT_EQ(config.GetRemoteConfigValueString("small", ""), "1");
+}
+
+// A values file that is there but no plain file (a link to an endless device,
+// a folder) is reported for what it is, never as missing.
+TEST_F(WrapperTest, AValuesFileThatIsNoPlainFileIsReportedForWhatItIs) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* logged;
+    } cases[] = {
+        {"missing", [](const fs::path&) {}, "cannot be found"},
+        {"link to the zero device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "is larger than"},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path values = folder / (std::string("values_") + c.what);
+        c.make(values);
+        std::string logged;
+        auto previous =
+            KVT::Platform::SetEngineLogSink([&](std::string_view line) { logged += line; });
+        KVTFileRemoteConfigClient client(values, [] { return 0.0; });
+        EXPECT_FALSE(client.Fetch());
+        KVT::Platform::SetEngineLogSink(std::move(previous));
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+    }
 }
 
 TEST_F(WrapperTest, NoConfiguredFileIsAServiceWithNothingNewNotAFailure) {

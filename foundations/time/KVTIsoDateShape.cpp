@@ -58,4 +58,10 @@ bool IsIsoDateTimeShape(std::string_view text) {
     return Zone(text, at);
 }
 
+bool IsoDateTimeHasSeconds(std::string_view text) {
+    // "YYYY-MM-DDThh:mm" is 16 characters; seconds follow their colon.
+    constexpr std::size_t kSecondsColon = 16;
+    return text.size() > kSecondsColon && text[kSecondsColon] == ':';
+}
+
 }  // namespace KVT::Common

@@ -12,4 +12,9 @@ namespace KVT::Common {
 // 1-12, day 1-31, hour 0-23, minute and second 0-59, offset hours 0-23.
 bool IsIsoDateTimeShape(std::string_view text);
 
+// Whether a text of that shape gives its seconds. A parse whose format asks
+// for seconds must not be given a text without them: the date library then
+// reads the missing seconds as a NaN and converts it (undefined behaviour).
+bool IsoDateTimeHasSeconds(std::string_view text);
+
 }  // namespace KVT::Common

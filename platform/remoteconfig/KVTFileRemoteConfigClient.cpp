@@ -22,10 +22,13 @@ double KVTFileRemoteConfigClient::Now() const {
 KVTFileRemoteConfigClient::Stamp KVTFileRemoteConfigClient::ReadStamp() const {
     Stamp stamp;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file_, error)) return stamp;
+    // Anything at the path exists, a folder or a device among them: reading
+    // it tells what it is, where "cannot be found" would mislead.
+    if (!std::filesystem::exists(file_, error)) return stamp;
     stamp.exists = true;
     stamp.written = std::filesystem::last_write_time(file_, error);
-    stamp.size = std::filesystem::file_size(file_, error);
+    if (std::filesystem::is_regular_file(file_, error))
+        stamp.size = std::filesystem::file_size(file_, error);
     return stamp;
 }
 

@@ -1,6 +1,8 @@
 #include "player/emotes/TBXBanterEmoteStatistics.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,33 @@ namespace TBX::Emotes {
 
 using KVT::Common::KVTLogger;
 using Config = TBXEmoteTextBanterConfiguration;
+
+namespace {
+
+// The value as a 32-bit whole number, or none. The JSON reader keeps a number
+// above the signed 64-bit range as unsigned, which a signed read would wrap
+// (18446744073709551615 would read as -1), so both kinds are checked.
+std::optional<std::int32_t> WholeNumber(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<std::int32_t>(u);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto s = v.get<std::int64_t>();
+    if (s < INT32_MIN || s > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(s);
+}
+
+void ReadInt(const nlohmann::json& j, const char* key, std::int32_t& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    const auto v = WholeNumber(*it);
+    if (!v) throw std::invalid_argument(std::string(key) + " is not a whole number in range");
+    out = *v;
+}
+
+}  // namespace
 
 void TBXBanterEmoteStatistics::UpdateBanterShownStatistics(bool isForAppUser,
                                                            const TBXEmoteRequest& request,
@@ -74,28 +103,17 @@ TBXBanterEmoteStatistics TBXBanterEmoteStatistics::Deserialize(std::string_view 
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw std::invalid_argument("banter statistics are not a JSON object");
-    auto readInt = [&j](const char* key, std::int32_t& out) {
-        const auto it = j.find(key);
-        if (it == j.end()) return;
-        if (!it->is_number_integer())
-            throw std::invalid_argument(std::string(key) + " is not a whole number");
-        const auto v = it->get<std::int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX)
-            throw std::invalid_argument(std::string(key) + " is out of range");
-        out = static_cast<std::int32_t>(v);
-    };
-    readInt("totalAmountTextReactionsUsedAllTime", stats.totalAmountTextReactionsUsedAllTime);
-    readInt("totalAmountBotTextSentAllTime", stats.totalAmountBotTextSentAllTime);
-    readInt("totalAmountBotInitiatedTextSentAllTime", stats.totalAmountBotInitiatedTextSentAllTime);
+    ReadInt(j, "totalAmountTextReactionsUsedAllTime", stats.totalAmountTextReactionsUsedAllTime);
+    ReadInt(j, "totalAmountBotTextSentAllTime", stats.totalAmountBotTextSentAllTime);
+    ReadInt(j, "totalAmountBotInitiatedTextSentAllTime",
+            stats.totalAmountBotInitiatedTextSentAllTime);
     if (const auto it = j.find("userSentBanterTriggerIds"); it != j.end()) {
         if (!it->is_array()) throw std::invalid_argument("userSentBanterTriggerIds is not a list");
         for (const auto& v : *it) {
-            if (!v.is_number_integer() || v.get<std::int64_t>() < INT32_MIN ||
-                v.get<std::int64_t>() > INT32_MAX)
-                throw std::invalid_argument("userSentBanterTriggerIds holds a non-number");
-            const auto id = static_cast<std::int32_t>(v.get<std::int64_t>());
+            const auto id = WholeNumber(v);
+            if (!id) throw std::invalid_argument("userSentBanterTriggerIds holds a non-number");
             auto& ids = stats.userSentBanterTriggerIds;
-            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+            if (std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
         }
     }
     return stats;

@@ -28,6 +28,16 @@ std::string RegimeName(Designation d) {
     return d == Designation::CCPA ? "CCPA" : d == Designation::GDPR ? "GDPR" : "ROW";
 }
 
+// The claim code as it may go into an address, or none: a code of "." or ".."
+// would be a path segment that moves the status address up its path (percent
+// encoding does not help, addresses read "%2E" as a dot), so it is no code.
+std::string UsableClaimCode(std::string code, std::string_view from) {
+    if (code != "." && code != "..") return code;
+    KVTLogger::LogWarning("KVTUserDataRightsManager: the claim code \"" + code + "\" " +
+                          std::string(from) + " is refused");
+    return {};
+}
+
 }  // namespace
 
 KVTUserDataRightsManager::KVTUserDataRightsManager(KVTIUserDataRightsUI& ui,
@@ -49,7 +59,8 @@ void KVTUserDataRightsManager::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTUserDataRightsManager::LoadMyData(KVTIStorageReader& reader) {
-    claimCode_ = reader.GetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, "").value_or("");
+    claimCode_ = UsableClaimCode(
+        reader.GetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, "").value_or(""), "stored");
     claimDate_ = reader.GetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, System::DateTime());
 }
 
@@ -403,14 +414,14 @@ KVTUserDataRightsManager::ParseStatus(const KVTRESTResponse& r) {
         return std::nullopt;
     }
     // Both fields may be missing: a missing status reads as received, a
-    // missing (or non-text) claim code as none.
+    // missing (or non-text, or dot-segment) claim code as none.
     const auto text = [&](const char* key) {
         const auto it = json.find(key);
         return it == json.end() || !it->is_string() ? std::string() : it->get<std::string>();
     };
     PortabilityRequestStatusResponse status;
     status.requestStatus = text("requestStatus");
-    status.claimCode = text("claimCode");
+    status.claimCode = UsableClaimCode(text("claimCode"), "of the reply");
     return status;
 }
 

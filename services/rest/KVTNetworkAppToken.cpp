@@ -24,12 +24,13 @@ System::DateTime ToUtc(System::DateTime time) {
     return time.Kind() == System::DateTimeKind::Utc ? time : time.ToUniversalTime();
 }
 
-// An ISO 8601 date-time: with "Z" or a numeric offset, or without a zone
-// (read as UTC); fractions of a second allowed. None when the whole text is
+// An ISO 8601 date-time with seconds: with "Z" or a numeric offset, or
+// without a zone (read as UTC); fractions of a second allowed. None when the whole text is
 // not one of those.
 std::optional<System::DateTime> ParseIsoUtc(const std::string& text) {
-    // The date library is only given text of the right shape.
-    if (!IsIsoDateTimeShape(text)) {
+    // The date library is only given text of the right shape, with the
+    // seconds every format here reads.
+    if (!IsIsoDateTimeShape(text) || !IsoDateTimeHasSeconds(text)) {
         KVTLogger::LogWarning("[AppToken] The token's expiry time does not read as a date");
         return std::nullopt;
     }

@@ -200,7 +200,11 @@ TEST_F(EmoteLayer, StatisticsCountShownLinesAndMalformedStoredOnesStartFromZero)
               R"("totalAmountBotInitiatedTextSentAllTime":1,"userSentBanterTriggerIds":[3100]})");
 
     for (const char* stored : {"{not json", R"({"totalAmountBotTextSentAllTime":"many"})",
-                               R"({"userSentBanterTriggerIds":5})", "[1,2]"}) {
+                               R"({"userSentBanterTriggerIds":5})", "[1,2]",
+                               // Beyond the signed 64-bit range, kept unsigned by the
+                               // reader: out of range, never a wrapped -1.
+                               R"({"totalAmountBotTextSentAllTime":18446744073709551615})",
+                               R"({"userSentBanterTriggerIds":[18446744073709551615]})"}) {
         SCOPED_TRACE(stored);
         KVT::Common::KVTDictionaryStorage store;
         store.SetString(TBXBanterEmoteStatistics::SAVE_KEY, std::string(stored));

@@ -282,6 +282,12 @@ TEST_F(DataRights, ExportRepliesShowTheStatusScreenUnlessTheyAreNoJsonObject) {
         // Without a claim code none is stored; the status still shows.
         {R"({"requestStatus":"Opened"})", "GDPR_PORTABILITY_STATUS_IN_PROGRESS", ""},
         {R"({"claimCode":5,"requestStatus":"Completed"})", "GDPR_PORTABILITY_STATUS_READY", ""},
+        // A code that is a dot segment would move the status address up its
+        // path: it is no code.
+        {R"({"claimCode":"..","requestStatus":"Opened"})", "GDPR_PORTABILITY_STATUS_IN_PROGRESS",
+         ""},
+        {R"({"claimCode":"."})", "GDPR_PORTABILITY_STATUS_RECEIVED", ""},
+        {R"({"claimCode":"..."})", "GDPR_PORTABILITY_STATUS_RECEIVED", "..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -308,6 +314,20 @@ TEST_F(DataRights, ExportRepliesShowTheStatusScreenUnlessTheyAreNoJsonObject) {
         EXPECT_EQ(ui.loading, 0);
     }
     EXPECT_EQ(Manager::StatusTextKey("In Progress"), Manager::StatusTextKey("Opened"));
+}
+
+// A stored dot-segment code is no request: the status is never asked at the
+// address it would change.
+TEST_F(DataRights, AStoredDotSegmentClaimCodeIsNoRequest) {
+    for (const char* code : {".", ".."}) {
+        SCOPED_TRACE(code);
+        KVTDictionaryStorage stored;
+        stored.SetString(Manager::PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, std::string(code));
+        stored.SetDateTime(Manager::PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, KVTDateTime::Now());
+        rights->LoadMyData(stored);
+        EXPECT_EQ(rights->portabilityRequestClaimCode(), "");
+        EXPECT_FALSE(rights->HasValidPortabilityRequest());
+    }
 }
 
 TEST_F(DataRights, ExportValidForAYearByTheAppClock) {

@@ -39,11 +39,19 @@ std::optional<System::DateTime> KVTDynamicContentPromo::ParseLocalDateTime(
         Common::KVTLogger::LogWarning("[DLC] A promotion date does not read as a date");
         return std::nullopt;
     }
-    for (const char* zoned : {"%FT%T%Ez", "%FT%TZ"})
-        if (const auto micros = ReadWhole(text, zoned))
-            if (const auto utc = FromMicros(*micros, System::DateTimeKind::Utc))
-                return utc->ToLocalTime();
-    for (const char* local : {"%FT%T", "%F %T", "%FT%R", "%F"})
+    // Formats that read seconds only for a text that has them (see
+    // IsoDateTimeHasSeconds); a time without seconds reads only as local.
+    if (Common::IsoDateTimeHasSeconds(text)) {
+        for (const char* zoned : {"%FT%T%Ez", "%FT%TZ"})
+            if (const auto micros = ReadWhole(text, zoned))
+                if (const auto utc = FromMicros(*micros, System::DateTimeKind::Utc))
+                    return utc->ToLocalTime();
+        for (const char* local : {"%FT%T", "%F %T"})
+            if (const auto micros = ReadWhole(text, local))
+                return FromMicros(*micros, System::DateTimeKind::Local);
+        return std::nullopt;
+    }
+    for (const char* local : {"%FT%R", "%F"})
         if (const auto micros = ReadWhole(text, local))
             return FromMicros(*micros, System::DateTimeKind::Local);
     return std::nullopt;

@@ -221,7 +221,11 @@ TEST_F(AppToken, ExpiryFormsAreReadInUtc) {
           Case{"2026-12-30T06:00:00+9223372036854775808", false, DateTime()},
           Case{"2026-12-30T06:00:00-99:99", false, DateTime()},
           Case{"2026-12-30T06:00:00.1234567890123Z", false, DateTime()},
-          Case{"2026-13-30T06:00:00Z", false, DateTime()}}) {
+          Case{"2026-13-30T06:00:00Z", false, DateTime()},
+          // Every form reads seconds: a time without them is refused before
+          // the date library would read the missing seconds as a NaN.
+          Case{"2026-12-30T06:00", false, DateTime()}, Case{"2026-12-30T06:00Z", false, DateTime()},
+          Case{"2026-12-30T06:00+02:00", false, DateTime()}}) {
         KVTNetworkAppToken::AppTokenContext context({}, "", "");
         context.InitializeFromJson(TokenReply("t", c.expiresAt));
         EXPECT_EQ(!context.token().empty(), c.valid) << c.expiresAt;

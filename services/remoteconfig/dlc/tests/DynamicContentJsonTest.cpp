@@ -49,11 +49,17 @@ TEST(DynamicContentJson, DateTextsReadAsLocalTimes) {
           Case{"2027-06-10T12:00:00.250Z", true}, Case{"10/06/2027", false}, Case{"", false},
           Case{"2027-06-10T12:00:00Zjunk", false}, Case{"2027-01-01T10:0r0:00Z", false},
           Case{"2027-06-10T12:00:00+9223372036854775808", false},
-          Case{"2027-06-10T12:00:00-99:99", false}, Case{"2027-06-10 12:00:00", true}})
+          Case{"2027-06-10T12:00:00-99:99", false}, Case{"2027-06-10 12:00:00", true},
+          // Without seconds only the local form reads; a format that asks for
+          // seconds is never given such a text (it would read a NaN).
+          Case{"2027-06-10T12:00", true}, Case{"2027-06-10T12:00Z", false},
+          Case{"2027-06-10T12:00+02:00", false}, Case{"2027-06-10 12:00", false}})
         EXPECT_EQ(KVTDynamicContentPromo::ParseLocalDateTime(c.text).has_value(), c.reads)
             << c.text;
     EXPECT_EQ(KVTDynamicContentPromo::ParseLocalDateTime("2027-06-10T12:00:00Z"),
               KVTDynamicContentPromo::ParseLocalDateTime("2027-06-10T14:00:00+02:00"));
+    EXPECT_EQ(KVTDynamicContentPromo::ParseLocalDateTime("2027-06-10T12:00"),
+              KVTDynamicContentPromo::ParseLocalDateTime("2027-06-10T12:00:00"));
 }
 
 // Numbers that are no whole numbers skip their entry like a wrong type: a
