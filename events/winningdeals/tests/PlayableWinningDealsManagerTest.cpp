@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,13 +62,15 @@ public:
         return deal.type == Type::Daily ? 1 : 0;
     }
     std::optional<std::string> GetValidNicknameUUID() const override { return nicknameUuid; }
-    // Counts the replies the manager has handled.
+    // Counts the replies the manager has handled; a reply that lands after
+    // this manager is gone is passed on but counted nowhere.
     KVT::Common::KVTRESTRequestHandle RequestWinningDealAsynch(
         QueryDictionary& params, RESTResponseHandler callback) override {
+        std::weak_ptr<char> alive = countingAlive_;
         return KVTPlayableWinningDealsManager::RequestWinningDealAsynch(
-            params, [this, callback](const KVT::Common::KVTRESTResponse& r) {
+            params, [this, alive, callback](const KVT::Common::KVTRESTResponse& r) {
                 callback(r);
-                ++handledReplies;
+                if (!alive.expired()) ++handledReplies;
             });
     }
     using KVTPlayableWinningDealsManager::RequestWinningDealAsynch;
@@ -76,6 +79,9 @@ public:
     std::int32_t currentType = 0;
     std::optional<std::string> nicknameUuid;
     int handledReplies = 0;
+
+private:
+    std::shared_ptr<char> countingAlive_ = std::make_shared<char>();
 };
 
 class TestLogicState : public KVT::Common::KVTGameLogicState {
