@@ -344,3 +344,36 @@ TEST_F(GameFixture, TheBouncesThrowFromSuitPileStacksUnderTheDeckThatGoAtTheEnd)
 }
 
 }  // namespace
+
+namespace {
+
+// The bounce trail throws from the table's stacks when it is given some,
+// except for an event deal, which throws from suit piles of its own.
+TEST_F(GameFixture, TheBounceTrailBuildsItsOwnPilesForEventDealsOnly) {
+    using Trail = KVTWinningAnimationBounceTrail;
+    using Type = KVTDealBase::Type;
+    KVTCardStack& foundation = table.world.CreateObject("Foundation").Add<KVTCardStack>();
+    for (KVTCard* c : deck()->myCards()) foundation.AddAlways(c, false);
+    const std::vector<KVTCardStack*> origin{&foundation};
+    struct Case {
+        Type type;
+        bool ownPiles;
+    };
+    for (const Case c :
+         {Case{Type::Random, false}, Case{Type::WeeklyEvent, true}, Case{Type::HolidayEvent, true},
+          Case{Type::TravelEvent, true}, Case{Type::TravelSouvenirEvent, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        TableTest::TableDeal deal(deck());
+        deal.type = c.type;
+        table.game->deal = &deal;
+        Trail trail(Trail::BounceTrailMode::NORMAL, &origin, deck(), playfield, screen, card);
+        trail.StartSequence({});
+        EXPECT_EQ(trail.createdStacks, c.ownPiles);
+        EXPECT_EQ(SuitPiles(*deck()).size(), c.ownPiles ? 4u : 0u);
+        trail.CancelSequence(false, false);
+        table.world.RunFrame(1.0 / 60.0);
+        table.game->deal = nullptr;
+    }
+}
+
+}  // namespace

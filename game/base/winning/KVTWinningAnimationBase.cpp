@@ -118,7 +118,6 @@ void KVTWinningAnimationBase::Cleanup(bool performCallback) {
 void KVTWinningAnimationBase::ShowHUDAfterAnimation() {
     auto* ui = KVTIUIManagerBase::instance();
     if (!ui) return;
-    using Type = KVTDealBase::Type;
     const auto* logic = CurrentGameLogic();
     // A crown flying to its day while taps skip animations keeps the HUD as
     // that step has it.
@@ -127,11 +126,15 @@ void KVTWinningAnimationBase::ShowHUDAfterAnimation() {
         SequenceKindOf(game->winningSequencesQueue().currWinningSequence()) ==
             KVTWinningSequenceKind::Crown)
         return;
+    ui->ShowHUD(!IsCurrentDealAnEventDeal());
+}
+
+bool KVTWinningAnimationBase::IsCurrentDealAnEventDeal() {
+    using Type = KVTDealBase::Type;
+    const auto* logic = CurrentGameLogic();
     const KVTDealBase* deal = logic ? logic->currentDeal() : nullptr;
-    const bool eventDeal =
-        deal && (deal->type == Type::WeeklyEvent || deal->type == Type::HolidayEvent ||
-                 deal->type == Type::TravelEvent || deal->type == Type::TravelSouvenirEvent);
-    ui->ShowHUD(!eventDeal);
+    return deal && (deal->type == Type::WeeklyEvent || deal->type == Type::HolidayEvent ||
+                    deal->type == Type::TravelEvent || deal->type == Type::TravelSouvenirEvent);
 }
 
 void KVTWinningAnimationBase::SetAllCardsVisibility(bool visible, bool shadowVisible) {

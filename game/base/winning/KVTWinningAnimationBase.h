@@ -69,6 +69,8 @@ public:
 
     // Whether the game logic shows the collection popup for this win.
     static bool ShowingCollectionPopup();
+    // Whether the current deal is a weekly, holiday, travel or souvenir event's.
+    static bool IsCurrentDealAnEventDeal();
     void StartAnimationTimer(float duration);
     void StartAnimationTimeLimitTimer();
     void SetAllCardsVisibility(bool visible, bool shadowVisible);

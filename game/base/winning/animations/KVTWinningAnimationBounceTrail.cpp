@@ -54,7 +54,9 @@ void KVTWinningAnimationBounceTrail::StartSequence(std::function<void()> onCompl
     FlipAllCardsToFront();
     piles_.clear();
     std::erase(originStacks_, nullptr);
-    if (originStacks_.empty() || isDisplayingPreview()) {
+    // Previews and event deals throw from piles of their own, never from the
+    // table's stacks.
+    if (originStacks_.empty() || isDisplayingPreview() || IsCurrentDealAnEventDeal()) {
         deck_->ResetInitializingCardMapping();
         suitPiles_.Destroy();
         suitPiles_ =
