@@ -276,7 +276,9 @@ KVTSagaMapSceneView::ButtonObjects& KVTSagaMapSceneView::EnsureButton(
         }
         b.label = &MakeWorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kLabel, LABEL_SCALE);
     }
+    // The marker stands on the button's top rim, clear of its number.
     auto& marker = world_.CreateObject("MarkerPosition", *b.object);
+    marker.GetTransform().SetLocalPosition({0, MARKER_SPOT_Y, 0});
     button.markerPosition = KVTSagaMapTransform(&marker);
     // The glow round the current level, hidden until the button shows it.
     auto& glow = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
@@ -377,8 +379,12 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     const auto* marker = scroller.levelMarker();
     marker_->SetActive(marker && marker->active());
     if (marker) {
+        // The pin's tip on the marked node's top rim (its button at the
+        // selected size); it grows and shrinks from its tip.
+        const float rim = MARKER_SPOT_Y * scroller.definitions().selectedNodeScale;
+        const float half = markerSprite_->Size().y / 2 * marker->scale();
         marker_->GetTransform().SetLocalPosition(
-            {marker->position().x, marker->position().y + 0.6f, -1});
+            {marker->position().x, marker->position().y + rim + half, -1});
         marker_->GetTransform().SetLocalScale({marker->scale(), marker->scale(), 1});
     }
     const auto* blocker = scroller.levelBlocker();

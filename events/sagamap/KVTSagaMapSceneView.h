@@ -87,6 +87,8 @@ public:
     void SetShown(bool shown);
 
     static constexpr float NODE_SIZE = 1.1f;
+    // A button's marker spot above its centre: its top rim.
+    static constexpr float MARKER_SPOT_Y = NODE_SIZE / 2;
     // World units per label canvas unit: a font size of 12 is 0.4 units tall.
     static constexpr float LABEL_SCALE = 1.0f / 30.0f;
     static constexpr float PATH_WIDTH = 0.28f;

@@ -44,6 +44,17 @@ TEST_F(RenderedNodes, EveryNodeNotLockedShowsItsNumberAndALockedOneItsPadlock) {
     // Locked 9: the padlock, no number.
     EXPECT_GT(CountNear(At(9), 0.2f, kPadlock, 12), 20);
     EXPECT_EQ(CountNear(At(9), 0.2f, kNumber, 12), 0);
+    // The marker's pin stands on the current node's rim: none of its red
+    // over the number, its head above the node.
+    const auto pin = Engine::Texture::LoadFile(std::string(RUMMY_SOURCE_DIR) +
+                                               "/assets/sagamap/weekly/sprites/sagamap_marker.png");
+    ASSERT_TRUE(pin);
+    const Engine::Color32 red = pin->GetPixel(pin->Width() / 2, pin->Height() / 8);
+    EXPECT_EQ(CountNear(At(8), 0.25f, red, 30), 0);
+    const float rim =
+        KVTSagaMapSceneView::MARKER_SPOT_Y * scroller().definitions().selectedNodeScale;
+    const KVTMapPoint head{At(8).x, At(8).y + rim + 0.6f};
+    EXPECT_GT(CountNear(head, 0.2f, red, 30), 20);
     // The current level glows; the others do not.
     EXPECT_TRUE(scroller().GetNodeForLevel(8)->button()->highestUnlockLevelEffect.active);
     EXPECT_FALSE(scroller().GetNodeForLevel(7)->button()->highestUnlockLevelEffect.active);
