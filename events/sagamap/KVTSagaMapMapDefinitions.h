@@ -1,17 +1,22 @@
 #pragma once
 // The saga map definitions asset: label sizes, the templates of nodes,
 // marker and blocker, blocker spacing and exclusions, camera sizing, and the
-// scroller's element templates with where their nodes stand. Read from JSON
+// scroller's element templates with where their nodes stand and the scenery
+// that dresses them. Read from JSON
 // field by field: a missing or mistyped field keeps its default.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "events/sagamap/KVTMapPoint.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "events/sagamap/layout/KVTSagaMapElementCycle.h"
+#include "events/sagamap/layout/KVTSagaMapImageHolder.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::SagaMap {
@@ -25,6 +30,9 @@ struct KVTSagaMapElementTemplate {
     std::vector<float> decorationRotations;  // degrees, one per location
     float topDecorationHeightOffset = 0.0f;
     float bottomDecorationHeightOffset = 0.0f;
+    // The element's scenery group as written; each element made from the
+    // template reads its own holders from it. None: no scenery.
+    std::shared_ptr<const nlohmann::json> scenery;
 };
 
 struct KVTSagaMapDefinitionsAsset {
@@ -45,6 +53,8 @@ struct KVTSagaMapDefinitionsAsset {
     // Scale of the current level's node button.
     float selectedNodeScale = 1.0f;
     KVTScrollerSettings scroller;
+    // The scenery's pictures per holder type and its bare elements.
+    std::shared_ptr<const KVTSagaMapImageHolderConfiguration> imageHolderConfiguration;
     KVTSagaMapElementTemplate startingScrollElement;
     std::vector<KVTSagaMapElementTemplate> scrollElements;
 

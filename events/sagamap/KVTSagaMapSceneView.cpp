@@ -128,6 +128,18 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
     auto& e = elements_[slot];
     if (e.object) return;
     e.object = &world_.CreateObject(view.originalName(), *root_);
+    if (view.scenery) {
+        for (const auto& holder : view.scenery->holders) {
+            auto& o = world_.CreateObject("ImageHolder", *e.object);
+            o.GetTransform().SetLocalPosition(
+                {holder->localPosition.x, holder->localPosition.y, 0.5f});
+            auto& sprite = o.Add<Engine::SpriteRenderer>();
+            sprite.SetSortingOrder(SCENERY_SORTING_ORDER);
+            sprite.SetSize(holder->size);
+            o.SetActive(false);
+            e.scenery.push_back({&sprite, {}});
+        }
+    }
     for (const auto& node : view.levelNodes) {
         NodeObjects n{nullptr, {}, nullptr, nullptr};
         n.object = &Build(templates_.node, *e.object);
@@ -295,6 +307,20 @@ KVTSagaMapSceneView::ButtonObjects& KVTSagaMapSceneView::EnsureButton(
     return b;
 }
 
+void KVTSagaMapSceneView::SyncScenery(ElementObjects& e, const KVTSagaMapScrollerElement& view) {
+    if (!view.scenery) return;
+    static const std::optional<Engine::Sprite> kNone;
+    const auto& holders = view.scenery->holders;
+    for (std::size_t i = 0; i < holders.size() && i < e.scenery.size(); ++i) {
+        const auto& holder = *holders[i];
+        auto& shown = e.scenery[i];
+        // A holder without a picture of its type shows nothing.
+        const bool visible = holder.visible && !holder.sprite.empty();
+        shown.sprite->GetObject().SetActive(visible);
+        if (visible) FollowPicture(*shown.sprite, holder.sprite, shown.shownPath, kNone);
+    }
+}
+
 void KVTSagaMapSceneView::SyncButton(ButtonObjects& b, const KVTSagaMapLevelNodeButton& button) {
     const float s = button.GetNodeButtonLocalScale();
     b.object->GetTransform().SetLocalScale({s, s, 1});
@@ -334,6 +360,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
         e.object->SetName(view.name());
         e.object->SetActive(view.active);
         e.object->GetTransform().SetLocalPosition({0, view.localPosition().y, 0});
+        SyncScenery(e, view);
         for (std::size_t i = 0; i < view.levelNodes.size() && i < e.nodes.size(); ++i) {
             const auto& node = view.levelNodes[i];
             auto& n = e.nodes[i];

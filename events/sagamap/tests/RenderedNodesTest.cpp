@@ -15,16 +15,6 @@ const Engine::Color32 kPadlock{64, 64, 77, 255};
 
 class RenderedNodes : public RenderedMap {
 protected:
-    // Pixels of a colour in the square of half-width `half` round a point.
-    int CountNear(KVTMapPoint at, float half, Engine::Color32 colour, int tolerance = 30) const {
-        const Engine::Vector3 lo = camera->WorldToScreenPoint({at.x - half, at.y - half, 0});
-        const Engine::Vector3 hi = camera->WorldToScreenPoint({at.x + half, at.y + half, 0});
-        int n = 0;
-        for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x)
-            for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
-                n += Near(target->ReadPixel(x, target->Height() - 1 - y), colour, tolerance);
-        return n;
-    }
     KVTMapPoint At(std::int64_t level) {
         const auto spot = scroller().GetNodeSpotForLevel(level);
         return spot ? spot->position : KVTMapPoint{};
