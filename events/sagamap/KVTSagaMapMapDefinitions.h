@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,22 @@ struct KVTSagaMapDefinitionsAsset {
     std::shared_ptr<const KVTSagaMapImageHolderConfiguration> imageHolderConfiguration;
     KVTSagaMapElementTemplate startingScrollElement;
     std::vector<KVTSagaMapElementTemplate> scrollElements;
+
+    // The weekly event's own blocker spacing and exclusions, given with its
+    // configuration; 0 and none until then.
+    std::int32_t remoteBlockerLevelsDistance = 0;
+    std::vector<KVTBlockerRange> remoteBlockerExcludeLevels;
+
+    // The spacing in force: the event's own unless it is 0 or the asset's.
+    std::int32_t GetBlockerLevelsDistance() const {
+        return ChooseBlockerLevelsDistance(true, remoteBlockerLevelsDistance,
+                                           blockerLevelsDistance);
+    }
+    KVTBlockerExclusionMode GetBlockerExclusionMode() const { return blockerExclusionMode; }
+    // The event's own ranges when it has any, else the asset's.
+    std::span<const KVTBlockerRange> GetBlockerExcludeLevels() const {
+        return ChooseBlockerExcludeRanges(true, &remoteBlockerExcludeLevels, excludedBlockerLevels);
+    }
 
     // Defaults for every field the text lacks; nullopt (with a log line)
     // only for text that is not a JSON object.
