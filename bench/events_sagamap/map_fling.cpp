@@ -32,9 +32,9 @@ void BM_WeeklyMapFlingOverTenThousandLevels(benchmark::State& state) {
     const auto definitions = Definitions();
     auto controller = KVTSagaMapWorldSpaceController::Create(definitions, {});
     KVT::Events::KVTSagaMapWeeklyEventsConfigData config;
-    config.totalLevels = 10000;
-    config.badgeLevels = {100, 5000, 10000};
-    config.decorationLevels = {50, 4990, 5010};
+    config.totalNumLevels = 10000;
+    config.badgeObtainLevels = {100, 5000, 10000};
+    config.decorationConfigs = {50, 4990, 5010};
     controller->Configure(5000, config, nullptr);
     controller->ShowSagaMapElements(true);
     auto& scroller = controller->scrollView().scroller();

@@ -22,6 +22,7 @@ void KVTEventsRewardCollectionElements::DescribeFields(
         .Field("rewardScreenYearText", &E::rewardScreenYearText)
         .Field("rewardsCollectionGroupPrefab", &E::rewardsCollectionGroupPrefab)
         .Field("rewardScreenScroller", &E::rewardScreenScroller)
+        .Field("rewardScreenScrollRect", &E::rewardScreenScrollRect)
         .Field("buttonClose", &E::buttonClose)
         .Field("topMaskRect", &E::topMaskRect)
         .Field("bottomMaskRect", &E::bottomMaskRect);
@@ -149,8 +150,9 @@ KVT::UI::KVTRecyclingCellView* KVTEventsRewardCollectionElements::GetCellView(
         records.push_back(&records_[data[i]]);
         tiles.push_back(tile);
     }
-    row->SetRewardsInGroup(records, tiles,
-                           [this](KVTEventsRewardCollectionRewardBase& t) { ReturnTile(t); });
+    row->SetRewardsInGroup(records, tiles, [this](KVTEventsRewardCollectionRewardBase& t) {
+        ReturnRewardPrefabInstanceToPool(t);
+    });
     return row;
 }
 
@@ -172,7 +174,8 @@ KVTEventsRewardCollectionRewardBase* KVTEventsRewardCollectionElements::FetchTil
 }
 
 // A tile whose template has no pool is destroyed.
-void KVTEventsRewardCollectionElements::ReturnTile(KVTEventsRewardCollectionRewardBase& tile) {
+void KVTEventsRewardCollectionElements::ReturnRewardPrefabInstanceToPool(
+    KVTEventsRewardCollectionRewardBase& tile) {
     const auto known = tileTemplates_.find(&tile.GetObject());
     if (known == tileTemplates_.end()) {
         GetWorld().Destroy(tile.GetObject());

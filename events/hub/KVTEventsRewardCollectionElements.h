@@ -8,6 +8,7 @@
 // (Object id), "rewardPageLeftArrowButton", "rewardPageRightArrowButton"
 // (Button ids), "rewardScreenYearText" (Label id), "rewardsCollectionGroupPrefab"
 // (the row's template path), "rewardScreenScroller" (KVTRecyclingScrollList id),
+// "rewardScreenScrollRect" (RectTransform id of the masked view it scrolls in),
 // "buttonClose" (KVTTMPButton id), "topMaskRect", "bottomMaskRect"
 // (RectTransform ids).
 #include <map>
@@ -63,6 +64,8 @@ public:
     Engine::Handle<Engine::UI::Label> rewardScreenYearText;
     Engine::ResourceHandle<Engine::ObjectTemplate> rewardsCollectionGroupPrefab;
     Engine::Handle<KVT::UI::KVTRecyclingScrollList> rewardScreenScroller;
+    // The list's scroll view: the masked rectangle the rows scroll in.
+    Engine::Handle<Engine::UI::RectTransform> rewardScreenScrollRect;
     Engine::Handle<KVT::UI::KVTTMPButton> buttonClose;
     Engine::Handle<Engine::UI::RectTransform> topMaskRect, bottomMaskRect;
 
@@ -71,7 +74,8 @@ protected:
 
 private:
     KVTEventsRewardCollectionRewardBase* FetchTile(const std::string& templatePath);
-    void ReturnTile(KVTEventsRewardCollectionRewardBase& tile);
+    // Gives a tile back to the pool of its template.
+    void ReturnRewardPrefabInstanceToPool(KVTEventsRewardCollectionRewardBase& tile);
     KVTEventsRewardCollectionGroup* RowTemplate() const;
 
     std::shared_ptr<const KVTEventsRewardCollectionPrefabsSO> rewardCollectionPrefabs;

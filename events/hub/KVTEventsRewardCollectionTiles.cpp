@@ -55,7 +55,8 @@ float KVTEventsRewardCollectionGroup::GetCellSize() const {
 
 void KVTEventsRewardCollectionGroup::SetRewardsInGroup(
     const std::vector<const KVTRewardCollectionData*>& records,
-    const std::vector<KVTEventsRewardCollectionRewardBase*>& tiles, ReturnTile giveBack) {
+    const std::vector<KVTEventsRewardCollectionRewardBase*>& tiles,
+    ReturnRewardPrefabInstanceToPool giveBack) {
     delReturnRewardPrefabInstanceToPool = std::move(giveBack);
     ReturnAllRewardPrefabInstancesToPool();
     auto* container = rewardContainer.Get();

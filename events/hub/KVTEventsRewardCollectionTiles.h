@@ -42,7 +42,8 @@ public:
 
 class KVTEventsRewardCollectionGroup : public KVT::UI::KVTRecyclingCellView {
 public:
-    using ReturnTile = std::function<void(KVTEventsRewardCollectionRewardBase&)>;
+    using ReturnRewardPrefabInstanceToPool =
+        std::function<void(KVTEventsRewardCollectionRewardBase&)>;
     static void DescribeFields(Engine::FieldTable<KVTEventsRewardCollectionGroup>& t);
 
     int GetNumRewardsInGroup() const { return rewardsInGroup; }
@@ -50,7 +51,7 @@ public:
     // Gives the row's tiles back, then places one tile per record.
     void SetRewardsInGroup(const std::vector<const KVTRewardCollectionData*>& records,
                            const std::vector<KVTEventsRewardCollectionRewardBase*>& tiles,
-                           ReturnTile delReturnRewardPrefabInstanceToPool);
+                           ReturnRewardPrefabInstanceToPool delReturnRewardPrefabInstanceToPool);
     void ReturnAllRewardPrefabInstancesToPool();
     const std::vector<Engine::Handle<KVTEventsRewardCollectionRewardBase>>& tiles() const {
         return rewardPrefabInstances;
@@ -65,7 +66,7 @@ protected:
 
 private:
     std::vector<Engine::Handle<KVTEventsRewardCollectionRewardBase>> rewardPrefabInstances;
-    ReturnTile delReturnRewardPrefabInstanceToPool;
+    ReturnRewardPrefabInstanceToPool delReturnRewardPrefabInstanceToPool;
 };
 
 }  // namespace KVT::Events::UI

@@ -168,40 +168,73 @@ void KVTObjectiveHeaderAnimations::PrepareForIntro() {
     }
 }
 
-float KVTObjectiveHeaderAnimations::AddGleam(UI::KVTTweenSequenceController& sequence,
-                                             float delayOffset) {
+std::shared_ptr<UI::KVTTweenerBase> KVTObjectiveHeaderAnimations::GetGleamPositionTweener(
+    float delayOffset) {
     auto* gleam = objectiveGleamContainer.Get();
-    const float delay = gleamAnimationDelay + delayOffset;
-    if (!gleam) return delay + gleamAnimationDuration;
+    if (!gleam) return nullptr;
     gleam->GetObject().SetActive(false);
     gleam->SetAnchoredPosition({0, 0});
     const float w = OffScreenDistance();
     auto tween = std::make_shared<UI::KVTAnchoredPositionTweener>(
-        Vector2{-w, 0}, Vector2{w, 0}, gleam, gleamAnimationDuration, delay, Easing::Linear,
+        Vector2{-w, 0}, Vector2{w, 0}, gleam, gleamAnimationDuration,
+        gleamAnimationDelay + delayOffset, Easing::Linear,
         UI::KVTTweenerBase::OnTweenCompletedCallback{}, PlayStyle::Once, gleamAnimationCurve);
     Engine::Handle<Engine::UI::RectTransform> handle = gleam;
     tween->startCallbacks.Add([handle] {
         if (auto* g = handle.Get()) g->GetObject().SetActive(true);
     });
-    sequence.AddTweener(tween);
-    return delay + gleamAnimationDuration;
+    return tween;
 }
 
-float KVTObjectiveHeaderAnimations::AddPulse(UI::KVTTweenSequenceController& sequence, float delay,
-                                             ObjectiveHeaderType type) {
-    auto* bar = type == ObjectiveHeaderType::Challenge ? objectiveChallengeHeaderBar.Get()
-                                                       : objectiveHeaderBar.Get();
-    const float start = objectiveContainerScaleUpDelay + delay;
-    if (!bar) return start + objectiveContainerScaleUpDuration;
+std::shared_ptr<UI::KVTTweenerBase> KVTObjectiveHeaderAnimations::PlayScaleUpAnimation(
+    float delay, ObjectiveHeaderType headerType) {
+    auto* bar = headerType == ObjectiveHeaderType::Challenge ? objectiveChallengeHeaderBar.Get()
+                                                             : objectiveHeaderBar.Get();
+    if (!bar) return nullptr;
     auto& t = bar->GetObject().GetTransform();
-    auto tween = std::make_shared<UI::KVTScaleTweener>(
+    return std::make_shared<UI::KVTScaleTweener>(
         t.LocalScale(), Vector3{objectiveContainerScaleUp.x, objectiveContainerScaleUp.y, 0},
-        &bar->GetObject(), false, objectiveContainerScaleUpDuration, start, Easing::Linear,
+        &bar->GetObject(), false, objectiveContainerScaleUpDuration,
+        objectiveContainerScaleUpDelay + delay, Easing::Linear,
         UI::KVTTweenerBase::OnTweenCompletedCallback{}, scaleUpPlayStyle,
         objectiveContainerScaleUpCurve);
-    sequence.AddTweener(tween);
-    return start + objectiveContainerScaleUpDuration;
 }
+
+std::shared_ptr<UI::KVTTweenerBase> KVTObjectiveHeaderAnimations::ShowCompletedMessage(
+    float offset) {
+    auto* m = objectiveCompletedContainer.Get();
+    if (!m) return nullptr;
+    const Vector2 start = startingPositionObjectiveCompleteContainer;
+    auto message = std::make_shared<UI::KVTAnchoredPositionTweener>(
+        Vector2{-OffScreenDistance(), start.y}, start, m, completedMessageDuration,
+        completedMessageDelay + offset, Easing::Linear,
+        UI::KVTTweenerBase::OnTweenCompletedCallback{}, PlayStyle::Once, completedMessageCurve);
+    Engine::Handle<Engine::UI::RectTransform> handle = m;
+    message->startCallbacks.Add([handle] {
+        if (auto* r = handle.Get()) r->GetObject().SetActive(true);
+    });
+    return message;
+}
+
+std::shared_ptr<UI::KVTTweenerBase> KVTObjectiveHeaderAnimations::PlayCompletedParticles(
+    float offset, ObjectiveHeaderType headerType) {
+    Engine::Handle<Engine::ParticleEmitter> particles =
+        headerType == ObjectiveHeaderType::Challenge ? objectiveChallengeCompleteParticles.Get()
+                                                     : objectiveCompleteParticles.Get();
+    auto burst = std::make_shared<UI::KVTGenericTweener>(
+        offset, UI::KVTTweenerBase::OnTweenCompletedCallback{});
+    burst->startCallbacks.Add([particles] {
+        if (auto* p = particles.Get()) p->Play();
+    });
+    return burst;
+}
+
+namespace {
+// A step that has nothing to move is left out of the sequence.
+void AddStep(UI::KVTTweenSequenceController& sequence, std::shared_ptr<UI::KVTTweenerBase> step) {
+    if (step) sequence.AddTweener(std::move(step));
+}
+}  // namespace
 
 void KVTObjectiveHeaderAnimations::BuildIntroSequence(UI::KVTTweenSequenceController& sequence,
                                                       ObjectiveHeaderType type, float r,
@@ -248,7 +281,7 @@ void KVTObjectiveHeaderAnimations::BuildIntroSequence(UI::KVTTweenSequenceContro
             sequence.AddTweener(out);
         }
     }
-    AddGleam(sequence, slideDelay + slideDuration);
+    AddStep(sequence, GetGleamPositionTweener(slideDelay + slideDuration));
 
     const Vector2 centreLocal = ScreenCentreInParent();
     const Vector3 start = objectiveContainerStartingAnchoredPosition;
@@ -265,8 +298,9 @@ void KVTObjectiveHeaderAnimations::BuildIntroSequence(UI::KVTTweenSequenceContro
         if (clear) clear(false);
     });
     sequence.AddTweener(undim);
-    const float gleam2End = AddGleam(sequence, riseEnd);
-    AddPulse(sequence, gleam2End, type);
+    AddStep(sequence, GetGleamPositionTweener(riseEnd));
+    const float gleam2End = gleamAnimationDelay + riseEnd + gleamAnimationDuration;
+    AddStep(sequence, PlayScaleUpAnimation(gleam2End, type));
 
     sequence.onSequenceStarted.Add([dim = hooks.dim] {
         if (dim) dim(false);
@@ -299,29 +333,14 @@ void KVTObjectiveHeaderAnimations::BuildCompleteSequence(UI::KVTTweenSequenceCon
     });
     sequence.AddTweener(move);
 
-    const float messageDelay = completedMessageDelay + moveEnd;
-    if (auto* m = objectiveCompletedContainer.Get()) {
-        Engine::Handle<Engine::UI::RectTransform> handle = m;
-        auto message = std::make_shared<UI::KVTAnchoredPositionTweener>(
-            Vector2{-w, messageStart.y}, messageStart, m, completedMessageDuration, messageDelay,
-            Easing::Linear, UI::KVTTweenerBase::OnTweenCompletedCallback{}, PlayStyle::Once,
-            completedMessageCurve);
-        message->startCallbacks.Add([handle] {
-            if (auto* r = handle.Get()) r->GetObject().SetActive(true);
-        });
-        sequence.AddTweener(message);
-    }
-    const float gleamEnd = AddGleam(sequence, messageDelay + completedMessageDuration);
-    const float pulseEnd = AddPulse(sequence, gleamEnd, type);
-    Engine::Handle<Engine::ParticleEmitter> particles =
-        type == ObjectiveHeaderType::Challenge ? objectiveChallengeCompleteParticles.Get()
-                                               : objectiveCompleteParticles.Get();
-    auto burst = std::make_shared<UI::KVTGenericTweener>(
-        gleamEnd, UI::KVTTweenerBase::OnTweenCompletedCallback{});
-    burst->startCallbacks.Add([particles] {
-        if (auto* p = particles.Get()) p->Play();
-    });
-    sequence.AddTweener(burst);
+    AddStep(sequence, ShowCompletedMessage(moveEnd));
+    const float messageEnd = completedMessageDelay + moveEnd + completedMessageDuration;
+    AddStep(sequence, GetGleamPositionTweener(messageEnd));
+    const float gleamEnd = gleamAnimationDelay + messageEnd + gleamAnimationDuration;
+    AddStep(sequence, PlayScaleUpAnimation(gleamEnd, type));
+    const float pulseEnd =
+        objectiveContainerScaleUpDelay + gleamEnd + objectiveContainerScaleUpDuration;
+    AddStep(sequence, PlayCompletedParticles(gleamEnd, type));
     sequence.AddTweener(std::make_shared<UI::KVTGenericTweener>(
         pulseEnd + extraDelayAtEnd, UI::KVTTweenerBase::OnTweenCompletedCallback{}));
     sequence.onSequenceCleanup = [this, clear = hooks.clearDim](bool, bool) {

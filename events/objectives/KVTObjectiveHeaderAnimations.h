@@ -112,10 +112,23 @@ public:
     Engine::Vector2 startingPositionObjectiveCompleteContainer;
     Engine::Handle<Engine::UI::Label> objectiveChallengeTitleTextContainer;
 
+    // The steps both sequences use. Each waits its own delay plus the
+    // offset given, counted from the start of the sequence.
+    // The gleam sweeps from off screen left to off screen right, shown as it
+    // begins; none without a gleam.
+    std::shared_ptr<UI::KVTTweenerBase> GetGleamPositionTweener(float delayOffset);
+    // The bar of the header type pulses to objectiveContainerScaleUp; none
+    // without that bar.
+    std::shared_ptr<UI::KVTTweenerBase> PlayScaleUpAnimation(float delay,
+                                                             ObjectiveHeaderType headerType);
+    // The completion message slides in from the left, shown as it begins;
+    // none without a message.
+    std::shared_ptr<UI::KVTTweenerBase> ShowCompletedMessage(float offset);
+    // A wait that plays the particles of the header type as it begins.
+    std::shared_ptr<UI::KVTTweenerBase> PlayCompletedParticles(float offset,
+                                                               ObjectiveHeaderType headerType);
+
 private:
-    // The end (delay + duration) of the last tweener added.
-    float AddGleam(UI::KVTTweenSequenceController& sequence, float delayOffset);
-    float AddPulse(UI::KVTTweenSequenceController& sequence, float delay, ObjectiveHeaderType type);
     // The screen centre in the container parent's space.
     Engine::Vector2 ScreenCentreInParent() const;
 };

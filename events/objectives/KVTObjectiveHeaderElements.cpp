@@ -316,19 +316,23 @@ void KVTObjectiveHeaderElements::PlayObjectiveCompleteAnimation(UI::KVTBackgroun
     _objectiveHeaderAnimations.BuildCompleteSequence(*sequence, GetObjectiveHeaderForCurrentDeal(),
                                                      HooksFor(dimmer));
     // The callback runs when the sequence ends or is cancelled, once.
-    sequence->onSequenceCompleted = [this](bool, bool) {
-        tweenSequence_->onSequenceCompleted = nullptr;
-        auto callback = std::move(onObjectiveCompletedAnimationFinished);
-        onObjectiveCompletedAnimationFinished = nullptr;
-        if (!callback) return;
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            KVTLogger::LogException(e);
-        }
+    sequence->onSequenceCompleted = [this](bool isCancelled, bool isUndo) {
+        OnOutroSequenceCompleted(isCancelled, isUndo);
     };
     tweenSequence_ = std::move(sequence);
     tweenSequence_->StartSequence();
+}
+
+void KVTObjectiveHeaderElements::OnOutroSequenceCompleted(bool, bool) {
+    if (tweenSequence_) tweenSequence_->onSequenceCompleted = nullptr;
+    auto callback = std::move(onObjectiveCompletedAnimationFinished);
+    onObjectiveCompletedAnimationFinished = nullptr;
+    if (!callback) return;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        KVTLogger::LogException(e);
+    }
 }
 
 }  // namespace KVT::Objectives

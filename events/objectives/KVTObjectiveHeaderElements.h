@@ -131,6 +131,9 @@ private:
     void SetObjectiveHeaderType(const KVTObjectiveGoal& goal, ObjectiveHeaderType headerType);
     KVTObjectiveHeaderAnimations::Hooks HooksFor(UI::KVTBackgroundDimmer* dimmer);
     void OnDimmerClicked(UI::KVTBackgroundDimmer& dimmer);
+    // The completion presentation ended or was cancelled: its caller hears
+    // it once.
+    void OnOutroSequenceCompleted(bool isCancelled, bool isUndo);
     void PlayIntroSound(bool up);
     const Common::KVTDealBase* CurrentDeal() const;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "events/sagamap/KVTSagaMapSceneryReader.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -64,6 +65,8 @@ KVTSagaMapElementTemplate ReadTemplate(const json& j) {
         }
     }
     t.metrics.amountOfItemsInElement = static_cast<std::int32_t>(t.nodePositions.size());
+    if (const auto it = j.find("scenery"); it != j.end() && it->is_object())
+        t.scenery = std::make_shared<const json>(*it);
     return t;
 }
 
@@ -114,6 +117,8 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
         Read(*it, "scrollDeceleration", s.scrollDeceleration);
         Read(*it, "minDragDistanceToCancelButtons", s.minDragDistanceToCancelButtons);
     }
+    if (const auto it = j.find("imageHolderConfiguration"); it != j.end())
+        d.imageHolderConfiguration = ReadImageHolderConfiguration(*it);
     if (const auto it = j.find("startingScrollElement"); it != j.end())
         d.startingScrollElement = ReadTemplate(*it);
     if (const auto it = j.find("scrollElements"); it != j.end() && it->is_array())

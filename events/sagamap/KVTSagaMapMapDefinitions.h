@@ -1,17 +1,23 @@
 #pragma once
 // The saga map definitions asset: label sizes, the templates of nodes,
 // marker and blocker, blocker spacing and exclusions, camera sizing, and the
-// scroller's element templates with where their nodes stand. Read from JSON
+// scroller's element templates with where their nodes stand and the scenery
+// that dresses them. Read from JSON
 // field by field: a missing or mistyped field keeps its default.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "events/sagamap/KVTMapPoint.h"
 #include "events/sagamap/layout/KVTSagaMapBlockerRules.h"
 #include "events/sagamap/layout/KVTSagaMapElementCycle.h"
+#include "events/sagamap/layout/KVTSagaMapImageHolder.h"
 #include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 
 namespace KVT::SagaMap {
@@ -25,6 +31,9 @@ struct KVTSagaMapElementTemplate {
     std::vector<float> decorationRotations;  // degrees, one per location
     float topDecorationHeightOffset = 0.0f;
     float bottomDecorationHeightOffset = 0.0f;
+    // The element's scenery group as written; each element made from the
+    // template reads its own holders from it. None: no scenery.
+    std::shared_ptr<const nlohmann::json> scenery;
 };
 
 struct KVTSagaMapDefinitionsAsset {
@@ -45,8 +54,26 @@ struct KVTSagaMapDefinitionsAsset {
     // Scale of the current level's node button.
     float selectedNodeScale = 1.0f;
     KVTScrollerSettings scroller;
+    // The scenery's pictures per holder type and its bare elements.
+    std::shared_ptr<const KVTSagaMapImageHolderConfiguration> imageHolderConfiguration;
     KVTSagaMapElementTemplate startingScrollElement;
     std::vector<KVTSagaMapElementTemplate> scrollElements;
+
+    // The weekly event's own blocker spacing and exclusions, given with its
+    // configuration; 0 and none until then.
+    std::int32_t remoteBlockerLevelsDistance = 0;
+    std::vector<KVTBlockerRange> remoteBlockerExcludeLevels;
+
+    // The spacing in force: the event's own unless it is 0 or the asset's.
+    std::int32_t GetBlockerLevelsDistance() const {
+        return ChooseBlockerLevelsDistance(true, remoteBlockerLevelsDistance,
+                                           blockerLevelsDistance);
+    }
+    KVTBlockerExclusionMode GetBlockerExclusionMode() const { return blockerExclusionMode; }
+    // The event's own ranges when it has any, else the asset's.
+    std::span<const KVTBlockerRange> GetBlockerExcludeLevels() const {
+        return ChooseBlockerExcludeRanges(true, &remoteBlockerExcludeLevels, excludedBlockerLevels);
+    }
 
     // Defaults for every field the text lacks; nullopt (with a log line)
     // only for text that is not a JSON object.

@@ -1,7 +1,10 @@
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
+#include "events/sagamap/KVTSagaMapSceneryReader.h"
 #include "events/sagamap/KVTSplinePath.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -150,6 +153,8 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
         view.levelNodes[i].localPosition = t.nodePositions[i];
         view.levelNodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
     }
+    if (t.scenery)
+        view.scenery = ReadImageHolderGroup(*t.scenery, definitions_.imageHolderConfiguration);
     // The scroll view's handlers are read when a node fires, so handlers set
     // after the element was made still reach it.
     view.HookIntoPointerEvents(

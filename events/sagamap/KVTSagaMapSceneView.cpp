@@ -128,6 +128,18 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
     auto& e = elements_[slot];
     if (e.object) return;
     e.object = &world_.CreateObject(view.originalName(), *root_);
+    if (view.scenery) {
+        for (const auto& holder : view.scenery->holders) {
+            auto& o = world_.CreateObject("ImageHolder", *e.object);
+            o.GetTransform().SetLocalPosition(
+                {holder->localPosition.x, holder->localPosition.y, 0.5f});
+            auto& sprite = o.Add<Engine::SpriteRenderer>();
+            sprite.SetSortingOrder(SCENERY_SORTING_ORDER);
+            sprite.SetSize(holder->size);
+            o.SetActive(false);
+            e.scenery.push_back({&sprite, {}});
+        }
+    }
     for (const auto& node : view.levelNodes) {
         NodeObjects n{nullptr, {}, nullptr, nullptr};
         n.object = &Build(templates_.node, *e.object);
@@ -276,7 +288,9 @@ KVTSagaMapSceneView::ButtonObjects& KVTSagaMapSceneView::EnsureButton(
         }
         b.label = &MakeWorldLabel(world_, *b.object, "LevelNumber", {30, 20}, kLabel, LABEL_SCALE);
     }
+    // The marker stands on the button's top rim, clear of its number.
     auto& marker = world_.CreateObject("MarkerPosition", *b.object);
+    marker.GetTransform().SetLocalPosition({0, MARKER_SPOT_Y, 0});
     button.markerPosition = KVTSagaMapTransform(&marker);
     // The glow round the current level, hidden until the button shows it.
     auto& glow = world_.CreateObject("HighestUnlockLevelEffect", *b.object);
@@ -291,6 +305,20 @@ KVTSagaMapSceneView::ButtonObjects& KVTSagaMapSceneView::EnsureButton(
     // The padlock takes its pose from the state drawn.
     button.UpdateState(button.currentState);
     return b;
+}
+
+void KVTSagaMapSceneView::SyncScenery(ElementObjects& e, const KVTSagaMapScrollerElement& view) {
+    if (!view.scenery) return;
+    static const std::optional<Engine::Sprite> kNone;
+    const auto& holders = view.scenery->holders;
+    for (std::size_t i = 0; i < holders.size() && i < e.scenery.size(); ++i) {
+        const auto& holder = *holders[i];
+        auto& shown = e.scenery[i];
+        // A holder without a picture of its type shows nothing.
+        const bool visible = holder.visible && !holder.sprite.empty();
+        shown.sprite->GetObject().SetActive(visible);
+        if (visible) FollowPicture(*shown.sprite, holder.sprite, shown.shownPath, kNone);
+    }
 }
 
 void KVTSagaMapSceneView::SyncButton(ButtonObjects& b, const KVTSagaMapLevelNodeButton& button) {
@@ -332,6 +360,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
         e.object->SetName(view.name());
         e.object->SetActive(view.active);
         e.object->GetTransform().SetLocalPosition({0, view.localPosition().y, 0});
+        SyncScenery(e, view);
         for (std::size_t i = 0; i < view.levelNodes.size() && i < e.nodes.size(); ++i) {
             const auto& node = view.levelNodes[i];
             auto& n = e.nodes[i];
@@ -377,8 +406,12 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
     const auto* marker = scroller.levelMarker();
     marker_->SetActive(marker && marker->active());
     if (marker) {
+        // The pin's tip on the marked node's top rim (its button at the
+        // selected size); it grows and shrinks from its tip.
+        const float rim = MARKER_SPOT_Y * scroller.definitions().selectedNodeScale;
+        const float half = markerSprite_->Size().y / 2 * marker->scale();
         marker_->GetTransform().SetLocalPosition(
-            {marker->position().x, marker->position().y + 0.6f, -1});
+            {marker->position().x, marker->position().y + rim + half, -1});
         marker_->GetTransform().SetLocalScale({marker->scale(), marker->scale(), 1});
     }
     const auto* blocker = scroller.levelBlocker();

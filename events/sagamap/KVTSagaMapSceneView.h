@@ -6,7 +6,7 @@
 // in their parts (the disc's layers with the level number, the padlock and
 // its opening, the achieved mark and the current level's glow; the badge
 // with its outline, border and shadow; the decoration's icons and card),
-// the marker and the blocker. The views stay the truth; Sync copies them
+// each element's scenery, the marker and the blocker. The views stay the truth; Sync copies them
 // onto the objects.
 #include <array>
 #include <map>
@@ -87,12 +87,16 @@ public:
     void SetShown(bool shown);
 
     static constexpr float NODE_SIZE = 1.1f;
+    // A button's marker spot above its centre: its top rim.
+    static constexpr float MARKER_SPOT_Y = NODE_SIZE / 2;
     // World units per label canvas unit: a font size of 12 is 0.4 units tall.
     static constexpr float LABEL_SCALE = 1.0f / 30.0f;
     static constexpr float PATH_WIDTH = 0.28f;
     // The touch area's depth along the camera's view: behind the nodes, so
     // a tap on a node is the node's.
     static constexpr float TOUCH_AREA_Z = 4.0f;
+    // Scenery draws over the background and under the path.
+    static constexpr int SCENERY_SORTING_ORDER = -5;
 
 private:
     // A button's objects under its node: its own object (which takes the
@@ -112,13 +116,20 @@ private:
         Engine::Object* card;
         Engine::SpriteRenderer* cardSprite;
     };
+    // A scenery holder's picture and the path it shows.
+    struct SceneryObjects {
+        Engine::SpriteRenderer* sprite = nullptr;
+        std::string shownPath;
+    };
     struct ElementObjects {
         Engine::Object* object;
         std::vector<NodeObjects> nodes;
+        std::vector<SceneryObjects> scenery;
     };
     void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTSagaMapLevelNodeButton& button);
     void SyncButton(ButtonObjects& b, const KVTSagaMapLevelNodeButton& button);
+    void SyncScenery(ElementObjects& e, const KVTSagaMapScrollerElement& view);
     // A drawn part's picture by its name, or a resource path; none when
     // neither is.
     std::shared_ptr<const Engine::Texture> Picture(const std::string& name);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -9,16 +11,18 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<int> Ids(const json& j, const char* key, int holderCount) {
-    std::vector<int> ids;
+std::vector<KVTSagaMapImageHolder*> Holders(const json& j, const char* key,
+                                            const KVTSagaMapImageHolderGroupLogic& group) {
+    std::vector<KVTSagaMapImageHolder*> holders;
     const auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return ids;
+    if (it == j.end() || !it->is_array()) return holders;
     for (const auto& v : *it) {
         if (!v.is_number_integer()) continue;
         const auto id = v.get<long long>();
-        if (id >= 0 && id < holderCount) ids.push_back(static_cast<int>(id));
+        if (id >= 0 && id < static_cast<long long>(group.holders.size()))
+            holders.push_back(group.holders[static_cast<std::size_t>(id)].get());
     }
-    return ids;
+    return holders;
 }
 
 int Int(const json& j, const char* key, int fallback) {
@@ -27,56 +31,79 @@ int Int(const json& j, const char* key, int fallback) {
                                                     : fallback;
 }
 
+bool Bool(const json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+Engine::Vector2 Pair(const json& j, const char* key, Engine::Vector2 fallback) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() ||
+        !(*it)[1].is_number())
+        return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
 }  // namespace
 
-std::optional<KVTScenerySet> ReadScenerySet(std::string_view text) {
-    const json j = json::parse(text, nullptr, false);
+std::shared_ptr<const KVTSagaMapImageHolderConfiguration> ReadImageHolderConfiguration(
+    const json& j) {
+    auto config = std::make_shared<KVTSagaMapImageHolderConfiguration>();
     if (!j.is_object()) {
-        Common::KVTLogger::LogError("Saga map scenery set is not a JSON object.");
-        return std::nullopt;
+        Common::KVTLogger::LogError("Saga map scenery pictures are not a JSON object.");
+        return config;
     }
-    KVTScenerySet set;
-    if (const auto it = j.find("doNotRandomize"); it != j.end() && it->is_boolean())
-        set.group.doNotRandomize = it->get<bool>();
+    if (const auto m = j.find("emptySpaceMask"); m != j.end() && m->is_array())
+        for (const auto& v : *m) config->emptySpaceMask.push_back(v.is_boolean() && v.get<bool>());
+    static constexpr const char* kLists[] = {"a_Sprites", "b_Sprites", "c_Sprites", "d_Sprites",
+                                             "e_Sprites", "f_Sprites", "g_Sprites", "h_Sprites"};
+    for (int t = 0; t < 8; ++t) {
+        const auto it = j.find(kLists[t]);
+        if (it == j.end() || !it->is_array()) continue;
+        auto& list = config->SpritesOf(static_cast<SagaMapImageHolderType>(t));
+        for (const auto& v : *it)
+            if (v.is_string()) list.push_back(v.get<std::string>());
+    }
+    return config;
+}
+
+KVTSagaMapImageHolderGroupLogic ReadImageHolderGroup(
+    const json& j, std::shared_ptr<const KVTSagaMapImageHolderConfiguration> config) {
+    KVTSagaMapImageHolderGroupLogic group;
+    group.config = std::move(config);
+    if (!j.is_object()) {
+        Common::KVTLogger::LogError("Saga map scenery group is not a JSON object.");
+        return group;
+    }
+    group.doNotRandomize = Bool(j, "doNotRandomize");
     const auto holders = j.find("holders");
-    const int count =
-        holders != j.end() && holders->is_array() ? static_cast<int>(holders->size()) : 0;
-    for (int i = 0; i < count; ++i) {
-        const json& h = (*holders)[static_cast<std::size_t>(i)];
-        KVTImageHolderSpec spec;
-        if (h.is_object()) {
-            spec.holderType =
-                static_cast<KVTImageHolderType>(std::clamp(Int(h, "holderType", 0), 0, 7));
-            spec.secondaryRequired = Ids(h, "secondaryRequired", count);
-            spec.secondaryRandomized = Ids(h, "secondaryRandomized", count);
-        }
-        set.group.holders.push_back(spec);
+    if (holders == j.end() || !holders->is_array()) return group;
+    // Every holder first, so that any may name any other.
+    for (std::size_t i = 0; i < holders->size(); ++i)
+        group.holders.push_back(std::make_unique<KVTSagaMapImageHolder>());
+    for (std::size_t i = 0; i < holders->size(); ++i) {
+        const json& h = (*holders)[i];
+        if (!h.is_object()) continue;
+        auto& holder = *group.holders[i];
+        holder.holderType =
+            static_cast<SagaMapImageHolderType>(std::clamp(Int(h, "holderType", 0), 0, 7));
+        holder.localPosition = Pair(h, "position", {0, 0});
+        holder.size = Pair(h, "size", {1, 1});
+        holder.secondaryImageHoldersRequired = Holders(h, "secondaryRequired", group);
+        holder.secondaryImageHoldersRandomized = Holders(h, "secondaryRandomized", group);
     }
     if (const auto it = j.find("definitions"); it != j.end() && it->is_array()) {
         for (const auto& d : *it) {
             if (!d.is_object()) continue;
-            KVTImageHolderDefinition def;
-            def.primaryImageHolders = Ids(d, "primaryImageHolders", count);
-            def.minPrimaryVisible = Int(d, "minPrimaryVisible", 1);
-            def.maxPrimaryVisible = Int(d, "maxPrimaryVisible", 1);
-            if (const auto r = d.find("randomizeAllSecondaryHolders");
-                r != d.end() && r->is_boolean())
-                def.randomizeAllSecondaryHolders = r->get<bool>();
-            set.group.definitions.push_back(def);
+            SagaMapImageHolderDefinition definition;
+            definition.primaryImageHolders = Holders(d, "primaryImageHolders", group);
+            definition.minPrimaryVisible = Int(d, "minPrimaryVisible", 1);
+            definition.maxPrimaryVisible = Int(d, "maxPrimaryVisible", 1);
+            definition.randomizeAllSecondaryHolders = Bool(d, "randomizeAllSecondaryHolders");
+            group.imageHolderDefinitions.push_back(std::move(definition));
         }
     }
-    if (const auto c = j.find("config"); c != j.end() && c->is_object()) {
-        if (const auto m = c->find("emptySpaceMask"); m != c->end() && m->is_array())
-            for (const auto& v : *m)
-                set.config.emptySpaceMask.push_back(v.is_boolean() && v.get<bool>());
-        if (const auto s = c->find("spriteCounts"); s != c->end() && s->is_array())
-            for (std::size_t i = 0; i < s->size() && i < 8; ++i)
-                set.config.spriteCounts[i] =
-                    (*s)[i].is_number_integer()
-                        ? std::max(0, static_cast<int>((*s)[i].get<long long>()))
-                        : 0;
-    }
-    return set;
+    return group;
 }
 
 }  // namespace KVT::SagaMap

@@ -1,20 +1,22 @@
 #pragma once
-// Reads a scenery set (the holders of an element's scenery group, their
-// dressing definitions and the pictures per holder type) from JSON. Missing
-// fields keep their defaults; holder ids outside the list are dropped, so a
-// set can never point past its holders.
-#include <optional>
-#include <string_view>
+// Reads a saga map's scenery from JSON: the pictures per holder type with
+// the mask of bare elements (shared by a map's elements), and one element
+// template's scenery group (its holders with their places and sizes, and
+// the definitions that dress them). Missing fields keep their defaults;
+// holder ids outside the group are dropped, so nothing points past it.
+#include <memory>
 
-#include "events/sagamap/layout/KVTSceneryChoice.h"
+#include <nlohmann/json_fwd.hpp>
+
+#include "events/sagamap/layout/KVTSagaMapImageHolder.h"
 
 namespace KVT::SagaMap {
 
-struct KVTScenerySet {
-    KVTSceneryGroup group;
-    KVTImageHolderConfiguration config;
-};
-
-std::optional<KVTScenerySet> ReadScenerySet(std::string_view json);
+// Logged and empty when the text is not an object.
+std::shared_ptr<const KVTSagaMapImageHolderConfiguration> ReadImageHolderConfiguration(
+    const nlohmann::json& j);
+// A new group of its own holders, dressed with the configuration given.
+KVTSagaMapImageHolderGroupLogic ReadImageHolderGroup(
+    const nlohmann::json& j, std::shared_ptr<const KVTSagaMapImageHolderConfiguration> config);
 
 }  // namespace KVT::SagaMap

@@ -37,6 +37,8 @@ void KVTSagaMapScrollerElement::Refresh() {
 
 void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bool isInfinite) {
     isInfinite_ = isInfinite;
+    // The same element index always wears the same scenery.
+    if (scenery) scenery->Randomize(currentIndex());
     if (!scroller_) return;
     const auto& ctx = scroller_->nodeContext();
     for (std::size_t i = 0; i < levelNodes.size(); ++i) {

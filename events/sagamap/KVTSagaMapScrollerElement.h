@@ -1,14 +1,17 @@
 #pragma once
 // The weekly saga map's scroller element: its level nodes bottom to top,
-// the path segment leaving each node, and the taps on its node buttons.
+// the path segment leaving each node, its scenery, and the taps on its node
+// buttons.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapLevelNode.h"
 #include "events/sagamap/KVTVerticalScrollerElement.h"
+#include "events/sagamap/layout/KVTSagaMapImageHolder.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
 
 namespace KVT::SagaMap {
@@ -38,8 +41,9 @@ public:
     void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
                                PointerCallback onDrag, NodeClickCallback onClick) override;
     void Refresh() override;
-    // Gives node i level nodeIndex + i + 1 (hidden below the map's start)
-    // and locks the segments from the current level up.
+    // Gives node i level nodeIndex + i + 1 (hidden below the map's start),
+    // locks the segments from the current level up and dresses the scenery
+    // for the element's index.
     void OnCurrentIndexUpdated(std::int64_t nodeIndex, bool isInfinite) override;
 
     // A node button's pointer: a press and a release on it is a tap unless a
@@ -71,6 +75,8 @@ public:
     int templateSlot = 0;
     std::vector<KVTSagaMapLevelNode> levelNodes;
     std::vector<KVTSagaMapPathSegment> pathSegments;
+    // The element's scenery group, when its template has one.
+    std::optional<KVTSagaMapImageHolderGroupLogic> scenery;
 
 private:
     KVTSagaMapProceduralVerticalScroller* scroller_;

@@ -36,8 +36,9 @@ KVTSagaMapBadgeNodeLook KVTSagaMapWorldSpaceController::BadgeNodeLook(std::int32
     KVTSagaMapBadgeNodeLook look =
         services_.badgeNodeLook ? services_.badgeNodeLook(status) : KVTSagaMapBadgeNodeLook{};
     // The badge is the week's own picture; the map's drawn one without it.
-    const std::string week =
-        config_ && config_->eventDefinition ? config_->eventDefinition->GetBadgeTexturePath() : "";
+    const std::string week = config_ && config_->weeklyEventDefinition
+                                 ? config_->weeklyEventDefinition->GetBadgeTexturePath()
+                                 : "";
     if (!week.empty()) look.badge = week;
     return look;
 }
@@ -54,18 +55,19 @@ System::DateTime KVTSagaMapWorldSpaceController::Now() const {
 
 void KVTSagaMapWorldSpaceController::SyncContext() {
     context_.currentLevel = currentLevel_;
-    context_.badgeLevels = config_ ? config_->badgeLevels : std::vector<std::int32_t>{};
-    context_.decorationLevels = config_ ? config_->decorationLevels : std::vector<std::int32_t>{};
+    context_.badgeLevels = config_ ? config_->badgeObtainLevels : std::vector<std::int32_t>{};
+    context_.decorationLevels = config_ ? config_->decorationConfigs : std::vector<std::int32_t>{};
 }
 
 void KVTSagaMapWorldSpaceController::UpdateSagaMapConfigData(
     const Events::KVTSagaMapWeeklyEventsConfigData& config) {
     config_ = config;
-    if (config.mapDefinitions) {
+    if (config.sagaMapDefinitions) {
         std::vector<KVTBlockerRange> ranges;
-        for (const auto& r : config.mapDefinitions->blockerExcludeRanges)
+        for (const auto& r : config.sagaMapDefinitions->blockerExcludeRanges)
             ranges.push_back({r.startLevel, r.endLevel});
-        scrollView_->SetRemoteBlockerTuning(config.mapDefinitions->blockerLevelDistance, ranges);
+        scrollView_->SetRemoteBlockerTuning(config.sagaMapDefinitions->blockerLevelDistance,
+                                            ranges);
     }
     SyncContext();
 }
@@ -123,8 +125,9 @@ void KVTSagaMapWorldSpaceController::UpdateBackgroundSize() {
 }
 
 const Events::KVTEventMapTheme* KVTSagaMapWorldSpaceController::GetSagaMapTheme() const {
-    return config_ && config_->eventDefinition ? config_->eventDefinition->GetMapTheme().get()
-                                               : nullptr;
+    return config_ && config_->weeklyEventDefinition
+               ? config_->weeklyEventDefinition->GetMapTheme().get()
+               : nullptr;
 }
 
 void KVTSagaMapWorldSpaceController::UpdateThemedElements() {
@@ -190,18 +193,18 @@ void KVTSagaMapWorldSpaceController::SetUnlockNextLevelTransitionInProgress(bool
 
 bool KVTSagaMapWorldSpaceController::IsDecorationLevel(int level) const {
     if (!config_) return false;
-    const auto& d = config_->decorationLevels;
+    const auto& d = config_->decorationConfigs;
     return std::find(d.begin(), d.end(), level) != d.end();
 }
 
 std::string KVTSagaMapWorldSpaceController::GetSagaMapTitle() const {
-    if (!config_ || !config_->eventDefinition) {
+    if (!config_ || !config_->weeklyEventDefinition) {
         Common::KVTLogger::LogError(
             "Could not get saga map location name! saga map config data is null or not weekly "
             "events config data");
         return {};
     }
-    return config_->eventDefinition->locationNameText;
+    return config_->weeklyEventDefinition->locationNameText;
 }
 
 std::vector<std::int32_t> KVTSagaMapWorldSpaceController::GetSagaMapDecorationLevelConfig() const {
@@ -211,7 +214,7 @@ std::vector<std::int32_t> KVTSagaMapWorldSpaceController::GetSagaMapDecorationLe
             "events config data");
         return {};
     }
-    return config_->decorationLevels;
+    return config_->decorationConfigs;
 }
 
 // --- Blocker -------------------------------------------------------------

@@ -144,7 +144,7 @@ public:
 private:
     KVTSagaMapWorldSpaceController(std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView,
                                    KVTSagaMapWorldSpaceServices services);
-    std::int32_t TotalLevels() const { return config_ ? config_->totalLevels : 0; }
+    std::int32_t TotalLevels() const { return config_ ? config_->totalNumLevels : 0; }
     void RaiseBlockerStateUpdated();
     void OnBlockerTimerReachedZero() { UnblockLevel(nullptr); }
     void OnScroll(float speed);

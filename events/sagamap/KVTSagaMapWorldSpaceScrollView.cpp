@@ -57,37 +57,32 @@ void KVTSagaMapWorldSpaceScrollView::UpdateScrollerSize(bool isPortrait) {
 
 void KVTSagaMapWorldSpaceScrollView::SetRemoteBlockerTuning(
     std::int32_t distance, std::span<const KVTBlockerRange> ranges) {
-    remoteDistance_ = distance;
-    remoteRanges_.assign(ranges.begin(), ranges.end());
-}
-
-std::int32_t KVTSagaMapWorldSpaceScrollView::BlockerDistance() const {
-    return ChooseBlockerLevelsDistance(true, remoteDistance_, definitions_.blockerLevelsDistance);
+    definitions_.remoteBlockerLevelsDistance = distance;
+    definitions_.remoteBlockerExcludeLevels.assign(ranges.begin(), ranges.end());
 }
 
 std::int32_t KVTSagaMapWorldSpaceScrollView::GetBlockerTargetLevel(
     std::int32_t highestLevel) const {
     return KVT::SagaMap::GetBlockerTargetLevel(
-        highestLevel, BlockerDistance(), definitions_.blockerExclusionMode,
-        ChooseBlockerExcludeRanges(true, &remoteRanges_, definitions_.excludedBlockerLevels));
+        highestLevel, definitions_.GetBlockerLevelsDistance(),
+        definitions_.GetBlockerExclusionMode(), definitions_.GetBlockerExcludeLevels());
 }
 
 bool KVTSagaMapWorldSpaceScrollView::UpdateBlockedLevel(std::int32_t highestLevel,
                                                         std::int32_t numTotalLevels,
                                                         KVTBlockerState state,
                                                         bool blockerEnabled) {
-    const std::int32_t d = BlockerDistance();
+    const std::int32_t d = definitions_.GetBlockerLevelsDistance();
     if (blockerEnabled && d > 0) {
-        const std::int32_t level = BlockerLevelFor(
-            {highestLevel,
-             numTotalLevels,
-             state,
-             true,
-             d,
-             definitions_.blockerExclusionMode,
-             ChooseBlockerExcludeRanges(true, &remoteRanges_, definitions_.excludedBlockerLevels),
-             false,
-             {}});
+        const std::int32_t level = BlockerLevelFor({highestLevel,
+                                                    numTotalLevels,
+                                                    state,
+                                                    true,
+                                                    d,
+                                                    definitions_.GetBlockerExclusionMode(),
+                                                    definitions_.GetBlockerExcludeLevels(),
+                                                    false,
+                                                    {}});
         if (level == GetBlockerLevel()) return false;
         scroller_->SetBlockedLevel(level);
         return true;

@@ -40,7 +40,6 @@ public:
     }
     // The remote blocker tuning, when the manager has one.
     void SetRemoteBlockerTuning(std::int32_t distance, std::span<const KVTBlockerRange> ranges);
-    std::int32_t BlockerDistance() const;
 
     KVTSagaMapProceduralVerticalScroller& scroller() { return *scroller_; }
     const KVTSagaMapProceduralVerticalScroller& scroller() const { return *scroller_; }
@@ -53,8 +52,6 @@ private:
 
     KVTSagaMapDefinitionsAsset definitions_;
     std::unique_ptr<KVTSagaMapProceduralVerticalScroller> scroller_;
-    std::int32_t remoteDistance_ = 0;
-    std::vector<KVTBlockerRange> remoteRanges_;
 };
 
 }  // namespace KVT::SagaMap

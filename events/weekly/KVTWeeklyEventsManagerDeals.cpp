@@ -426,12 +426,12 @@ std::string KVTWeeklyEventsManager::GetDealObjectiveSoftFailPopupBodyText() cons
 
 KVTSagaMapWeeklyEventsConfigData KVTWeeklyEventsManager::CreateSagaMapConfigData() const {
     KVTSagaMapWeeklyEventsConfigData data;
-    data.totalLevels = dealsInCurrentEvent;
-    data.badgeLevels = dealsToBadgeStatus;
-    data.decorationLevels = dealsToDecorationNodeStatus;
-    data.mapDefinitions = sagaMapDefinitions;
+    data.totalNumLevels = dealsInCurrentEvent;
+    data.badgeObtainLevels = dealsToBadgeStatus;
+    data.decorationConfigs = dealsToDecorationNodeStatus;
+    data.sagaMapDefinitions = sagaMapDefinitions;
     auto definition = GetCurrentEventDefinition();
-    data.eventDefinition = definition;
+    data.weeklyEventDefinition = definition;
     data.eventResources = definition ? definition->eventResources : nullptr;
     return data;
 }

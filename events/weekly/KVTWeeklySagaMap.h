@@ -30,14 +30,21 @@ struct KVTSagaMapDefinitions {
     std::vector<KVTBlockerExcludeRange> blockerExcludeRanges;
 };
 
-struct KVTSagaMapWeeklyEventsConfigData {
-    std::int32_t totalLevels = 0;
-    std::vector<std::int32_t> badgeLevels;
-    std::vector<std::int32_t> decorationLevels;
-    std::shared_ptr<const KVTSagaMapDefinitions> mapDefinitions;
+// What a saga map is configured with: its number of levels, the levels that
+// give a badge and the map definitions' values.
+struct KVTSagaMapConfigData {
+    std::int32_t totalNumLevels = 0;
+    std::vector<std::int32_t> badgeObtainLevels;
+    std::shared_ptr<const KVTSagaMapDefinitions> sagaMapDefinitions;
+};
+
+// A weekly event's map: the event's definition and resources and the
+// levels with a decoration node besides.
+struct KVTSagaMapWeeklyEventsConfigData : KVTSagaMapConfigData {
     // Owned by the data asset.
-    const KVTWeeklyEventDefinition* eventDefinition = nullptr;
+    const KVTWeeklyEventDefinition* weeklyEventDefinition = nullptr;
     std::shared_ptr<KVTWeeklyEventResources> eventResources;
+    std::vector<std::int32_t> decorationConfigs;
 };
 
 class KVTIWeeklySagaMapController : public Common::KVTISagaMapWorldSpace,

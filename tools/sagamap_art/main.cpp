@@ -1,13 +1,15 @@
 // Draws the weekly saga map's sprites as PNGs from simple shapes: the node
 // disc (white, tinted by its state when drawn), the node buttons' parts
 // (shared with the events map), the padlock, the level
-// marker's pin, the blocker's barrier, the decoration card back and the
-// background tile of soft stripes and dots. Deterministic.
+// marker's pin, the blocker's barrier, the decoration card back, the
+// scenery beside the path and the background tile of soft stripes and dots.
+// Deterministic.
 #include <cmath>
 #include <filesystem>
 
 #include "BadgeShopArt.h"
 #include "EventsMapArt.h"
+#include "SceneryArt.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     // The node buttons' parts, drawn as the events map's are.
     ok = DrawNodePartArt(folder, "sagamap_") && ok;
     ok = DrawBadgeNodeArt(folder, "sagamap_") && ok;
+    ok = DrawSceneryArt(folder) && ok;
     // The events map's sprites go to their own folder when one is given.
     if (argc >= 3) {
         ok = DrawEventsMapArt(fs::path(argv[2])) && ok;

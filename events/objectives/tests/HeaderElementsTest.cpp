@@ -123,6 +123,14 @@ TEST(ObjectiveHeaderDisplays, CounterAndTimeTexts) {
     auto* time = dynamic_cast<KVTObjectiveHeaderDisplayTime*>(fx.header->activeObjectiveHeader());
     ASSERT_NE(time, nullptr);
     EXPECT_NE(time, before);
+    // The time left in the TIME_VALUE_MINUTES text, never below none left.
+    for (const auto& [current, shown] :
+         {std::pair{75, "3 min 45 sec"}, std::pair{300, "0 min 0 sec"},
+          std::pair{400, "0 min 0 sec"}}) {
+        fx.header->UpdateObjectiveProgressDisplay(
+            *Goal("ObjectiveHeaderDisplayTime", 300, current));
+        EXPECT_EQ(time->objectiveProgressLabel->GetText(), shown) << current;
+    }
     // A goal without a display asset logs and shows nothing; set-up goes on.
     auto bare = Goal("none", 1, 0);
     fx.header->ConfigureObjectiveDisplay(*bare, ObjectiveHeaderType::Normal, false);

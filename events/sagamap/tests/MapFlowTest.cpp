@@ -193,11 +193,11 @@ TEST_F(SagaMapFixture, ANewWeeksThemeRecoloursTheNodes) {
     first.mapTheme->nodeBaseColor = {0.9f, 0.1f, 0.1f, 1};
     second.mapTheme = std::make_shared<Events::KVTEventMapTheme>();
     second.mapTheme->nodeBaseColor = {0.1f, 0.1f, 0.9f, 1};
-    config.eventDefinition = &first;
+    config.weeklyEventDefinition = &first;
     Configure(5);
     const auto base = [this] { return scroller().GetNodeForLevel(3)->button()->baseSprite.color; };
     EXPECT_EQ(base(), first.mapTheme->nodeBaseColor);
-    config.eventDefinition = &second;
+    config.weeklyEventDefinition = &second;
     controller->SetConfigData(config, 5);
     EXPECT_EQ(base(), second.mapTheme->nodeBaseColor);
     EXPECT_EQ(scroller().GetNodeForLevel(3)->button()->currentState, KVTNodeState::Achieved);
@@ -313,7 +313,7 @@ TEST_F(SagaMapFixture, ALandscapePhoneShiftsTheMapTowardADecorationCard) {
 }
 
 TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
-    config.totalLevels = 1200;
+    config.totalNumLevels = 1200;
     Configure(1000);
     const auto* node = scroller().GetNodeForLevel(1000);
     ASSERT_NE(node, nullptr);

@@ -23,6 +23,11 @@ namespace KVT::SagaMap::Testing {
 
 namespace fs = std::filesystem;
 
+inline bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 40) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
 class RenderedMap : public SagaMapFixture {
 protected:
     RenderedMap() {
@@ -67,6 +72,17 @@ protected:
                                  target->Height() - 1 - static_cast<int>(s.y));
     }
 
+    // Pixels of a colour in the square of half-width `half` round a point.
+    int CountNear(KVTMapPoint at, float half, Engine::Color32 colour, int tolerance = 30) const {
+        const Engine::Vector3 lo = camera->WorldToScreenPoint({at.x - half, at.y - half, 0});
+        const Engine::Vector3 hi = camera->WorldToScreenPoint({at.x + half, at.y + half, 0});
+        int n = 0;
+        for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x)
+            for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
+                n += Near(target->ReadPixel(x, target->Height() - 1 - y), colour, tolerance);
+        return n;
+    }
+
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> ui;
     fs::path root = fs::temp_directory_path() / ("sagamap-render-" + std::to_string(::getpid()));
@@ -76,10 +92,5 @@ protected:
     Engine::SceneRenderer renderer;
     std::unique_ptr<KVTSagaMapSceneView> scene;
 };
-
-inline bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 40) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
 
 }  // namespace KVT::SagaMap::Testing

@@ -1,6 +1,10 @@
 // The 30-level test week drawn offscreen: the path, the marker and (through
 // the test switch) the blocker. Pixels show the marker on its node and the
 // filled path against the locked one.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "events/sagamap/tests/RenderedMapFixture.h"
 
 namespace KVT::SagaMap::Testing {
@@ -60,6 +64,56 @@ TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaul
     Draw("sagamap_missing_marker");
     EXPECT_TRUE(log.Contains("pictures/none.png"));
     EXPECT_TRUE(Near(PixelAt(pin), {228, 64, 72, 255})) << "back to the drawn pin";
+}
+
+// What each spawned element's scenery shows, by element index.
+std::map<std::int64_t, std::vector<std::string>> SceneryByElement(
+    const KVTSagaMapProceduralVerticalScroller& scroller) {
+    std::map<std::int64_t, std::vector<std::string>> shown;
+    for (const auto& e : scroller.window().spawnedElements()) {
+        const auto& view = scroller.elementViews()[static_cast<std::size_t>(e.slot)];
+        auto& pictures = shown[e.index];
+        for (const auto& h : view.scenery->holders)
+            pictures.push_back(h->visible ? h->sprite : "-");
+    }
+    return shown;
+}
+
+TEST_F(RenderedMap, EachElementWearsItsSceneryBesideThePathAndKeepsItWhenRecycled) {
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    Frames(30);
+    Draw("sagamap_scenery_level8");
+    // Every shown holder's picture is drawn at its place beside the path:
+    // its centre's colour lies there.
+    int checked = 0;
+    for (const auto& e : scroller().window().spawnedElements()) {
+        const auto& view = scroller().elementViews()[static_cast<std::size_t>(e.slot)];
+        ASSERT_TRUE(view.scenery);
+        for (const auto& h : view.scenery->holders) {
+            if (!h->visible) continue;
+            const KVTMapPoint at{h->localPosition.x, e.y + h->localPosition.y};
+            const Engine::Vector3 s = camera->WorldToScreenPoint({at.x, at.y, 0});
+            if (s.y < 0 || s.y >= static_cast<float>(target->Height())) continue;
+            const auto picture =
+                Engine::Texture::LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/" + h->sprite);
+            ASSERT_TRUE(picture) << h->sprite;
+            const Engine::Color32 centre =
+                picture->GetPixel(picture->Width() / 2, picture->Height() / 2);
+            ASSERT_EQ(centre.a, 255) << h->sprite;
+            EXPECT_GT(CountNear(at, 0.04f, centre, 20), 0) << h->sprite;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2);
+    // Scrolled away and back, each element index wears the same scenery,
+    // on whichever recycled element it lands.
+    const auto before = SceneryByElement(scroller());
+    controller->MoveMapToLevel(28, true);
+    Frames(5);
+    controller->MoveMapToLevel(8, true);
+    Frames(5);
+    EXPECT_EQ(SceneryByElement(scroller()), before);
 }
 
 TEST_F(RenderedMap, AMissingSceneTemplateIsLoggedAndLeavesItsPartBlank) {

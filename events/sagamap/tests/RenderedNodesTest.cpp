@@ -15,16 +15,6 @@ const Engine::Color32 kPadlock{64, 64, 77, 255};
 
 class RenderedNodes : public RenderedMap {
 protected:
-    // Pixels of a colour in the square of half-width `half` round a point.
-    int CountNear(KVTMapPoint at, float half, Engine::Color32 colour, int tolerance = 30) const {
-        const Engine::Vector3 lo = camera->WorldToScreenPoint({at.x - half, at.y - half, 0});
-        const Engine::Vector3 hi = camera->WorldToScreenPoint({at.x + half, at.y + half, 0});
-        int n = 0;
-        for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x)
-            for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
-                n += Near(target->ReadPixel(x, target->Height() - 1 - y), colour, tolerance);
-        return n;
-    }
     KVTMapPoint At(std::int64_t level) {
         const auto spot = scroller().GetNodeSpotForLevel(level);
         return spot ? spot->position : KVTMapPoint{};
@@ -44,6 +34,17 @@ TEST_F(RenderedNodes, EveryNodeNotLockedShowsItsNumberAndALockedOneItsPadlock) {
     // Locked 9: the padlock, no number.
     EXPECT_GT(CountNear(At(9), 0.2f, kPadlock, 12), 20);
     EXPECT_EQ(CountNear(At(9), 0.2f, kNumber, 12), 0);
+    // The marker's pin stands on the current node's rim: none of its red
+    // over the number, its head above the node.
+    const auto pin = Engine::Texture::LoadFile(std::string(RUMMY_SOURCE_DIR) +
+                                               "/assets/sagamap/weekly/sprites/sagamap_marker.png");
+    ASSERT_TRUE(pin);
+    const Engine::Color32 red = pin->GetPixel(pin->Width() / 2, pin->Height() / 8);
+    EXPECT_EQ(CountNear(At(8), 0.25f, red, 30), 0);
+    const float rim =
+        KVTSagaMapSceneView::MARKER_SPOT_Y * scroller().definitions().selectedNodeScale;
+    const KVTMapPoint head{At(8).x, At(8).y + rim + 0.6f};
+    EXPECT_GT(CountNear(head, 0.2f, red, 30), 20);
     // The current level glows; the others do not.
     EXPECT_TRUE(scroller().GetNodeForLevel(8)->button()->highestUnlockLevelEffect.active);
     EXPECT_FALSE(scroller().GetNodeForLevel(7)->button()->highestUnlockLevelEffect.active);

@@ -41,9 +41,9 @@ protected:
         s.removeFrameRatePredicate = [this](const void*) { limiterPredicate = nullptr; };
         s.now = [this] { return clock; };
         controller = KVTSagaMapWorldSpaceController::Create(definitions, std::move(s));
-        config.totalLevels = 30;
-        config.badgeLevels = {10, 20, 30};
-        config.decorationLevels = {5, 15};
+        config.totalNumLevels = 30;
+        config.badgeObtainLevels = {10, 20, 30};
+        config.decorationConfigs = {5, 15};
     }
 
     void Configure(std::int32_t level, bool blockerEnabled = false) {

@@ -59,10 +59,10 @@ struct SagaMapScreensFixture : ::testing::Test, ControlsTest::ControlsFixture {
         s.now = [] { return System::DateTime(2026, 3, 1, 12, 0, 0); };
         s.rewardedVideosEnabled = [] { return true; };
         map = KVTSagaMapWorldSpaceController::Create(definitions, std::move(s));
-        config.totalLevels = 30;
-        config.badgeLevels = {10, 20, 30};
-        config.decorationLevels = {5, 15};
-        config.eventDefinition = &definition;
+        config.totalNumLevels = 30;
+        config.badgeObtainLevels = {10, 20, 30};
+        config.decorationConfigs = {5, 15};
+        config.weeklyEventDefinition = &definition;
     }
     ~SagaMapScreensFixture() override { map.reset(); }
 

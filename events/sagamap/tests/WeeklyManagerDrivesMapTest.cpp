@@ -27,7 +27,7 @@ TEST_F(WeeklyManagerDrivesMap, TheFirstUpdateConfiguresTheMapAtTheWeeksLevel) {
     Begin();
     ASSERT_TRUE(map->sagaMapConfigData().has_value());
     EXPECT_EQ(map->currentLevel(), 1);
-    EXPECT_GT(map->sagaMapConfigData()->totalLevels, 0);
+    EXPECT_GT(map->sagaMapConfigData()->totalNumLevels, 0);
     EXPECT_EQ(map->scrollView().scroller().markedLevel(), 1);
     EXPECT_EQ(map->GetBlockerLevel(), -1);  // dormant here
     Frame();

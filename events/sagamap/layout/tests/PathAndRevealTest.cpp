@@ -1,12 +1,11 @@
 // The spline path's control points, the decoration card's angles and
-// timeline, scenery choice, and the screens' fill and insets.
+// timeline, and the screens' fill and insets.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "events/sagamap/layout/KVTDecorationRevealTiming.h"
 #include "events/sagamap/layout/KVTSagaMapScreenMath.h"
-#include "events/sagamap/layout/KVTSceneryChoice.h"
 #include "events/sagamap/layout/KVTSplineMath.h"
 
 namespace KVT::SagaMap {
@@ -61,59 +60,6 @@ TEST(DecorationRevealTest, DefaultTimelineMatchesTheRevealsPhases) {
     EXPECT_FLOAT_EQ(t.steps[1].to, 1.2f);
     EXPECT_NEAR(t.landingSoundAt, 2.3f, 1e-5f);
     EXPECT_NEAR(t.completeAt, 3.0f, 1e-5f);
-}
-
-KVTSceneryGroup Group() {
-    KVTSceneryGroup g;
-    // Holders 0-2 primaries of types A, B, C; 3 required secondary of 0;
-    // 4 randomised secondary of 0.
-    g.holders = {{KVTImageHolderType::A, {3}, {4}},
-                 {KVTImageHolderType::B, {}, {}},
-                 {KVTImageHolderType::C, {}, {}},
-                 {KVTImageHolderType::D, {}, {}},
-                 {KVTImageHolderType::E, {}, {}}};
-    g.definitions = {{{0, 1, 2}, 1, 1, false}};
-    return g;
-}
-
-TEST(SceneryChoiceTest, TheSameElementGetsTheSamePictures) {
-    KVTImageHolderConfiguration config;
-    config.spriteCounts = {4, 4, 4, 4, 4, 4, 4, 4};
-    auto g = Group();
-    g.definitions.push_back({{0, 1, 2}, 1, 3, true});
-    for (int element = 0; element < 20; ++element) {
-        const auto a = ChooseScenery(g, config, element);
-        const auto b = ChooseScenery(g, config, element);
-        EXPECT_EQ(a.pictures, b.pictures) << element;
-        for (const auto& p : a.pictures) {
-            if (p) {
-                EXPECT_LT(*p, 4);
-            }
-        }
-    }
-}
-
-TEST(SceneryChoiceTest, OnePrimaryWithItsSecondariesOrAnEmptyMaskedElement) {
-    KVTImageHolderConfiguration config;
-    config.spriteCounts = {2, 2, 2, 2, 2, 2, 2, 2};
-    config.emptySpaceMask = {false, true};
-    const auto g = Group();
-    for (int element = 0; element < 10; ++element) {
-        const auto r = ChooseScenery(g, config, element);
-        ASSERT_TRUE(r.changed);
-        int primaries = 0;
-        for (int id = 0; id < 3; ++id) primaries += r.pictures[id].has_value();
-        if (element % 2 == 1) {
-            EXPECT_EQ(primaries, 0) << element;
-            continue;
-        }
-        EXPECT_EQ(primaries, 1) << element;
-        // Holder 0's required secondary comes with it.
-        EXPECT_EQ(r.pictures[0].has_value(), r.pictures[3].has_value()) << element;
-    }
-    auto frozen = g;
-    frozen.doNotRandomize = true;
-    EXPECT_FALSE(ChooseScenery(frozen, config, 0).changed);
 }
 
 TEST(ScreenMathTest, ProgressionFillNeverDividesByZero) {
