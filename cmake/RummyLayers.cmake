@@ -49,7 +49,7 @@ rummy_layer(card_game competition_dynamicevents)
 rummy_layer(rummy game_model game_controller game_bots game_table game_results game_talk game_talk_views
             content_audio content_types player_statistics player_profile player_reportcard player_avatars
             player_emotes player_screens ui_shell_widget_interfaces ui_shell_widgets ui_shell ui_menus
-            meta_customize meta_rewards meta_emotes meta_collection
+            meta_customize meta_rewards meta_emotes meta_avatars meta_collection
             services_analytics services_crosspromo)
 rummy_layer(rummy meta_progression meta_streak meta_boosts_ui meta_dailychallenges_victory
             meta_dailychallenges_challenger_screens)

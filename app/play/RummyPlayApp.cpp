@@ -741,7 +741,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
     // Support: the helpdesk (the desktop's FAQ screens) and e-mail.
-    RummyPlaySupport support(manager, assets);
+    RummyPlaySupport support(manager, shell->ui(), assets);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");

@@ -34,6 +34,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -187,6 +188,20 @@ std::string RummyPlayResults::MessageBoxText() const {
         if (button && button->GetObject().IsActiveInHierarchy())
             line += " | " + text(button->label.Get());
     return line;
+}
+
+std::string RummyPlayResults::ReadingScreenText() const {
+    if (ui_.IsViewAnimating()) return {};
+    const auto* menu =
+        dynamic_cast<const KVT::UI::KVTTextBlockMenuController*>(ui_.GetTopDisplayedView());
+    if (menu == nullptr || ui_.IsDismissing(menu) || menu->currentlyDisplayedElement == nullptr)
+        return {};
+    const auto* shown = menu->currentlyDisplayedElement;
+    const auto text = [](const Engine::UI::Label* label) {
+        return label ? label->GetText() : std::string();
+    };
+    const std::string body = text(shown->descriptionLabel.Get());
+    return text(shown->titleLabel.Get()) + " | " + body.substr(0, body.find('\n'));
 }
 
 bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {

@@ -52,6 +52,10 @@ public:
     // What a message box on top that takes clicks says: its title, text and
     // shown buttons' labels, joined by " | "; empty without one.
     std::string MessageBoxText() const;
+    // What a reading screen on top (a title over a block of text, as the
+    // helpdesk's FAQ) says: its title and the text's first line, joined by
+    // " | "; empty without one.
+    std::string ReadingScreenText() const;
     // The centre of the discard warning's "Discard It" button when that box is
     // on top. The box is known by its button's localization key, not by its
     // title, which may change.

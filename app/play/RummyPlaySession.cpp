@@ -474,6 +474,9 @@ void RummyPlaySession::Frame() {
     const std::string box = results.MessageBoxText();
     if (!box.empty() && box != lastMessageBox_) Say("message box: " + box);
     lastMessageBox_ = box;
+    const std::string reading = results.ReadingScreenText();
+    if (!reading.empty() && reading != lastReadingScreen_) Say("reading screen: " + reading);
+    lastReadingScreen_ = reading;
     const std::string menu = PlayMenuLine(shell);
     if (!menu.empty() && menu != lastPlayMenu_) Say("play menu: " + menu);
     lastPlayMenu_ = menu;

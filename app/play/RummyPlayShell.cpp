@@ -30,6 +30,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/achievements/TBXGoalsManager.h"
+#include "meta/avatars/TBXMetaAvatarsTypes.h"
 #include "meta/collection/KVTMetaCollectionTypes.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "meta/emotes/TBXMetaEmotesTypes.h"
@@ -256,6 +257,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     TBX::UI::RegisterCardGameShellScreensTypes(world);
     KVT::UI::RegisterMetaCustomizeTypes(world);
     TBX::Customization::RegisterMetaEmotesTypes(world);
+    TBX::Customization::RegisterMetaAvatarsTypes(world);
     KVT::Collection::RegisterCollectionTypes(world);
     KVT::Progression::RegisterProgressionScreensTypes(world);
     // The weekly events' prompt and badges and the header's objective area:

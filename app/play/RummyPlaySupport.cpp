@@ -12,6 +12,8 @@
 #include "player/statistics/TBXStatistics.h"
 #include "services/support/rummy/RummyEmailCustomerServiceProvider.h"
 #include "services/support/rummy/RummyHelpShiftProvider.h"
+#include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
 
@@ -144,23 +146,25 @@ struct EmailFirstUpdate : KVT::Common::KVTISingletonManager {
 }  // namespace
 
 struct RummyPlaySupport::Parts {
-    Parts(RummyGameManager& m, KVT::Platform::KVTDesktopHelpdeskFaqs faqs)
+    Parts(RummyGameManager& m, KVT::UI::KVTUIManager& ui,
+          KVT::Platform::KVTDesktopHelpdeskFaqs faqs)
         : manager(m),
-          desktop(std::move(faqs), Screens(m)),
+          desktop(std::move(faqs), Screens(m, ui)),
           helpdesk(FrameworkSources(m), GameSources(m)),
           email(FrameworkSources(m), GameSources(m)),
           emailFirstUpdate(email) {}
 
-    static KVT::Platform::KVTDesktopHelpshiftService::Screens Screens(RummyGameManager& m) {
+    static KVT::Platform::KVTDesktopHelpshiftService::Screens Screens(RummyGameManager& m,
+                                                                      KVT::UI::KVTUIManager& ui) {
         KVT::Platform::KVTDesktopHelpshiftService::Screens s;
-        s.showFaqs = [&m](std::string title, std::string text, std::function<void()> onClosed) {
-            KVT::Common::KVTMessageBoxConfig box;
-            box.title = std::move(title);
-            box.message = std::move(text);
-            box.button2Hidden = true;
-            box.button1 = {"OK", onClosed, KVT::Common::KVTMessageBoxButton::ButtonColor::Blue};
-            box.cancelAction = onClosed;
-            m.promptServices.Show(std::move(box));
+        // A reading screen: an FAQ section runs longer than a message box
+        // holds, so its text scrolls under the title.
+        s.showFaqs = [&ui](std::string title, std::string text, std::function<void()> onClosed) {
+            auto* menu = ui.ShowTextBlockMenu(title, text, "ui/helpdesk/KVTHelpdeskFaqMenu");
+            if (menu)
+                menu->SetOnDoneButtonPressed(std::move(onClosed));
+            else if (onClosed)
+                onClosed();
         };
         s.showConversation = [&m](std::function<void()> onClosed) {
             KVT::Common::KVTMessageBoxConfig box;
@@ -184,10 +188,11 @@ struct RummyPlaySupport::Parts {
     EmailFirstUpdate emailFirstUpdate;
 };
 
-RummyPlaySupport::RummyPlaySupport(RummyGameManager& manager, const std::filesystem::path& assets) {
+RummyPlaySupport::RummyPlaySupport(RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+                                   const std::filesystem::path& assets) {
     std::string faqText;
     KVT::Platform::ReadWholeFile((assets / "Config" / "HelpdeskConfig.json").string(), faqText);
-    parts_ = std::make_unique<Parts>(manager,
+    parts_ = std::make_unique<Parts>(manager, ui,
                                      KVT::Platform::KVTDesktopHelpdeskFaqs::FromJsonText(faqText));
     Parts& p = *parts_;
     KVT::Platform::KVTIHelpshiftService::SetInstance(&p.desktop);

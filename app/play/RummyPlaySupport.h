@@ -1,11 +1,16 @@
 #pragma once
 // Customer support in the running app: the desktop helpdesk service with
-// its FAQ (assets/Config/HelpdeskConfig.json) and message-box screens, the
+// its FAQ (assets/Config/HelpdeskConfig.json) on a scrolling reading screen
+// and its conversation screen as a message box, the
 // game's helpdesk and e-mail providers with the support facts of the game
 // manager, attached to the game manager's Support steps. Detaches what it
 // attached when it goes.
 #include <filesystem>
 #include <memory>
+
+namespace KVT::UI {
+class KVTUIManager;
+}
 
 namespace Rummy::App {
 
@@ -13,7 +18,8 @@ class RummyGameManager;
 
 class RummyPlaySupport {
 public:
-    RummyPlaySupport(RummyGameManager& manager, const std::filesystem::path& assets);
+    RummyPlaySupport(RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
+                     const std::filesystem::path& assets);
     ~RummyPlaySupport();
     RummyPlaySupport(const RummyPlaySupport&) = delete;
     RummyPlaySupport& operator=(const RummyPlaySupport&) = delete;

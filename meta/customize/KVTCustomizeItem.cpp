@@ -9,6 +9,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
+#include "meta/customize/KVTICustomizationPictureSource.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -37,6 +38,8 @@ const Common::KVTCustomizationOptions* GameOptions() {
 std::shared_ptr<Engine::Texture> LoadCustomizationTexture(Engine::Resources& resources,
                                                           const Common::KVTResourceDefinition& d,
                                                           const std::string& assetName) {
+    if (const auto* own = dynamic_cast<const KVTICustomizationPictureSource*>(&d))
+        return own->CustomizationPicture();
     // A background knows where its pictures are (a downloaded one in its cache).
     if (const auto* bg = dynamic_cast<const Common::KVTBackgroundDefinition*>(&d))
         return bg->LoadAsset(resources, assetName);

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's helpdesk service: plain FAQ and conversation screens drawn
-// by the app (message boxes), an unread count the desktop sets, and the
+// by the app (its own screens), an unread count the desktop sets, and the
 // service's events delivered from a worker thread as the phone service
 // delivers them. Before Install (no app id and domain configured) every
 // screen is the app's "support unavailable" notice and no session starts.

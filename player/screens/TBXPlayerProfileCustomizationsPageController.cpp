@@ -76,8 +76,7 @@ void TBXPlayerProfileCustomizationsPageController::OnTabSelected(Options tab) {
         ClearBadgesForPage(toggle->LastSelectedTab());
     if (tab == Options::OfflineAvatars)
         for (auto* element : instancedLayouts)
-            if (auto* page = element->offlineAvatarsPageEmbeddedController.Get())
-                page->LoadContentForType();
+            if (auto* page = element->OfflineAvatarPage()) page->ReloadContentForType();
     if (tab == Options::Emotes)
         for (auto* element : instancedLayouts)
             if (auto* picker = element->EmotePicker()) picker->ReloadContentForType();
@@ -91,8 +90,7 @@ void TBXPlayerProfileCustomizationsPageController::ClearBadgesForPage(Options ta
 
 void TBXPlayerProfileCustomizationsPageController::MarkAllOfflineAvatarRewardsAsSeen() {
     for (auto* element : instancedLayouts)
-        if (auto* page = element->offlineAvatarsPageEmbeddedController.Get())
-            page->MarkAllOfflineAvatarRewardsAsSeen();
+        if (auto* page = element->OfflineAvatarPage()) page->MarkAllOfflineAvatarRewardsAsSeen();
 }
 
 void TBXPlayerProfileCustomizationsPageController::MarkAllOnlineAvatarRewardsAsSeen() {
@@ -103,9 +101,12 @@ void TBXPlayerProfileCustomizationsPageController::MarkAllOnlineAvatarRewardsAsS
 
 void TBXPlayerProfileCustomizationsPageController::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     auto* shown = currentlyDisplayedElement;
-    if (!shown || !shown->emotesAvailable()) return;
-    if (auto* picker = dynamic_cast<KVT::Common::KVTIUpdatable*>(shown->EmotePicker()))
-        picker->DoUpdate(timeVals);
+    if (!shown) return;
+    if (shown->emotesAvailable())
+        if (auto* picker = dynamic_cast<KVT::Common::KVTIUpdatable*>(shown->EmotePicker()))
+            picker->DoUpdate(timeVals);
+    if (auto* page = dynamic_cast<KVT::Common::KVTIUpdatable*>(shown->OfflineAvatarPage()))
+        page->DoUpdate(timeVals);
 }
 
 void TBXPlayerProfileCustomizationsPageController::MarkAllEmoteRewardsAsSeen() {
@@ -121,20 +122,20 @@ void TBXPlayerProfileCustomizationsPageController::ResyncEditors() {
 void TBXPlayerProfileCustomizationsPageController::HandleScreenSizeChanged(
     const KVT::UI::KVTLayout& currentLayout) {
     KVTMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
-    // The newly shown layout rebuilds its avatar list (keeping its badges)
-    // and shows the shared composed avatar.
-    if (auto* shown = currentlyDisplayedElement)
-        if (auto* page = shown->offlineAvatarsPageEmbeddedController.Get())
-            page->LoadContentForType();
+    // The shown composed avatar is the shared one.
     ResyncEditors();
     // The newly shown editor's carousel is put on the overlay once laid out.
     if (auto* shown = currentlyDisplayedElement)
         if (auto* editor = shown->onlineAvatarsPageEmbeddedController.Get())
             editor->DelayCarouselResync(1);
-    // Every layout's emote picker follows the change (keeping an edited order).
-    for (auto* element : instancedLayouts)
+    // Every layout's emote picker follows the change (keeping an edited
+    // order), and its picture-avatar page (rebuilding its list, keeping its badges).
+    for (auto* element : instancedLayouts) {
         if (auto* picker = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(element->EmotePicker()))
             picker->HandleScreenSizeChanged(currentLayout);
+        if (auto* page = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(element->OfflineAvatarPage()))
+            page->HandleScreenSizeChanged(currentLayout);
+    }
 }
 
 void TBXPlayerProfileCustomizationsPageController::Close() {

@@ -33,6 +33,12 @@ bool TBXPlayerProfileCustomizationsPageElements::emotesAvailable() const {
     return s && s->emotesSupported && s->emotesSupported() && EmotePicker();
 }
 
+TBXIPlayerProfileOfflineAvatarPage* TBXPlayerProfileCustomizationsPageElements::OfflineAvatarPage()
+    const {
+    const auto* page = offlineAvatarsPageEmbeddedController.Get();
+    return page ? page->FindInChildren<TBXIPlayerProfileOfflineAvatarPage>(true) : nullptr;
+}
+
 TBX::Customization::TBXICustomizeEmotePicker*
 TBXPlayerProfileCustomizationsPageElements::EmotePicker() const {
     const auto* page = emotesPageEmbeddedController.Get();
@@ -46,7 +52,7 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
     controller = &argController;
     std::vector<TBXPlayerProfileCustomizationsToggleMenuView::Tab> tabs;
     if (auto* page = offlineAvatarsPageEmbeddedController.Get(); page && offlineAvatarsAvailable())
-        tabs.push_back({Options::OfflineAvatars, &page->GetObject()});
+        tabs.push_back({Options::OfflineAvatars, page});
     if (auto* page = onlineAvatarsPageEmbeddedController.Get(); page && onlineAvatarsAvailable())
         tabs.push_back({Options::OnlineAvatars, &page->GetObject()});
     if (auto* page = emotesPageEmbeddedController.Get(); page && emotesAvailable())
@@ -58,7 +64,7 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
     auto* toggle = toggleMenuView.Get();
     if (toggle && tabs.size() > 1) {
         // All three pages start hidden, also one whose tab is not offered.
-        if (auto* p = offlineAvatarsPageEmbeddedController.Get()) p->GetObject().SetActive(false);
+        if (auto* p = offlineAvatarsPageEmbeddedController.Get()) p->SetActive(false);
         if (auto* p = onlineAvatarsPageEmbeddedController.Get()) p->GetObject().SetActive(false);
         if (auto* p = emotesPageEmbeddedController.Get()) p->SetActive(false);
         Engine::Handle<TBXPlayerProfileCustomizationsPageController> owner(controller);
@@ -117,7 +123,7 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
         const auto drop = [&](Engine::Object* page) {
             if (page && page != onlyValidContentWithoutToggle.Get()) GetWorld().DestroyNow(*page);
         };
-        if (auto* p = offlineAvatarsPageEmbeddedController.Get()) drop(&p->GetObject());
+        drop(offlineAvatarsPageEmbeddedController.Get());
         if (auto* p = onlineAvatarsPageEmbeddedController.Get()) drop(&p->GetObject());
         drop(emotesPageEmbeddedController.Get());
         if (auto* f = offlineAvatarFooterButtons.Get())
@@ -145,10 +151,14 @@ void TBXPlayerProfileCustomizationsPageElements::SetUpPage(Options tab) {
     const auto& services = *controller->Services();
     if (tab == Options::OfflineAvatars) {
         if (auto* f = offlineAvatarFooterButtons.Get()) f->SetActive(true);
-        if (auto* page = offlineAvatarsPageEmbeddedController.Get()) {
-            page->Init(services, controller->highlightedAvatarName);
-            page->LoadContentForType();
-        }
+        auto* page = OfflineAvatarPage();
+        if (!page) return;
+        // The page's layouts follow this layout, then it is set up with this
+        // element as its host and shows the picture avatars.
+        if (auto* layouts = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(page))
+            layouts->Init(layoutType(), layoutType());
+        page->Init(&GetObject(), services, controller->highlightedAvatarName);
+        page->ConfigureAsAvatarPage();
     } else if (tab == Options::OnlineAvatars) {
         if (auto* f = onlineAvatarFooterButtons.Get()) f->SetActive(true);
         auto* editor = onlineAvatarsPageEmbeddedController.Get();
@@ -179,7 +189,7 @@ void TBXPlayerProfileCustomizationsPageElements::SetUpPage(Options tab) {
 
 void TBXPlayerProfileCustomizationsPageElements::ClearBadgesForPage(Options tab) {
     if (tab == Options::OfflineAvatars) {
-        if (auto* page = offlineAvatarsPageEmbeddedController.Get()) page->ClearBadges();
+        if (auto* page = OfflineAvatarPage()) page->ClearAllOfflineAvatarBadges();
     } else if (tab == Options::OnlineAvatars) {
         if (auto* editor = onlineAvatarsPageEmbeddedController.Get()) editor->ClearAllHatBadges();
     } else if (tab == Options::Emotes) {

@@ -7,8 +7,9 @@
 //
 // Data fields: those of KVTMultiLayoutElementBase, "toggleMenuView" (a
 // TBXPlayerProfileCustomizationsToggleMenuView id), the pages
-// "offlineAvatarsPageEmbeddedController" (a
-// TBXPlayerProfileOfflineAvatarCustomizationsPage id) and
+// "offlineAvatarsPageEmbeddedController" (the object that holds the
+// picture-avatar page, a TBXIPlayerProfileOfflineAvatarPage component on it
+// or below it) and
 // "onlineAvatarsPageEmbeddedController" (a TBXOnlineAvatarSelectorElements
 // id) and "emotesPageEmbeddedController" (the object that holds the emote
 // picker, a TBXICustomizeEmotePicker component on it or below it), "offlineAvatarFooterButtons",
@@ -21,9 +22,10 @@
 #include <vector>
 
 #include "player/emotes/TBXICustomizeEmotePicker.h"
+#include "player/screens/TBXIPlayerProfileOfflineAvatarPage.h"
 #include "player/screens/TBXOnlineAvatarSelectorElements.h"
+#include "player/screens/TBXPlayerProfileCustomizationsServices.h"
 #include "player/screens/TBXPlayerProfileCustomizationsToggleMenuView.h"
-#include "player/screens/TBXPlayerProfileOfflineAvatarCustomizationsPage.h"
 
 namespace TBX::Profile {
 
@@ -37,7 +39,7 @@ public:
 
     void InitToggleAndPages(TBXPlayerProfileCustomizationsPageController& controller,
                             std::function<void()> doneAction, Options startingTab);
-    bool offlineAvatarsAvailable() const { return offlineAvatarsPageEmbeddedController.Get(); }
+    bool offlineAvatarsAvailable() const { return OfflineAvatarPage(); }
     bool onlineAvatarsAvailable() const;
     bool emotesAvailable() const;
     std::optional<Options> GetOnlyContentWhenToggleIsDisabled() const {
@@ -46,10 +48,11 @@ public:
     void ClearBadgesForPage(Options tab);
     // The emote picker on this layout's emote page, or none.
     TBX::Customization::TBXICustomizeEmotePicker* EmotePicker() const;
+    // The picture-avatar page on this layout, or none.
+    TBXIPlayerProfileOfflineAvatarPage* OfflineAvatarPage() const;
 
     Engine::Handle<TBXPlayerProfileCustomizationsToggleMenuView> toggleMenuView;
-    Engine::Handle<TBXPlayerProfileOfflineAvatarCustomizationsPage>
-        offlineAvatarsPageEmbeddedController;
+    Engine::Handle<Engine::Object> offlineAvatarsPageEmbeddedController;
     Engine::Handle<TBXOnlineAvatarSelectorElements> onlineAvatarsPageEmbeddedController;
     Engine::Handle<Engine::Object> emotesPageEmbeddedController;
     Engine::Handle<Engine::Object> offlineAvatarFooterButtons, onlineAvatarFooterButtons,

@@ -38,8 +38,6 @@ void RegisterPlayerScreensTypes(Engine::World& world) {
     r.Register<TBXOnlineAvatarSelectorTileOptions>("TBXOnlineAvatarSelectorTileOptions");
     r.Register<TBXOnlineAvatarSelectorCell>("TBXOnlineAvatarSelectorCell");
     r.Register<TBXOnlineAvatarSelectorElements>("TBXOnlineAvatarSelectorElements");
-    r.Register<TBXPlayerProfileOfflineAvatarCustomizationsPage>(
-        "TBXPlayerProfileOfflineAvatarCustomizationsPage");
     r.Register<TBXPlayerProfileCustomizationsToggleMenuView>(
         "TBXPlayerProfileCustomizationsToggleMenuView");
     r.Register<TBXPlayerProfileCustomizationsPageElements>(

@@ -107,3 +107,45 @@ TEST(AvatarSelectorByMouse, TheProfilePageShowsThePersonsPicture) {
     EXPECT_TRUE(Near(c, 70, 130, 200)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     if (!HasFailure()) fs::remove_all(folder);
 }
+
+// With the profile page offered, "Choose Your Avatar" opens the
+// customizations page on its picture-avatar tab: the person's picture is
+// outlined, a tap on the second tile moves the outline there and Save makes
+// that picture the person's, in the saves.
+TEST(AvatarSelectorByMouse, ThePictureAvatarPageSavesTheTappedPicture) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("rummy-avatar-page-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                  << "RemoteConfigFile = remote-config.json\n";
+    std::ofstream(data / "remote-config.json") << R"({"player_profile_screen_viewable": true})";
+    // At 1280x720 (origin bottom left): settings, "Choose Your Avatar", the
+    // second tile, then Save.
+    std::ofstream(folder / "clicks.txt") << Click(7.0, 39, 687) << Click(8.0, 200, 317)
+                                         << Click(9.5, 320, 440) << Click(10.5, 640, 97);
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        data.string(), "--input-script", (folder / "clicks.txt").string(),
+                        "--frames", "700", "--screenshot", "560:" + (folder / "page.png").string(),
+                        "--screenshot", "680:" + (folder / "tapped.png").string()},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(120));
+    ASSERT_EQ(app.Wait(), 0);
+    // The outline's yellow left of the first and the second tile (y from the top).
+    const auto outlined = [&](const char* name, int x) {
+        std::string error;
+        auto s = Engine::Texture::LoadFile(folder / (std::string(name) + ".png"), &error);
+        EXPECT_TRUE(s) << error;
+        return s && Near(s->GetPixel(x, 280), 250, 217, 64);
+    };
+    EXPECT_TRUE(outlined("page", 154));
+    EXPECT_FALSE(outlined("page", 270));
+    EXPECT_FALSE(outlined("tapped", 154));
+    EXPECT_TRUE(outlined("tapped", 270));
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader(data.string());
+    EXPECT_EQ(reader.GetInt("UsersCurrAvatarID", -1), 1);
+    if (!HasFailure()) fs::remove_all(folder);
+}

@@ -1,4 +1,4 @@
-// Support in the settings of the real executable, headless at 1280x720 on a
+// Support in the settings of the real executable, headless on a
 // desktop (whose helpdesk answers as a current phone): a short tap on
 // Support opens the helpdesk's FAQ screens, a long press a mail link to the
 // configured mailbox, and the headless link opener names only its address,
@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,9 +59,33 @@ TEST(SupportByMouse, AShortTapOnSupportOpensTheHelpdesksFaqs) {
         << "the helpdesk's FAQs did not open";
 }
 
+// How far a pixel lies from the blend of the panel's colour and the text's
+// ink (antialiased text is such a blend); 0 on either colour.
+int OffTheTextBlend(Engine::Color32 p, Engine::Color32 panel, Engine::Color32 ink) {
+    const float t = std::clamp(float(panel.r - p.r) / float(panel.r - ink.r), 0.0f, 1.0f);
+    const auto off = [t](int pc, int bg, int fg) {
+        return std::abs(pc - int(std::lround(bg + t * (fg - bg))));
+    };
+    return std::max({off(p.r, panel.r, ink.r), off(p.g, panel.g, ink.g), off(p.b, panel.b, ink.b)});
+}
+
+bool Ink(Engine::Color32 p, Engine::Color32 panel) {
+    return panel.r - p.r > 60;
+}
+
+bool GreenButton(Engine::Color32 c) {
+    return c.g > c.r + 50 && c.g > c.b + 50;
+}
+
+class BasicRulesBySize : public ::testing::TestWithParam<const char*> {};
+
 // Basic Rules opens the helpdesk's FAQ section "811" (its screen titled
-// "Basic Rules"), not the message that support is unavailable.
-TEST(SupportByMouse, BasicRulesOpensTheRulesSectionOfTheHelpdesksFaqs) {
+// "Basic Rules"), not the message that support is unavailable, and its
+// questions and answers, longer than a message box holds, are laid out in
+// the reading screen's box: the title stands alone in its bar, the text
+// sits on the panel between the bar and the OK button and touches neither
+// (the settings under it do not show through).
+TEST_P(BasicRulesBySize, BasicRulesOpensTheRulesSectionInsideItsBox) {
     ShotFolder shots("rummy-basic-rules-");
     const fs::path& folder = shots.path();
     const fs::path data = folder / "data";
@@ -68,17 +94,23 @@ TEST(SupportByMouse, BasicRulesOpensTheRulesSectionOfTheHelpdesksFaqs) {
                                                   << "HelpdeskApiKey = key\n"
                                                   << "HelpdeskDomainName = helpdesk.example\n"
                                                   << "HelpdeskAppId = app_1\n";
+    const std::string size = GetParam();
+    const bool portrait = size == "720x1280";
+    // The header's settings button; the Basic Rules row, once the list is
+    // scrolled to its end, is at the same place at both sizes.
+    const int settingsX = portrait ? 45 : kSettingsX, settingsY = portrait ? 1240 : kSettingsY;
+    const int listX = portrait ? 360 : kListX, listY = portrait ? 640 : kListY;
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
+        in << PlayAppTest::ClickScript(7.0, settingsX, settingsY) << "9.0 mouse move " << listX
+           << " " << listY << "\n";
         for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
         in << PlayAppTest::ClickScript(12.5, kRowX, kBasicRulesY);
     }
-    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
-                        data.string(), "--input-script", script.string(), "--frames", "900",
-                        "--screenshot", "880:" + (folder / "basic_rules.png").string()},
+    PlayAppProcess app({"--headless", "--size", size, "--seed", "3", "--data-dir", data.string(),
+                        "--input-script", script.string(), "--frames", "900", "--screenshot",
+                        "880:" + (folder / "basic_rules.png").string()},
                        (folder / "stderr.txt").string());
     app.ReadUntil({}, std::chrono::seconds(240));
     ASSERT_EQ(app.Wait(), 0);
@@ -87,12 +119,53 @@ TEST(SupportByMouse, BasicRulesOpensTheRulesSectionOfTheHelpdesksFaqs) {
         return std::any_of(lines.begin(), lines.end(),
                            [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
     };
-    EXPECT_TRUE(opened("rummy: message box: Basic Rules | What is the goal?"));
+    EXPECT_TRUE(opened("rummy: reading screen: Basic Rules | What is the goal?"));
     EXPECT_FALSE(opened("rummy: message box: Support Unavailable"));
     std::ifstream events(data / "analytics.log");
     const std::string analytics((std::istreambuf_iterator<char>(events)), {});
     EXPECT_NE(analytics.find("\"FAQBasicRules\""), std::string::npos);
+
+    const auto shot = shots.Shot("basic_rules");
+    ASSERT_TRUE(shot);
+    const int w = shot->Width(), h = shot->Height();
+    // The title bar: dark rows from the top, the title's light ink in them.
+    const auto dark = [](Engine::Color32 c) { return c.r < 80 && c.b > c.r; };
+    int barEnd = 0;
+    while (barEnd < h / 4 && dark(shot->GetPixel(2, barEnd))) ++barEnd;
+    ASSERT_GT(barEnd, 20) << "no title bar";
+    int titleInk = 0;
+    for (int y = 0; y < barEnd; ++y)
+        for (int x = 0; x < w; ++x)
+            if (shot->GetPixel(x, y).r > 180) ++titleInk;
+    EXPECT_GT(titleInk, 50) << "no title in its bar";
+    // The OK button at the bottom centre.
+    int buttonTop = h - 1;
+    while (buttonTop > h / 2 && !GreenButton(shot->GetPixel(w / 2, buttonTop))) --buttonTop;
+    while (buttonTop > h / 2 && GreenButton(shot->GetPixel(w / 2, buttonTop - 1))) --buttonTop;
+    ASSERT_GT(buttonTop, h / 2) << "no OK button";
+    // Between them, only the panel and the text's ink; a clear margin under
+    // the bar and over the button.
+    const Engine::Color32 panel = shot->GetPixel(2, barEnd + 4);
+    const Engine::Color32 ink{25, 51, 92, 255};
+    int stray = 0, inkPixels = 0, touching = 0;
+    for (int y = barEnd; y < buttonTop; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Engine::Color32 p = shot->GetPixel(x, y);
+            if (OffTheTextBlend(p, panel, ink) > 24) ++stray;
+            if (!Ink(p, panel)) continue;
+            ++inkPixels;
+            if (y < barEnd + 8 || y >= buttonTop - 8) ++touching;
+        }
+    EXPECT_EQ(stray, 0) << "something other than the text on the panel";
+    EXPECT_GT(inkPixels, 2000) << "the rules' text is not shown";
+    EXPECT_EQ(touching, 0) << "the text runs into the title bar or the OK button";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BasicRulesBySize, ::testing::Values("1280x720", "720x1280"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "720x1280" ? "Portrait"
+                                                                          : "Landscape";
+                         });
 
 TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox) {
     ShotFolder shots("rummy-support-");

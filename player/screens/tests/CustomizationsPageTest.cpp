@@ -1,5 +1,6 @@
 // The customizations page from its templates: its tabs and their badges,
-// the picture-avatar page (order, outline, save), the composed-avatar editor
+// the pages it hosts (the picture-avatar page, a recording one here, is
+// tested with the customization screens), the composed-avatar editor
 // (each part chosen, preview, random, done), the return to the profile page
 // and the page drawn offscreen at a landscape and a portrait phone.
 #include <gtest/gtest.h>
@@ -12,141 +13,10 @@
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/screens/TBXOnlineAvatarSelectorController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
-#include "player/screens/tests/PlayerScreensTestSupport.h"
+#include "player/screens/tests/CustomizationsFixture.h"
 
 namespace PlayerScreensTest {
 namespace {
-
-using namespace TBX::Profile;
-using namespace TBX::Avatars;
-using Options = TBXPlayerProfileCustomizationsToggleMenuView::Options;
-
-std::shared_ptr<Engine::Texture> Solid(Engine::Color32 c, int size = 32) {
-    auto t = std::make_shared<Engine::Texture>(size, size);
-    t->Fill(c);
-    t->Apply();
-    return t;
-}
-
-template <typename T>
-std::shared_ptr<const T> Part(std::int32_t id, std::int32_t order, std::string resource,
-                              bool active = true) {
-    auto d = std::make_shared<T>();
-    d->uniqueId = id;
-    d->displayOrder = order;
-    d->isActive = active;
-    d->name = resource;
-    d->assetBundleName = "avatars";
-    d->resourceName = std::move(resource);
-    return d;
-}
-
-struct CustomizationsFixture : ScreensFixture {
-    // Picture avatars 10..15: display order reverses the ids; 15 is inactive.
-    TBXPlayerProfileCustomizationsServices::AvatarList avatars;
-    TBXOnlineAvatarDefinitions catalogue;
-    std::map<std::string, std::shared_ptr<Engine::Texture>> pictures;
-    std::int32_t currentAvatar = 12;
-    std::set<std::int32_t> unseenAvatars, unseenHats;
-    std::vector<std::string> calls;
-    std::vector<TBXOnlineAvatarData> savedRecords;
-    TBXOnlineAvatarData usersRecord;
-    bool online = true;
-    bool emotes = false, emotesUnseen = false;
-    std::unique_ptr<TBXPlayerProfilePages> pages;
-
-    explicit CustomizationsFixture(int w = 1280, int h = 720) : ScreensFixture(w, h) {
-        for (std::int32_t id = 10; id <= 15; ++id) {
-            auto a = std::make_shared<TBXAvatarDefinition>();
-            a->uniqueId = id;
-            a->displayOrder = 20 - id;
-            a->isActive = id != 15;
-            avatars.push_back(a);
-        }
-        catalogue.SetDefinitions(
-            {Part<AvatarBase>(1, 0, "base1"), Part<AvatarBase>(2, 1, "base2")},
-            {Part<AvatarHairstyle>(1, 0, "hair1"), Part<AvatarHairstyle>(2, 1, "hair2")},
-            {Part<AvatarHairColor>(1, 0, "c1"), Part<AvatarHairColor>(2, 1, "c2")},
-            {Part<AvatarOverlay>(1, 0, "over1"), Part<AvatarOverlay>(2, 1, "over2"),
-             Part<AvatarOverlay>(3, 2, "over3"), Part<AvatarOverlay>(4, 3, "off", false)},
-            {Part<AvatarHat>(7, 1, "hat7"), Part<AvatarHat>(6, 0, "hat6")});
-        // Bases fill the picture; each overlay paints a band on rows of its own.
-        pictures["base1"] = Solid({200, 150, 120, 255});
-        pictures["base2"] = Solid({90, 60, 40, 255});
-        for (int i = 1; i <= 3; ++i) {
-            auto t = Solid({0, 0, 0, 0});
-            for (int x = 0; x < 32; ++x)
-                for (int y = 8 * i; y < 8 * i + 2; ++y) t->SetPixel(x, y, {0, 0, 255, 255});
-            t->Apply();
-            pictures["over" + std::to_string(i)] = t;
-        }
-        pictures["hair1"] = pictures["hair2"] = Solid({0, 0, 0, 0});
-        pictures["hat6"] = pictures["hat7"] = Solid({0, 0, 0, 0});
-        Reopen();
-    }
-    TBXPlayerProfileCustomizationsServices Services() {
-        TBXPlayerProfileCustomizationsServices s;
-        s.offlineAvatars = [this] { return avatars; };
-        s.avatarTexture = [](const TBXAvatarDefinition& a) {
-            return Solid({static_cast<std::uint8_t>(a.uniqueId * 10), 200, 90, 255});
-        };
-        s.currentAvatarId = [this] { return currentAvatar; };
-        s.setCurrentAvatarId = [this](std::int32_t id) {
-            currentAvatar = id;
-            calls.push_back("avatar " + std::to_string(id));
-        };
-        s.refreshLeaguesHub = [this] { calls.push_back("hub"); };
-        s.avatarNeedsToBeSeen = [this](std::int32_t id) { return unseenAvatars.count(id) > 0; };
-        s.markAvatarSeen = [this](std::int32_t id) { unseenAvatars.erase(id); };
-        s.hatNeedsToBeSeen = [this](std::int32_t id) { return unseenHats.count(id) > 0; };
-        s.markHatSeen = [this](std::int32_t id) { unseenHats.erase(id); };
-        s.onlinePlayEnabled = [this] { return online; };
-        s.emotesSupported = [this] { return emotes; };
-        s.emotesNeedToBeSeen = [this] { return emotesUnseen; };
-        s.onlineCatalogue = &catalogue;
-        s.usersOnlineAvatar = [this] { return usersRecord; };
-        s.setUsersOnlineAvatar = [this](const TBXOnlineAvatarData& r) {
-            savedRecords.push_back(r);
-        };
-        s.componentLoader = [this](const std::string&, const std::string& name) {
-            const auto it = pictures.find(name);
-            return it == pictures.end() ? nullptr : it->second;
-        };
-        // The largest value each time, so a draw is predictable.
-        s.random = [](std::int32_t min, std::int32_t max) { return max > min ? max - 1 : min; };
-        s.playDoneSound = [this] { calls.push_back("doneSound"); };
-        s.playTabChangeSound = [this] { calls.push_back("tabSound"); };
-        s.playScrollTick = [this] { calls.push_back("tick"); };
-        s.playArrowTap = [this] { calls.push_back("arrow"); };
-        return s;
-    }
-    // New pages over the current services (after changing the fixture's switches).
-    void Reopen() {
-        TBXPlayerProfilePageServices profile;
-        profile.playerName = [] { return std::string("Alex"); };
-        pages = std::make_unique<TBXPlayerProfilePages>(*ui, world, "player/TBXPlayerProfilePage",
-                                                        profile);
-        pages->playOpenSound = [this] { calls.push_back("profileOpenSound"); };
-        pages->playCustomizationsOpenSound = [this] { calls.push_back("openSound"); };
-        pages->SetCustomizations("player/TBXPlayerProfileCustomizationsPage", Services());
-    }
-    TBXPlayerProfileCustomizationsPageController* Open(Options tab, bool fromProfile = false) {
-        auto* page = pages->ShowCustomizationOptionsPage(tab, fromProfile);
-        Steps(2);
-        return page;
-    }
-    static TBXPlayerProfileCustomizationsPageElements& Shown(
-        TBXPlayerProfileCustomizationsPageController& c) {
-        return *c.currentlyDisplayedElement;
-    }
-    static std::vector<std::int32_t> BadgedAvatars(
-        TBXPlayerProfileOfflineAvatarCustomizationsPage& p) {
-        std::vector<std::int32_t> ids;
-        for (std::size_t i = 0; i < p.Tiles().size(); ++i)
-            if (p.Tiles()[i]->IsBadgeVisible()) ids.push_back(p.Avatars()[i]->uniqueId);
-        return ids;
-    }
-};
 
 TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
     struct Case {
@@ -160,6 +30,8 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
                          Case{Options::OnlineAvatars, true, false, Options::OnlineAvatars}}) {
         SCOPED_TRACE(static_cast<int>(c.starting) * 100 + c.avatarBadged * 10 + c.hatBadged);
         CustomizationsFixture fx;
+        std::vector<std::string> pageCalls;
+        RecordingOfflineAvatarPage::log = &pageCalls;
         if (c.avatarBadged) fx.unseenAvatars = {11};
         if (c.hatBadged) fx.unseenHats = {6};
         auto* page = fx.Open(c.starting);
@@ -173,7 +45,7 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
                       (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars}));
             EXPECT_EQ(toggle->LastSelectedTab(), c.expected);
             const bool offline = c.expected == Options::OfflineAvatars;
-            EXPECT_EQ(e->offlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf(), offline);
+            EXPECT_EQ(e->offlineAvatarsPageEmbeddedController->IsActiveSelf(), offline);
             EXPECT_EQ(e->onlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf(), !offline);
             EXPECT_EQ(e->offlineAvatarFooterButtons->IsActiveSelf(), offline);
             EXPECT_EQ(e->onlineAvatarFooterButtons->IsActiveSelf(), !offline);
@@ -185,13 +57,12 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
             EXPECT_EQ(toggle->TabButton(c.expected)->button->label->GetText(),
                       offline ? "Choose Your Avatar" : "Your Online Look");
         }
-        // Entering a badged tab marks its items as seen, yet their badges stay.
-        if (c.expected == Options::OfflineAvatars && c.avatarBadged) {
-            EXPECT_TRUE(fx.unseenAvatars.empty());
-            auto& offline =
-                *CustomizationsFixture::Shown(*page).offlineAvatarsPageEmbeddedController;
-            EXPECT_EQ(CustomizationsFixture::BadgedAvatars(offline), std::vector<std::int32_t>{11});
-        }
+        // Entering a badged tab marks its items as seen (every layout's page).
+        const auto seen = std::count_if(pageCalls.begin(), pageCalls.end(), [](const auto& call) {
+            return call.rfind("seen ", 0) == 0;
+        });
+        EXPECT_EQ(seen, c.expected == Options::OfflineAvatars && c.avatarBadged ? 2 : 0);
+        RecordingOfflineAvatarPage::log = nullptr;
         if (c.expected == Options::OnlineAvatars && c.hatBadged) {
             EXPECT_TRUE(fx.unseenHats.empty());
             auto& editor = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
@@ -200,65 +71,6 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
         EXPECT_TRUE(page->HandleBackButtonPressed());
         EXPECT_TRUE(fx.ui->IsShowingUI<TBXPlayerProfileCustomizationsPageController>());
     }
-}
-
-TEST(CustomizationsPage, LeavingATabRemovesItsItemBadgesAndALayoutChangeKeepsThem) {
-    CustomizationsFixture fx;
-    fx.unseenAvatars = {11, 13};
-    auto* page = fx.Open(Options::OfflineAvatars);
-    auto& landscape = CustomizationsFixture::Shown(*page);
-    auto& offline = *landscape.offlineAvatarsPageEmbeddedController;
-    EXPECT_EQ(CustomizationsFixture::BadgedAvatars(offline), (std::vector<std::int32_t>{13, 11}));
-    EXPECT_EQ(offline.LastBadgedItem(), 11) << "the last badged tile in list order";
-    offline.TapTile(0);  // avatar 14 has no badge; the badges stay
-    fx.world.GetScreen().SetSize(1280, 720);
-    page->HandleScreenSizeChanged(fx.ui->currentLayout());
-    EXPECT_EQ(CustomizationsFixture::BadgedAvatars(offline), (std::vector<std::int32_t>{13, 11}));
-    EXPECT_EQ(offline.LastSelectedItem(), offline.Tiles()[0].Get()) << "outline kept by position";
-
-    // The composed-avatar tab and back: the picture badges are gone.
-    landscape.toggleMenuView->TabButton(Options::OnlineAvatars)->button->onClick.Invoke();
-    EXPECT_EQ(landscape.toggleMenuView->LastSelectedTab(), Options::OnlineAvatars);
-    EXPECT_EQ(fx.calls.back(), "tabSound");
-    EXPECT_TRUE(CustomizationsFixture::BadgedAvatars(offline).empty());
-    landscape.toggleMenuView->TabButton(Options::OfflineAvatars)->button->onClick.Invoke();
-    EXPECT_TRUE(CustomizationsFixture::BadgedAvatars(offline).empty());
-    EXPECT_EQ(offline.LastSelectedItem(), offline.Tiles()[0].Get());
-}
-
-TEST(CustomizationsPage, PictureAvatarsAloneShowWithoutTabsAndSaveTheOutlinedOne) {
-    CustomizationsFixture fx;
-    fx.online = false;
-    fx.Reopen();
-    auto* page = fx.Open(Options::None);
-    ASSERT_NE(page, nullptr);
-    for (auto* e : page->GetInstancedLayouts()) {
-        EXPECT_FALSE(e->toggleMenuView) << "one page, no tab bar";
-        EXPECT_FALSE(e->onlineAvatarsPageEmbeddedController) << "the editor is dropped";
-        EXPECT_EQ(e->GetOnlyContentWhenToggleIsDisabled(), Options::OfflineAvatars);
-        EXPECT_TRUE(e->offlineAvatarsPageEmbeddedController->GetObject().IsActiveSelf());
-    }
-    auto& offline = *CustomizationsFixture::Shown(*page).offlineAvatarsPageEmbeddedController;
-    std::vector<std::int32_t> order;
-    for (const auto& a : offline.Avatars()) order.push_back(a->uniqueId);
-    EXPECT_EQ(order, (std::vector<std::int32_t>{14, 13, 12, 11, 10})) << "by display order, active";
-    EXPECT_EQ(offline.Tiles()[2]->GetObject().Name(), "CustomizeView_2");
-    // The user's avatar is outlined; a tap moves the outline; save stores it.
-    EXPECT_EQ(offline.LastSelectedItem(), offline.Tiles()[2].Get());
-    offline.TapTile(4);
-    EXPECT_FALSE(offline.Tiles()[2]->selectedOutline->IsActiveSelf());
-    EXPECT_TRUE(offline.Tiles()[4]->selectedOutline->IsActiveSelf());
-    offline.saveButton->onClick.Invoke();
-    EXPECT_EQ(fx.calls, (std::vector<std::string>{"openSound", "avatar 10", "hub"}));
-
-    // A user's avatar missing from the list outlines nothing, and save does nothing.
-    fx.currentAvatar = 99;
-    fx.calls.clear();
-    auto* again = fx.Open(Options::OfflineAvatars);
-    auto& second = *CustomizationsFixture::Shown(*again).offlineAvatarsPageEmbeddedController;
-    EXPECT_EQ(second.LastSelectedItem(), nullptr);
-    second.Save();
-    EXPECT_EQ(fx.calls, std::vector<std::string>{"openSound"});
 }
 
 TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
@@ -600,10 +412,9 @@ struct Phone {
 class CustomizationsRender : public ::testing::TestWithParam<Phone> {};
 
 // The colours the templates and the fixture give the parts.
-constexpr Engine::Color32 PANEL{30, 40, 70, 255}, OUTLINE{250, 217, 64, 255},
-    SAVE{242, 204, 51, 255}, SKIN{90, 60, 40, 255}, BAND{0, 0, 255, 255};
+constexpr Engine::Color32 PANEL{30, 40, 70, 255}, SKIN{90, 60, 40, 255}, BAND{0, 0, 255, 255};
 
-TEST_P(CustomizationsRender, PictureTilesAndTheEditorShowWhereTheLayoutPutsThem) {
+TEST_P(CustomizationsRender, ThePanelAndTheEditorShowWhereTheLayoutPutsThem) {
     const Phone p = GetParam();
     CustomizationsFixture fx(p.width, p.height);
     fx.usersRecord.baseId = 2;
@@ -616,16 +427,6 @@ TEST_P(CustomizationsRender, PictureTilesAndTheEditorShowWhereTheLayoutPutsThem)
     EXPECT_NEAR((panel.x0 + panel.x1) / 2.0, p.width / 2.0, 3);
     EXPECT_GE(panel.x0, 0);
     EXPECT_LT(panel.x1, p.width);
-    // Five tiles, each with its own picture colour, the user's outlined.
-    for (std::uint8_t id = 10; id <= 14; ++id)
-        EXPECT_GT(fx.FindColour(id * 10, 200, 90).count, 100) << int(id);
-    EXPECT_EQ(fx.FindColour(150, 200, 90).count, 0) << "inactive avatar 15 not listed";
-    const auto outline = fx.FindColour(OUTLINE.r, OUTLINE.g, OUTLINE.b);
-    const auto chosen = fx.FindColour(120, 200, 90);
-    ASSERT_GT(outline.count, 0);
-    EXPECT_LE(outline.x0, chosen.x0);
-    EXPECT_GE(outline.x1, chosen.x1);
-    EXPECT_LT(chosen.y1, fx.FindColour(SAVE.r, SAVE.g, SAVE.b).y0) << "save below the tiles";
     EXPECT_EQ(fx.FindColour(SKIN.r, SKIN.g, SKIN.b).count, 0) << "the editor is hidden";
 
     // The editor's tab: the preview shows the skin with the overlay's band.
@@ -639,7 +440,6 @@ TEST_P(CustomizationsRender, PictureTilesAndTheEditorShowWhereTheLayoutPutsThem)
     ASSERT_GT(band.count, 0);
     EXPECT_GE(band.x0, skin.x0);
     EXPECT_LE(band.x1, skin.x1);
-    EXPECT_EQ(fx.FindColour(110, 200, 90).count, 0) << "the picture tiles are hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CustomizationsRender,
@@ -649,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Phones, CustomizationsRender,
 
 // The profile pages pass a turn of the screen on to the open customizations
 // page as well as to the profile page: each shows the turned layout (the
-// customizations page with its picture tiles), and after the turn back each
+// customizations page with its picture-avatar page), and after the turn back each
 // is drawn where its own layout puts it.
 TEST(CustomizationsPage, TheProfilePagesTurnBothOpenPages) {
     using L = KVT::UI::KVTLayout;
@@ -687,16 +487,13 @@ TEST(CustomizationsPage, TheProfilePagesTurnBothOpenPages) {
             auto& shown = CustomizationsFixture::Shown(*page);
             EXPECT_EQ(shown.layoutType().orientation, orientation);
             EXPECT_TRUE(shown.GetObject().IsActiveSelf());
-            ASSERT_NE(shown.offlineAvatarsPageEmbeddedController.Get(), nullptr);
-            EXPECT_EQ(shown.offlineAvatarsPageEmbeddedController->Tiles().size(), 5u);
+            ASSERT_NE(shown.OfflineAvatarPage(), nullptr);
         }
         fx.Steps(5);
         fx.Render(std::string("customizations_turned_back_") + c.name);
         const auto panel = fx.FindColour(PANEL.r, PANEL.g, PANEL.b);
         ASSERT_GT(panel.count, 0);
         EXPECT_NEAR((panel.x0 + panel.x1) / 2.0, c.width / 2.0, 3);
-        for (std::uint8_t id = 10; id <= 14; ++id)
-            EXPECT_GT(fx.FindColour(id * 10, 200, 90).count, 100) << int(id);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
 #include "player/screens/tests/RecordingEmotePicker.h"
+#include "player/screens/tests/RecordingOfflineAvatarPage.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace PlayerScreensTest {
@@ -27,12 +28,17 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
     int width, height;
     std::shared_ptr<Engine::UI::UiServices> uiServices;
 
-    explicit ScreensFixture(int w = 1280, int h = 720)
+    // `recordingAvatarPage`: the customizations page's picture-avatar page is
+    // the recording one (off where the real page is registered instead).
+    explicit ScreensFixture(int w = 1280, int h = 720, bool recordingAvatarPage = true)
         : ControlsFixture(w, h), width(w), height(h) {
         // Pictures load as in the app (the statistic icons among them).
         Engine::RegisterRenderTypes(world);
         Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
         world.Registry().Register<RecordingEmotePicker>("TBXCustomizeEmotePickerController");
+        if (recordingAvatarPage)
+            world.Registry().Register<RecordingOfflineAvatarPage>(
+                "TBXPlayerProfileOfflineAvatarCustomizationsPageController");
         fonts.AddDefaultFont();
         // The world's resources keep the services only while someone holds them.
         uiServices = Engine::UI::UiServices::Find(world);
