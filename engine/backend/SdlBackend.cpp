@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -174,6 +175,12 @@ public:
     }
 
     bool ShowsOwnRaster() const override { return ownRaster_; }
+    bool ShowedNothingNew() const override { return ownRaster_ && showedNothingNew_; }
+    void Wait(double seconds, bool untilInput) override {
+        if (!untilInput) return Backend::Wait(seconds, false);
+        // Peeks only: the event stays queued for the next PollEvents.
+        if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    }
 
     bool IsHeadless() const override { return false; }
     // A raster window draws at its frame's size.
@@ -313,6 +320,7 @@ public:
             SDL_RenderPresent(renderer_);
             return;
         }
+        showedNothingNew_ = false;
         frame_->FinishDrawing();
         NoteChangedAreas();
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -324,7 +332,8 @@ public:
         surface_ = surface;
         // A frame the same as the one on show is not shown again, unless the
         // window system lost what the window showed.
-        if (unsent_.empty() && !windowNeedsFrame_) return;
+        showedNothingNew_ = unsent_.empty() && !windowNeedsFrame_;
+        if (showedNothingNew_) return;
         const bool locked = SDL_MUSTLOCK(surface);
         if (locked && SDL_LockSurface(surface) != 0) return;
         rects_.clear();
@@ -426,6 +435,7 @@ private:
     bool ownRaster_ = false;
     bool redrawOnlyChanges_ = true;
     bool surfaceFresh_ = true;  // the surface holds no frame yet
+    bool showedNothingNew_ = false;
     SDL_Surface* surface_ = nullptr;
     std::vector<SDL_Rect> rects_;  // the areas sent to the window, kept for their room
     // The window must be shown the frame again though it did not change.
