@@ -872,8 +872,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
 
-    const std::string shotError =
-        RummyPlayFrameDriver::Run(host, world, manager, *options, playToTheEnd, session, watch);
+    const std::string shotError = RummyPlayFrameDriver::Run(
+        host, world, manager, *options, playToTheEnd, session, watch, play.reportFrames);
     net.Detach();
     manager.managers.Detach("KVTAudioManager");
     // The ad library's thread ends, its queued callbacks delivered.

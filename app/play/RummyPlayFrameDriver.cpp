@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayApp.h"
+#include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlaySession.h"
 #include "engine/backend/Host.h"
 #include "engine/core/World.h"
@@ -12,10 +14,15 @@
 
 namespace Rummy::App {
 
+namespace {
+// The rate of a window whose screen stands still at the limiter's idle step.
+constexpr int kStillScreenFrameRate = 10;
+}  // namespace
+
 std::string RummyPlayFrameDriver::Run(Engine::Host& host, Engine::World& world,
                                       RummyGameManager& manager, const Engine::HostOptions& options,
                                       bool playToTheEnd, const RummyPlaySession& session,
-                                      const RummyPlayWatch* watch) {
+                                      const RummyPlayWatch* watch, bool reportFrames) {
     std::int64_t frames = options.frames;
     for (const auto& shot : options.screenshots) {
         host.AddScreenshot({shot.frame, shot.file});
@@ -25,11 +32,22 @@ std::string RummyPlayFrameDriver::Run(Engine::Host& host, Engine::World& world,
     if (options.headless && frames == 0 && !playToTheEnd) frames = 1;
     std::string shotError;
     bool closed = false;
+    auto nextReport = std::chrono::steady_clock::now();
     for (std::int64_t ran = 0; !session.quit() && (frames <= 0 || ran < frames); ++ran) {
         // The window runs at the frame-rate limiter's rate (full, or its
         // idle step while nothing happens), sleeping between frames.
         host.SetTargetFrameRate(manager.frameRateControl.GetTargetFrameRate());
+        // Once the limiter is at its idle rate, a screen that stands still
+        // is drawn more rarely still, and at once on the person's input.
+        const auto& limiter = manager.frameRateLimiter;
+        host.SetStillFrameRate(
+            limiter.currentFramerateIndex > 0 && !limiter.IsBlocked() ? kStillScreenFrameRate : 0);
         const auto begin = std::chrono::steady_clock::now();
+        if (reportFrames && begin >= nextReport) {
+            Say("frames " + std::to_string(ran) + " at " + std::to_string(host.TargetFrameRate()) +
+                " a second");
+            nextReport = begin + std::chrono::seconds(1);
+        }
         if (!host.RunFrame(&shotError)) {
             closed = true;  // the host has sent the quit (and its save)
             break;

@@ -23,7 +23,8 @@ public:
     // Runs the frames; the screenshot error, empty when there was none.
     static std::string Run(Engine::Host& host, Engine::World& world, RummyGameManager& manager,
                            const Engine::HostOptions& options, bool playToTheEnd,
-                           const RummyPlaySession& session, const RummyPlayWatch* watch);
+                           const RummyPlaySession& session, const RummyPlayWatch* watch,
+                           bool reportFrames = false);
 };
 
 }  // namespace Rummy::App

@@ -38,6 +38,8 @@ const char* RummyPlayOptions::Usage() {
            "  --wait-for-replies     headless frames wait for the replies of requests in\n"
            "                         flight, so scripted input meets them (tests)\n"
            "  --report-saves         print every change of the table and every durable save\n"
+           "  --report-frames        print, once a second, the frames run and the frame rate\n"
+           "                         in force (benchmarks)\n"
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
@@ -106,6 +108,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.waitForReplies = true;
         } else if (a == "--report-saves") {
             out.reportSaves = true;
+        } else if (a == "--report-frames") {
+            out.reportFrames = true;
         } else if (a == "--winning-animations-debug") {
             out.winningAnimationsDebug = true;
         } else if (a == "--test-rematch") {

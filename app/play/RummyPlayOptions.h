@@ -84,6 +84,8 @@ struct RummyPlayOptions {
     // Each headless frame waits for the replies of the requests in flight.
     bool waitForReplies = false;
     bool reportSaves = false;
+    // Once a second of real time: the frames run so far and the rate in force.
+    bool reportFrames = false;
     bool winningAnimationsDebug = false;
     // A lost game offers a rematch paid by a rewarded video without the
     // leagues; the driver takes it, skipping the first video.

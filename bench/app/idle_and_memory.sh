@@ -5,7 +5,9 @@
 #     where nothing moves, and on the still screens a person opens from the
 #     table with the mouse (the settings list, the play menu, the leagues
 #     hub once its animation is over): the process's user and system time
-#     over a measured stretch of wall time, as a share of one core;
+#     over a measured stretch of wall time, as a share of one core, and the
+#     frames the app ran in it (its once-a-second report) with the processor
+#     time of one frame;
 #   - resident memory: the window's at the idle table and on the results, and
 #     the peak of a headless driven game played to its end (a short game, to
 #     GAME_TARGET_SCORE points, capped at GAME_FRAMES frames so it finishes);
@@ -57,17 +59,22 @@ if [ -z "${IDLE_BENCH_DISPLAY_READY:-}" ]; then
     "$root/bench/app/idle_and_memory.sh" "$bin"
 fi
 
+# Other work on the machine inflates every figure: the load goes with them.
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 work=$(mktemp -d)
 pid=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
+  echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 trap cleanup EXIT
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 now_ns() { date +%s%N; }
+# The frames the app has run, as its last once-a-second report gives them.
+frames_run() { awk '$2 == "frames" {n = $3} END {print n + 0}' "$1"; }
 status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 
 # Starts the window on a data folder, lets it settle, then prints the share
@@ -77,7 +84,8 @@ status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 window_at_rest() {
   local label=$1 data=$2
   shift 2
-  "$rummy" --skip-consent-popup --skip-how-to-play --size 1280x720 --data-dir "$data" "$@" >"$work/$label.log" 2>&1 &
+  "$rummy" --skip-consent-popup --skip-how-to-play --report-frames --size 1280x720 --data-dir "$data" "$@" \
+    >"$work/$label.log" 2>&1 &
   pid=$!
   if [ -n "${CLICK_AT:-}" ]; then
     local window
@@ -94,16 +102,17 @@ window_at_rest() {
   fi
   sleep "$settle"
   kill -0 "$pid" 2>/dev/null || { echo "$label: rummy ended early" >&2; cat "$work/$label.log" >&2; exit 1; }
-  local t0 c0 t1 c1
-  t0=$(now_ns); c0=$(cpu_ticks "$pid")
+  local t0 c0 t1 c1 f0 f1
+  t0=$(now_ns); c0=$(cpu_ticks "$pid"); f0=$(frames_run "$work/$label.log")
   sleep "$measure"
-  t1=$(now_ns); c1=$(cpu_ticks "$pid")
+  t1=$(now_ns); c1=$(cpu_ticks "$pid"); f1=$(frames_run "$work/$label.log")
   local rss hwm
   rss=$(status_kb "$pid" VmRSS); hwm=$(status_kb "$pid" VmHWM)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   pid=""
   awk -v l="$label" -v c="$((c1 - c0))" -v hz="$ticks" -v ns="$((t1 - t0))" -v rss="$rss" -v hwm="$hwm" \
-    'BEGIN {printf "%-28s cpu %5.1f%% of one core   rss %6.1f MB (peak %.1f MB)\n", l, 100 * (c / hz) / (ns / 1e9), rss / 1024, hwm / 1024}'
+    -v f="$((f1 - f0))" \
+    'BEGIN {printf "%-28s cpu %5.1f%% of one core   %4.1f frames a second, %5.2f ms of processor a frame   rss %6.1f MB (peak %.1f MB)\n", l, 100 * (c / hz) / (ns / 1e9), f / (ns / 1e9), (f > 0 ? 1000 * (c / hz) / f : 0), rss / 1024, hwm / 1024}'
 }
 
 # The idle table: a new two-seat game, the person to draw.

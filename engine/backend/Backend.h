@@ -78,6 +78,14 @@ public:
     // the window system lost the window's pixels).
     virtual RenderDevice& Device() = 0;
     virtual void Present() = 0;
+    // Whether the last Present showed nothing new: the frame was the same as
+    // the one on show, so nothing was sent to the window. False where the
+    // backend cannot tell.
+    virtual bool ShowedNothingNew() const { return false; }
+    // Waits `seconds` between two frames of a window; with untilInput it
+    // returns as soon as input or another window event arrives. The host
+    // never asks a headless backend to wait.
+    virtual void Wait(double seconds, bool untilInput);
     // Whether frames are drawn by our own raster (headless always; a window
     // by its WindowDrawing choice).
     virtual bool ShowsOwnRaster() const { return true; }

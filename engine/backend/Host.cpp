@@ -8,7 +8,6 @@
 #include "foundations/logging/KVTLogger.h"
 
 #include <optional>
-#include <thread>
 
 namespace Engine {
 
@@ -34,13 +33,20 @@ Input& Host::GetInput() {
 bool Host::RunFrame(std::string* error) {
     double step = kFixedStep;
     if (!backend_->IsHeadless() && !fixedStep_) {
-        // Sleeping until the frame is due leaves the processor to others
-        // while the app is at rest.
+        // Waiting until the frame is due leaves the processor to others
+        // while the app is at rest; on a still screen input ends the wait,
+        // though never before the target rate's frame would come.
         if (started_ && targetFrameRate_ > 0) {
-            const auto due =
-                lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                 std::chrono::duration<double>(1.0 / targetFrameRate_));
-            std::this_thread::sleep_until(due);
+            const auto after = [this](double seconds) {
+                return lastFrame_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(seconds));
+            };
+            const auto secondsUntil = [](std::chrono::steady_clock::time_point when) {
+                return std::chrono::duration<double>(when - std::chrono::steady_clock::now())
+                    .count();
+            };
+            if (WaitsForInput()) backend_->Wait(secondsUntil(after(FramePeriod())), true);
+            backend_->Wait(secondsUntil(after(1.0 / targetFrameRate_)), false);
         }
         const auto now = std::chrono::steady_clock::now();
         step = started_ ? std::chrono::duration<double>(now - lastFrame_).count() : 0.0;
@@ -91,8 +97,19 @@ bool Host::RunFrame(std::string* error) {
         }
     }
     backend_->Present();
+    stillFrames_ = backend_->ShowedNothingNew() ? stillFrames_ + 1 : 0;
     if (!keepGoing) world_.SendQuit();
     return keepGoing;
+}
+
+bool Host::WaitsForInput() const {
+    return stillFrameRate_ > 0 && stillFrameRate_ < targetFrameRate_ &&
+           stillFrames_ >= kStillFrames;
+}
+
+double Host::FramePeriod() const {
+    if (WaitsForInput()) return 1.0 / stillFrameRate_;
+    return targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
 }
 
 std::int64_t Host::Run(std::int64_t frames, std::string* error) {

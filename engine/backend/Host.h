@@ -73,6 +73,17 @@ public:
     // frame is due. 0 or less: no limit. Runs on the fixed step never wait.
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
+    // A still screen: once a window's frames have shown nothing new for
+    // kStillFrames frames running, they come at this lower rate, each as soon
+    // as input arrives, until a frame shows something new. 0 or less, or not
+    // below the target: the target rate holds.
+    void SetStillFrameRate(int fps) { stillFrameRate_ = fps; }
+    static constexpr int kStillFrames = 15;
+    // The seconds the next frame of a window comes after the last one (at
+    // the latest, when it waits for input); 0: at once.
+    double FramePeriod() const;
+    // Whether the next frame of a window comes as soon as input arrives.
+    bool WaitsForInput() const;
 
     void AddScreenshot(Screenshot shot) { screenshots_.push_back(std::move(shot)); }
     // One frame; false once the user has asked to quit. A screenshot that cannot
@@ -97,6 +108,8 @@ private:
     bool fixedStep_ = false;
     bool waitsForHttpReplies_ = false;
     int targetFrameRate_ = 0;
+    int stillFrameRate_ = 0;
+    int stillFrames_ = 0;  // frames running that showed nothing new
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -116,7 +117,6 @@ class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         device_.reset();
-        if (stream_) SDL_DestroyTexture(stream_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -145,17 +145,19 @@ public:
         const bool cpu = !renderer_ || DrawsOnTheCpu(renderer_);
         ownRaster_ = config.windowDrawing == WindowDrawing::OwnRaster ||
                      (config.windowDrawing == WindowDrawing::Auto && cpu);
-        if (cpu && renderer_ && ownRaster_) {
-            // A CPU GL stack only copies our frame: SDL's software renderer
-            // does that with less work, straight into the window's surface
-            // (not through GL, which SDL would otherwise put under it).
-            SDL_DestroyRenderer(renderer_);
+        if (ownRaster_) {
+            // Our frame goes straight into the window's own surface, and only
+            // the areas it changed are sent to the window system: a renderer
+            // would copy and send the whole window each frame (not through
+            // GL either, which SDL would otherwise put under the surface).
+            if (renderer_) SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        } else {
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!renderer_) return Fail(error);
+            device_ = std::make_unique<SdlRenderDevice>(renderer_);
         }
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) return Fail(error);
-        if (!ownRaster_) device_ = std::make_unique<SdlRenderDevice>(renderer_);
         SDL_StartTextInput();
         SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
         dpi_ = config.dpi;
@@ -173,6 +175,12 @@ public:
     }
 
     bool ShowsOwnRaster() const override { return ownRaster_; }
+    bool ShowedNothingNew() const override { return ownRaster_ && showedNothingNew_; }
+    void Wait(double seconds, bool untilInput) override {
+        if (!untilInput) return Backend::Wait(seconds, false);
+        // Peeks only: the event stays queued for the next PollEvents.
+        if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    }
 
     bool IsHeadless() const override { return false; }
     // A raster window draws at its frame's size.
@@ -306,38 +314,51 @@ public:
     }
 
     void Present() override {
-        if (ownRaster_) {
-            // The raster's frame goes to the window as one streamed texture.
-            frame_->FinishDrawing();
-            NoteChangedAreas();
-            // Only the areas the frame changed (all of it after the stream
-            // was made: its texels start undefined).
-            if (streamFresh_) unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
-            streamFresh_ = false;
-            // A frame the same as the one on show is not shown again, unless
-            // the window system lost what the window showed.
-            if (unsent_.empty() && !windowNeedsFrame_) return;
-            windowNeedsFrame_ = false;
-            for (const RenderTarget::Area& area : unsent_) {
-                const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-                void* pixels = nullptr;
-                int pitch = 0;
-                if (rect.w <= 0 || rect.h <= 0 ||
-                    SDL_LockTexture(stream_, &rect, &pixels, &pitch) != 0)
-                    continue;
-                SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32,
-                                  frame_->Pixels().data() +
-                                      static_cast<std::size_t>(rect.y) * frame_->Width() + rect.x,
-                                  frame_->Width() * 4, streamFormat_, pixels, pitch);
-                SDL_UnlockTexture(stream_);
-            }
-            unsent_.clear();
-            SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
-        } else {
+        if (!ownRaster_) {
             device_->Flush();
             device_->EndFrame();
+            SDL_RenderPresent(renderer_);
+            return;
         }
-        SDL_RenderPresent(renderer_);
+        showedNothingNew_ = false;
+        frame_->FinishDrawing();
+        NoteChangedAreas();
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        // A surface made anew (at the start, after a resize) holds nothing yet.
+        if (surfaceFresh_ || surface != surface_)
+            unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
+        surfaceFresh_ = false;
+        surface_ = surface;
+        // A frame the same as the one on show is not shown again, unless the
+        // window system lost what the window showed.
+        showedNothingNew_ = unsent_.empty() && !windowNeedsFrame_;
+        if (showedNothingNew_) return;
+        const bool locked = SDL_MUSTLOCK(surface);
+        if (locked && SDL_LockSurface(surface) != 0) return;
+        rects_.clear();
+        for (const RenderTarget::Area& area : unsent_) {
+            const int x0 = std::max(area.x0, 0), y0 = std::max(area.y0, 0);
+            const int x1 = std::min({area.x1, frame_->Width(), surface->w});
+            const int y1 = std::min({area.y1, frame_->Height(), surface->h});
+            if (x1 <= x0 || y1 <= y0) continue;
+            SDL_ConvertPixels(
+                x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGBA32,
+                frame_->Pixels().data() + static_cast<std::size_t>(y0) * frame_->Width() + x0,
+                frame_->Width() * 4, surface->format->format,
+                static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(y0) * surface->pitch +
+                    x0 * surface->format->BytesPerPixel,
+                surface->pitch);
+            rects_.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        if (locked) SDL_UnlockSurface(surface);
+        unsent_.clear();
+        if (windowNeedsFrame_)
+            SDL_UpdateWindowSurface(window_);
+        else if (!rects_.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+        windowNeedsFrame_ = false;
     }
 
     bool ReadFrame(Texture& out, std::string* error) override {
@@ -357,7 +378,7 @@ public:
 
 private:
     // The areas the frame's last drawing changed, kept until Present sends
-    // them to the stream (a frame read back early is drawn in two goes).
+    // them to the window (a frame read back early is drawn in two goes).
     void NoteChangedAreas() {
         const auto areas = frame_->ChangedAreas();
         if (unsent_.size() + areas.size() > 16)
@@ -375,24 +396,19 @@ private:
     }
 
     void UpdateSize() {
-        SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
         SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-        if (!ownRaster_ || pixelWidth_ < 1 || pixelHeight_ < 1) return;
+        if (!ownRaster_) {
+            SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+            return;
+        }
+        // The window's surface is in pixels and made anew for the new size.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;  // the frame keeps its size
+        pixelWidth_ = surface->w;
+        pixelHeight_ = surface->h;
+        surfaceFresh_ = true;
+        if (pixelWidth_ < 1 || pixelHeight_ < 1) return;
         if (frame_ && frame_->Width() == pixelWidth_ && frame_->Height() == pixelHeight_) return;
-        // The window's own format (when it is a plain 32-bit one) makes the
-        // copy to the window a straight one; the frame is opaque, so the
-        // stream replaces what is there rather than blending.
-        Uint32 format = SDL_GetWindowPixelFormat(window_);
-        if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_FOURCC(format))
-            format = SDL_PIXELFORMAT_ARGB8888;
-        SDL_Texture* stream = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING,
-                                                pixelWidth_, pixelHeight_);
-        if (!stream) return;  // the frame keeps its size, stretched to the window
-        if (stream_) SDL_DestroyTexture(stream_);
-        stream_ = stream;
-        streamFormat_ = format;
-        streamFresh_ = true;
-        SDL_SetTextureBlendMode(stream_, SDL_BLENDMODE_NONE);
         if (frame_)
             frame_->Resize(pixelWidth_, pixelHeight_);
         else {
@@ -415,17 +431,18 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    // SDL's own drawing, or our raster's frame shown through a streamed texture.
+    // SDL's own drawing, or our raster's frame shown through the window's surface.
     bool ownRaster_ = false;
     bool redrawOnlyChanges_ = true;
-    bool streamFresh_ = true;  // the stream holds no frame yet
+    bool surfaceFresh_ = true;  // the surface holds no frame yet
+    bool showedNothingNew_ = false;
+    SDL_Surface* surface_ = nullptr;
+    std::vector<SDL_Rect> rects_;  // the areas sent to the window, kept for their room
     // The window must be shown the frame again though it did not change.
     bool windowNeedsFrame_ = true;
     std::vector<RenderTarget::Area> unsent_;
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<RenderTarget> frame_;
-    SDL_Texture* stream_ = nullptr;
-    Uint32 streamFormat_ = SDL_PIXELFORMAT_ARGB8888;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     int windowWidth_ = 0;
