@@ -37,32 +37,6 @@ protected:
     Engine::Vector3 OnScreen(const Engine::Object& o) {
         return camera->WorldToScreenPoint(o.GetTransform().Position());
     }
-    // Three stock cards of one rank (no jokers, three suits) into a seat's
-    // hand, where they are that hand's only meld; empty without such cards.
-    RummyCardList GiveASet(int seat) {
-        auto& round = Round();
-        auto& stock = round.drawStack.allCards;
-        RummyCardList set;
-        for (const auto& first : stock) {
-            set.clear();
-            for (const auto& c : stock)
-                if (!c.IsJoker() && !first.IsJoker() && c.Rank() == first.Rank() &&
-                    std::none_of(set.begin(), set.end(),
-                                 [&](const auto& s) { return s.Suit() == c.Suit(); }))
-                    set.push_back(c);
-            if (set.size() >= 3) break;
-        }
-        if (set.size() < 3) return {};
-        set.resize(3);
-        for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
-        auto& hand = round.hands[static_cast<std::size_t>(seat)];
-        hand.AddCards(set, true);
-        RummyCardList rest;
-        for (const auto& c : hand.allCards)
-            if (std::find(set.begin(), set.end(), c) == set.end()) rest.push_back(c);
-        hand.SetArrangement(std::vector<RummyCardList>{set}, rest);
-        return set;
-    }
     std::vector<Engine::Vector3> PlacesOf(const RummyCardList& cards) {
         std::vector<Engine::Vector3> places;
         for (const auto& c : cards)
@@ -119,8 +93,8 @@ TEST_F(LaidMeldsStay, APersonsMeldKeepsItsPlaceWhenTheNextSeatMelds) {
         for (int i = 0; i < 300 && !input->IsWaitingForPlayPhaseInputAndControlledByAppUser(); ++i)
             RunFrames(1);
         ASSERT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
-        const RummyCardList mine = GiveASet(0);
-        const RummyCardList theirs = GiveASet(1);
+        const RummyCardList mine = GiveASetFromTheStock(Round(), 0);
+        const RummyCardList theirs = GiveASetFromTheStock(Round(), 1);
         ASSERT_FALSE(mine.empty());
         ASSERT_FALSE(theirs.empty());
         ASSERT_TRUE(table->LoadCardsFromModel(Round()));
