@@ -706,6 +706,9 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
     // Every meld of the person's hand carries its Meld button from the
     // moment the play may begin.
     if (playfield_) playfield_->RefreshQuickActionButtons();
+    // A hand that can go out this turn is offered the Go Out button in place
+    // of its card buttons.
+    if (hud_) hud_->UpdateGoOutButtonStatus(false);
     if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
         const int phase = round->GetCurrentPhaseIndex();
         hintReactions_->OnAppUserStartsTakingInput(phase);

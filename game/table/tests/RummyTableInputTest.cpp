@@ -391,26 +391,8 @@ TEST_F(TableInput, AMeldPlayedByDroppingOneOfItsCardsTakesItsButtonAway) {
     RunFrames(30);
     // A set of three from the stock into the person's hand, shown as its meld.
     auto* round = logic->activeGameModel().currentRound();
-    auto& stock = round->drawStack.allCards;
-    Rummy::Model::RummyCardList set;
-    for (const auto& first : stock) {
-        set.clear();
-        for (const auto& c : stock)
-            if (!c.IsJoker() && !first.IsJoker() && c.Rank() == first.Rank() &&
-                std::none_of(set.begin(), set.end(),
-                             [&](const auto& s) { return s.Suit() == c.Suit(); }))
-                set.push_back(c);
-        if (set.size() >= 3) break;
-    }
+    const Rummy::Model::RummyCardList set = GiveASetFromTheStock(*round, 0);
     ASSERT_GE(set.size(), 3u) << "the stock holds no set";
-    set.resize(3);
-    for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
-    auto& model = round->hands[0];
-    model.AddCards(set, true);
-    Rummy::Model::RummyCardList rest;
-    for (const auto& c : model.allCards)
-        if (std::find(set.begin(), set.end(), c) == set.end()) rest.push_back(c);
-    model.SetArrangement(std::vector<Rummy::Model::RummyCardList>{set}, rest);
     ASSERT_TRUE(table->LoadCardsFromModel(*round));
     table->UpdatePlayfield();
     table->PositionAllCards();

@@ -2,9 +2,11 @@
 // The play screen fixture: the world of PlayScreenWorld at 1280x720 over the
 // storage environment's recorders.
 #include <algorithm>
+#include <vector>
 
 #include "foundations/tests/StorageTestSupport.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/tests/PlayScreenWorld.h"
 
 namespace TableTest {
@@ -21,10 +23,9 @@ protected:
     }
 };
 
-// Moves three stock cards of one rank (no jokers, three suits) to the
-// round's first table meld; empty when the stock holds no such set.
-inline Rummy::Model::RummyCardList MoveASetFromTheStockToTheFirstMeld(
-    Rummy::Model::RummyModelRound& round) {
+// Takes three stock cards of one rank (no jokers, three suits) out of the
+// round's stock; empty when the stock holds no such set.
+inline Rummy::Model::RummyCardList TakeASetFromTheStock(Rummy::Model::RummyModelRound& round) {
     auto& stock = round.drawStack.allCards;
     for (const auto& first : stock) {
         if (first.IsJoker()) continue;
@@ -37,10 +38,32 @@ inline Rummy::Model::RummyCardList MoveASetFromTheStockToTheFirstMeld(
         if (set.size() < 3) continue;
         set.resize(3);
         for (const auto& c : set) stock.erase(std::find(stock.begin(), stock.end(), c));
-        round.meldTable.melds[0].allCards = set;
         return set;
     }
     return {};
+}
+
+// Moves such a set to the round's first table meld; empty without one.
+inline Rummy::Model::RummyCardList MoveASetFromTheStockToTheFirstMeld(
+    Rummy::Model::RummyModelRound& round) {
+    Rummy::Model::RummyCardList set = TakeASetFromTheStock(round);
+    if (!set.empty()) round.meldTable.melds[0].allCards = set;
+    return set;
+}
+
+// Moves such a set into a seat's hand, where it is the hand's only meld;
+// empty without one.
+inline Rummy::Model::RummyCardList GiveASetFromTheStock(Rummy::Model::RummyModelRound& round,
+                                                        int seat) {
+    Rummy::Model::RummyCardList set = TakeASetFromTheStock(round);
+    if (set.empty()) return set;
+    auto& hand = round.hands[static_cast<std::size_t>(seat)];
+    hand.AddCards(set, true);
+    Rummy::Model::RummyCardList rest;
+    for (const auto& c : hand.allCards)
+        if (std::find(set.begin(), set.end(), c) == set.end()) rest.push_back(c);
+    hand.SetArrangement(std::vector<Rummy::Model::RummyCardList>{set}, rest);
+    return set;
 }
 
 }  // namespace TableTest
