@@ -113,6 +113,36 @@ bool DrawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// Whether an X server offers GL only on the CPU, or none: it has no direct
+// rendering (neither DRI3 nor DRI2) and not the NVIDIA driver's own GLX, as
+// under a virtual display or a remote one. Making a GL renderer there only
+// to find it drawing on the CPU costs the start-up a tenth of a second and
+// more. False where it cannot tell (another video driver, no Xlib).
+bool X11GlRunsOnTheCpu() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_strcmp(driver, "x11") != 0) return false;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return false;
+    using OpenDisplay = void* (*)(const char*);
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    using CloseDisplay = int (*)(void*);
+    auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(xlib, "XOpenDisplay"));
+    auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension"));
+    auto close = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(xlib, "XCloseDisplay"));
+    bool cpu = false;
+    if (open && query && close) {
+        if (void* display = open(nullptr)) {
+            int opcode = 0, event = 0, error = 0;
+            cpu = true;
+            for (const char* gpu : {"DRI3", "DRI2", "NV-GLX"})
+                if (query(display, gpu, &opcode, &event, &error)) cpu = false;
+            close(display);
+        }
+    }
+    SDL_UnloadObject(xlib);
+    return cpu;
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
@@ -140,9 +170,13 @@ public:
                                    SDL_WINDOWPOS_CENTERED, config.width, config.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return Fail(error);
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        const bool cpu = !renderer_ || DrawsOnTheCpu(renderer_);
+        // Where GL can only run on the CPU, the raster needs no renderer to
+        // find that out.
+        const bool cpuGl = config.windowDrawing == WindowDrawing::Auto && X11GlRunsOnTheCpu();
+        if (!cpuGl)
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        const bool cpu = cpuGl || !renderer_ || DrawsOnTheCpu(renderer_);
         ownRaster_ = config.windowDrawing == WindowDrawing::OwnRaster ||
                      (config.windowDrawing == WindowDrawing::Auto && cpu);
         if (ownRaster_) {
