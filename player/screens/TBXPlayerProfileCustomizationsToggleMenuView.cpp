@@ -1,5 +1,8 @@
 #include "player/screens/TBXPlayerProfileCustomizationsToggleMenuView.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
@@ -31,7 +34,7 @@ void TBXPlayerProfileCustomizationsToggleMenuView::DescribeFields(
     Engine::FieldTable<TBXPlayerProfileCustomizationsToggleMenuView>& t) {
     using V = TBXPlayerProfileCustomizationsToggleMenuView;
     t.Field("toggleParent", &V::toggleParent)
-        .Field("tabTemplate", &V::tabTemplate)
+        .Field("customizationPageToggleGroup", &V::customizationPageToggleGroup)
         .Field("offlineAvatarFooterButtons", &V::offlineAvatarFooterButtons)
         .Field("onlineAvatarFooterButtons", &V::onlineAvatarFooterButtons)
         .Field("emotesFooterButtons", &V::emotesFooterButtons);
@@ -51,55 +54,74 @@ bool TBXPlayerProfileCustomizationsToggleMenuView::Init(
             return false;
         }
     onSelected = std::move(argOnSelected);
-    auto* original = tabTemplate.Get();
-    if (original) original->GetObject().SetActive(false);
-    Engine::Handle<TBXPlayerProfileCustomizationsToggleMenuView> self(this);
-    for (const Tab& tab : tabs) {
-        toggleTabs.push_back(tab.option);
-        toggleContentTypeParents[tab.option] = Engine::Handle<Engine::Object>(tab.page);
-        if (!original) continue;
-        Engine::Object& copy =
-            GetWorld().Clone(original->GetObject(), original->GetObject().Parent());
-        copy.SetActive(true);
-        auto* button = copy.Find<TBXOnlineAvatarSelectorOptionsButton>();
-        if (!button) continue;
-        toggleButtons[tab.option] = Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>(button);
-        button->SetSelected(tab.option == startingTab);
-        button->SetBadgeVisible(needsToBeSeen && needsToBeSeen(tab.option));
-        if (auto* b = button->button.Get()) {
-            if (auto* label = b->label.Get()) label->SetText(TabLabel(tab.option));
-            b->onClick.RemoveAllListeners();
-            const Options option = tab.option;
-            b->onClick.AddListener([self, option] {
-                auto* view = self.Get();
-                if (view && view->onSelected && option != view->lastSelectedTabOption)
-                    view->onSelected(option);
-            });
+    std::vector<std::string> labels;
+    int startingIndex = 0;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        labels.push_back(TabLabel(tabs[i].option));
+        if (tabs[i].option == startingTab) startingIndex = static_cast<int>(i);
+    }
+    auto* group = customizationPageToggleGroup.Get();
+    if (group) group->Populate(labels, startingIndex);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Options tab = tabs[i].option;
+        toggleTabs.push_back(tab);
+        toggleContentTypeParents[tab] = Engine::Handle<Engine::Object>(tabs[i].page);
+        auto* toggle = group ? group->GetToggleAtIndex(static_cast<int>(i)) : nullptr;
+        if (!toggle) continue;
+        // A plain mark on the tab's top right corner, clear of its label:
+        // the tab's badge shows no count.
+        KVT::UI::KVTBadge* badge = nullptr;
+        try {
+            badge = KVT::UI::KVTBadge::Attach(&toggle->GetObject());
+        } catch (const std::exception& e) {
+            KVT::Common::KVTLogger::LogErrorFormat("A tab's badge could not be made: {0}",
+                                                   std::string(e.what()));
         }
+        if (!badge) continue;
+        badge->SetPosition(KVT::UI::KVTBadge::Location::TopRight,
+                           KVT::Extensions::PivotPreset::MiddleCenter, {0, 0});
+        badge->SetContent(std::string());
+        badge->GetObject().SetActive(needsToBeSeen && needsToBeSeen(tab));
+        toggleContentBadges[tab] = Engine::Handle<KVT::UI::KVTBadge>(badge);
     }
     if (auto* parent = toggleParent.Get()) parent->SetActive(true);
+    if (group) {
+        Engine::Handle<TBXPlayerProfileCustomizationsToggleMenuView> self(this);
+        group->onSelectionChanged = [self](int i) {
+            auto* view = self.Get();
+            if (!view || i < 0 || i >= static_cast<int>(view->toggleTabs.size())) return;
+            const Options tab = view->toggleTabs[static_cast<std::size_t>(i)];
+            if (view->onSelected && tab != view->lastSelectedTabOption) view->onSelected(tab);
+        };
+    }
     return true;
 }
 
 Options TBXPlayerProfileCustomizationsToggleMenuView::ResolveStartingTab(
     Options startingTab) const {
     if (startingTab != Options::None) return startingTab;
-    for (Options candidate : {Options::OfflineAvatars, Options::OnlineAvatars, Options::Emotes}) {
-        const auto* button = TabButton(candidate);
-        if (button && button->IsBadgeVisible()) return candidate;
-    }
+    for (Options candidate : {Options::OfflineAvatars, Options::OnlineAvatars, Options::Emotes})
+        if (IsTabBadgeVisible(candidate)) return candidate;
     return Options::OfflineAvatars;
 }
 
-TBXOnlineAvatarSelectorOptionsButton* TBXPlayerProfileCustomizationsToggleMenuView::TabButton(
-    Options tab) const {
-    const auto it = toggleButtons.find(tab);
-    return it == toggleButtons.end() ? nullptr : it->second.Get();
+KVT::UI::KVTToggle* TBXPlayerProfileCustomizationsToggleMenuView::TabToggle(Options tab) const {
+    const auto it = std::find(toggleTabs.begin(), toggleTabs.end(), tab);
+    auto* group = customizationPageToggleGroup.Get();
+    if (it == toggleTabs.end() || !group) return nullptr;
+    return group->GetToggleAtIndex(static_cast<int>(it - toggleTabs.begin()));
+}
+
+bool TBXPlayerProfileCustomizationsToggleMenuView::IsTabBadgeVisible(Options tab) const {
+    const auto it = toggleContentBadges.find(tab);
+    const auto* badge = it == toggleContentBadges.end() ? nullptr : it->second.Get();
+    return badge && badge->GetObject().IsActiveSelf();
 }
 
 void TBXPlayerProfileCustomizationsToggleMenuView::Select(Options tab) {
-    for (const auto& [option, button] : toggleButtons)
-        if (auto* b = button.Get()) b->SetSelected(option == tab);
+    const auto it = std::find(toggleTabs.begin(), toggleTabs.end(), tab);
+    if (auto* group = customizationPageToggleGroup.Get(); group && it != toggleTabs.end())
+        group->SetToggleActive(static_cast<int>(it - toggleTabs.begin()));
 }
 
 bool TBXPlayerProfileCustomizationsToggleMenuView::UpdateViewFromToggleChange(Options tab) {
@@ -108,8 +130,8 @@ bool TBXPlayerProfileCustomizationsToggleMenuView::UpdateViewFromToggleChange(Op
     if (auto it = toggleContentTypeParents.find(tab); it != toggleContentTypeParents.end())
         if (auto* p = it->second.Get()) p->SetActive(true);
     bool wasBadged = false;
-    if (auto* button = TabButton(tab); button && button->IsBadgeVisible()) {
-        button->SetBadgeVisible(false);
+    if (IsTabBadgeVisible(tab)) {
+        toggleContentBadges[tab]->GetObject().SetActive(false);
         wasBadged = true;
     }
     Select(tab);

@@ -4,16 +4,21 @@
 // "new" badge while its page holds items still to be seen. Showing a tab
 // shows its page and its footer only, hides its badge and selects it.
 //
-// Data fields: "toggleParent" (object id), "tabTemplate" (a hidden
-// TBXOnlineAvatarSelectorOptionsButton id: its button's label names the tab,
-// its outline marks the selected tab, its badge is the tab's badge),
-// "offlineAvatarFooterButtons", "onlineAvatarFooterButtons",
-// "emotesFooterButtons" (object ids, each may be absent).
+// Data fields: "toggleParent" (object id), "customizationPageToggleGroup"
+// (a KVTToggleGroup id: one toggle per tab, labelled with the tab's name, a
+// badge attached to each), "offlineAvatarFooterButtons",
+// "onlineAvatarFooterButtons", "emotesFooterButtons" (object ids, each may
+// be absent).
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "player/screens/TBXOnlineAvatarSelectorOptions.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "ui/controls/toggles/KVTToggleGroup.h"
+#include "ui/framework/badges/KVTBadge.h"
 
 namespace TBX::Profile {
 
@@ -49,11 +54,13 @@ public:
     void SetLastKnownTab(Options tab) { lastSelectedTabOption = tab; }
     Options LastSelectedTab() const { return lastSelectedTabOption; }
     const std::vector<Options>& Tabs() const { return toggleTabs; }
-    TBXOnlineAvatarSelectorOptionsButton* TabButton(Options tab) const;
+    // The tab's toggle in the group, and whether its badge shows.
+    KVT::UI::KVTToggle* TabToggle(Options tab) const;
+    bool IsTabBadgeVisible(Options tab) const;
     void Select(Options tab);
 
     Engine::Handle<Engine::Object> toggleParent;
-    Engine::Handle<TBXOnlineAvatarSelectorOptionsButton> tabTemplate;
+    Engine::Handle<KVT::UI::KVTToggleGroup> customizationPageToggleGroup;
     Engine::Handle<Engine::Object> offlineAvatarFooterButtons, onlineAvatarFooterButtons,
         emotesFooterButtons;
 
@@ -61,7 +68,7 @@ private:
     Options lastSelectedTabOption = Options::None;
     std::vector<Options> toggleTabs;
     std::map<Options, Engine::Handle<Engine::Object>> toggleContentTypeParents;
-    std::map<Options, Engine::Handle<TBXOnlineAvatarSelectorOptionsButton>> toggleButtons;
+    std::map<Options, Engine::Handle<KVT::UI::KVTBadge>> toggleContentBadges;
     std::function<void(Options)> onSelected;
 };
 

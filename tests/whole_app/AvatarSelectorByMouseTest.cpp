@@ -111,7 +111,8 @@ TEST(AvatarSelectorByMouse, TheProfilePageShowsThePersonsPicture) {
 // With the profile page offered, "Choose Your Avatar" opens the
 // customizations page on its picture-avatar tab: the person's picture is
 // outlined, a tap on the second tile moves the outline there and Save makes
-// that picture the person's, in the saves.
+// that picture the person's, in the saves; the Emotes tab and back show the
+// tiles again with the saved one outlined.
 TEST(AvatarSelectorByMouse, ThePictureAvatarPageSavesTheTappedPicture) {
     const fs::path folder =
         fs::temp_directory_path() / ("rummy-avatar-page-" + std::to_string(::getpid()));
@@ -122,13 +123,16 @@ TEST(AvatarSelectorByMouse, ThePictureAvatarPageSavesTheTappedPicture) {
                                                   << "RemoteConfigFile = remote-config.json\n";
     std::ofstream(data / "remote-config.json") << R"({"player_profile_screen_viewable": true})";
     // At 1280x720 (origin bottom left): settings, "Choose Your Avatar", the
-    // second tile, then Save.
-    std::ofstream(folder / "clicks.txt") << Click(7.0, 39, 687) << Click(8.0, 200, 317)
-                                         << Click(9.5, 320, 440) << Click(10.5, 640, 97);
+    // second tile, Save, the Emotes tab and the picture tab again.
+    std::ofstream(folder / "clicks.txt")
+        << Click(7.0, 39, 687) << Click(8.0, 200, 317) << Click(9.5, 320, 440)
+        << Click(10.5, 640, 97) << Click(11.5, 780, 596) << Click(12.5, 499, 596);
     PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
                         data.string(), "--input-script", (folder / "clicks.txt").string(),
-                        "--frames", "700", "--screenshot", "560:" + (folder / "page.png").string(),
-                        "--screenshot", "680:" + (folder / "tapped.png").string()},
+                        "--frames", "860", "--screenshot", "560:" + (folder / "page.png").string(),
+                        "--screenshot", "680:" + (folder / "tapped.png").string(), "--screenshot",
+                        "730:" + (folder / "emotes.png").string(), "--screenshot",
+                        "840:" + (folder / "back.png").string()},
                        (folder / "stderr.txt").string());
     app.ReadUntil({}, std::chrono::seconds(120));
     ASSERT_EQ(app.Wait(), 0);
@@ -143,6 +147,8 @@ TEST(AvatarSelectorByMouse, ThePictureAvatarPageSavesTheTappedPicture) {
     EXPECT_FALSE(outlined("page", 270));
     EXPECT_FALSE(outlined("tapped", 154));
     EXPECT_TRUE(outlined("tapped", 270));
+    EXPECT_FALSE(outlined("emotes", 270)) << "the tiles are hidden on the Emotes tab";
+    EXPECT_TRUE(outlined("back", 270));
     ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());

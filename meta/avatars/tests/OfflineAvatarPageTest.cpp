@@ -5,6 +5,8 @@
 // at a landscape and a portrait phone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/ComponentRegistry.h"
 #include "meta/avatars/TBXMetaAvatarsTypes.h"
 #include "meta/avatars/TBXPlayerProfileOfflineAvatarCustomizationsPageController.h"
@@ -98,9 +100,9 @@ TEST(OfflineAvatarPage, LeavingTheTabRemovesItsBadgesAndATurnKeepsThem) {
         << "outline kept by position";
 
     // The composed-avatar tab and back: the picture badges are gone.
-    host.toggleMenuView->TabButton(Options::OnlineAvatars)->button->onClick.Invoke();
+    host.toggleMenuView->TabToggle(Options::OnlineAvatars)->SetIsOn(true);
     EXPECT_TRUE(AvatarPageFixture::Ids(e, true).empty());
-    host.toggleMenuView->TabButton(Options::OfflineAvatars)->button->onClick.Invoke();
+    host.toggleMenuView->TabToggle(Options::OfflineAvatars)->SetIsOn(true);
     EXPECT_TRUE(AvatarPageFixture::Ids(e, true).empty());
     EXPECT_EQ(e.lastSelectedItem.Get(), AvatarPageFixture::Tiles(e)[0]);
 }
@@ -112,11 +114,13 @@ struct Phone {
 
 class OfflineAvatarPageRender : public ::testing::TestWithParam<Phone> {};
 
-constexpr Engine::Color32 OUTLINE{250, 217, 64, 255}, SAVE{242, 204, 51, 255};
+constexpr Engine::Color32 OUTLINE{250, 217, 64, 255}, SAVE{242, 204, 51, 255},
+    TAB{217, 222, 235, 255}, BADGE{219, 31, 31, 255};
 
 TEST_P(OfflineAvatarPageRender, TilesShowTheirPicturesWithTheChosenOutlinedAboveSave) {
     const Phone p = GetParam();
     AvatarPageFixture fx(p.width, p.height);
+    fx.unseenHats = {6};  // the composed-avatar tab is badged
     auto* page = fx.Open(Options::OfflineAvatars);
     ASSERT_NE(page, nullptr);
     fx.Steps(20);
@@ -131,11 +135,21 @@ TEST_P(OfflineAvatarPageRender, TilesShowTheirPicturesWithTheChosenOutlinedAbove
     EXPECT_LE(outline.x0, chosen.x0);
     EXPECT_GE(outline.x1, chosen.x1);
     EXPECT_LT(chosen.y1, fx.FindColour(SAVE.r, SAVE.g, SAVE.b).y0) << "save below the tiles";
+    // The badge of the other tab sits on its top right corner, clear of its
+    // label: the tab's light colour below and left of it, none above and right.
+    const auto badge = fx.FindColour(BADGE.r, BADGE.g, BADGE.b);
+    ASSERT_GT(badge.count, 0);
+    const int cx = (badge.x0 + badge.x1) / 2, cy = (badge.y0 + badge.y1) / 2;
+    const auto isTab = [](Engine::Color32 c) {
+        return std::abs(c.r - TAB.r) + std::abs(c.g - TAB.g) + std::abs(c.b - TAB.b) < 15;
+    };
+    EXPECT_TRUE(isTab(fx.frame.GetPixel(cx - 12, cy + 12)));
+    EXPECT_FALSE(isTab(fx.frame.GetPixel(cx + 12, cy - 12)));
 
     // The editor's tab hides the tiles.
     CustomizationsFixture::Shown(*page)
-        .toggleMenuView->TabButton(Options::OnlineAvatars)
-        ->button->onClick.Invoke();
+        .toggleMenuView->TabToggle(Options::OnlineAvatars)
+        ->SetIsOn(true);
     fx.Steps(5);
     fx.Render(std::string("avatar_page_left_") + p.name);
     EXPECT_EQ(fx.FindColour(110, 200, 90).count, 0) << "the picture tiles are hidden";

@@ -50,11 +50,10 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
             EXPECT_EQ(e->offlineAvatarFooterButtons->IsActiveSelf(), offline);
             EXPECT_EQ(e->onlineAvatarFooterButtons->IsActiveSelf(), !offline);
             // The entered tab's badge is gone; the other tab keeps its own.
-            EXPECT_FALSE(toggle->TabButton(c.expected)->IsBadgeVisible());
+            EXPECT_FALSE(toggle->IsTabBadgeVisible(c.expected));
             const Options other = offline ? Options::OnlineAvatars : Options::OfflineAvatars;
-            EXPECT_EQ(toggle->TabButton(other)->IsBadgeVisible(),
-                      offline ? c.hatBadged : c.avatarBadged);
-            EXPECT_EQ(toggle->TabButton(c.expected)->button->label->GetText(),
+            EXPECT_EQ(toggle->IsTabBadgeVisible(other), offline ? c.hatBadged : c.avatarBadged);
+            EXPECT_EQ(toggle->TabToggle(c.expected)->label->GetText(),
                       offline ? "Choose Your Avatar" : "Your Online Look");
         }
         // Entering a badged tab marks its items as seen (every layout's page).
@@ -347,26 +346,26 @@ TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
     auto& toggle = *shown.toggleMenuView;
     EXPECT_EQ(toggle.Tabs(), (std::vector<Options>{Options::OfflineAvatars, Options::OnlineAvatars,
                                                    Options::Emotes}));
-    EXPECT_TRUE(toggle.TabButton(Options::Emotes)->IsBadgeVisible());
-    EXPECT_EQ(toggle.TabButton(Options::Emotes)->button->label->GetText(), "Emotes");
+    EXPECT_TRUE(toggle.IsTabBadgeVisible(Options::Emotes));
+    EXPECT_EQ(toggle.TabToggle(Options::Emotes)->label->GetText(), "Emotes");
     EXPECT_FALSE(shown.emotesPageEmbeddedController->IsActiveSelf());
 
     // Entering the badged tab reloads every picker and marks its emotes seen.
     calls.clear();
-    toggle.TabButton(Options::Emotes)->button->onClick.Invoke();
+    toggle.TabToggle(Options::Emotes)->SetIsOn(true);
     std::vector<std::string> entered = loads;
     entered.insert(entered.end(), seen.begin(), seen.end());
     EXPECT_EQ(calls, entered);
     EXPECT_TRUE(shown.emotesPageEmbeddedController->IsActiveSelf());
     EXPECT_TRUE(shown.emotePickerFooterButtons->IsActiveSelf());
     EXPECT_FALSE(shown.offlineAvatarFooterButtons->IsActiveSelf());
-    EXPECT_FALSE(toggle.TabButton(Options::Emotes)->IsBadgeVisible());
+    EXPECT_FALSE(toggle.IsTabBadgeVisible(Options::Emotes));
     RecordingEmotePicker::updates = 0;
     page->DoUpdate({0.05f, 0.05f});
     EXPECT_EQ(RecordingEmotePicker::updates, 1) << "the shown layout's picker";
     // Leaving the tab clears the emote pages' badges.
     calls.clear();
-    toggle.TabButton(Options::OfflineAvatars)->button->onClick.Invoke();
+    toggle.TabToggle(Options::OfflineAvatars)->SetIsOn(true);
     EXPECT_EQ(calls, clears);
     calls.clear();
     page->MarkAllEmoteRewardsAsSeen();
@@ -431,7 +430,7 @@ TEST_P(CustomizationsRender, ThePanelAndTheEditorShowWhereTheLayoutPutsThem) {
 
     // The editor's tab: the preview shows the skin with the overlay's band.
     auto& shown = CustomizationsFixture::Shown(*page);
-    shown.toggleMenuView->TabButton(Options::OnlineAvatars)->button->onClick.Invoke();
+    shown.toggleMenuView->TabToggle(Options::OnlineAvatars)->SetIsOn(true);
     fx.Steps(5);
     fx.Render(std::string("customizations_editor_") + p.name);
     const auto skin = fx.FindColour(SKIN.r, SKIN.g, SKIN.b);
