@@ -180,8 +180,14 @@ void KVTEventsHubManager::UpdateSuppressionRemoteConfigValue() {
     std::int32_t days = fallback;
     if (auto* remote = Libraries::FirebaseRemoteConfig::Instance())
         days = remote->GetRemoteConfigValueInt(FIREBASE_EVENT_SUPPRESSION_DAYS, fallback);
-    suppressionDays_ = days < 0 || days > 30 ? fallback : days;
+    suppressionDays_ = days;
+    ValidateSuppressionFirebaseParameters();
     suppressFeaturesDate_ = installDate_.AddDays(suppressionDays_);
+}
+
+void KVTEventsHubManager::ValidateSuppressionFirebaseParameters() {
+    if (suppressionDays_ < 0 || suppressionDays_ > 30)
+        suppressionDays_ = defaultFirebaseEventsSuppressionDays();
 }
 
 bool KVTEventsHubManager::AttemptToShowStartupPrompt() {

@@ -242,6 +242,8 @@ public:
 
 private:
     void UpdateSuppressionRemoteConfigValue();
+    // A stored window outside 0 to 30 days becomes the default.
+    void ValidateSuppressionFirebaseParameters();
     void OnGameDealt() { UpdatePlayfieldButton(); }
     void RefreshButtonAfterDataChange();
     void UpdateRewardsCollectionIconBadge();

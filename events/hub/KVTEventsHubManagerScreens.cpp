@@ -79,12 +79,12 @@ KVTEventsPlayfieldButtonController* KVTEventsHubManager::eventsPlayfieldButton()
 
 bool KVTEventsHubManager::IsEventsHubDisplayed() const {
     auto* hub = eventsHubController();
-    return hub && services.uiManager && services.uiManager->IsViewDisplayed(hub);
+    return hub && services.kvtUIManager && services.kvtUIManager->IsViewDisplayed(hub);
 }
 
 bool KVTEventsHubManager::IsEventsRewardCollectionDisplayed() const {
     auto* screen = eventsRewardCollectionController();
-    return screen && services.uiManager && services.uiManager->IsViewDisplayed(screen);
+    return screen && services.kvtUIManager && services.kvtUIManager->IsViewDisplayed(screen);
 }
 
 void KVTEventsHubManager::ShowEventsHub(bool argShowInstantly,
@@ -94,7 +94,7 @@ void KVTEventsHubManager::ShowEventsHub(bool argShowInstantly,
 
 KVTEventsHubController* KVTEventsHubManager::ShowEventsHubScreen(
     bool argShowInstantly, std::function<void()> closeCallback) {
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!ui) return nullptr;
     auto* hub = eventsHubController();
     if (!hub) {
@@ -133,7 +133,7 @@ KVTEventsHubController* KVTEventsHubManager::ShowEventsHubScreen(
 
 void KVTEventsHubManager::DismissEventsHub(bool playAnimation) {
     auto* hub = eventsHubController();
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!hub || !ui) return;
     KVT::UI::KVTTweenerPtr tween;
     if (const auto* params = hub->GetPresentationParams())
@@ -183,7 +183,7 @@ void KVTEventsHubManager::UpdateRewardsCollectionIconBadge() {
 // --- The reward collection ------------------------------------------------------------
 
 KVTEventsRewardCollectionController* KVTEventsHubManager::CreateEventsRewardCollectionController() {
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     auto* world = ui && ui->GetUiRoot() ? &ui->GetUiRoot()->GetWorld() : nullptr;
     if (!world) return nullptr;
     return KVT::UI::InstantiateMultiLayoutUI<KVTEventsRewardCollectionController>(
@@ -192,7 +192,7 @@ KVTEventsRewardCollectionController* KVTEventsHubManager::CreateEventsRewardColl
 
 KVTEventsRewardCollectionController* KVTEventsHubManager::ShowEventsRewardCollection(
     System::DateTime yearToShow) {
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!ui) return nullptr;
     const auto data = GetEventsRewardCollectionData();
     auto* screen = eventsRewardCollectionController();
@@ -216,8 +216,8 @@ KVTEventsRewardCollectionController* KVTEventsHubManager::ShowEventsRewardCollec
 
 void KVTEventsHubManager::DismissEventsRewardCollection() {
     auto* screen = eventsRewardCollectionController();
-    if (screen && services.uiManager)
-        services.uiManager->DismissView(screen, nullptr, {}, true, true, false);
+    if (screen && services.kvtUIManager)
+        services.kvtUIManager->DismissView(screen, nullptr, {}, true, true, false);
 }
 
 void KVTEventsHubManager::ResetBadgeNewlyEarnedIndicators() {
@@ -229,7 +229,7 @@ void KVTEventsHubManager::ResetBadgeNewlyEarnedIndicators() {
 // --- The in-game events button ------------------------------------------------------------
 
 void KVTEventsHubManager::CreateEventsPlayfieldButton() {
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!IsFeatureAvailable() || !ui || eventsPlayfieldButton()) return;
     auto* world = ui->GetUiRoot() ? &ui->GetUiRoot()->GetWorld() : nullptr;
     auto* button = world ? KVT::UI::InstantiateMultiLayoutUI<KVTEventsPlayfieldButtonController>(
@@ -309,7 +309,7 @@ void KVTEventsHubManager::SetButtonVisible(bool visible) {
 
 void KVTEventsHubManager::SendEventsPlayfieldButtonToBack() {
     auto* button = eventsPlayfieldButton();
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!button || !ui) return;
     auto* background = ui->UIBackgroundCanvas.Get();
     Engine::Object* parent = background ? &background->GetObject() : nullptr;
@@ -321,7 +321,7 @@ void KVTEventsHubManager::SendEventsPlayfieldButtonToBack() {
 
 void KVTEventsHubManager::BringEventsPlayfieldButtonToFront() {
     auto* button = eventsPlayfieldButton();
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!button || !ui || !ui->GetUiRoot()) return;
     button->GetObject().SetParent(&ui->GetUiRoot()->GetObject(), false);
     button->GetObject().SetAsLastSibling();
@@ -461,7 +461,7 @@ bool KVTEventsHubManager::ShouldUseDontShowAnalytics(const std::string& analytic
 }
 
 KVTEventsPromptController* KVTEventsHubManager::ShowEventsPrompt(PromptArguments a) {
-    auto* ui = services.uiManager;
+    auto* ui = services.kvtUIManager;
     if (!ui) return nullptr;
     // With neither button nothing but another part of the app could close it.
     if (a.button1Text.empty() && a.button2Text.empty()) {
@@ -487,8 +487,8 @@ KVTEventsPromptController* KVTEventsHubManager::ShowEventsPrompt(PromptArguments
             ShouldUseDontShowAnalytics(option, shown) ? checkBoxOption : option;
         if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
             analytics->FirePopupClickedEvent(name, reported);
-        if (shown && services.uiManager)
-            services.uiManager->DismissView(shown, nullptr, {}, true, true, true);
+        if (shown && services.kvtUIManager)
+            services.kvtUIManager->DismissView(shown, nullptr, {}, true, true, true);
         if (action) action();
     };
     KVTEventsPromptController::Configuration c;

@@ -54,7 +54,7 @@ struct KVTEventsHubServices : KVTEventManagerServices {
     std::function<void(std::function<void()>)> subscribeHandednessChanged;
     std::function<void(std::function<void()>)> subscribeCrossPromoTrayToggled;
     // The view stack the hub's screens are shown on; none: no screens.
-    KVT::UI::KVTUIManagerBaseCore* uiManager = nullptr;
+    KVT::UI::KVTUIManagerBaseCore* kvtUIManager = nullptr;
 
     static float Number(const std::function<float()>& f) { return f ? f() : 0.0f; }
     void PlaySound(std::string_view hook) const {

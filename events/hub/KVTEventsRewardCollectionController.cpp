@@ -66,7 +66,7 @@ void KVTEventsRewardCollectionController::HandleScreenSizeChanged(
     KVTMultiLayoutUI::HandleScreenSizeChanged(layout);
     auto* e = currentlyDisplayedElement;
     auto* hub = Hub();
-    auto* ui = hub ? hub->services.uiManager : nullptr;
+    auto* ui = hub ? hub->services.kvtUIManager : nullptr;
     if (!e || !ui) return;
     const Engine::Vector2 canvas = ui->GetCanvasSize();
     const Engine::Rect safe = Common::KVTUtil::GetSafeAreaInUISpace();
@@ -76,7 +76,7 @@ void KVTEventsRewardCollectionController::HandleScreenSizeChanged(
 
 void KVTEventsRewardCollectionController::ViewWillBeShown() {
     auto* hub = Hub();
-    auto* ui = hub ? hub->services.uiManager : nullptr;
+    auto* ui = hub ? hub->services.kvtUIManager : nullptr;
     if (ui) HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
     if (ui && currentlyDisplayedElement)
         if (const auto* params = currentlyDisplayedElement->GetPresentationParams())

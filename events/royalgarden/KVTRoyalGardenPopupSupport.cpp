@@ -29,7 +29,7 @@ bool HasActiveEvent() {
 
 KVT::UI::KVTUIManagerBaseCore* UIManager() {
     auto* hub = Hub();
-    return hub ? hub->services.uiManager : nullptr;
+    return hub ? hub->services.kvtUIManager : nullptr;
 }
 
 void PlaySound(std::string_view hook) {

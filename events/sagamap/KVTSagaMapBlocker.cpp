@@ -11,7 +11,7 @@ namespace KVT::SagaMap {
 void KVTSagaMapBlocker::ConfigureBlocker(std::function<void()> onBlockerTimerFinished,
                                          Clock clock) {
     ResetBlocker();
-    onZero_ = std::move(onBlockerTimerFinished);
+    onBlockerTimerReachedZero = std::move(onBlockerTimerFinished);
     clock_ = clock ? std::move(clock) : Clock([] { return Common::KVTDateTime::Now(); });
     active_ = false;
 }
@@ -70,11 +70,11 @@ void KVTSagaMapBlocker::UpdateTimer() {
         static_cast<double>(unblockTime_.Ticks() - now.Ticks()) / System::TimeSpan::TicksPerSecond;
     timerText_.clear();
     AppendCountdown(remaining, timerText_);
-    if (remaining <= 0.0 && latch_.ShouldFire(unblockTime_, now) && onZero_) {
+    if (remaining <= 0.0 && latch_.ShouldFire(unblockTime_, now) && onBlockerTimerReachedZero) {
         // The owner's unblock runs inside the frame; a throw in it must not
         // end the frame loop.
         try {
-            onZero_();
+            onBlockerTimerReachedZero();
         } catch (const std::exception& e) {
             Common::KVTLogger::LogException(e);
         }

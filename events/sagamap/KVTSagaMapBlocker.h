@@ -18,6 +18,7 @@ namespace KVT::SagaMap {
 class KVTSagaMapBlocker {
 public:
     using Clock = std::function<System::DateTime()>;
+    using BlockerTimerEvent = std::function<void()>;
 
     float blockAnimationDuration = 0.3f;
     // The appear animation's easing.
@@ -41,6 +42,8 @@ public:
     void UpdateTimer();
     void Update(float seconds);
 
+    // Called when the countdown reaches zero (set by ConfigureBlocker).
+    BlockerTimerEvent onBlockerTimerReachedZero;
     // Called with each sound the blocker plays.
     std::function<void(const char*)> playAudioHook;
 
@@ -54,7 +57,6 @@ public:
     const std::string& timerText() const { return timerText_; }
 
 private:
-    std::function<void()> onZero_;
     Clock clock_;
     System::DateTime unblockTime_{};
     KVTBlockerZeroLatch latch_;

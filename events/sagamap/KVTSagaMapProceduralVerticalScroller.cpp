@@ -202,8 +202,8 @@ void KVTSagaMapProceduralVerticalScroller::UpdateNodeButtons(KVTSagaMapScrollerE
     const auto& ctx = nodeContext();
     for (auto& node : view.levelNodes) {
         if (node.levelIndex < 0) continue;
-        node.SetNodeButton(NodeTypeFor(node.levelNumber(), ctx.badgeLevels, ctx.decorationLevels),
-                           false);
+        node.SetNodeButton(
+            NodeTypeFor(node.levelNumber(), ctx.badgeLevels, GetListOfDecorationLevels()), false);
     }
 }
 

@@ -87,6 +87,10 @@ public:
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t nodeIndex);
     // The path from node `nodeIndex` to the next node; none unless both live.
     std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
+    // The levels with a decoration node, as the owner's configuration gives.
+    const std::vector<std::int32_t>& GetListOfDecorationLevels() const {
+        return nodeContext().decorationLevels;
+    }
     // Every node's button kind and state from the owner's context.
     void UpdateNodeButtons(KVTSagaMapScrollerElement& element);
     // What the nodes' buttons read from the map; the owner adds the theme

@@ -35,7 +35,7 @@ struct HubScreensFixture : ControlsTest::ControlsFixture {
         if (!services) services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
         clock.Set(DateTime(2026, 6, 10, 12, 0, 0));
-        hub.services.uiManager = ui.get();
+        hub.services.kvtUIManager = ui.get();
         hub.services.isExistingUser = [] { return true; };
         hub.services.eventsEnabled = [] { return true; };
         hub.services.isRightHandMode = [this] { return rightHanded; };

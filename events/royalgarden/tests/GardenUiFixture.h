@@ -50,7 +50,7 @@ protected:
         uiServices = Engine::UI::UiServices::Find(world);
         if (!uiServices) uiServices = Engine::UI::UiServices::Install(world);
         uiServices->fonts = &fonts;
-        eventsHub.services.uiManager = ui.get();
+        eventsHub.services.kvtUIManager = ui.get();
         eventsHub.services.isExistingUser = [] { return true; };
         eventsHub.services.eventsEnabled = [] { return true; };
         eventsHub.services.isToolbarShowing = [] { return false; };

@@ -48,10 +48,11 @@ std::vector<std::string>& KVTSagaMapImageHolderConfiguration::SpritesOf(
     return const_cast<std::vector<std::string>&>(std::as_const(*this).SpritesOf(holderType));
 }
 
-std::string KVTSagaMapImageHolderConfiguration::GetRandomSprite(
+const std::string& KVTSagaMapImageHolderConfiguration::GetRandomSprite(
     SagaMapImageHolderType holderType, KVTSagaMapSceneryRandom& argRandom) const {
+    static const std::string kNone;
     const auto& sprites = SpritesOf(holderType);
-    if (sprites.empty()) return {};
+    if (sprites.empty()) return kNone;
     return sprites[SelectRandom(argRandom, sprites.size())];
 }
 

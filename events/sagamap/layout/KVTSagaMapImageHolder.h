@@ -31,8 +31,10 @@ public:
     // A picture of the type drawn uniformly, or none (no draw) when the type
     // has no pictures; a type outside A-H throws std::out_of_range naming
     // "holderType".
-    std::string GetRandomSprite(SagaMapImageHolderType holderType,
-                                KVTSagaMapSceneryRandom& argRandom) const;
+    // The picture is the list's own, so a holder copies it into its kept
+    // string without a new allocation once warm.
+    const std::string& GetRandomSprite(SagaMapImageHolderType holderType,
+                                       KVTSagaMapSceneryRandom& argRandom) const;
     std::vector<std::string>& SpritesOf(SagaMapImageHolderType holderType);
     const std::vector<std::string>& SpritesOf(SagaMapImageHolderType holderType) const;
 };
