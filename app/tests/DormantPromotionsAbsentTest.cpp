@@ -16,8 +16,6 @@
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
 #include "services/crosspromo/KVTGallionCrossPromoManager.h"
-#include "services/sponsored/KVTSponsoredAdManager.h"
-#include "services/sponsored/KVTSponsorshipManager.h"
 #include "ui/menus/playmenu/KVTICrossPromoPlayMenuManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -38,9 +36,9 @@ TEST(DormantPromotionsAbsent, TheAppMakesTheCrossPromotionButNoneOfTheDormantMan
     EXPECT_NE(KVT::UI::KVTICrossPromoPlayMenuManager::instance(), nullptr);
     EXPECT_EQ(promo->attributionTracker(), nullptr) << "install attribution is never updated";
 
+    // The app does not link the sponsored-ad library, so an instance of its
+    // managers could show only through the common interface or the registry.
     EXPECT_EQ(KVT::Common::KVTISponsoredAdManager::instance(), nullptr);
-    EXPECT_EQ(KVT::SponsoredAd::KVTSponsoredAdManager::instance(), nullptr);
-    EXPECT_FALSE(KVT::Sponsorship::KVTSponsorshipManager::IsFeatureAvailable());
     EXPECT_EQ(KVT::CrossPromotion::KVTGallionCrossPromoManager::instance(), nullptr);
     for (const char* name :
          {"KVTSponsoredAdManager", "KVTSponsorshipManager", "KVTGallionCrossPromoManager"})
