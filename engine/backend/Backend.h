@@ -18,9 +18,9 @@ class RenderDevice;
 class Texture;
 
 // How a window shows its frames: through SDL's renderer (the GPU where there
-// is one), or drawn by our own raster and streamed to the window as one
-// texture. Auto takes the raster where SDL's renderer draws on the CPU (no
-// accelerated renderer, or a software GL stack such as Mesa's llvmpipe).
+// is one), or drawn by our own raster into the window's own surface. Auto takes the raster where
+// SDL's renderer draws on the CPU (no accelerated renderer, or a software GL stack such as Mesa's
+// llvmpipe).
 enum class WindowDrawing { Auto, SdlRenderer, OwnRaster };
 
 struct BackendConfig {
