@@ -1,5 +1,6 @@
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -157,6 +158,11 @@ KVTEventsHubSagaMapSceneView::KVTEventsHubSagaMapSceneView(Engine::World& world,
     blockerLabel_ = &WorldLabel(world_, *blocker_, "Countdown", {54, 12}, kBlockerLabel);
     blockerLabel_->GetObject().Parent()->GetTransform().SetLocalPosition({0, -0.7f, -0.05f});
     blockerLabel_->SetFontSize(9);
+    // The break clip's tween poses the component: the world must not step
+    // it as well.
+    blockerAnimation_ = &blocker_->Add<Engine::Anim::ClipAnimationComponent>();
+    blockerAnimation_->playAutomatically = false;
+    blockerAnimation_->SetEnabled(false);
     clouds_ = &KVTEventsHubSagaMapCloudsObject::Create(world_, *root_,
                                                        {sprites_.cloud, sprites_.sky}, kClouds);
     elementsContainer_ = &world_.CreateObject(
@@ -552,9 +558,18 @@ void KVTEventsHubSagaMapSceneView::SyncInputArea(
     if (auto* camera = camera_.Get()) scroller.UpdateReferenceCamera(camera);
 }
 
-void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker) {
+void KVTEventsHubSagaMapSceneView::SyncBlocker(KVTEventsHubSagaMapBlocker* blocker) {
     blocker_->SetActive(blocker && blocker->active());
     if (!blocker) return;
+    // The blocker shows and hides its countdown's container and plays its
+    // break clip on these objects itself.
+    Engine::Object* container = blockerLabel_->GetObject().Parent();
+    if (blocker->timerObjectContainer.Get() != container) {
+        blocker->timerObjectContainer = container;
+        container->SetActive(blocker->timerObjectContainerShown());
+    }
+    if (blocker->blockerAnimation.Get() != blockerAnimation_)
+        blocker->blockerAnimation = blockerAnimation_;
     blocker_->GetTransform().SetLocalPosition(
         {blocker->position().x, blocker->position().y, -0.5f});
     // The break: the barrier swells and fades over the clip's length.
@@ -574,7 +589,6 @@ void KVTEventsHubSagaMapSceneView::SyncBlocker(const KVTEventsHubSagaMapBlocker*
     Engine::Color tint = blocker->BlockerTint();
     tint.a *= 1.0f - broken;
     blockerSprite_->SetColor(tint);
-    blockerLabel_->GetObject().Parent()->SetActive(blocker->timerShown());
     blockerLabel_->SetText(blocker->timerText());
     blockerLabel_->SetColor(blocker->TimerTextColor());
 }

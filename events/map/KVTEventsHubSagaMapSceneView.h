@@ -205,7 +205,7 @@ private:
     void SetPicture(Engine::SpriteRenderer& renderer,
                     const std::shared_ptr<const Engine::Texture>& picture, float w, float h);
     void SyncInputArea(KVTEventsHubSagaMapProceduralVerticalScroller& scroller);
-    void SyncBlocker(const KVTEventsHubSagaMapBlocker* blocker);
+    void SyncBlocker(KVTEventsHubSagaMapBlocker* blocker);
     Engine::SpriteRenderer& Sprite(Engine::Object& o,
                                    const std::shared_ptr<const Engine::Texture>& t, float w,
                                    float h, int order);
@@ -223,6 +223,7 @@ private:
     Engine::Object* blocker_ = nullptr;
     Engine::SpriteRenderer* blockerSprite_ = nullptr;
     Engine::UI::Label* blockerLabel_ = nullptr;
+    Engine::Anim::ClipAnimationComponent* blockerAnimation_ = nullptr;
     std::string blockerPicture_;
     KVTEventsHubSagaMapCloudsObject* clouds_ = nullptr;
     // The scroller's scene object behind the nodes, given to the scroller

@@ -4,6 +4,8 @@
 // been set up.
 #include <string>
 
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 
 namespace KVT::SagaMap {
@@ -21,6 +23,9 @@ public:
     // Ignored before InitBackground.
     void ResizeWithRect(float width, float height);
     void UpdateMaterialOffset(float offset);
+    // The camera that draws the background, as the scene gives it.
+    void SetBackgroundCamera(Engine::Camera* camera) { backgroundCamera_ = camera; }
+    Engine::Camera* backgroundCamera() const { return backgroundCamera_.Get(); }
 
     bool isInitialized() const { return initialized_; }
     KVTMapPoint textureOffset() const { return textureOffset_; }
@@ -30,6 +35,7 @@ public:
     const std::string& texture() const { return texture_; }
 
 private:
+    Engine::Handle<Engine::Camera> backgroundCamera_;
     bool initialized_ = false;
     KVTMapPoint textureOffset_;
     float width_ = 0.0f, height_ = 0.0f, depth_ = 0.0f;

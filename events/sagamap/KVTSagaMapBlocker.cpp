@@ -17,13 +17,19 @@ void KVTSagaMapBlocker::ConfigureBlocker(std::function<void()> onBlockerTimerFin
 }
 
 void KVTSagaMapBlocker::ResetBlocker() {
-    broken_ = false;  // the break clip sampled at 0: intact
-    timerShown_ = false;
+    // The break clip's first frame is the intact look.
+    if (blockerDisappearAnimationClip)
+        breakTween_.Pose(blockerAnimation.Get(), blockerDisappearAnimationClip, 0.0f);
+    ShowTimerContainer(false);
+}
+
+void KVTSagaMapBlocker::ShowTimerContainer(bool show) {
+    ShowPart(timerObjectContainer, timerContainerShown_, show);
 }
 
 void KVTSagaMapBlocker::SetUnblockTime(System::DateTime time) {
     unblockTime_ = time;
-    timerShown_ = true;
+    ShowTimerContainer(true);
 }
 
 void KVTSagaMapBlocker::OnSegmentUpdated(const std::optional<KVTSagaMapNodeSpot>& node) {
@@ -32,30 +38,26 @@ void KVTSagaMapBlocker::OnSegmentUpdated(const std::optional<KVTSagaMapNodeSpot>
 }
 
 void KVTSagaMapBlocker::PlayUnblockAnimation(std::function<void()> onComplete) {
-    timerShown_ = false;
+    ShowTimerContainer(false);
     if (playAudioHook) playAudioHook("sagaMapBlockerBreak");
-    if (disappearClipLength <= 0.0f) {
+    if (!blockerDisappearAnimationClip) {
         if (onComplete) onComplete();
         return;
     }
-    broken_ = true;
-    breakTimer_ =
-        countdowns_.Start(disappearClipLength, [this, onComplete = std::move(onComplete)] {
-            breakTimer_.reset();
-            // Back to the intact look, then the owner goes on.
-            ResetBlocker();
-            if (!onComplete) return;
-            try {
-                onComplete();
-            } catch (const std::exception& e) {
-                Common::KVTLogger::LogError(e.what());
-            }
-        });
+    breakTween_.Play(blockerAnimation.Get(), blockerDisappearAnimationClip, false,
+                     [this, onComplete = std::move(onComplete)] {
+                         // Back to the intact look before the owner goes on, so
+                         // that a new unblock time it sets keeps its countdown.
+                         ResetBlocker();
+                         if (onComplete) onComplete();
+                     });
 }
 
 float KVTSagaMapBlocker::breakProgress() const {
-    if (!broken_ || !breakTimer_ || disappearClipLength <= 0.0f) return 0.0f;
-    return std::clamp(1.0f - countdowns_.Remaining(*breakTimer_) / disappearClipLength, 0.0f, 1.0f);
+    const float length =
+        blockerDisappearAnimationClip ? blockerDisappearAnimationClip->Length() : 0.0f;
+    if (!broken() || length <= 0.0f) return 0.0f;
+    return std::clamp(breakTween_.time() / length, 0.0f, 1.0f);
 }
 
 void KVTSagaMapBlocker::PlayBlockAnimation(std::function<void()> onComplete) {
@@ -64,7 +66,7 @@ void KVTSagaMapBlocker::PlayBlockAnimation(std::function<void()> onComplete) {
 }
 
 void KVTSagaMapBlocker::UpdateTimer() {
-    if (!active_ || !timerShown_) return;
+    if (!active_ || !timerContainerShown_) return;
     const System::DateTime now = clock_();
     const double remaining =
         static_cast<double>(unblockTime_.Ticks() - now.Ticks()) / System::TimeSpan::TicksPerSecond;
@@ -90,7 +92,7 @@ void KVTSagaMapBlocker::Update(float seconds) {
         const float t = duration > 0.0f ? std::min(elapsed / duration, 1.0f) : 1.0f;
         scale_ = from + (to - from) * UI::KVTTweenerBase::EaseValue(blockAnimationEasing, t);
     }
-    countdowns_.Advance(seconds);
+    breakTween_.Advance(blockerAnimation.Get(), seconds);
 }
 
 }  // namespace KVT::SagaMap

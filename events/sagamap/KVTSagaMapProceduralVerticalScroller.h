@@ -54,6 +54,10 @@ public:
     void Configure(std::function<void(std::int32_t)> onNodeClicked);
     void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
     void SetView(const KVTScrollerView& view) { window_.SetView(view); }
+    // The area in which the map is visible, in map units (y up), when the
+    // scene narrows it; none: all the map camera shows. The scroll view
+    // takes the window's view from it.
+    std::optional<Engine::Rect> scrollViewRectTransform;
     void SetScrollerAtNodeIndex(std::int64_t nodeIndex);
     void UpdateElementPositions(float offset, bool mapShown);
     void Refresh();

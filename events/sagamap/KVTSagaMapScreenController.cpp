@@ -432,7 +432,7 @@ bool Controller::IsBadgeAnimationPlaying() const {
 
 std::array<Engine::Camera*, 3> Controller::GetSagaCameras() const {
     if (!worldSpace_) return {};
-    return {worldSpace_->backgroundCamera(), worldSpace_->sagaMapCamera(),
+    return {worldSpace_->background().backgroundCamera(), worldSpace_->sagaMapCamera(),
             worldSpace_->sagaMapForegroundCamera()};
 }
 

@@ -111,7 +111,7 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
 
 void KVTSagaMapWorldSpaceController::SetCameras(Engine::Camera* background, Engine::Camera* map,
                                                 Engine::Camera* foreground) {
-    backgroundCamera_ = background;
+    background_.SetBackgroundCamera(background);
     sagaMapCamera_ = map;
     sagaMapForegroundCamera_ = foreground;
     scrollView_->scroller().UpdateReferenceCamera(map);
@@ -119,8 +119,9 @@ void KVTSagaMapWorldSpaceController::SetCameras(Engine::Camera* background, Engi
 
 void KVTSagaMapWorldSpaceController::UpdateBackgroundSize() {
     const float size = scrollView_->GetOrthographicSize();
-    for (const auto* camera : {&sagaMapCamera_, &sagaMapForegroundCamera_, &backgroundCamera_})
-        if (Engine::Camera* c = camera->Get()) c->SetOrthographicSize(size);
+    for (Engine::Camera* c :
+         {sagaMapCamera_.Get(), sagaMapForegroundCamera_.Get(), background_.backgroundCamera()})
+        if (c) c->SetOrthographicSize(size);
     background_.ResizeWithRect(2.0f * size * backgroundAspect, 2.0f * size);
 }
 

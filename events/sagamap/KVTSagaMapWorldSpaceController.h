@@ -88,10 +88,10 @@ public:
     bool IsDecorationLevel(int level) const override;
     void SetUnlockNextLevelTransitionInProgress(bool inProgress) override;
 
-    // The map's cameras as the scene gives them: the background's, the
-    // map's (the scroller's reference camera) and the map foreground's.
+    // The map's cameras as the scene gives them: the background's (kept by
+    // the background), the map's (the scroller's reference camera) and the
+    // map foreground's.
     void SetCameras(Engine::Camera* background, Engine::Camera* map, Engine::Camera* foreground);
-    Engine::Camera* backgroundCamera() const { return backgroundCamera_.Get(); }
     Engine::Camera* sagaMapCamera() const { return sagaMapCamera_.Get(); }
     Engine::Camera* sagaMapForegroundCamera() const { return sagaMapForegroundCamera_.Get(); }
 
@@ -137,6 +137,7 @@ public:
     bool isShown() const { return shown_; }
     KVTSagaMapWorldSpaceScrollView& scrollView() { return *scrollView_; }
     KVTSagaMapBackground& background() { return background_; }
+    const KVTSagaMapBackground& background() const { return background_; }
     const std::optional<Events::KVTSagaMapWeeklyEventsConfigData>& sagaMapConfigData() const {
         return config_;
     }
@@ -157,7 +158,7 @@ private:
     std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView_;
     KVTSagaMapWorldSpaceServices services_;
     KVTSagaMapBackground background_;
-    Engine::Handle<Engine::Camera> backgroundCamera_, sagaMapCamera_, sagaMapForegroundCamera_;
+    Engine::Handle<Engine::Camera> sagaMapCamera_, sagaMapForegroundCamera_;
     std::optional<Events::KVTSagaMapWeeklyEventsConfigData> config_;
     KVTSagaMapNodeContext context_;
     std::int32_t currentLevel_ = 1;

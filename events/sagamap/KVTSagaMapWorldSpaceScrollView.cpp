@@ -51,8 +51,13 @@ float KVTSagaMapWorldSpaceScrollView::GetOrthographicSize() const {
 
 void KVTSagaMapWorldSpaceScrollView::UpdateScrollerSize(bool isPortrait) {
     const float half = GetOrthographicSize();
+    float bottom = -half, top = half;
+    if (const auto& area = scroller_->scrollViewRectTransform) {
+        bottom = area->y;
+        top = area->y + area->height;
+    }
     scroller_->SetView(
-        {-half, half, definitions_.bottomMargin, definitions_.topMargin, isPortrait});
+        {bottom, top, definitions_.bottomMargin, definitions_.topMargin, isPortrait});
 }
 
 void KVTSagaMapWorldSpaceScrollView::SetRemoteBlockerTuning(

@@ -26,7 +26,8 @@ public:
                            bool updateElementPositions, bool sagaMapShown,
                            bool unlockTransitionInProgress);
     float GetOrthographicSize() const;
-    // The visible map area from the map camera's size, with the margins.
+    // The visible map area, with the margins: the scroller's visible area
+    // when the scene gives one, else all the map camera's size shows.
     void UpdateScrollerSize(bool isPortrait = true);
     static bool IsLevelIndexUnlocked(std::int64_t levelIndex, std::int64_t currentLevelIndex) {
         return currentLevelIndex >= levelIndex;

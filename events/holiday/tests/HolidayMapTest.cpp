@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "events/holiday/tests/HolidayMapFixture.h"
 #include "events/map/KVTEventsHubSagaMapBackground.h"
+#include "events/map/tests/BlockerBreakClip.h"
 
 namespace KVT::Events::Holiday::Testing {
 namespace {
@@ -39,7 +40,8 @@ protected:
         EXPECT_EQ(m.activeEvent()->blockerDefinition.blockerLevel, 3);
         Win(2);
         m.ShowSagaMap(false, false);
-        m.sagaMapWorldSpaceController()->scroller().levelBlocker()->disappearClipLength = 0.5f;
+        m.sagaMapWorldSpaceController()->scroller().levelBlocker()->blockerDisappearAnimationClip =
+            BlockerBreakClip(0.5f);
         return m;
     }
 };

@@ -12,12 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
+#include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "events/map/KVTEventsHubSagaMapBackground.h"
 #include "events/map/KVTEventsHubSagaMapKindBlockers.h"
 #include "events/map/KVTEventsHubSagaMapKindConfigs.h"
 #include "events/map/KVTEventsHubSagaMapLevelMarker.h"
 #include "events/map/KVTEventsHubSagaMapServices.h"
+#include "events/map/tests/BlockerBreakClip.h"
 #include "events/sagamap/KVTSplinePath.h"
 
 namespace KVT::Events {
@@ -92,7 +96,7 @@ TEST(BlockersTest, TheBlockGrowsWithItsEasingAndTheBreakResetsBeforeItsCompletio
         EXPECT_EQ(highest > 1.01f, overshoots) << static_cast<int>(easing);
     }
     KVTTravelEventsSagaMapBlocker blocker;
-    blocker.disappearClipLength = 0.5f;
+    blocker.blockerDisappearAnimationClip = BlockerBreakClip(0.5f);
     bool brokenAtCompletion = true;
     blocker.PlayUnblockAnimation([&] { brokenAtCompletion = blocker.broken(); });
     blocker.Update(0.25f);
@@ -100,6 +104,48 @@ TEST(BlockersTest, TheBlockGrowsWithItsEasingAndTheBreakResetsBeforeItsCompletio
     blocker.Update(0.3f);
     EXPECT_FALSE(brokenAtCompletion);
     EXPECT_FLOAT_EQ(blocker.breakProgress(), 0.0f);
+}
+
+// With its objects bound, the blocker shows its countdown's container only
+// while an unblock time is set, and its break clip poses the barrier on
+// the map's clock: halfway through the clip the barrier stands halfway
+// along the clip's track; at the end it is back at the intact first frame.
+TEST(BlockersTest, TheCountdownContainerAndTheBreakClipMoveTheBlockersObjects) {
+    Engine::World world;
+    Engine::Object& root = world.CreateObject("LevelBlocker");
+    Engine::Object& bar = world.CreateObject("Bar", root);
+    Engine::Object& container = world.CreateObject("Countdown", root);
+    auto& animation = root.Add<Engine::Anim::ClipAnimationComponent>();
+    animation.playAutomatically = false;
+    animation.SetEnabled(false);
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>("anim_blocker_break");
+    using Engine::Anim::AnimationCurve;
+    clip->AddTrack("Bar", Engine::Anim::AnimProperty::LocalPosition,
+                   {AnimationCurve::Linear(0, 0, 0.5f, 1), AnimationCurve::Linear(0, 0, 0.5f, 0),
+                    AnimationCurve::Linear(0, 0, 0.5f, 0)});
+    clip->SetLength(0.5f);
+
+    KVTTravelEventsSagaMapBlocker blocker;
+    blocker.timerObjectContainer = &container;
+    blocker.blockerAnimation = &animation;
+    blocker.blockerDisappearAnimationClip = clip;
+    bar.GetTransform().SetLocalPosition({3, 0, 0});
+    blocker.ConfigureBlocker(nullptr, nullptr);
+    EXPECT_FLOAT_EQ(bar.GetTransform().LocalPosition().x, 0.0f) << "posed intact";
+    EXPECT_FALSE(container.IsActiveSelf());
+    blocker.SetUnblockTime(System::DateTime(2026, 1, 1));
+    EXPECT_TRUE(container.IsActiveSelf());
+
+    bool done = false;
+    blocker.PlayUnblockAnimation([&] { done = true; });
+    EXPECT_FALSE(container.IsActiveSelf());
+    blocker.Update(0.25f);
+    EXPECT_NEAR(bar.GetTransform().LocalPosition().x, 0.5f, 1e-4f);
+    EXPECT_FALSE(done);
+    blocker.Update(0.3f);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(bar.GetTransform().LocalPosition().x, 0.0f) << "back to intact";
+    EXPECT_FALSE(container.IsActiveSelf());
 }
 
 TEST(MarkersTest, AWalkWithoutAPathShrinksWaitsAndGrowsIn) {

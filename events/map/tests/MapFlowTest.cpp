@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "events/map/tests/BlockerBreakClip.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
@@ -40,7 +41,7 @@ TEST_F(EventsMapFixture, OpensWithTheCurrentLevelEnlargedAndTheBlockerAhead) {
     EXPECT_TRUE(scroller().levelMarker()->core.active());
     EXPECT_EQ(map->GetBlockerLevel(), 11);
     EXPECT_TRUE(scroller().levelBlocker()->active());
-    EXPECT_FALSE(scroller().levelBlocker()->timerShown());
+    EXPECT_FALSE(scroller().levelBlocker()->timerObjectContainerShown());
     EXPECT_FALSE(map->ShouldActivateRewardedVideo());
     // The screen's show holds the limiter at full speed; its dismissal ends
     // the hold.
@@ -58,7 +59,7 @@ TEST_F(EventsMapFixture, AMapAtLevelOneHasNoRunningBlocker) {
     blocker.blockerTimerState = BlockerState::InProgress;
     Open(1);
     EXPECT_EQ(blocker.blockerTimerState, BlockerState::NotStarted);
-    EXPECT_FALSE(scroller().levelBlocker()->timerShown());
+    EXPECT_FALSE(scroller().levelBlocker()->timerObjectContainerShown());
     EXPECT_EQ(Node(1)->activeButton()->currentState, State::Unlocked);
 }
 
@@ -206,7 +207,7 @@ TEST_F(EventsMapFixture, ReachingTheBlockerStartsItsCountdownAndTheEndUnblocksIt
     Frames(60 * 4);
     ASSERT_TRUE(done);
     EXPECT_EQ(blockedPopups, 1);
-    EXPECT_TRUE(scroller().levelBlocker()->timerShown());
+    EXPECT_TRUE(scroller().levelBlocker()->timerObjectContainerShown());
     EXPECT_TRUE(map->IsLevelBlocked(11));
     EXPECT_TRUE(map->ShouldActivateRewardedVideo());
     // The marker shrinks away on the blocked level.
@@ -227,7 +228,7 @@ TEST_F(EventsMapFixture, ARewardedVideoUnblocksAtOnceAndWithoutABlockerNothingHa
     Open(10);
     map->OnDealCompleted(11, now.AddHours(5), 11);
     map->RefreshLevelBlocker();
-    scroller().levelBlocker()->disappearClipLength = 0.5f;
+    scroller().levelBlocker()->blockerDisappearAnimationClip = BlockerBreakClip(0.5f);
     const int before = blockerUpdates;
     bool unblocked = false;
     map->UnblockLevel([&] { unblocked = true; });
@@ -277,7 +278,7 @@ TEST_F(EventsMapFixture, BlockerStateListenersComeAndGoAndAFailingOneStopsNothin
     map->onLevelBlockerStateUpdated -= leaver;
     owner.reset();
     map->onLevelBlockerStateUpdated += [] { throw std::runtime_error("a listener failed"); };
-    scroller().levelBlocker()->disappearClipLength = 0.5f;
+    scroller().levelBlocker()->blockerDisappearAnimationClip = BlockerBreakClip(0.5f);
     const int before = blockerUpdates;
     bool unblocked = false;
     {
@@ -326,7 +327,7 @@ TEST_F(EventsMapFixture, ACallbackThatThrowsIsReportedAndTheMapGoesOn) {
     map->OnDealCompleted(11, now.AddHours(5), 11);
     map->RefreshLevelBlocker();
     ASSERT_EQ(map->GetBlockerLevel(), 11);
-    scroller().levelBlocker()->disappearClipLength = 0.5f;
+    scroller().levelBlocker()->blockerDisappearAnimationClip = BlockerBreakClip(0.5f);
     {
         ::KVT::Testing::LogCapture log;
         map->UnblockLevel([] { throw std::runtime_error("the unblock's caller failed"); });

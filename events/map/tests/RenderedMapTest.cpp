@@ -37,6 +37,7 @@
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/KVTHolidayEventsSagaMapNodeButtons.h"
+#include "events/map/tests/BlockerBreakClip.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIUICanvas.h"
@@ -1007,7 +1008,7 @@ TEST_F(RenderedEventsMap, ABreakingBlockerSwellsAndFades) {
     const SagaMap::KVTMapPoint rail{blocker->position().x - 0.5f, blocker->position().y + 0.1f};
     Draw("eventsmap_blocker_whole");
     const Engine::Color32 whole = PixelAt(rail);
-    blocker->disappearClipLength = 0.6f;
+    blocker->blockerDisappearAnimationClip = BlockerBreakClip(0.6f);
     bool open = false;
     scroller().PlayUnblockAnimation([&] { open = true; });
     Frames(20);

@@ -132,7 +132,7 @@ TEST_F(ScrollerSceneObjects, AFrameWithoutACameraOrWithTheMapsObjectInactive) {
         Engine::Object& object = GiveSceneObject();
         map->OnDealCompleted(11, now.AddMinutes(2), 11);
         map->RefreshLevelBlocker();
-        ASSERT_TRUE(scroller().levelBlocker()->timerShown());
+        ASSERT_TRUE(scroller().levelBlocker()->timerObjectContainerShown());
         int reports = 0;
         scroller().onScrolling.Add(this, [&](float) { ++reports; });
         if (!c.camera) scroller().UpdateReferenceCamera(nullptr);

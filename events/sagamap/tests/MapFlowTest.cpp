@@ -312,6 +312,30 @@ TEST_F(SagaMapFixture, ALandscapePhoneShiftsTheMapTowardADecorationCard) {
     EXPECT_EQ(scroller().GetDecorationNodeElementOffset(4), 0.0f);
 }
 
+// A visible area the scene narrows is the window's view: a map at its
+// first level stands on the area's bottom, lifted as far as the area's
+// bottom is; without one the map camera's whole view holds again.
+TEST_F(SagaMapFixture, TheMapStandsInTheVisibleAreaTheSceneGives) {
+    Configure(1);
+    const KVTScrollerView whole = scroller().window().view();
+    const auto before = scroller().GetNodeSpotForLevel(1);
+    ASSERT_TRUE(before);
+    scroller().scrollViewRectTransform =
+        Engine::Rect(-5.0f, whole.yMin + 3.0f, 10.0f, whole.yMax - whole.yMin - 4.0f);
+    controller->UpdateLayout();
+    controller->MoveMapToLevel(1, true);
+    EXPECT_FLOAT_EQ(scroller().window().view().yMin, whole.yMin + 3.0f);
+    EXPECT_FLOAT_EQ(scroller().window().view().yMax, whole.yMax - 1.0f);
+    const auto lifted = scroller().GetNodeSpotForLevel(1);
+    ASSERT_TRUE(lifted);
+    EXPECT_NEAR(lifted->position.y, before->position.y + 3.0f, 1e-4f);
+
+    scroller().scrollViewRectTransform.reset();
+    controller->UpdateLayout();
+    EXPECT_FLOAT_EQ(scroller().window().view().yMin, whole.yMin);
+    EXPECT_FLOAT_EQ(scroller().window().view().yMax, whole.yMax);
+}
+
 TEST_F(SagaMapFixture, LabelsOfFourDigitLevelsAreGroupedAndSmaller) {
     config.totalNumLevels = 1200;
     Configure(1000);

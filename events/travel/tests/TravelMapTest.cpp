@@ -12,6 +12,7 @@
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
+#include "events/map/tests/BlockerBreakClip.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -60,7 +61,8 @@ protected:
         auto& m = PlaceOnMap();
         Win(4);
         m.ShowSagaMap(false, false);
-        m.sagaMapWorldSpaceController()->scroller().levelBlocker()->disappearClipLength = 0.5f;
+        m.sagaMapWorldSpaceController()->scroller().levelBlocker()->blockerDisappearAnimationClip =
+            BlockerBreakClip(0.5f);
         return m;
     }
     void Win(int levels) {

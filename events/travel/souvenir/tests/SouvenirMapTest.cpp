@@ -25,6 +25,7 @@
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/KVTEventsHubSagaMapTravelNodeButtons.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
+#include "events/map/tests/BlockerBreakClip.h"
 #include "events/travel/souvenir/KVTTravelSouvenirAirplane.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScreenTypes.h"
@@ -298,7 +299,7 @@ TEST_F(SouvenirOnTheMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAni
     m.ShowSagaMap(false, false);
     auto* map = m.sagaMapWorldSpaceController();
     ASSERT_NE(map, nullptr);
-    map->scroller().levelBlocker()->disappearClipLength = 0.5f;
+    map->scroller().levelBlocker()->blockerDisappearAnimationClip = BlockerBreakClip(0.5f);
     EXPECT_EQ(PlayText(), "<TRAVEL_EVENTS_SAGA_MAP_UNLOCK_PATH_BUTTON>");
     EXPECT_EQ(map->scroller().levelMarker() != nullptr, true);
 
