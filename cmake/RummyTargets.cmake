@@ -1,12 +1,12 @@
 # Precompiled headers: every project library and test executable reuses one
 # precompiled set of the standard headers nearly all of their sources include
 # (the tests' set adds GoogleTest and the JSON library), built once per build
-# folder; parsing them took a tenth to a fifth of each compile. ccache serves
-# a compile that uses a precompiled header only with settings of its own
-# (sloppiness pch_defines) and otherwise preprocesses every cached compile
-# again, so with a compiler launcher the headers are not precompiled unless
-# asked, nor with a compiler other than GCC (the clang fuzz build):
-# -DRUMMY_PRECOMPILE_HEADERS=ON or OFF decides.
+# folder; parsing them took a tenth to a fifth of each compile. ccache keeps
+# a precompiled header only with sloppiness pch_defines, and GCC writes it
+# with other bytes each time, so under ccache every compile that uses it would
+# miss the cache in each new build folder: with a compiler launcher the
+# headers are not precompiled unless asked, nor with a compiler other than
+# GCC (the clang fuzz build). -DRUMMY_PRECOMPILE_HEADERS=ON or OFF decides.
 set(rummy_precompile_default OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_COMPILER_LAUNCHER
    AND NOT DEFINED ENV{CMAKE_CXX_COMPILER_LAUNCHER})
