@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/Handle.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
@@ -168,6 +169,8 @@ TEST_F(Gallion, ThePopupListsTheValidEntriesOpensTheirPopupLinksAndClosesByBackK
     auto* popup = KVT::UI::InstantiateMultiLayoutUI<KVTGallionCrossPromoPopupController>(
         *ui, world, "crosspromo/KVTGallionCrossPromoPopup");
     ASSERT_NE(popup, nullptr);
+    // A closed popup is destroyed: after closing, it is reached only through its handle.
+    const Engine::Handle<KVTGallionCrossPromoPopupController> handle(popup);
     popup->Configure(&manager.gallionCrossPromoConfig);
     ui->ShowView(popup);
     Steps(10);
@@ -189,7 +192,7 @@ TEST_F(Gallion, ThePopupListsTheValidEntriesOpensTheirPopupLinksAndClosesByBackK
     EXPECT_TRUE(popup->HandleBackButtonPressed());
     EXPECT_TRUE(popup->clickingDimmerDismissesView());
     Steps(20);
-    EXPECT_FALSE(ui->IsViewDisplayed(popup));
+    EXPECT_FALSE(ui->IsViewDisplayed(handle.Get()));
 }
 
 TEST_F(Gallion, APopupWithTooFewButtonsForItsListClosesAtOnce) {
@@ -200,11 +203,12 @@ TEST_F(Gallion, APopupWithTooFewButtonsForItsListClosesAtOnce) {
     auto* popup = KVT::UI::InstantiateMultiLayoutUI<KVTGallionCrossPromoPopupController>(
         *ui, world, "crosspromo/KVTGallionCrossPromoPopup");
     ASSERT_NE(popup, nullptr);
+    const Engine::Handle<KVTGallionCrossPromoPopupController> handle(popup);
     ui->ShowView(popup);
     Steps(10);
     popup->Configure(&manager.gallionCrossPromoConfig);
     Steps(20);
-    EXPECT_FALSE(ui->IsViewDisplayed(popup));
+    EXPECT_FALSE(ui->IsViewDisplayed(handle.Get()));
 }
 
 }  // namespace
