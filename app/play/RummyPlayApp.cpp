@@ -55,6 +55,7 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayWorld.h"
+#include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
@@ -532,6 +533,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const RummyPlayOptions& play = launch.play;
     const HostOptions* options = &launch.host;
     const fs::path& assets = launch.assets;
+    RummyStartReport start(play.reportStart);
+    start.Step("command line read");
     std::string error;
     std::optional<RummyAppTime> appTime;
     if (play.appTime) appTime.emplace(*play.appTime);
@@ -549,6 +552,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         problems.push_back("The data folder cannot be written (" + why +
                            "): the game is not saved this time.");
 
+    start.Step("data folder ready");
+
     BackendConfig config;
     config.title = "Rummy";
     auto created = CreateHostBackend(*options, config, "rummy");
@@ -556,6 +561,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(created.error);
         return created.exitStatus;
     }
+    start.Step(options->headless ? "headless backend made" : "window open");
 
     KVT::Platform::KVTAppFolders::SetPersistentDataPath(data.string());
     if (play.saveStallMs) {
@@ -598,6 +604,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     host.SetWaitsForHttpReplies(play.waitForReplies);
     Text::FontLibrary fonts;
     if (!fonts.AddDefaultFont(&error)) Warn(error);
+    start.Step("world, configuration and fonts");
     std::shared_ptr<Engine::UI::UiServices> uiServices = Engine::UI::UiServices::Install(world);
     uiServices->fonts = &fonts;
     uiServices->input = &host.GetInput();
@@ -633,6 +640,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn("cannot load " + options->scene.string() + ": " + e.what());
         return 1;
     }
+    start.Step("game manager and scene");
 
     // Frame order: the driver's and back key's input, the game manager (touch
     // input, controller, managers), then the table and the results screens.
@@ -675,6 +683,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The game manager is the main scene's: it starts (deals, saves, starts
     // the analytics and the ads) only once the loading screen has settled
     // consent and begins to load the main scene.
+    start.Step("table and loading screen built");
     managerObject.SetActive(false);
     loading->WhenMainSceneLoads([&managerObject] { managerObject.SetActive(true); });
     // The store of permanent visual rewards, kept by the game manager while
@@ -694,6 +703,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
     };
     auto audio = AttachAudio(manager, assets, options->headless);
+    start.Step("sound");
     // Work of other threads (the ad library's callbacks) reaches the main
     // thread in the managers' frame.
     KVT::Common::KVTThreadManager threads;
@@ -721,6 +731,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    start.Step("ads, notifications and shell");
     // The leagues from the authored ladder (or the test ladder asked for,
     // or none for tests of the relaxed game); a ladder that is refused
     // leaves them off and the relaxed game runs.
@@ -765,6 +776,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The profile manager comes first: the menus' statistics build its
     // report card's records.
     auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());
+    start.Step("leagues, privacy, progression and streak");
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     AttachPrompts(manager, *shell);
     AttachUIActions(manager, *shell);
@@ -786,6 +798,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                                                 assets, std::move(profile));
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
     AttachWinningAnimations(world, assets, *table);
+    start.Step("menus, talk and player");
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
@@ -871,9 +884,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         RummyPlayDownloadableContent::AttachIfSwitchedOn(world, manager, shell->ui(), data);
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
+    start.Step("screens and services attached");
 
     const std::string shotError = RummyPlayFrameDriver::Run(
-        host, world, manager, *options, playToTheEnd, session, watch, play.reportFrames);
+        host, world, manager, *options, playToTheEnd, session, watch, play.reportFrames, &start);
     net.Detach();
     manager.managers.Detach("KVTAudioManager");
     // The ad library's thread ends, its queued callbacks delivered.
