@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,7 @@
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
+#include "engine/audio/BackgroundOpenedAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backend/Backend.h"
@@ -163,16 +165,28 @@ void StallInsideSave(const std::string& path) {
 // --- The subsystems, each attached in one place ----------------------------------
 
 // Sound: the game's hooks over SDL_mixer in a window, silent headless or
-// without an audio device.
+// without an audio device. The device opens on a thread of its own while the
+// first frames are made (the loading screen plays nothing); a failed opening
+// is told, and the game plays on silent.
 std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
-                                                      const fs::path& assets, bool headless) {
-    std::unique_ptr<Engine::Audio::AudioBackend> backend;
-    if (!headless) {
-        std::string error;
-        backend = Engine::Audio::SdlMixerAudioBackend::Open(error);
-        if (!backend) Warn("no sound: " + error);
-    }
-    if (!backend) backend = std::make_unique<Engine::Audio::SilentAudioBackend>();
+                                                      const fs::path& assets, bool headless,
+                                                      const RummyStartReport& start) {
+    using namespace Engine::Audio;
+    std::unique_ptr<AudioBackend> backend;
+    if (headless)
+        backend = std::make_unique<SilentAudioBackend>();
+    else
+        backend = std::make_unique<BackgroundOpenedAudioBackend>(
+            [](std::string& error) -> std::unique_ptr<AudioBackend> {
+                return SdlMixerAudioBackend::Open(error);
+            },
+            [] { return std::make_unique<SilentAudioBackend>(); },
+            [&start](const BackgroundOpenedAudioBackend::Outcome& outcome) {
+                if (!outcome.opened) Warn("no sound: " + outcome.error);
+                start.Step(std::string(outcome.opened ? "sound device open" : "no sound device") +
+                           " (" + std::to_string(std::lround(outcome.seconds * 1000)) +
+                           " ms on its own thread)");
+            });
     auto hooks = std::make_unique<Audio::RummyAudioHooks>();
     std::string error;
     if (!hooks->LoadFile((assets / "audio" / "hooks.json").string(), error))
@@ -702,7 +716,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         auto* store = manager.visualCustomizationUnlockableRewards.get();
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
     };
-    auto audio = AttachAudio(manager, assets, options->headless);
+    auto audio = AttachAudio(manager, assets, options->headless, start);
     start.Step("sound");
     // Work of other threads (the ad library's callbacks) reaches the main
     // thread in the managers' frame.
