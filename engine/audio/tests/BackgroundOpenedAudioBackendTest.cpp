@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/tests/ScopedEnv.h"
 #include "engine/audio/tests/TestWav.h"
 
 using Engine::Audio::AudioBackend;
@@ -183,26 +183,17 @@ TEST_F(BackgroundOpenedAudioBackendTest, DroppedWhileOpeningItClosesTheDevice) {
 
 // The mixer opens on the backend's thread (the dummy driver) and plays there.
 TEST_F(BackgroundOpenedAudioBackendTest, TheMixerOpensOnItsThreadAndPlays) {
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    const std::string old = before ? before : "";
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    {
-        BackgroundOpenedAudioBackend backend(
-            [](std::string& error) -> std::unique_ptr<AudioBackend> {
-                return Engine::Audio::SdlMixerAudioBackend::Open(error);
-            },
-            NoFallback(),
-            [](const auto& outcome) { EXPECT_TRUE(outcome.opened) << outcome.error; });
-        const auto clip = backend.LoadClip(wav_.string());
-        ASSERT_NE(clip, kNoClip);
-        EXPECT_NEAR(backend.ClipSeconds(clip), 0.25, 0.01);
-        const auto voice = backend.Play(clip, -1, 0.5f);
-        EXPECT_TRUE(backend.IsPlaying(voice));
-        backend.Stop(voice);
-        EXPECT_FALSE(backend.IsPlaying(voice));
-    }
-    if (before)
-        ::setenv("SDL_AUDIODRIVER", old.c_str(), 1);
-    else
-        ::unsetenv("SDL_AUDIODRIVER");
+    const Engine::Audio::Testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    BackgroundOpenedAudioBackend backend(
+        [](std::string& error) -> std::unique_ptr<AudioBackend> {
+            return Engine::Audio::SdlMixerAudioBackend::Open(error);
+        },
+        NoFallback(), [](const auto& outcome) { EXPECT_TRUE(outcome.opened) << outcome.error; });
+    const auto clip = backend.LoadClip(wav_.string());
+    ASSERT_NE(clip, kNoClip);
+    EXPECT_NEAR(backend.ClipSeconds(clip), 0.25, 0.01);
+    const auto voice = backend.Play(clip, -1, 0.5f);
+    EXPECT_TRUE(backend.IsPlaying(voice));
+    backend.Stop(voice);
+    EXPECT_FALSE(backend.IsPlaying(voice));
 }
