@@ -694,10 +694,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
     }
+    start.Step("table and loading screen built");
     // The game manager is the main scene's: it starts (deals, saves, starts
     // the analytics and the ads) only once the loading screen has settled
     // consent and begins to load the main scene.
-    start.Step("table and loading screen built");
     managerObject.SetActive(false);
     loading->WhenMainSceneLoads([&managerObject] { managerObject.SetActive(true); });
     // The store of permanent visual rewards, kept by the game manager while
@@ -717,7 +717,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
     };
     auto audio = AttachAudio(manager, assets, options->headless, start);
-    start.Step("sound");
+    start.Step("sound manager and hooks");
     // Work of other threads (the ad library's callbacks) reaches the main
     // thread in the managers' frame.
     KVT::Common::KVTThreadManager threads;
