@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -55,11 +56,13 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayWorld.h"
+#include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
+#include "engine/audio/BackgroundOpenedAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/backend/Backend.h"
@@ -162,16 +165,28 @@ void StallInsideSave(const std::string& path) {
 // --- The subsystems, each attached in one place ----------------------------------
 
 // Sound: the game's hooks over SDL_mixer in a window, silent headless or
-// without an audio device.
+// without an audio device. The device opens on a thread of its own while the
+// first frames are made (the loading screen plays nothing); a failed opening
+// is told, and the game plays on silent.
 std::unique_ptr<Audio::RummyAudioManager> AttachAudio(RummyGameManager& manager,
-                                                      const fs::path& assets, bool headless) {
-    std::unique_ptr<Engine::Audio::AudioBackend> backend;
-    if (!headless) {
-        std::string error;
-        backend = Engine::Audio::SdlMixerAudioBackend::Open(error);
-        if (!backend) Warn("no sound: " + error);
-    }
-    if (!backend) backend = std::make_unique<Engine::Audio::SilentAudioBackend>();
+                                                      const fs::path& assets, bool headless,
+                                                      const RummyStartReport& start) {
+    using namespace Engine::Audio;
+    std::unique_ptr<AudioBackend> backend;
+    if (headless)
+        backend = std::make_unique<SilentAudioBackend>();
+    else
+        backend = std::make_unique<BackgroundOpenedAudioBackend>(
+            [](std::string& error) -> std::unique_ptr<AudioBackend> {
+                return SdlMixerAudioBackend::Open(error);
+            },
+            [] { return std::make_unique<SilentAudioBackend>(); },
+            [&start](const BackgroundOpenedAudioBackend::Outcome& outcome) {
+                if (!outcome.opened) Warn("no sound: " + outcome.error);
+                start.Step(std::string(outcome.opened ? "sound device open" : "no sound device") +
+                           " (" + std::to_string(std::lround(outcome.seconds * 1000)) +
+                           " ms on its own thread)");
+            });
     auto hooks = std::make_unique<Audio::RummyAudioHooks>();
     std::string error;
     if (!hooks->LoadFile((assets / "audio" / "hooks.json").string(), error))
@@ -532,6 +547,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const RummyPlayOptions& play = launch.play;
     const HostOptions* options = &launch.host;
     const fs::path& assets = launch.assets;
+    RummyStartReport start(play.reportStart);
+    start.Step("command line read");
     std::string error;
     std::optional<RummyAppTime> appTime;
     if (play.appTime) appTime.emplace(*play.appTime);
@@ -549,6 +566,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         problems.push_back("The data folder cannot be written (" + why +
                            "): the game is not saved this time.");
 
+    start.Step("data folder ready");
+
     BackendConfig config;
     config.title = "Rummy";
     auto created = CreateHostBackend(*options, config, "rummy");
@@ -556,6 +575,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(created.error);
         return created.exitStatus;
     }
+    start.Step(options->headless ? "headless backend made" : "window open");
 
     KVT::Platform::KVTAppFolders::SetPersistentDataPath(data.string());
     if (play.saveStallMs) {
@@ -598,6 +618,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     host.SetWaitsForHttpReplies(play.waitForReplies);
     Text::FontLibrary fonts;
     if (!fonts.AddDefaultFont(&error)) Warn(error);
+    start.Step("world, configuration and fonts");
     std::shared_ptr<Engine::UI::UiServices> uiServices = Engine::UI::UiServices::Install(world);
     uiServices->fonts = &fonts;
     uiServices->input = &host.GetInput();
@@ -633,6 +654,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn("cannot load " + options->scene.string() + ": " + e.what());
         return 1;
     }
+    start.Step("game manager and scene");
 
     // Frame order: the driver's and back key's input, the game manager (touch
     // input, controller, managers), then the table and the results screens.
@@ -672,6 +694,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the table: ") + e.what());
         return 1;
     }
+    start.Step("table and loading screen built");
     // The game manager is the main scene's: it starts (deals, saves, starts
     // the analytics and the ads) only once the loading screen has settled
     // consent and begins to load the main scene.
@@ -693,7 +716,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         auto* store = manager.visualCustomizationUnlockableRewards.get();
         return store && store->AttemptToUnlockCardBackReward(std::string(rewardKey), true);
     };
-    auto audio = AttachAudio(manager, assets, options->headless);
+    auto audio = AttachAudio(manager, assets, options->headless, start);
+    start.Step("sound manager and hooks");
     // Work of other threads (the ad library's callbacks) reaches the main
     // thread in the managers' frame.
     KVT::Common::KVTThreadManager threads;
@@ -721,6 +745,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn(std::string("cannot build the shell: ") + e.what());
         return 1;
     }
+    start.Step("ads, notifications and shell");
     // The leagues from the authored ladder (or the test ladder asked for,
     // or none for tests of the relaxed game); a ladder that is refused
     // leaves them off and the relaxed game runs.
@@ -765,6 +790,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The profile manager comes first: the menus' statistics build its
     // report card's records.
     auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());
+    start.Step("leagues, privacy, progression and streak");
     auto menus = AttachMenus(world, manager, *table, *shell, *audio, assets);
     AttachPrompts(manager, *shell);
     AttachUIActions(manager, *shell);
@@ -786,6 +812,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                                                 assets, std::move(profile));
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
     AttachWinningAnimations(world, assets, *table);
+    start.Step("menus, talk and player");
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),
         (assets / "results" / "winning_animations.json").string());
@@ -871,9 +898,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         RummyPlayDownloadableContent::AttachIfSwitchedOn(world, manager, shell->ui(), data);
     // The game manager handles it when it starts, in the first frame.
     Engine::DeepLinks::SetLaunchUrl(play.launchUrl);
+    start.Step("screens and services attached");
 
     const std::string shotError = RummyPlayFrameDriver::Run(
-        host, world, manager, *options, playToTheEnd, session, watch, play.reportFrames);
+        host, world, manager, *options, playToTheEnd, session, watch, play.reportFrames, &start);
     net.Detach();
     manager.managers.Detach("KVTAudioManager");
     // The ad library's thread ends, its queued callbacks delivered.

@@ -8,6 +8,7 @@
 #include "app/play/RummyPlayApp.h"
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlaySession.h"
+#include "app/play/RummyStartReport.h"
 #include "engine/backend/Host.h"
 #include "engine/core/World.h"
 #include "engine/host/HostOptions.h"
@@ -22,7 +23,8 @@ constexpr int kStillScreenFrameRate = 10;
 std::string RummyPlayFrameDriver::Run(Engine::Host& host, Engine::World& world,
                                       RummyGameManager& manager, const Engine::HostOptions& options,
                                       bool playToTheEnd, const RummyPlaySession& session,
-                                      const RummyPlayWatch* watch, bool reportFrames) {
+                                      const RummyPlayWatch* watch, bool reportFrames,
+                                      RummyStartReport* start) {
     std::int64_t frames = options.frames;
     for (const auto& shot : options.screenshots) {
         host.AddScreenshot({shot.frame, shot.file});
@@ -52,6 +54,7 @@ std::string RummyPlayFrameDriver::Run(Engine::Host& host, Engine::World& world,
             closed = true;  // the host has sent the quit (and its save)
             break;
         }
+        if (start) start->FirstFramePresented();
         if (watch && watch->onFrame &&
             watch->onFrame(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()))

@@ -40,6 +40,8 @@ const char* RummyPlayOptions::Usage() {
            "  --report-saves         print every change of the table and every durable save\n"
            "  --report-frames        print, once a second, the frames run and the frame rate\n"
            "                         in force (benchmarks)\n"
+           "  --report-start         print the start-up's steps, each with its time from the\n"
+           "                         start, up to the first frame shown (benchmarks)\n"
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
@@ -110,6 +112,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.reportSaves = true;
         } else if (a == "--report-frames") {
             out.reportFrames = true;
+        } else if (a == "--report-start") {
+            out.reportStart = true;
         } else if (a == "--winning-animations-debug") {
             out.winningAnimationsDebug = true;
         } else if (a == "--test-rematch") {

@@ -23,6 +23,8 @@
 //   --skip-how-to-play   the first start shows no how-to-play pages before the
 //                        tutorial deal (automated runs)
 //   --report-saves       prints every change of the table and every durable save
+//   --report-start       prints the start-up's steps with their times, up to
+//                        the first frame shown (benchmarks)
 //   --winning-animations-debug
 //                        opens the winning animations debug screen over the
 //                        table (off unless given)
@@ -86,6 +88,8 @@ struct RummyPlayOptions {
     bool reportSaves = false;
     // Once a second of real time: the frames run so far and the rate in force.
     bool reportFrames = false;
+    // The start-up's steps and the first frame shown, timed from the start.
+    bool reportStart = false;
     bool winningAnimationsDebug = false;
     // A lost game offers a rematch paid by a rewarded video without the
     // leagues; the driver takes it, skipping the first video.

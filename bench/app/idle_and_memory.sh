@@ -11,9 +11,10 @@
 #   - resident memory: the window's at the idle table and on the results, and
 #     the peak of a headless driven game played to its end (a short game, to
 #     GAME_TARGET_SCORE points, capped at GAME_FRAMES frames so it finishes);
-#   - start to the first frames after the first update, headless and in the
-#     window, five runs each: cold (a fresh data folder, so the card atlas is
-#     packed and saved) and warm (the atlas read back from the data folder).
+#   - start to the first frame shown, headless and in the window, five runs
+#     each with the load: cold (a fresh data folder, so the card atlas is
+#     packed and saved) and warm (the atlas read back from the data folder),
+#     and the start's steps of a cold window run.
 # usage: bench/app/idle_and_memory.sh [BIN_DIR] (default: this checkout's build/bin)
 # It runs the app of its own checkout, on that checkout's assets, and refuses
 # to run when the generated art is missing. Installs xvfb when it is missing
@@ -144,25 +145,33 @@ ended="reached the game results"
 awk -v kb="$peak" -v s="$seconds" -v e="$ended" \
   'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s)\n", "headless driven game", kb / 1024, s, e}'
 
-# Start to the first frames, headless and in the window (the process's
-# whole run to its third frame): cold (a fresh data folder each time) and
-# warm (the same folder again, the atlas read back).
-start_ms() {
-  local s e
+# Start to the first frame shown, headless and in the window, from just
+# before the process starts (its loading included) to the first frame it
+# presented, as its start report gives the wall clock: cold (a fresh data
+# folder each time, so the card atlas is packed and saved) and warm (the same
+# folder again, the atlas read back). The load goes with each set, and the
+# start's steps of the last cold window run follow: what the window adds.
+first_frame_ms() {
+  local s
   s=$(now_ns)
-  "$rummy" --skip-consent-popup --skip-how-to-play --frames 3 --data-dir "$@" >/dev/null 2>&1
-  e=$(now_ns)
-  echo "$(((e - s) / 1000000))"
+  "$rummy" --report-start --skip-consent-popup --skip-how-to-play --frames 3 --data-dir "$@" \
+    >"$work/start.log" 2>/dev/null || true
+  awk -v s="$s" '/start: first frame presented/ {printf "%.0f", ($NF - s) / 1e6; found = 1}
+    END {if (!found) printf "failed"}' "$work/start.log"
 }
 for mode in headless window; do
   flags=(--size 1280x720)
   [ "$mode" = headless ] && flags=(--headless)
   cold=() warm=()
+  load=$(cut -d' ' -f1 /proc/loadavg)
   for _ in 1 2 3 4 5; do
     rm -rf "$work/cold"
-    cold+=("$(start_ms "$work/cold" "${flags[@]}")")
+    cold+=("$(first_frame_ms "$work/cold" "${flags[@]}")")
   done
-  for _ in 1 2 3 4 5; do warm+=("$(start_ms "$work/cold" "${flags[@]}")"); done
-  printf "%-28s %s ms\n" "$mode cold start" "${cold[*]}"
-  printf "%-28s %s ms\n" "$mode warm start" "${warm[*]}"
+  cp "$work/start.log" "$work/$mode-cold-steps.log"
+  for _ in 1 2 3 4 5; do warm+=("$(first_frame_ms "$work/cold" "${flags[@]}")"); done
+  printf "%-28s %s ms (load %s)\n" "$mode cold first frame" "${cold[*]}" "$load"
+  printf "%-28s %s ms (load %s)\n" "$mode warm first frame" "${warm[*]}" "$(cut -d' ' -f1 /proc/loadavg)"
 done
+echo "the start's steps of a cold window run, from the app's entry:"
+sed -n 's/^rummy: start: /  /p' "$work/window-cold-steps.log"

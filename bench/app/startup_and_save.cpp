@@ -1,13 +1,17 @@
 // Cold start of the rummy executable to the first frame of the table (whole
 // process, headless; a fresh data folder, so the card atlas is packed too),
-// the same with a resumed late round, and one save of every manager with a
-// full store.
+// the same with a resumed late round, the start to the first frame shown
+// headless and in a window (cold and warm), and one save of every manager
+// with a full store.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/RummyGameManager.h"
@@ -73,6 +77,66 @@ void BM_ColdStartResumedLateRound(benchmark::State& state) {
     fs::remove_all(saved);
 }
 BENCHMARK(BM_ColdStartResumedLateRound)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Runs rummy with its start report; the seconds from just before the
+// process started to the first frame it presented, as the report's wall
+// clock gives it; negative when the run showed no frame.
+double SecondsToFirstFrame(const std::string& arguments) {
+    const std::string command = Rummy().string() + " --report-start " + arguments + " 2>/dev/null";
+    const auto launched = std::chrono::system_clock::now();
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return -1;
+    double seconds = -1;
+    char line[512];
+    const std::string_view mark = "first frame presented at ";
+    while (std::fgets(line, sizeof line, out)) {
+        const std::string_view text(line);
+        const auto clock = text.rfind("clock ");
+        if (text.find(mark) == std::string_view::npos || clock == std::string_view::npos) continue;
+        const long long presented = std::strtoll(line + clock + 6, nullptr, 10);
+        const auto since = std::chrono::system_clock::time_point(
+                               std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                   std::chrono::nanoseconds(presented))) -
+                           launched;
+        seconds = std::chrono::duration<double>(since).count();
+    }
+    return pclose(out) == 0 ? seconds : -1;
+}
+
+// From the process's start to the first frame shown: headless (0) or in a
+// window (1), cold (a fresh data folder each time: 1) or warm (0). The
+// window needs a display (run under xvfb-run where there is none).
+void BM_FirstFrame(benchmark::State& state) {
+    const bool window = state.range(0) != 0;
+    const bool cold = state.range(1) != 0;
+    if (window && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        state.SkipWithError("no display for the window: run under xvfb-run");
+        return;
+    }
+    const fs::path data = fs::temp_directory_path() / "rummy-bench-first-frame";
+    const std::string arguments =
+        std::string("--skip-consent-popup --skip-how-to-play --frames 3 --data-dir ") +
+        data.string() + (window ? " --size 1280x720" : " --headless");
+    fs::remove_all(data);
+    // A warm start reads the atlas that a first run packed.
+    if (!cold && SecondsToFirstFrame(arguments) < 0) state.SkipWithError("rummy failed");
+    for (auto _ : state) {
+        if (cold) fs::remove_all(data);
+        const double seconds = SecondsToFirstFrame(arguments);
+        if (seconds < 0) {
+            state.SkipWithError("rummy showed no frame");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_FirstFrame)
+    ->ArgNames({"window", "cold"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // A manager that fills the store with many keys, as a full save does.
 class BulkManager : public KVT::Common::KVTISingletonManager {

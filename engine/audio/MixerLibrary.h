@@ -1,7 +1,8 @@
 #pragma once
 // SDL2_mixer, opened the first time a mixer backend is opened: runs without
 // sound (headless, tests, no device) never map it or the codec libraries it
-// pulls in. Main thread only.
+// pulls in. One thread at a time: the one that opens the backend (a
+// background thread in a window), then the one that plays through it.
 #include <string>
 
 #include <SDL_mixer.h>

@@ -2,7 +2,9 @@
 // The audio backend that plays through SDL2_mixer. Only one can be open at a
 // time (the mixer is one per process). Opening fails, with a reason and no
 // other effect, where there is no audio device or the mixer library cannot
-// be loaded (it is opened with the first backend, see MixerLibrary).
+// be loaded (it is opened with the first backend, see MixerLibrary). It may
+// be opened on another thread than the one that then uses it, once the
+// window's video is set up (see BackgroundOpenedAudioBackend).
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,13 +2,15 @@
 // made by the driver's mouse input on the cards at their places, the bots with
 // short delays, animations at their real timings; the result is reported and
 // the statistics are in the saves, which read back with the configured key.
-// The command line's errors exit with status 2; damaged saves are kept aside.
+// The command line's errors exit with status 2; damaged saves are kept aside;
+// a window plays on without its sound device.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -201,6 +203,34 @@ TEST(PlayApp, ADataFolderThatCannotBeWrittenIsSaidAndTheGameStillRuns) {
     EXPECT_NE(run.out.find("cannot be written"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("new game"), std::string::npos) << run.out;
     fs::remove(blocker);
+}
+
+// A window (on SDL's unseen video driver) shows its first frame and deals
+// whether its sound device opens or not; one that cannot be opened is said
+// and the game plays on silent.
+TEST(PlayApp, AWindowDealsWithOrWithoutItsSoundDevice) {
+    struct Case {
+        const char* audioDriver;
+        const char* told;
+    };
+    for (const Case c : {Case{"dummy", "start: sound device open"},
+                         Case{"no-such-driver", "start: no sound device"}}) {
+        SCOPED_TRACE(c.audioDriver);
+        const fs::path data = FreshFolder(std::string("window-sound-") + c.audioDriver);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", c.audioDriver, 1);
+        const ProcessRun run =
+            RunRummy("--size 320x180 --report-start --frames 40 --data-dir " + data.string());
+        ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_AUDIODRIVER");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("start: first frame presented"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("new game"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
+        const bool silent = std::string(c.audioDriver) != "dummy";
+        EXPECT_EQ(run.out.find("rummy: no sound: ") != std::string::npos, silent) << run.out;
+        if (!HasFailure()) fs::remove_all(data);
+    }
 }
 
 TEST(PlayApp, TheBackKeyAsksToLeaveAndLeavingSavesAndTheNextStartResumesTheGame) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/tests/ScopedEnv.h"
 #include "engine/audio/tests/TestWav.h"
 
 using Engine::Audio::kNoClip;
@@ -15,29 +16,7 @@ using Engine::Audio::kNoVoice;
 using Engine::Audio::SdlMixerAudioBackend;
 namespace fs = std::filesystem;
 
-namespace {
-
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_.empty()) {
-            ::unsetenv(name_);
-        } else {
-            ::setenv(name_, old_.c_str(), 1);
-        }
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-};
-
-}  // namespace
+using Engine::Audio::Testing::ScopedEnv;
 
 TEST(SdlMixerAudioBackend, OpeningWithoutADeviceFailsWithAReason) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
