@@ -57,11 +57,20 @@ bool GoOutFace(Color32 c) {
     return c.r > 220 && c.g > 110 && c.g < 190 && c.b < 80;
 }
 
-int GoOutPixels(const Engine::Texture& shot) {
+// The face's dark rim (about 150, 70, 10), which a plain box has none of.
+bool GoOutRim(Color32 c) {
+    return c.r > 130 && c.r < 176 && c.g > 50 && c.g < 92 && c.b < 31;
+}
+
+int CountAtGoOut(const Engine::Texture& shot, bool (*is)(Color32)) {
     int count = 0;
     for (int y = 480; y < 630; ++y)
-        for (int x = 880; x < 1180; ++x) count += GoOutFace(shot.GetPixel(x, y)) ? 1 : 0;
+        for (int x = 880; x < 1180; ++x) count += is(shot.GetPixel(x, y)) ? 1 : 0;
     return count;
+}
+
+int GoOutPixels(const Engine::Texture& shot) {
+    return CountAtGoOut(shot, GoOutFace);
 }
 
 // The parts of a reported table state ("h..." a hand, "m..." a table meld).
@@ -155,6 +164,8 @@ TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
     auto shot = run.Shot("offered");
     ASSERT_TRUE(shot);
     EXPECT_GE(GoOutPixels(*shot), 3000) << "no Go Out button";
+    // Its face is the rimmed plate, not a bare orange box.
+    EXPECT_GE(CountAtGoOut(*shot, GoOutRim), 500) << "the Go Out button has no face";
 
     // The click went out: the meld lies on the table and the hand is empty.
     const auto parts = Parts(states.back());
