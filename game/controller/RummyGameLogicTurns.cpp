@@ -360,6 +360,8 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
     if (discard && player && player->IsHumanPlayer()) countPlayerCardLayoffThisTurn = 0;
     if (discard) {
         CancelPlayerBeforeMoveCountdown();
+        // The turn ends: a go-out offer is for this turn only.
+        if (hud_) hud_->SetGoOutButtonStatus(false);
         HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
     }
     const bool human = player && player->IsHumanPlayer();
@@ -510,6 +512,9 @@ void RummyGameLogic::WaitingForInput(const TBX::Model::TBXIModelActionWaitingFor
 void RummyGameLogic::HandleRoundComplete() {
     if (emotes_) emotes_->OnRoundComplete();
     CancelPlayerBeforeMoveCountdown();
+    // A hand that went out by a drag or a card button leaves the go-out
+    // button up; the round's end takes it down with its prediction.
+    if (hud_) hud_->SetGoOutButtonStatus(false);
     StopAppUserInactivityTimer();
     // Online, a drag still under way must not outlive the round.
     if (IsPlayingOnlineGame() && forceTouchEnded) forceTouchEnded();

@@ -1,6 +1,7 @@
 #include "game/table/RummyGoOutButtonController.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,9 @@ void RummyGoOutButtonElement::DescribeFields(Engine::FieldTable<RummyGoOutButton
         .Field("goOutButton", &RummyGoOutButtonElement::goOutButton)
         .Field("buttonImage", &RummyGoOutButtonElement::buttonImage)
         .Field("label", &RummyGoOutButtonElement::label)
-        .Field("particlesContainer", &RummyGoOutButtonElement::particlesContainer);
+        .Field("particlesContainer", &RummyGoOutButtonElement::particlesContainer)
+        .Field("goOutImage", &RummyGoOutButtonElement::goOutImage)
+        .Field("goRummyImage", &RummyGoOutButtonElement::goRummyImage);
 }
 
 void RummyGoOutButtonController::DescribeFields(Engine::FieldTable<RummyGoOutButtonController>& t) {

@@ -24,7 +24,7 @@ namespace Rummy::Table {
 class RummyGoOutButtonElement : public RummyHUDControlElement {
 public:
     // "layoutType" and the parts by object id: "goOutButton", "buttonImage", "label",
-    // "particlesContainer".
+    // "particlesContainer"; the faces' sprites "goOutImage" and "goRummyImage".
     static void DescribeFields(Engine::FieldTable<RummyGoOutButtonElement>& t);
     Engine::Handle<Engine::UI::Button> goOutButton;
     Engine::Handle<Engine::UI::Image> buttonImage;

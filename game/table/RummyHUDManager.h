@@ -174,7 +174,7 @@ public:
 
     // --- [Controls] ---------------------------------------------------------------------
     void UpdateGoOutButtonStatus(bool refreshGoOutInputs) override;
-    void SetGoOutButtonStatus(bool goOut);
+    void SetGoOutButtonStatus(bool goOut) override;
     void OnSortButtonPressed();
     void SetSortButtonText(bool isSortingBySuit) override;
     void ResetIsContainerHighlighting(int seat) override;

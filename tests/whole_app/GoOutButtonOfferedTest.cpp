@@ -9,12 +9,14 @@
 // the king are left, and the tutorial points at that meld: while a hand can
 // go out the Meld buttons make way for the Go Out button, which must be up
 // (before, it was never shown at this point, and the meld could only be
-// dragged); a click on it lays the meld and ends the round.
+// dragged); a click on it lays the meld and ends the round. The offer also
+// ends with its round, however the hand went out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,11 +57,20 @@ bool GoOutFace(Color32 c) {
     return c.r > 220 && c.g > 110 && c.g < 190 && c.b < 80;
 }
 
-int GoOutPixels(const Engine::Texture& shot) {
+// The face's dark rim (about 150, 70, 10), which a plain box has none of.
+bool GoOutRim(Color32 c) {
+    return c.r > 130 && c.r < 176 && c.g > 50 && c.g < 92 && c.b < 31;
+}
+
+int CountAtGoOut(const Engine::Texture& shot, bool (*is)(Color32)) {
     int count = 0;
     for (int y = 480; y < 630; ++y)
-        for (int x = 880; x < 1180; ++x) count += GoOutFace(shot.GetPixel(x, y)) ? 1 : 0;
+        for (int x = 880; x < 1180; ++x) count += is(shot.GetPixel(x, y)) ? 1 : 0;
     return count;
+}
+
+int GoOutPixels(const Engine::Texture& shot) {
+    return CountAtGoOut(shot, GoOutFace);
 }
 
 // The parts of a reported table state ("h..." a hand, "m..." a table meld).
@@ -78,10 +89,11 @@ bool HoldsAll(const std::string& part, const std::vector<std::string>& cards) {
     });
 }
 
-}  // namespace
-
-TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
-    const ShotFolder run("rummy-go-out-");
+// The leagues' tutorial game on the scripted deal of the file's comment,
+// with the app's own further arguments; `shots` are FRAME:NAME pairs.
+std::unique_ptr<PlayAppProcess> PlayScriptedDeal(const ShotFolder& run,
+                                                 std::vector<std::string> args,
+                                                 const std::vector<std::string>& shots) {
     const fs::path ladder = run.path() / "ladder";
     fs::create_directories(ladder / "deals");
     fs::copy_file(fs::path(RUMMY_SOURCE_DIR) / "assets" / "leagues" / "LeaguesConfiguration.json",
@@ -98,6 +110,30 @@ TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
   "drawQueue": "AT 9C 7C 8H",
   "rivalOne": {"uniqueID": 5101, "botParams": "parameters/Normal.json"}
 })";
+    for (std::string a :
+         {"--headless", "--size", "1280x720", "--seed", "3", "--bot-delay", "0", "--report-saves"})
+        args.push_back(a);
+    args.push_back("--data-dir");
+    args.push_back((run.path() / "data").string());
+    args.push_back("--leagues-config");
+    args.push_back((ladder / "LeaguesConfiguration.json").string());
+    for (const auto& shot : shots) {
+        const auto colon = shot.find(':');
+        args.push_back("--screenshot");
+        args.push_back(shot.substr(0, colon + 1) +
+                       (run.path() / (shot.substr(colon + 1) + ".png")).string());
+    }
+    auto app = std::make_unique<PlayAppProcess>(args, (run.path() / "stderr.txt").string(), false,
+                                                /*leagues=*/true);
+    app->ReadUntil({}, std::chrono::seconds(240));
+    EXPECT_EQ(app->Wait(), 0);
+    return app;
+}
+
+}  // namespace
+
+TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
+    const ShotFolder run("rummy-go-out-");
     // The person's turn begins by nine seconds. Places are those of the
     // 1280x720 table: the stock, the sevens' and then the run's Meld button,
     // the two of diamonds and the discard pile, the seven of clubs and its
@@ -107,18 +143,12 @@ TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
                                Click(27.0, 1010, 415) + Click(30.0, 655, 560) +
                                Click(32.5, 626, 457) + Click(36.0, 1005, 555);
     std::ofstream(run.path() / "clicks.txt") << script;
-    PlayAppProcess app(
-        {"--headless", "--size", "1280x720", "--data-dir", (run.path() / "data").string(), "--seed",
-         "3", "--bot-delay", "0", "--report-saves", "--leagues-config",
-         (ladder / "LeaguesConfiguration.json").string(), "--input-script",
-         (run.path() / "clicks.txt").string(), "--screenshot",
-         "2100:" + (run.path() / "offered.png").string(), "--frames", "2600"},
-        (run.path() / "stderr.txt").string(), false, /*leagues=*/true);
-    app.ReadUntil({}, std::chrono::seconds(240));
-    ASSERT_EQ(app.Wait(), 0);
+    const auto app = PlayScriptedDeal(
+        run, {"--input-script", (run.path() / "clicks.txt").string(), "--frames", "2600"},
+        {"2100:offered"});
 
     std::vector<std::string> states;
-    for (const auto& line : app.lines())
+    for (const auto& line : app->lines())
         if (line.rfind("rummy: state ", 0) == 0) states.push_back(line);
     ASSERT_FALSE(states.empty());
     // The scene the test means: jack, jack, joker and the king in the hand
@@ -134,6 +164,8 @@ TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
     auto shot = run.Shot("offered");
     ASSERT_TRUE(shot);
     EXPECT_GE(GoOutPixels(*shot), 3000) << "no Go Out button";
+    // Its face is the rimmed plate, not a bare orange box.
+    EXPECT_GE(CountAtGoOut(*shot, GoOutRim), 500) << "the Go Out button has no face";
 
     // The click went out: the meld lies on the table and the hand is empty.
     const auto parts = Parts(states.back());
@@ -141,4 +173,23 @@ TEST(GoOutButtonOffered, AHandOneMeldEmptiesShowsGoOutAndItsClickLaysTheMeld) {
         return p[0] == 'm' && HoldsAll(p, {"Jd", "Js", "At"});
     })) << states.back();
     EXPECT_TRUE(std::find(parts.begin(), parts.end(), "h") != parts.end()) << states.back();
+}
+
+// The offer lasts no longer than its turn: the person played by the app's
+// driver goes Rummy on the same deal with moves of its own, not with the
+// button, and once the round is over (the XP award over the table, then the
+// next deal) the button is gone. Before, it stayed up through the round's
+// end and the next deal.
+TEST(GoOutButtonOffered, TheOfferEndsWithTheRound) {
+    const ShotFolder run("rummy-go-out-round-end-");
+    PlayScriptedDeal(run, {"--auto-person", "--frames", "1950"},
+                     {"1000:offered", "1700:xp", "1900:next-deal"});
+    for (const char* name : {"offered", "xp", "next-deal"}) {
+        auto shot = run.Shot(name);
+        ASSERT_TRUE(shot);
+        if (std::string(name) == "offered")
+            ASSERT_GE(GoOutPixels(*shot), 3000) << "no Go Rummy button to take down";
+        else
+            EXPECT_EQ(GoOutPixels(*shot), 0) << name << ": the button outlived its round";
+    }
 }

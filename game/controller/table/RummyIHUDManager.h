@@ -30,6 +30,9 @@ public:
     virtual void SetUndoButtonVisible(bool visible) { (void)visible; }
     virtual void RefreshPlayerScores() = 0;
     virtual void UpdateGoOutButtonStatus(bool refreshInputs) = 0;
+    // Shows or hides the go-out button; hiding also drops the controller's
+    // go-out prediction.
+    virtual void SetGoOutButtonStatus(bool goOut) { (void)goOut; }
     // A leagues seat: its rank in the tier, the special opponent's mark and
     // the participant's picture.
     virtual void SetPlayerRank(int /*seat*/, int /*rank*/) {}
