@@ -13,6 +13,11 @@ bool RummyDrawStack::ShouldShowDrawCounterText(bool& isOutOfCards) const {
     if (logic == nullptr || logic->gameState() != KVT::Common::KVTGameLogic::State::Normal ||
         logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim)
         return false;
+    // Once the round is over there is no stock to count: the won flow that
+    // follows the scoring gathers the cards, and an empty stock would read
+    // as out of cards over a table without a round.
+    const Model::RummyModelRound* round = playfield->currentRound();
+    if (round && round->IsRoundOver()) return false;
     const KVTCard* top = GetCardFromTop(0);
     const KVTCard* second = GetCardFromTop(1);
     isOutOfCards = !((top && top->GetVisibility()) || (second && second->GetVisibility()));
