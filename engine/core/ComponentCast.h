@@ -9,6 +9,7 @@
 // first cast of each type is kept as an offset (or as "not a T") and later
 // ones are a lookup. One table per thread.
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <unordered_map>
@@ -55,5 +56,27 @@ void CollectActiveComponents(const World& world, std::vector<T*>& out) {
     for (std::size_t s = 0; s < world.SceneCount(); ++s)
         for (Object& root : world.SceneAt(s).Roots()) CollectActiveInChildren(root, out);
 }
+
+// CollectActiveComponents kept between calls: the walk runs again only when
+// the world's structure changed since the last one (World::StructureVersion),
+// so a frame's walks over a screen that keeps its objects cost a comparison.
+template <typename T>
+class ActiveComponentsCache {
+public:
+    const std::vector<T*>& Get(const World& world) {
+        if (!filled_ || version_ != world.StructureVersion()) {
+            items_.clear();
+            CollectActiveComponents(world, items_);
+            version_ = world.StructureVersion();
+            filled_ = true;
+        }
+        return items_;
+    }
+
+private:
+    std::vector<T*> items_;
+    std::uint64_t version_ = 0;
+    bool filled_ = false;
+};
 
 }  // namespace Engine

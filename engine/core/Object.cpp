@@ -100,6 +100,7 @@ void Object::SetSiblingIndex(std::size_t index) {
     auto& siblings = SiblingStorage();
     const std::size_t from = SiblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from != to) world_->NoteStructureChange();
     if (from < to)
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1,
                     siblings.begin() + to + 1);

@@ -317,6 +317,7 @@ Scene& World::LoadSceneFromText(std::string_view text, std::string_view fileName
                                 SceneLoadMode mode) {
     const std::string name(fileName);
     const json doc = ParseDocument(text, name);
+    NoteStructureChange();
     scenes_.push_back(std::make_unique<Scene>(Scene::PassKey{}, *this,
                                               std::filesystem::path(name).stem().string(), name));
     Scene& scene = *scenes_.back();
@@ -325,6 +326,7 @@ Scene& World::LoadSceneFromText(std::string_view text, std::string_view fileName
     } catch (...) {
         // The builder destroyed what it made; the empty scene goes too.
         scene.loaded_ = false;
+        NoteStructureChange();
         deadScenes_.push_back(std::move(scenes_.back()));
         scenes_.pop_back();
         scene.Retire();

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <random>
 #include <stdexcept>
 #include <typeinfo>
@@ -133,7 +134,15 @@ void World::Reconcile(Component& c) {
     }
 }
 
+void World::NoteStructureChange() {
+    // Shared by every world, so that a list kept for one world is never
+    // taken as current for another made at the same address.
+    static std::atomic<std::uint64_t> changes{0};
+    structureVersion_ = ++changes;
+}
+
 void World::Attach(Component& c) {
+    NoteStructureChange();
     c.listIndex_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(&c);
     if (c.owner_->activeInHierarchy_) Reconcile(c);
@@ -146,6 +155,7 @@ void World::UpdateActiveFlags(Object& o) {
 }
 
 void World::RefreshActivation(Object& root) {
+    NoteStructureChange();
     const bool before = root.activeInHierarchy_;
     UpdateActiveFlags(root);
     if (root.activeInHierarchy_ == before) return;  // nothing below changed either
@@ -282,6 +292,7 @@ Object& World::NewObject(std::string name, Scene& scene, Object* parent, bool ac
     Object& o = *owned;
     o.parent_ = parent;
     o.activeSelf_ = active;
+    NoteStructureChange();
     if (parent)
         parent->children_.push_back(std::move(owned));
     else
@@ -326,6 +337,7 @@ void World::DestroyNow(Object& object) {
         }
     };
     Mark::Run(object);
+    NoteStructureChange();
     UpdateActiveFlags(object);
     {
         Scratch list(*this);
@@ -361,6 +373,7 @@ void World::DestroyNow(Component& component) {
     Reconcile(component);
     if (component.created_) Invoke(component, Hook::Destroyed);
     if (!component.IsAlive()) return;
+    NoteStructureChange();
     DetachComponentFromList(component);
     component.Retire();
     auto& list = component.owner_->components_;
@@ -375,6 +388,7 @@ void World::DestroyNow(Component& component) {
 }
 
 void World::RetireSubtree(Object& o) {
+    NoteStructureChange();
     o.destroying_ = true;
     o.activeInHierarchy_ = false;
     for (auto& c : o.components_) {
@@ -395,6 +409,7 @@ void World::DetachComponentFromList(Component& c) {
 }
 
 std::unique_ptr<Object> World::TakeFromParent(Object& o) {
+    NoteStructureChange();
     auto& siblings = o.SiblingStorage();
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (it->get() == &o) {
@@ -413,6 +428,7 @@ void World::SetActiveScene(Scene& scene) {
 }
 
 Scene& World::CreateScene(std::string name) {
+    NoteStructureChange();
     scenes_.push_back(
         std::make_unique<Scene>(Scene::PassKey{}, *this, std::move(name), std::string()));
     Scene& s = *scenes_.back();
@@ -433,6 +449,7 @@ void World::UnloadScene(Scene& scene) {
         return;
     }
     scene.loaded_ = false;
+    NoteStructureChange();
     for (std::size_t n = scene.roots_.size(); n > 0 && !scene.roots_.empty(); --n)
         DestroyNow(*scene.roots_.back());
     // Objects made in that scene by the destroy callbacks were never active.

@@ -127,6 +127,14 @@ public:
         for (const auto& s : scenes_) s->CollectComponents(out, includeInactive);
     }
 
+    // Changes whenever what the walks over the active objects find may
+    // change: an object made, destroyed, activated, deactivated, moved to
+    // another parent or place among its siblings, a component added or
+    // removed, a scene made or unloaded. No two changes in any world give
+    // the same value, so a list collected at one value is still right while
+    // the value stands (ActiveComponentsCache).
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+
     // --- Shared services ---
     Screen& GetScreen() { return screen_; }
     const Screen& GetScreen() const { return screen_; }
@@ -177,6 +185,7 @@ private:
     void Attach(Component& c);
     void RefreshActivation(Object& root);
     static void UpdateActiveFlags(Object& o);
+    void NoteStructureChange();
     void CollectComponentHandles(Object& o, ComponentHandles& out, bool postOrder);
     void RetireSubtree(Object& o);
     void DetachComponentFromList(Component& c);
@@ -217,6 +226,7 @@ private:
     // null until the list is compacted at the end of a frame.
     std::vector<Component*> components_;
     bool needsCompaction_ = false;
+    std::uint64_t structureVersion_ = 0;
     bool inFrame_ = false;
     int callbackDepth_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;

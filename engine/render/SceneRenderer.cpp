@@ -14,10 +14,8 @@
 namespace Engine {
 
 void SceneRenderer::CollectCamerasAndRenderers(World& world) {
-    cameras_.clear();
-    renderers_.clear();
-    CollectActiveComponents(world, cameras_);
-    CollectActiveComponents(world, renderers_);
+    cameras_ = cameraCache_.Get(world);
+    renderers_ = rendererCache_.Get(world);
     auto gone = [](const Component* c) { return !c->IsActiveAndEnabled(); };
     cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), gone), cameras_.end());
     renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(), gone), renderers_.end());

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/render/DrawList.h"
 
 namespace Engine {
@@ -36,6 +37,10 @@ private:
     void CollectCamerasAndRenderers(World& world);
     const DrawList& BuildListFor(const Camera& camera);
 
+    // The walks for the active cameras and renderers, run again only when
+    // the world's objects changed.
+    ActiveComponentsCache<Camera> cameraCache_;
+    ActiveComponentsCache<Renderer> rendererCache_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     DrawList list_;

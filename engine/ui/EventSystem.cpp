@@ -112,8 +112,7 @@ bool EventSystem::IsPointerOverUi(int pointerId) const {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hits) {
     hits.clear();
-    canvases_.clear();
-    CollectActiveComponents(GetWorld(), canvases_);
+    canvases_ = canvasCache_.Get(GetWorld());
     // Latest first: of two canvases that tie in camera depth, sorting layer
     // and order, the one later in the scene draws over the other, so it is
     // the one on top.
@@ -127,8 +126,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hit
 
 void EventSystem::RaycastPointer(Vector2 screenPoint, std::vector<UiRaycastHit>& hits) {
     RaycastAll(screenPoint, hits);
-    raycasters_.clear();
-    CollectActiveComponents(GetWorld(), raycasters_);
+    raycasters_ = raycasterCache_.Get(GetWorld());
     if (raycasters_.empty()) return;
     for (Physics2DRaycaster* r : raycasters_)
         if (r->IsActiveAndEnabled()) r->Raycast(screenPoint, hits);

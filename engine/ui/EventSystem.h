@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FieldTable.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -109,6 +110,10 @@ private:
     bool multiTouch_ = false;
     Handle<Object> selected_;
     std::vector<Pointer> pointers_;
+    // The active canvases and 2D raycasters, walked for again only when the
+    // world's objects changed; copied out for each raycast, which may change them.
+    ActiveComponentsCache<class Canvas> canvasCache_;
+    ActiveComponentsCache<class Physics2DRaycaster> raycasterCache_;
     std::vector<class Canvas*> canvases_;
     std::vector<class Physics2DRaycaster*> raycasters_;
     std::vector<UiRaycastHit> hits_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/tests/TestSupport.h"
@@ -64,6 +66,76 @@ TEST(ComponentCast, GivesWhatDynamicCastGivesForEveryTypeEveryTime) {
     EXPECT_EQ(walked, collected);
     ASSERT_EQ(walked.size(), 3u);
     EXPECT_EQ(walked[2], dynamic_cast<Clickable*>(&inChild));
+}
+
+}  // namespace
+
+namespace {
+
+// Every change to what the walk finds reaches the kept list: after each step
+// the cache gives what a fresh walk gives, and a frame that changes nothing
+// keeps the world's structure version, so the kept list stands.
+TEST(ActiveComponentsCache, FollowsEveryChangeOfTheActiveObjects) {
+    Engine::World world(EngineTest::TestSettings());
+    Engine::Object& a = world.CreateObject("a");
+    Engine::Object& b = world.CreateObject("b");
+    Engine::Object& c = world.CreateObject("c", a);
+    a.Add<Drawable>();
+    b.Add<Sprite>();
+    c.Add<Button>();
+    Engine::ActiveComponentsCache<Drawable> cache;
+    const auto fresh = [&world] {
+        std::vector<Drawable*> out;
+        Engine::CollectActiveComponents(world, out);
+        return out;
+    };
+    ASSERT_EQ(cache.Get(world), fresh());
+    ASSERT_EQ(cache.Get(world).size(), 3u);
+
+    const std::uint64_t before = world.StructureVersion();
+    world.RunFrame(0.1);
+    EXPECT_EQ(world.StructureVersion(), before) << "a still frame changed the structure";
+
+    Engine::Scene* extra = nullptr;
+    Engine::Object* made = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } steps[] = {
+        {"deactivate a parent", [&] { a.SetActive(false); }},
+        {"activate it again", [&] { a.SetActive(true); }},
+        {"move a child to another parent", [&] { c.SetParent(&b); }},
+        {"move a root first among the roots", [&] { b.SetAsFirstSibling(); }},
+        {"add a component", [&] { a.Add<Sprite>(); }},
+        {"destroy a component now", [&] { Engine::DestroyNow(*a.Find<Sprite>()); }},
+        {"make an object with a component",
+         [&] {
+             made = &world.CreateObject("d", b);
+             made->Add<Drawable>();
+         }},
+        {"destroy an object at the end of the frame",
+         [&] {
+             Engine::Destroy(*made);
+             world.RunFrame(0.1);
+         }},
+        {"destroy an object now", [&] { Engine::DestroyNow(c); }},
+        {"make a scene with an object",
+         [&] {
+             extra = &world.CreateScene("extra");
+             world.CreateObject("e", *extra).Add<Button>();
+         }},
+        {"unload that scene", [&] { world.UnloadScene(*extra); }},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(cache.Get(world), fresh()) << step.change;
+    }
+    // The same cache on another world finds that world's components.
+    Engine::World other(EngineTest::TestSettings());
+    other.CreateObject("x").Add<Drawable>();
+    std::vector<Drawable*> inOther;
+    Engine::CollectActiveComponents(other, inOther);
+    EXPECT_EQ(cache.Get(other), inOther);
 }
 
 }  // namespace
