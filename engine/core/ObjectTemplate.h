@@ -28,14 +28,18 @@ public:
     static std::shared_ptr<ObjectTemplate> FromText(std::string_view text, std::string fileName);
     ~ObjectTemplate() override;
 
-    const nlohmann::json& Document() const { return *document_; }
+    // The document, parsed again from the checked text at each call: a
+    // parsed tree takes two to three times the memory of its text, and a
+    // template is built once or a few times while its screen keeps it for
+    // as long as the screen lives.
+    nlohmann::json Document() const;
     const std::string& FileName() const { return fileName_; }
 
     struct PassKey {};
-    ObjectTemplate(PassKey, std::unique_ptr<nlohmann::json> document, std::string fileName);
+    ObjectTemplate(PassKey, std::string text, std::string fileName);
 
 private:
-    std::unique_ptr<nlohmann::json> document_;
+    std::string text_;
     std::string fileName_;
 };
 

@@ -266,22 +266,27 @@ private:
 
 // --- Templates ---
 
-ObjectTemplate::ObjectTemplate(PassKey, std::unique_ptr<json> document, std::string fileName)
-    : document_(std::move(document)), fileName_(std::move(fileName)) {}
+ObjectTemplate::ObjectTemplate(PassKey, std::string text, std::string fileName)
+    : text_(std::move(text)), fileName_(std::move(fileName)) {}
 
 ObjectTemplate::~ObjectTemplate() = default;
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromText(std::string_view text,
                                                          std::string fileName) {
-    auto doc = std::make_unique<json>(ParseDocument(text, fileName));
+    const json doc = ParseDocument(text, fileName);
     // Check the outline now; fields are checked against the registry when built.
     FieldReadContext c(fileName, nullptr);
-    const json& objects = Objects(*doc, c);
+    const json& objects = Objects(doc, c);
     if (objects.size() != 1) {
         FieldReadContext::Scope s(c, "objects");
         c.Fail("a template holds exactly one object");
     }
-    return std::make_shared<ObjectTemplate>(PassKey{}, std::move(doc), std::move(fileName));
+    return std::make_shared<ObjectTemplate>(PassKey{}, std::string(text), std::move(fileName));
+}
+
+json ObjectTemplate::Document() const {
+    // The text passed the checks when loaded, so it parses again.
+    return json::parse(text_);
 }
 
 void RegisterBuiltInAssets(Resources& resources) {
@@ -346,9 +351,9 @@ Scene& World::LoadSceneFromText(std::string_view text, std::string_view fileName
 
 Object* World::Instantiate(const ObjectTemplate& objectTemplate, Object* parent) {
     Scene& scene = parent ? parent->GetScene() : *activeScene_;
+    const json doc = objectTemplate.Document();
     std::vector<Object*> roots =
-        SceneBuilder(*this, objectTemplate.Document(), objectTemplate.FileName())
-            .Build(scene, parent, true);
+        SceneBuilder(*this, doc, objectTemplate.FileName()).Build(scene, parent, true);
     return roots.empty() ? nullptr : roots.front();
 }
 

@@ -32,8 +32,9 @@ RummyGameResultsController* RummyGameResultsController::Create(
 void RummyGameResultsController::CreateLayoutInstance(const TemplatePtr& elementTemplate) {
     // Only the layouts of the kind that fits the number of players.
     const bool two = content.players.size() == 2;
-    const auto& objects = elementTemplate->Document().find("objects");
-    if (objects != elementTemplate->Document().end() && objects->is_array() && !objects->empty()) {
+    const nlohmann::json doc = elementTemplate->Document();
+    const auto objects = doc.find("objects");
+    if (objects != doc.end() && objects->is_array() && !objects->empty()) {
         for (const auto& component : (*objects)[0].value("components", nlohmann::json::array())) {
             const std::string type = component.value("type", "");
             if ((two && type == "RummyGameResultsElements34Players") ||
