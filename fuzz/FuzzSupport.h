@@ -1,7 +1,8 @@
 #pragma once
-// Shared pieces of the fuzz targets: the input as text, a quiet log (the
-// parsers log every refused input, which would drown the fuzzer's output and
-// slow it down), and the input as a file for the readers that take a path.
+// Shared pieces of the fuzz targets: the input as text, quiet logs (the
+// parsers log every refused input, errors and warnings alike, which would
+// drown the fuzzer's output and slow it down), and the input as a file for
+// the readers that take a path.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,7 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 
 inline void QuietLogs() {
     KVT::Platform::SetEngineLogSink([](std::string_view) {});
+    KVT::Platform::SetEngineWarningSink([](std::string_view) {});
 }
 
 // A folder of this process's own, for the files a target reads and writes.
