@@ -154,8 +154,10 @@ void KVTJigsawScreenController::ShowPuzzleEarnedAnimation(std::function<void()> 
         if (--*layouts != 0) return;
         auto* s = static_cast<KVTJigsawScreenController*>(self.Get());
         if (!s) return;
+        // Finishing the collection may destroy this callback: keep what it calls.
+        auto done = onComplete;
         s->FinishCollection(eventCompleted);
-        if (onComplete) onComplete();
+        if (done) done();
     };
     if (*layouts == 0) {
         ++*layouts;

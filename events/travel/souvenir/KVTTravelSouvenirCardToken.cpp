@@ -319,8 +319,10 @@ void KVTTravelSouvenirCardToken::AnimateCoinToObjectiveHeader(const Params& p,
                                    onCleanup = std::move(onCleanup)](bool, bool) mutable {
         Engine::Handle<Engine::Object> coinObject = ui;
         DestroyObject(coinObject);
+        // Resetting the sequence destroys this callback: keep what it calls.
+        auto done = std::move(onCleanup);
         if (coinAnimation.get() == raw) coinAnimation.reset();
-        if (onCleanup) onCleanup();
+        if (done) done();
     };
     sequence->StartSequence();
 }

@@ -22,6 +22,10 @@ KVTGoalsController::~KVTGoalsController() {
     sequencesQueue.CancelAllSequences(false);
 }
 
+void KVTGoalsController::OnDestroyed() {
+    sequencesQueue.CancelAllSequences(false);
+}
+
 KVTGoalsManager* KVTGoalsController::Manager() const {
     return goalsManager ? goalsManager : KVTGoalsManager::instance();
 }

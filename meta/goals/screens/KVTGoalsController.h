@@ -128,6 +128,10 @@ public:
     static void AppendTimeLeft(std::int64_t seconds, std::string& out);
 
 protected:
+    // Ends a running award while the layouts are still there: the steps'
+    // cleanups mark the goal views, and the layouts, children of this
+    // screen, are freed before it.
+    void OnDestroyed() override;
     KVTGoalsManager* Manager() const;
     void ForEach(const std::function<void(KVTGoalsElements&)>& action) { ForEachLayout(action); }
     KVTGoalsElements* Displayed() const { return currentlyDisplayedElement; }

@@ -58,10 +58,12 @@ TEST(GoalLibrary, TheFilterTakesDifficultyGamesExclusionAndTheExtraSlot) {
         {"another difficulty", GoalDifficulty::Medium, 0, &none, {"Medium"}},
         {"nothing fits", GoalDifficulty::Hard, 99, &none, {}},
     };
+    // One generator for the whole test: the library keeps a pointer to it.
+    KVT::Common::KVTRandom rng(7);
+    library.random = &rng;
     for (const auto& c : cases) {
         std::vector<std::string> drawn;
-        KVT::Common::KVTRandom rng(7);
-        library.random = &rng;
+        rng.Reseed(7);
         for (int i = 0; i < 40; ++i) {
             auto g = library.RollGoal(c.difficulty, c.games, 0, c.excluded);
             if (!g) continue;

@@ -11,7 +11,11 @@ void KVTTweenSequenceController::AddTweener(const KVTTweenerPtr& tweener) {
     if (!tweener) return;
     std::weak_ptr<KVTTweenSequenceController*> token = self;
     tweener->completeCallbacks.Add([token] {
-        if (auto alive = token.lock()) (*alive)->CheckIfAllTweensCompleted();
+        // The token is let go before the call, so that a sequence released
+        // inside its own completion sees itself gone (HandleSequenceCompleted).
+        KVTTweenSequenceController* controller = nullptr;
+        if (auto alive = token.lock()) controller = *alive;
+        if (controller) controller->CheckIfAllTweensCompleted();
     });
 }
 
@@ -93,7 +97,11 @@ void KVTTweenSequenceController::CheckIfAllTweensCompleted() {
 }
 
 void KVTTweenSequenceController::HandleSequenceCompleted(bool isCancelled, bool isUndo) {
+    // The cleanup callback may release this sequence (its owner resets it
+    // there): then nothing of it is touched again.
+    const std::weak_ptr<KVTTweenSequenceController*> alive = self;
     HandleCleanupSequence(isCancelled, isUndo);
+    if (alive.expired()) return;
     _isPlaying = false;
     if (onSequenceCompleted) onSequenceCompleted(isCancelled, isUndo);
 }
