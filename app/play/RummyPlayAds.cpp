@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TBXGameManager.h"
+#include "app/play/RummyPlayServiceHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -276,6 +277,7 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
         });
     KVT::Common::KVTAdManagerServices services;
     services.isInternetAvailable = [] { return true; };
+    RummyPlayServiceHooks::AddDeviceOptions(services);
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
     services.isAudioEnabled = [&manager] { return manager.baseSettings.isAudioEnabled; };
     services.connectionType = [] { return std::string("Wifi"); };

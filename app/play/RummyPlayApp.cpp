@@ -47,6 +47,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayProgressionTable.h"
 #include "app/play/RummyPlayResults.h"
+#include "app/play/RummyPlayServiceHooks.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayStandInRematch.h"
@@ -801,6 +802,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (play.openNotification)
         notifications.OpenStoredNotification(*play.openNotification, appServices->launchIntent());
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
+    const RummyPlayServiceHooks serviceHooks(manager, shell->ui());
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     // Without the views the tutorial deal follows the first start at once.
     std::optional<RummyPlayTutorialViews> tutorialViews;

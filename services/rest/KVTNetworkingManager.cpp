@@ -101,6 +101,19 @@ KVTRESTRequestHandle Send(HttpClient& client, HttpRequest request,
 
 }  // namespace
 
+KVTNetworkingManager::KVTNetworkingManager(Engine::Net::HttpClient* client) : client_(client) {
+    KVTIRequestSender::SetInstance(this);
+}
+
+KVTNetworkingManager::~KVTNetworkingManager() {
+    if (KVTIRequestSender::Instance() == this) KVTIRequestSender::SetInstance(nullptr);
+}
+
+void KVTNetworkingManager::ExecuteAsyncGet(std::string_view url, int timeoutSeconds) {
+    ExecuteAsyncRESTRequest(KVTRESTMethod::GET, url, "", nullptr, std::vector<KVTRESTParameter>{},
+                            timeoutSeconds);
+}
+
 KVTRESTRequestHandle KVTNetworkingManager::ExecuteAsyncRESTRequest(
     KVTRESTMethod method, std::string_view baseURL, std::string_view request,
     RESTResponseHandler onResponse, const std::vector<KVTRESTParameter>& parameters,

@@ -3,7 +3,8 @@
 // static entry points, over the engine's HTTP client. A request ends in
 // exactly one call of its handler, on the main thread (when the frame loop
 // pumps the client); failures are responses with the status Error, never
-// exceptions, and nothing is retried. The manager registers as its instance;
+// exceptions, and nothing is retried. The manager registers as its instance
+// and as the request sender of the device helpers (the attribution links);
 // its frame, load and save steps are empty.
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "foundations/engine_bound/KVTIRequestSender.h"
 #include "services/rest/KVTNetworkAppToken.h"
 #include "services/rest/KVTRESTRequest.h"
 
@@ -25,7 +27,8 @@ class Texture;
 
 namespace KVT::Common {
 
-class KVTNetworkingManager : public KVTSingletonManagerBehaviour<KVTNetworkingManager> {
+class KVTNetworkingManager : public KVTSingletonManagerBehaviour<KVTNetworkingManager>,
+                             public KVTIRequestSender {
 public:
     using RESTResponseHandler = KVTRESTRequest::RESTResponseHandler;
     // Query fields in their order (the dictionary form of a request).
@@ -34,7 +37,10 @@ public:
     static constexpr int DEFAULT_TIME_OUT_SECONDS = 60;
 
     // `client` carries every transfer; it must outlive the requests it carries.
-    explicit KVTNetworkingManager(Engine::Net::HttpClient* client) : client_(client) {}
+    explicit KVTNetworkingManager(Engine::Net::HttpClient* client);
+    ~KVTNetworkingManager() override;
+    KVTNetworkingManager(const KVTNetworkingManager&) = delete;
+    KVTNetworkingManager& operator=(const KVTNetworkingManager&) = delete;
 
     void DoFirstUpdate() override {}
     void DoUpdate(KVTTimeVals) override {}
@@ -42,6 +48,9 @@ public:
     void SaveMyData(KVTIStorageWriter&) override {}
 
     Engine::Net::HttpClient* httpClient() const { return client_; }
+    // A GET of the whole address with no body and no parameters, whose
+    // answer nobody reads.
+    void ExecuteAsyncGet(std::string_view url, int timeoutSeconds) override;
 
     // The token of the back-end services; none when not configured.
     std::unique_ptr<KVTNetworkAppToken> quorvantNetworkAppToken;
