@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "engine/net/tests/LoopbackHttpServer.h"
+#include "foundations/engine_bound/KVTIRequestSender.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "services/rest/KVTRESTRedaction.h"
 #include "services/rest/tests/RESTTestFixture.h"
@@ -297,4 +299,24 @@ TEST_F(RESTRequests, TextFormMasksSecrets) {
                   {{"ApplicationToken", "tok", Type::HttpHeader}, {"a", "1", Type::QueryString}}),
               "ApplicationToken=***, a=1");
     EXPECT_EQ(KVTRESTRedaction::RedactContent("{\"token\": broken"), "<16 bytes withheld>");
+}
+
+// The manager is the device helpers' request sender: an attribution link
+// goes out as a plain GET of the whole address, and none is sent once the
+// manager has gone.
+TEST_F(RESTRequests, AnAttributionLinkIsAGetOfTheWholeAddressWhileTheManagerLives) {
+    const std::string link = server.BaseUrl() + "/click?campaign=spring&device_id=device_id";
+    KVTUtil::TriggerAttributionLink(link);
+    ASSERT_TRUE(PumpUntil([&] { return !server.Requests().empty(); }));
+    const auto seen = server.Requests().back();
+    EXPECT_EQ(seen.method, "GET");
+    // Without an advertising id the placeholder stays as it is.
+    EXPECT_EQ(seen.target, "/click?campaign=spring&device_id=device_id");
+    EXPECT_TRUE(seen.body.empty());
+    ASSERT_TRUE(PumpUntil([&] { return client.PendingCount() == 0; }));
+
+    manager.reset();
+    EXPECT_EQ(KVTIRequestSender::Instance(), nullptr);
+    KVTUtil::TriggerAttributionLink(link);
+    EXPECT_EQ(client.PendingCount(), 0u);
 }

@@ -1,0 +1,117 @@
+// The run's wiring of the game manager's support, device and rater calls,
+// as the app composes them over the play screen, its menus and its helpdesk:
+// opening Support takes the badges off its entry and the settings button;
+// with the device's do-not-keep-activities option on, the prompt to turn it
+// off takes the helpdesk's place, and the ad manager is given the same
+// option and prompt; the rater asks the review client, and its own box shows
+// when the desktop's review flow fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayServiceHooks.h"
+#include "app/play/RummyPlaySupport.h"
+#include "app/tests/PlayScreenWorld.h"
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Object.h"
+#include "foundations/time/KVTDateTime.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/android/KVTDesktopAndroid.h"
+#include "services/ads/KVTAdManagerServices.h"
+#include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/listview/KVTListViewController.h"
+#include "ui/shell/rummy/RummyUIManager.h"
+
+namespace {
+
+// The desktop's Android stand-ins with the do-not-keep-activities option as
+// asked, for as long as the object lives.
+struct DesktopDevice {
+    DesktopDevice(const std::filesystem::path& folder, bool dontKeepActivities) {
+        const auto file = folder / "device.json";
+        std::ofstream(file) << R"({"dontKeepActivities": )"
+                            << (dontKeepActivities ? "true" : "false") << "}";
+        KVT::Platform::Android::InstallDesktopAndroid(
+            {file.string(), (folder / "data").string(), (folder / "prefs").string(), ""});
+    }
+    ~DesktopDevice() { KVT::Platform::Android::KVTAndroidBridge::Uninstall(); }
+    DesktopDevice(const DesktopDevice&) = delete;
+    DesktopDevice& operator=(const DesktopDevice&) = delete;
+};
+
+struct ServiceHooks : ::testing::Test {
+    AppTest::PlayScreenWorld play{"rummy-service-hooks"};
+    Rummy::UI::RummyUIManager& ui = play.shell.ui();
+    Rummy::Audio::RummyAudioManager audio{std::make_unique<Engine::Audio::SilentAudioBackend>(),
+                                          std::make_unique<Rummy::Audio::RummyAudioHooks>()};
+    Rummy::App::RummyPlayMenus menus{play.world, play.manager, play.table,
+                                     play.shell, audio,        AppTest::PlayScreenWorld::Assets()};
+    Rummy::App::RummyPlaySupport support{play.manager, ui, AppTest::PlayScreenWorld::Assets()};
+
+    // The badges on the settings menu's Support entries.
+    int SupportBadges() {
+        int badges = 0;
+        auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(ui.settingsMenu);
+        if (list == nullptr) return -1;
+        list->ForEachEntryWithID("Support", [&badges](KVT::UI::KVTListViewEntryBase& e) {
+            if (e.GetObject().FindInChildren<KVT::UI::KVTBadge>(true)) ++badges;
+        });
+        return badges;
+    }
+};
+
+TEST_F(ServiceHooks, OpeningSupportTakesTheBadgesOffItsEntryAndTheSettingsButton) {
+    const DesktopDevice device(play.folder.path, false);
+    const Rummy::App::RummyPlayServiceHooks hooks(play.manager, ui);
+    ui.ShowSettingsMenu();
+    ui.UpdateCustomerServiceBadging(true);
+    ASSERT_GT(SupportBadges(), 0) << "the support entry was never badged";
+    ASSERT_TRUE(ui.isSettingsBadged);
+
+    play.manager.ShowHelpshiftFromSettings();
+    EXPECT_EQ(SupportBadges(), 0);
+    EXPECT_FALSE(ui.isSettingsBadged);
+}
+
+TEST_F(ServiceHooks, TheDontKeepActivitiesOptionShowsThePromptToTurnItOffInsteadOfTheHelpdesk) {
+    const DesktopDevice device(play.folder.path, true);
+    const Rummy::App::RummyPlayServiceHooks hooks(play.manager, ui);
+    ui.SetSettingsButtonBadgeVisible(true);
+    ASSERT_FALSE(ui.IsViewDisplayed());
+    play.manager.ShowHelpshiftFromSettings();
+    EXPECT_TRUE(ui.IsViewDisplayed()) << "no prompt showed";
+    EXPECT_TRUE(ui.isSettingsBadged) << "the helpdesk's path ran";
+
+    // The ad manager's services ask the same option and show the same prompt.
+    ui.DismissAllViewsImmediately();
+    KVT::Common::KVTAdManagerServices ads;
+    Rummy::App::RummyPlayServiceHooks::AddDeviceOptions(ads);
+    ASSERT_TRUE(ads.isDontKeepActivitiesEnabled && ads.showDisableDontKeepActivitiesPrompt);
+    EXPECT_TRUE(ads.isDontKeepActivitiesEnabled());
+    ads.showDisableDontKeepActivitiesPrompt({});
+    EXPECT_TRUE(ui.IsViewDisplayed());
+}
+
+TEST_F(ServiceHooks, TheRaterAsksTheReviewClientAndShowsItsBoxWhenTheFlowFails) {
+    const DesktopDevice device(play.folder.path, false);
+    const Rummy::App::RummyPlayServiceHooks hooks(play.manager, ui);
+    auto& rater = play.manager.appRater;
+    std::vector<std::string> boxes;
+    play.manager.promptServices.showMessageBox = [&boxes](KVT::Common::KVTMessageBoxConfig box) {
+        boxes.push_back(box.title);
+    };
+    ASSERT_TRUE(rater.IsGoogleReviewsSupported());
+    rater.SetupWithListOfPromptDays(3, 365, {0, 3, 7});
+    const auto now = KVT::Common::KVTDateTime::Now();
+    rater.Reset(now);
+    ASSERT_TRUE(rater.Show(now));
+    EXPECT_EQ(boxes.size(), 1u) << "the fallback box did not show";
+}
+
+}  // namespace
