@@ -45,4 +45,10 @@ void KVTDesktopAppAnalyticsClient::SetUserProperty(std::string_view name, std::s
                nlohmann::json{{std::string(name), std::string(value)}});
 }
 
+void KVTDesktopAppAnalyticsClient::ResetAnalyticsData() {
+    auto& prefs = KVTEnginePreferences::Get();
+    prefs.DeleteKey(INSTANCE_ID_KEY);
+    prefs.Save();
+}
+
 }  // namespace KVT::Platform

@@ -23,6 +23,8 @@ public:
                   const std::vector<KVTAppAnalyticsParameter>* parameters) override;
     void GetInstanceIdAsync(std::function<void(std::optional<std::string>)> callback) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
+    // A new instance id is made at the next ask.
+    void ResetAnalyticsData() override;
 
     bool collectionEnabled() const { return collectionEnabled_; }
     bool consentGranted() const { return consentGranted_; }

@@ -1,7 +1,8 @@
 #pragma once
 // The app-analytics client as its sink uses it: a collection switch, the four
-// consent kinds, events with typed parameters, the instance id and user
-// properties. The desktop client writes to the analytics log; tests record.
+// consent kinds, events with typed parameters, the instance id, user
+// properties and the reset of the collected data. The desktop client writes to the analytics log;
+// tests record.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ public:
     // The callback gets the id, or none when the request failed or was cancelled.
     virtual void GetInstanceIdAsync(std::function<void(std::optional<std::string>)> callback) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
+    // Forgets what was collected about the player (the instance id among it).
+    virtual void ResetAnalyticsData() = 0;
 };
 
 }  // namespace KVT::Platform

@@ -12,7 +12,10 @@ namespace KVT::Analytics {
 
 using Common::KVTLogger;
 
-KVTAppsFlyerManager::~KVTAppsFlyerManager() = default;
+KVTAppsFlyerManager::~KVTAppsFlyerManager() {
+    if (KVTIAttributionDataControl::Instance() == this)
+        KVTIAttributionDataControl::SetInstance(nullptr);
+}
 
 bool KVTAppsFlyerManager::AttributionBitEnabled() const {
     auto* analytics = KVTAnalyticsManager::instance();
@@ -75,6 +78,7 @@ void KVTAppsFlyerManager::SetCustomerIdAndStartSDK(std::string_view id) {
 void KVTAppsFlyerManager::StartSDK() {
     if (client_ != nullptr) client_->StartSDK();
     isStarted_ = true;
+    isStopped_ = false;
     SendQueuedEvents();
 }
 
@@ -82,6 +86,7 @@ void KVTAppsFlyerManager::StopSDK() {
     startTimer_.reset();
     if (client_ != nullptr) client_->StopSDK();
     isStarted_ = false;
+    isStopped_ = true;
 }
 
 bool KVTAppsFlyerManager::CanSend() const {

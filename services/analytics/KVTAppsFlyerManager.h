@@ -19,10 +19,14 @@
 
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/analytics/KVTIAttributionClient.h"
+#include "platform/analytics/KVTIThirdPartyDataControl.h"
 
 namespace KVT::Analytics {
 
-class KVTAppsFlyerManager : public Platform::KVTIAttributionListener {
+// Registers itself as the attribution SDK's data control while it lives: a
+// deletion of the player's data stops the client.
+class KVTAppsFlyerManager : public Platform::KVTIAttributionListener,
+                            public Platform::KVTIAttributionDataControl {
 public:
     enum class UdlOutcome { Pending = 0, FoundWithDeepLink = 1, NoDeepLink = 2 };
     enum class OpenType { AppsFlyer_Deferred_GCD, AppsFlyer_Deferred_UDL, AppsFlyer_Direct };
@@ -37,7 +41,9 @@ public:
     static constexpr std::size_t MAX_QUEUED_EVENTS = 1000;
 
     explicit KVTAppsFlyerManager(Platform::KVTIAttributionClient* client = nullptr)
-        : client_(client) {}
+        : client_(client) {
+        KVTIAttributionDataControl::SetInstance(this);
+    }
     ~KVTAppsFlyerManager() override;
     KVTAppsFlyerManager(const KVTAppsFlyerManager&) = delete;
     KVTAppsFlyerManager& operator=(const KVTAppsFlyerManager&) = delete;
@@ -67,6 +73,10 @@ public:
     bool isInitialized() const { return isInitialized_; }
     bool isUserIdSet() const { return isUserIdSet_; }
     bool isStarted() const { return isStarted_; }
+    // The data control.
+    bool IsStarted() const override { return isStarted_; }
+    bool IsStopped() const override { return isStopped_; }
+    void Stop() override { StopSDK(); }
     UdlOutcome udlOutcome() const { return udlOutcome_; }
     std::size_t queuedEvents() const { return appsFlyerEventQueue_.size(); }
     std::size_t droppedEvents() const { return droppedEvents_; }
@@ -99,6 +109,7 @@ private:
     bool isInitialized_ = false;
     bool isUserIdSet_ = false;
     bool isStarted_ = false;
+    bool isStopped_ = false;
     bool hasInitStarted_ = false;
     UdlOutcome udlOutcome_ = UdlOutcome::Pending;
     bool gcdAlreadyProcessed_ = false;

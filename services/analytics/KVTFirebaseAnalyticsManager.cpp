@@ -10,7 +10,27 @@
 
 namespace KVT::Analytics {
 
-KVTFirebaseAnalyticsManager::~KVTFirebaseAnalyticsManager() = default;
+KVTFirebaseAnalyticsManager::KVTFirebaseAnalyticsManager(Platform::KVTIAppAnalyticsClient* client)
+    : client_(client) {
+    SetInstance(this);
+}
+
+KVTFirebaseAnalyticsManager::~KVTFirebaseAnalyticsManager() {
+    if (Instance() == this) SetInstance(nullptr);
+}
+
+void KVTFirebaseAnalyticsManager::SetAnalyticsCollectionEnabled(bool enabled) {
+    if (client_ != nullptr) client_->SetAnalyticsCollectionEnabled(enabled);
+}
+
+void KVTFirebaseAnalyticsManager::SetConsentDenied(ConsentType) {
+    if (client_ != nullptr) client_->SetConsent(false);
+}
+
+void KVTFirebaseAnalyticsManager::ResetAnalyticsData() {
+    instanceId_.reset();
+    if (client_ != nullptr) client_->ResetAnalyticsData();
+}
 
 bool KVTFirebaseAnalyticsManager::IsClientReady() const {
     auto* handler = Platform::KVTIFirebaseHandler::Instance();

@@ -17,17 +17,20 @@
 
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/analytics/KVTIAppAnalyticsClient.h"
+#include "platform/analytics/KVTIThirdPartyDataControl.h"
 
 namespace KVT::Analytics {
 
-class KVTFirebaseAnalyticsManager {
+// Registers itself as the app-analytics SDK's data control while it lives:
+// a deletion of the player's data turns the client's collection off, denies
+// its consents and resets its data.
+class KVTFirebaseAnalyticsManager : public Platform::KVTIAppAnalyticsDataControl {
 public:
     static constexpr std::size_t MAX_NAME_LENGTH = 40;
 
     // The client becomes usable once the app-services client is ready.
-    explicit KVTFirebaseAnalyticsManager(Platform::KVTIAppAnalyticsClient* client = nullptr)
-        : client_(client) {}
-    ~KVTFirebaseAnalyticsManager();
+    explicit KVTFirebaseAnalyticsManager(Platform::KVTIAppAnalyticsClient* client = nullptr);
+    ~KVTFirebaseAnalyticsManager() override;
     KVTFirebaseAnalyticsManager(const KVTFirebaseAnalyticsManager&) = delete;
     KVTFirebaseAnalyticsManager& operator=(const KVTFirebaseAnalyticsManager&) = delete;
 
@@ -42,6 +45,12 @@ public:
     void GetInstanceIdAsync(std::function<void(std::string)> callback);
 
     bool IsClientReady() const;
+    // The data control.
+    bool IsReady() const override { return IsClientReady(); }
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    // The client grants or denies its four consents together.
+    void SetConsentDenied(ConsentType type) override;
+    void ResetAnalyticsData() override;
     const std::optional<std::string>& instanceId() const { return instanceId_; }
     std::size_t queuedEvents() const { return firebaseAnalyticsEventQueue_.size(); }
     // Whether the user opted out under the CCPA designation (unset: no).

@@ -28,11 +28,13 @@ public:
     void SetUserProperty(std::string_view name, std::string_view value) override {
         userProperties.emplace_back(std::string(name), std::string(value));
     }
+    void ResetAnalyticsData() override { ++resets; }
 
     std::vector<Event> events;
     std::vector<bool> collection, consent;
     std::vector<std::pair<std::string, std::string>> userProperties;
     std::optional<std::string> instanceId = "instance-1";
+    int resets = 0;
 };
 
 }  // namespace KVT::Platform
