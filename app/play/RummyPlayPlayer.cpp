@@ -10,6 +10,7 @@
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
+#include "app/play/RummyPlayServiceHooks.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
@@ -442,6 +443,7 @@ Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     s.playArrowTap = [this] { Sound("carouselArrowTap"); };
     s.playNextButtonSound = [this] { Sound("defaultButtonTapSound"); };
+    s.refreshLeaguesHub = RummyPlayServiceHooks::LeaguesHubRefresh();
     return s;
 }
 
@@ -467,6 +469,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     s.progression = RummyPlayProgression::Source();
     if (s.progression) s.titlesSource = &KVT::Progression::KVTProgressionTitlesSource::Shared();
+    s.refreshLeaguesHub = RummyPlayServiceHooks::LeaguesHubRefresh();
     return s;
 }
 

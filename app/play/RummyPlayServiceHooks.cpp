@@ -6,18 +6,22 @@
 #include "app/RummyGameManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
+#include "competition/services/TBXILeaguesUIManager.h"
 #include "foundations/engine_bound/KVTIAnalyticsIdentity.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/talk/RummyEmoteManager.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "player/statistics/RummyStatistics.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/ads/KVTAdManagerServices.h"
 #include "services/analytics/KVTAnalyticsManagerIdentity.h"
 #include "services/analytics/TBXAnalyticsManager.h"
+#include "services/remoteconfig/KVTABTestManager.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/social/KVTSocialManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -47,6 +51,13 @@ std::unique_ptr<KVT::Analytics::KVTAnalyticsManagerIdentity> AttachAnalyticsIden
         const auto* id = KVT::Common::KVTIAnalyticsIdentity::Instance();
         return id ? id->GetTreasureDataUUID().value_or(std::string()) : std::string();
     };
+    // The A/B tests' user segment is an app-analytics user property.
+    if (auto* abTests = KVT::Common::KVTABTestManager::instance())
+        abTests->setAppAnalyticsUserProperty = [](std::string_view name, std::string_view value) {
+            auto* cardGame = dynamic_cast<TBX::Analytics::TBXAnalyticsManager*>(
+                KVT::Analytics::KVTAnalyticsManager::instance());
+            if (cardGame && cardGame->setUserProperty) cardGame->setUserProperty(name, value);
+        };
     // The app-analytics user property of the player's level.
     if (auto* cardGame = dynamic_cast<TBX::Analytics::TBXAnalyticsManager*>(analytics))
         cardGame->cardGameFacts.playerLevel = []() -> std::optional<unsigned> {
@@ -85,12 +96,29 @@ void AttachSupport(RummyGameManager& manager, KVT::UI::KVTUIManager& ui) {
     manager.showDontKeepActivitiesPrompt = [&ui] { ui.ShowDisableDontKeepActivitiesPrompt({}); };
 }
 
+// The settings' own entries follow the features: the goals' entries show only
+// while goals are on; a style swap refreshes the emotes that stay on the table.
+void AttachSettingsAndStyle(RummyGameManager& manager, KVT::UI::KVTUIManager& ui) {
+    manager.updateRummySettingsEntries = [&ui] {
+        auto* list = dynamic_cast<KVT::UI::KVTListViewController*>(ui.settingsMenu);
+        if (list == nullptr) return;
+        const bool goals = KVT::Common::KVTIGoalsManager::IsGoalsEnabled();
+        for (const char* id : {"Goals", "GOAL_ANIMATIONS", "GOAL_NOTIFICATIONS"})
+            list->ToggleEntrySetting(id, goals);
+    };
+    manager.refreshPersistentEmotes = [] {
+        if (auto* emotes = Talk::RummyEmoteManager::gameInstance())
+            emotes->RefreshPersistentEmotes();
+    };
+}
+
 }  // namespace
 
 RummyPlayServiceHooks::RummyPlayServiceHooks(RummyGameManager& manager, KVT::UI::KVTUIManager& ui)
     : manager_(manager), identity_(AttachAnalyticsIdentity(manager)) {
     AttachLevelReports(manager);
     AttachSupport(manager, ui);
+    AttachSettingsAndStyle(manager, ui);
     // The rater asks the platform's review flow where the device's API level
     // has it (the desktop's answers that it has no store, and the rater's
     // own box shows).
@@ -119,6 +147,9 @@ RummyPlayServiceHooks::~RummyPlayServiceHooks() {
     manager_.hideSettingsButtonBadge = nullptr;
     manager_.showDontKeepActivitiesPrompt = nullptr;
     manager_.isUIPortrait = nullptr;
+    manager_.updateRummySettingsEntries = nullptr;
+    if (auto* abTests = KVT::Common::KVTABTestManager::instance())
+        abTests->setAppAnalyticsUserProperty = nullptr;
     if (manager_.appRater.googleReviewManager == &review_)
         manager_.appRater.googleReviewManager = nullptr;
     if (auto* analytics = dynamic_cast<TBX::Analytics::TBXAnalyticsManager*>(
@@ -135,6 +166,16 @@ void RummyPlayServiceHooks::AddDeviceOptions(KVT::Common::KVTAdManagerServices& 
             ui->ShowDisableDontKeepActivitiesPrompt(std::move(onDismissed));
         else if (onDismissed)
             onDismissed();
+    };
+}
+
+std::function<void()> RummyPlayServiceHooks::LeaguesHubRefresh() {
+    return [] {
+        if (!TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled()) return;
+        const auto* leagues = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(
+            TBX::Leagues::TBXILeaguesManager::instance());
+        if (auto* hub = leagues ? leagues->GetUIManager() : nullptr)
+            hub->RefreshHubUI(false, false);
     };
 }
 

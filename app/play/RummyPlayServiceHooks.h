@@ -8,6 +8,7 @@
 // frame-rate watchdog; the UI's orientation and the device's navigation bar
 // for the orientation lock. Made once the game manager, the analytics and the
 // shell stand, and undone (before they go) when destroyed.
+#include <functional>
 #include <memory>
 
 #include "platform/system/KVTDesktopInAppReviewClient.h"
@@ -40,6 +41,8 @@ public:
     // ends activities in the background, and its prompt to turn it off;
     // given before the ad manager is made.
     static void AddDeviceOptions(KVT::Common::KVTAdManagerServices& services);
+    // The open leagues hub shown again (after a new avatar or name).
+    static std::function<void()> LeaguesHubRefresh();
     // The statistics' leveling section and the leagues' tier points.
     static void AddStatisticsFacts(Stats::RummyStatisticsServices& services);
 
