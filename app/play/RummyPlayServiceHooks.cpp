@@ -7,6 +7,7 @@
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIAnalyticsIdentity.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/services/KVTConversionEventType.h"
@@ -21,7 +22,9 @@
 #include "services/ads/KVTAdManagerServices.h"
 #include "services/analytics/KVTAnalyticsManagerIdentity.h"
 #include "services/analytics/TBXAnalyticsManager.h"
+#include "services/notifications/KVTNotificationManager.h"
 #include "services/remoteconfig/KVTABTestManager.h"
+#include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 #include "ui/menus/listview/KVTListViewController.h"
 #include "ui/menus/social/KVTSocialManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -138,6 +141,16 @@ RummyPlayServiceHooks::RummyPlayServiceHooks(RummyGameManager& manager, KVT::UI:
     manager.isAndroidSoftNavigationBar = [] {
         return KVT::Common::KVTUtil::IsAndroidSoftNavigationBar();
     };
+    // Pause and quit reschedule the notifications when the game manager opts in.
+    if (auto* notifications = KVT::Common::KVTNotificationManager::instance())
+        notifications->optInRefreshNotificationsOnPause = [&manager] {
+            return manager.OptInRefreshNotificationsOnPause;
+        };
+    // The remote configuration fetches only while the network answers.
+    if (manager.firebaseRemoteConfig)
+        manager.firebaseRemoteConfig->hasNetworkConnection = [] {
+            return KVT::Common::KVTEngineContext::SystemInfo().internetReachable;
+        };
 }
 
 RummyPlayServiceHooks::~RummyPlayServiceHooks() {
@@ -148,6 +161,8 @@ RummyPlayServiceHooks::~RummyPlayServiceHooks() {
     manager_.showDontKeepActivitiesPrompt = nullptr;
     manager_.isUIPortrait = nullptr;
     manager_.updateRummySettingsEntries = nullptr;
+    if (auto* notifications = KVT::Common::KVTNotificationManager::instance())
+        notifications->optInRefreshNotificationsOnPause = nullptr;
     if (auto* abTests = KVT::Common::KVTABTestManager::instance())
         abTests->setAppAnalyticsUserProperty = nullptr;
     if (manager_.appRater.googleReviewManager == &review_)
