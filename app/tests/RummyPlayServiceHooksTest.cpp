@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayServiceHooks.h"
 #include "app/play/RummyPlaySupport.h"
 #include "app/tests/PlayScreenWorld.h"
@@ -21,8 +22,12 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTIProgressionManager.h"
+#include "game/controller/RummyGameLogic.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTDesktopAndroid.h"
+#include "player/statistics/RummyStatistics.h"
 #include "services/ads/KVTAdManagerServices.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/listview/KVTListViewController.h"
@@ -112,6 +117,31 @@ TEST_F(ServiceHooks, TheRaterAsksTheReviewClientAndShowsItsBoxWhenTheFlowFails) 
     rater.Reset(now);
     ASSERT_TRUE(rater.Show(now));
     EXPECT_EQ(boxes.size(), 1u) << "the fallback box did not show";
+}
+
+TEST_F(ServiceHooks, TheStatisticsEndWithThePlayersLevelWhileProgressionIsOn) {
+    ASSERT_TRUE(ui.statisticsEntries);
+    const auto find = [this](const std::string& id) -> std::string {
+        for (const auto& e : ui.statisticsEntries())
+            if (e.id == id) return e.getValue ? e.getValue() : std::string("(header)");
+        return {};
+    };
+    EXPECT_TRUE(find("LEVELING").empty()) << "a leveling section without progression";
+
+    const auto progression =
+        Rummy::App::RummyPlayProgression::Attach(play.manager, AppTest::PlayScreenWorld::Assets());
+    ASSERT_NE(progression, nullptr);
+    auto* levels = KVT::Progression::KVTProgressionManager::instance();
+    levels->SetProgressionProfile(&play.manager.playerProfile());
+    levels->DoFirstUpdate();
+    ASSERT_TRUE(KVT::Common::KVTIProgressionManager::IsProgressionEnabled());
+    play.manager.playerProfile().SetPlayerProgressionLevel(7);
+    EXPECT_EQ(find("LEVELING"), "(header)");
+    EXPECT_EQ(find("LEVEL"), "7");
+    // In the "N0" form: with the culture's group separators.
+    std::string totalXp = find("TOTAL_XP");
+    std::erase(totalXp, ',');
+    EXPECT_EQ(totalXp, std::to_string(levels->GetTotalPlayerExp()));
 }
 
 }  // namespace
