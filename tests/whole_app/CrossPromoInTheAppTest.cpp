@@ -4,6 +4,7 @@
 // two days later by the app clock offers the get-X popup at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -121,6 +122,11 @@ TEST(CrossPromoInTheApp, TheTrayShowsThePromotionsAndTheGetXPopupComesADayLater)
         const std::string text((std::istreambuf_iterator<char>(err)), {});
         EXPECT_NE(text.find("rummy: open link https://store.example"), std::string::npos)
             << "the tap on the promotion opens its store page";
+        // The tap also fires the promotion's attribution link, a plain GET.
+        const auto requests = server.Requests();
+        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) {
+            return r.method == "GET" && r.path == "/attr";
+        })) << "the attribution link was not requested";
     }
     if (auto shot = shots.Shot("crosspromo_tray")) {
         // The first promotion's red picture in the open tray above the toolbar.
