@@ -802,7 +802,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (play.openNotification)
         notifications.OpenStoredNotification(*play.openNotification, appServices->launchIntent());
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
-    const RummyPlayServiceHooks serviceHooks(manager, shell->ui());
+    const RummyPlayServiceHooks serviceHooks(world, manager, shell->ui());
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     // Without the views the tutorial deal follows the first start at once.
     std::optional<RummyPlayTutorialViews> tutorialViews;

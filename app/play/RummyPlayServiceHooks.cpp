@@ -7,9 +7,11 @@
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
+#include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIAnalyticsIdentity.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
@@ -117,7 +119,8 @@ void AttachSettingsAndStyle(RummyGameManager& manager, KVT::UI::KVTUIManager& ui
 
 }  // namespace
 
-RummyPlayServiceHooks::RummyPlayServiceHooks(RummyGameManager& manager, KVT::UI::KVTUIManager& ui)
+RummyPlayServiceHooks::RummyPlayServiceHooks(Engine::World& world, RummyGameManager& manager,
+                                             KVT::UI::KVTUIManager& ui)
     : manager_(manager), identity_(AttachAnalyticsIdentity(manager)) {
     AttachLevelReports(manager);
     AttachSupport(manager, ui);
@@ -141,6 +144,12 @@ RummyPlayServiceHooks::RummyPlayServiceHooks(RummyGameManager& manager, KVT::UI:
     manager.isAndroidSoftNavigationBar = [] {
         return KVT::Common::KVTUtil::IsAndroidSoftNavigationBar();
     };
+    // The card loader waits between its retries of a broken atlas on the
+    // engine's clock.
+    if (manager.cardLoader)
+        manager.cardLoader->appClock = [&world] {
+            return static_cast<float>(world.Clock().TimeSinceStart());
+        };
     // Pause and quit reschedule the notifications when the game manager opts in.
     if (auto* notifications = KVT::Common::KVTNotificationManager::instance())
         notifications->optInRefreshNotificationsOnPause = [&manager] {
@@ -161,6 +170,7 @@ RummyPlayServiceHooks::~RummyPlayServiceHooks() {
     manager_.showDontKeepActivitiesPrompt = nullptr;
     manager_.isUIPortrait = nullptr;
     manager_.updateRummySettingsEntries = nullptr;
+    if (manager_.cardLoader) manager_.cardLoader->appClock = nullptr;
     if (auto* notifications = KVT::Common::KVTNotificationManager::instance())
         notifications->optInRefreshNotificationsOnPause = nullptr;
     if (auto* abTests = KVT::Common::KVTABTestManager::instance())

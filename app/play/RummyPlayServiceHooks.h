@@ -6,13 +6,16 @@
 // the Support entry's badges and the device's do-not-keep-activities prompt;
 // the rater's in-app review client; the ad library's cached ad info for the
 // frame-rate watchdog; the UI's orientation and the device's navigation bar
-// for the orientation lock. Made once the game manager, the analytics and the
-// shell stand, and undone (before they go) when destroyed.
+// for the orientation lock; the card loader's clock for its retries. Made once the game manager,
+// the analytics and the shell stand, and undone (before they go) when destroyed.
 #include <functional>
 #include <memory>
 
 #include "platform/system/KVTDesktopInAppReviewClient.h"
 
+namespace Engine {
+class World;
+}
 namespace KVT::Analytics {
 class KVTAnalyticsManagerIdentity;
 }
@@ -32,7 +35,8 @@ class RummyGameManager;
 
 class RummyPlayServiceHooks {
 public:
-    RummyPlayServiceHooks(RummyGameManager& manager, KVT::UI::KVTUIManager& ui);
+    RummyPlayServiceHooks(Engine::World& world, RummyGameManager& manager,
+                          KVT::UI::KVTUIManager& ui);
     ~RummyPlayServiceHooks();
     RummyPlayServiceHooks(const RummyPlayServiceHooks&) = delete;
     RummyPlayServiceHooks& operator=(const RummyPlayServiceHooks&) = delete;

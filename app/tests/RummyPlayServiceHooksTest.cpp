@@ -22,6 +22,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "meta/progression/KVTProgressionManager.h"
@@ -73,7 +74,7 @@ struct ServiceHooks : ::testing::Test {
 
 TEST_F(ServiceHooks, OpeningSupportTakesTheBadgesOffItsEntryAndTheSettingsButton) {
     const DesktopDevice device(play.folder.path, false);
-    const Rummy::App::RummyPlayServiceHooks hooks(play.manager, ui);
+    const Rummy::App::RummyPlayServiceHooks hooks(play.world, play.manager, ui);
     ui.ShowSettingsMenu();
     ui.UpdateCustomerServiceBadging(true);
     ASSERT_GT(SupportBadges(), 0) << "the support entry was never badged";
@@ -86,7 +87,7 @@ TEST_F(ServiceHooks, OpeningSupportTakesTheBadgesOffItsEntryAndTheSettingsButton
 
 TEST_F(ServiceHooks, TheDontKeepActivitiesOptionShowsThePromptToTurnItOffInsteadOfTheHelpdesk) {
     const DesktopDevice device(play.folder.path, true);
-    const Rummy::App::RummyPlayServiceHooks hooks(play.manager, ui);
+    const Rummy::App::RummyPlayServiceHooks hooks(play.world, play.manager, ui);
     ui.SetSettingsButtonBadgeVisible(true);
     ASSERT_FALSE(ui.IsViewDisplayed());
     play.manager.ShowHelpshiftFromSettings();
@@ -105,7 +106,7 @@ TEST_F(ServiceHooks, TheDontKeepActivitiesOptionShowsThePromptToTurnItOffInstead
 
 TEST_F(ServiceHooks, TheRaterAsksTheReviewClientAndShowsItsBoxWhenTheFlowFails) {
     const DesktopDevice device(play.folder.path, false);
-    const Rummy::App::RummyPlayServiceHooks hooks(play.manager, ui);
+    const Rummy::App::RummyPlayServiceHooks hooks(play.world, play.manager, ui);
     auto& rater = play.manager.appRater;
     std::vector<std::string> boxes;
     play.manager.promptServices.showMessageBox = [&boxes](KVT::Common::KVTMessageBoxConfig box) {
@@ -117,6 +118,28 @@ TEST_F(ServiceHooks, TheRaterAsksTheReviewClientAndShowsItsBoxWhenTheFlowFails) 
     rater.Reset(now);
     ASSERT_TRUE(rater.Show(now));
     EXPECT_EQ(boxes.size(), 1u) << "the fallback box did not show";
+}
+
+// A broken card atlas is made again a second after it broke, on the
+// engine's clock that the game logic reads through the card loader.
+TEST_F(ServiceHooks, ABrokenCardAtlasIsRetriedOnTheEnginesClock) {
+    using Loader = KVT::Common::KVTCardLoader;
+    const Rummy::App::RummyPlayServiceHooks hooks(play.world, play.manager, ui);
+    ASSERT_NE(play.manager.cardLoader, nullptr);
+    const Loader& loader = *play.manager.cardLoader;
+    const bool detection = Loader::optInInvalidAtlasDetection;
+    Loader::optInInvalidAtlasDetection = true;
+    Loader::needsRetryOfGeneratingCardAtlas = true;
+    Loader::generatingCardAtlasNumberOfAttemptedRetries = 0;
+    play.world.RunFrame(0.5);
+    Loader::timeStampOfLastInvalidCardAtlasGeneration = loader.AppClock();
+    EXPECT_FALSE(Loader::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(loader.AppClock()));
+    play.world.RunFrame(1.2);
+    EXPECT_TRUE(Loader::CheckIfShouldRetryGeneratingAtlasToFixInvalidTexture(loader.AppClock()));
+    Loader::optInInvalidAtlasDetection = detection;
+    Loader::needsRetryOfGeneratingCardAtlas = false;
+    Loader::generatingCardAtlasNumberOfAttemptedRetries = 0;
+    Loader::timeStampOfLastInvalidCardAtlasGeneration = 0.0f;
 }
 
 TEST_F(ServiceHooks, TheStatisticsEndWithThePlayersLevelWhileProgressionIsOn) {
