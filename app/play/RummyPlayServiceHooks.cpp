@@ -1,6 +1,7 @@
 #include "app/play/RummyPlayServiceHooks.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/RummyGameManager.h"
