@@ -12,6 +12,7 @@
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummyPlayUIHooks.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "content/audio/KVTAudioManager.h"
@@ -442,6 +443,7 @@ Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     s.playArrowTap = [this] { Sound("carouselArrowTap"); };
     s.playNextButtonSound = [this] { Sound("defaultButtonTapSound"); };
+    s.refreshLeaguesHub = &RefreshLeaguesHubAfterProfileChange;
     return s;
 }
 
@@ -451,6 +453,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.showStatisticsMenu = [&ui] { ui.ShowStatisticsMenu(); };
     s.playerName = [this] { return avatars->GetUsersCurrentName(); };
     s.setPlayerName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
+    s.refreshLeaguesHub = &RefreshLeaguesHubAfterProfileChange;
     s.showNicknameInput = [this](const std::string& title, const std::string& text,
                                  const std::string& prefill,
                                  std::function<void(const std::string&)> onSubmitted) {
@@ -480,6 +483,7 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
         avatars->SetUsersCurrAvatarId(id);
         self.UpdateAllAvatars();
     };
+    s.refreshLeaguesHub = &RefreshLeaguesHubAfterProfileChange;
     s.avatarNeedsToBeSeen = &DefinitionNeedsToBeSeen;
     s.markAvatarSeen = &MarkDefinitionSeen;
     s.hatNeedsToBeSeen = &DefinitionNeedsToBeSeen;
