@@ -2,16 +2,23 @@
 // composes them over its own table, shell, talk and progression: the loading
 // indicator holds the full frame rate, toasts stand above the toolbar's
 // banner, the person's emote menu stays shut and its indicator dim under a
-// popup, and the gender picker names the player's newest title.
+// popup, the gender picker names the player's newest title, and a new
+// avatar chosen in the app's selector refreshes the leagues hub.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/play/RummyPlayMenus.h"
+#include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayUIHooks.h"
 #include "app/tests/PlayScreenWorld.h"
+#include "competition/leagues/tests/LeaguesManagerFixture.h"
+#include "competition/leagues/tests/LeaguesTestSupport.h"
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/controller/RummyGameLogic.h"
@@ -20,6 +27,10 @@
 #include "game/talk/views/TBXEmoteUIManager.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/profile/TBXPlayerProfileManager.h"
+#include "player/screens/KVTAvatarSelectorControllerV2.h"
+#include "player/screens/KVTAvatarSelectorElementsV2.h"
+#include "player/screens/RummyPlayerScreensTypes.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
@@ -131,6 +142,30 @@ TEST_F(UIHooks, TheGenderPickerNamesThePlayersNewestTitle) {
     EXPECT_EQ(e->buttonFemale->label->GetText(), KVTUIControlsHost::Text(title->femaleTitleID));
     EXPECT_EQ(e->buttonMale->label->GetText(), KVTUIControlsHost::Text(title->maleTitleID));
     EXPECT_NE(e->buttonMale->label->GetText(), KVTUIControlsHost::Text(e->defaultLocKeyMale));
+}
+
+TEST_F(UIHooks, ANewAvatarChosenInTheSelectorRefreshesTheLeaguesHub) {
+    // The leagues over a small ladder, their screens recorded.
+    auto leagues = std::make_unique<LeaguesTest::TestLeaguesManager>();
+    leagues->leaguesConfiguration = LeaguesTest::Ladder("AB");
+    leagues->Create();
+    ASSERT_NE(leagues->recordingUI, nullptr);
+    // The app's player part over its menus and a silent sound manager (the
+    // player screens' types are the XP bar's, registered with it).
+    Rummy::Avatars::RegisterRummyPlayerScreensTypes(play.world);
+    Rummy::Audio::RummyAudioManager audio(std::make_unique<Engine::Audio::SilentAudioBackend>(),
+                                          std::make_unique<Rummy::Audio::RummyAudioHooks>());
+    const auto assets = AppTest::PlayScreenWorld::Assets();
+    Rummy::App::RummyPlayMenus menus(play.world, play.manager, play.table, play.shell, audio,
+                                     assets);
+    const auto player = Rummy::App::RummyPlayPlayer::Attach(play.world, play.manager, play.table,
+                                                            play.shell, menus, audio, assets);
+    auto* selector = player->ShowAvatarSelector();
+    ASSERT_NE(selector, nullptr);
+    Frames(10);
+    ASSERT_NE(selector->currentlyDisplayedElement, nullptr);
+    selector->currentlyDisplayedElement->PressDone();
+    EXPECT_EQ(leagues->recordingUI->refreshes, 1) << "the hub still shows the old avatar";
 }
 
 }  // namespace
