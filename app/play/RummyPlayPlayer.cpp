@@ -45,7 +45,9 @@
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
+#include "player/avatars/RummyRegionDetector.h"
 #include "player/avatars/RummySeatAvatars.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/RummyPlayerProfileManager.h"
 #include "player/profile/TBXIRewardsSeenStore.h"
@@ -543,6 +545,17 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     // The bot definitions find their pictures through the avatar manager.
     TBX::Bots::TBXIBotAvatarSource::SetInstance(p.avatars.get());
     manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
+    // The world-cup flag picker over the person's avatars and the table's
+    // catalogue; a saved flag shows on every seat.
+    shell.ui().rummyServices().makeWorldCupFlagPicker = [self] {
+        auto& parts = *self->impl_;
+        const bool europe = Avatars::RummyRegionDetector::IsUserInEurope(
+            KVT::Common::KVTUtil::GetCountryCode(false).value_or(std::string()));
+        auto picker = std::make_unique<Avatars::RummyWorldCupFlagPicker>(
+            *parts.avatars, parts.options, Avatars::MakeFileTextureLoader(), europe);
+        picker->refreshAllAvatars = [self] { self->UpdateAllAvatars(); };
+        return picker;
+    };
     // The HUD shows a leagues participant's picture, named by the game
     // logic, through the same lookup as the avatar manager.
     table.hud().avatarSpriteByName =
@@ -642,6 +655,7 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     if (TBX::Bots::TBXIBotAvatarSource::Instance() == p.avatars.get())
         TBX::Bots::TBXIBotAvatarSource::SetInstance(nullptr);
     p.manager.updateAllAvatars = {};
+    p.shell.ui().rummyServices().makeWorldCupFlagPicker = {};
 }
 
 Avatars::RummyAvatarManager& RummyPlayPlayer::avatars() {

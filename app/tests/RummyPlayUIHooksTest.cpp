@@ -3,7 +3,8 @@
 // indicator holds the full frame rate, toasts stand above the toolbar's
 // banner, the person's emote menu stays shut and its indicator dim under a
 // popup, the gender picker names the player's newest title, and a new
-// avatar chosen in the app's selector refreshes the leagues hub.
+// avatar chosen in the app's selector refreshes the leagues hub, and the
+// world-cup flow's flag picker makes the saved flag the person's avatar.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayTalk.h"
+#include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayUIHooks.h"
 #include "app/tests/PlayScreenWorld.h"
 #include "competition/leagues/tests/LeaguesManagerFixture.h"
@@ -26,11 +28,14 @@
 #include "game/table/RummyHUDManager.h"
 #include "game/talk/views/TBXEmoteUIManager.h"
 #include "meta/progression/KVTProgressionManager.h"
+#include "player/avatars/RummyAvatarManager.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/KVTAvatarSelectorControllerV2.h"
 #include "player/screens/KVTAvatarSelectorElementsV2.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
@@ -166,6 +171,31 @@ TEST_F(UIHooks, ANewAvatarChosenInTheSelectorRefreshesTheLeaguesHub) {
     ASSERT_NE(selector->currentlyDisplayedElement, nullptr);
     selector->currentlyDisplayedElement->PressDone();
     EXPECT_EQ(leagues->recordingUI->refreshes, 1) << "the hub still shows the old avatar";
+}
+
+TEST_F(UIHooks, TheWorldCupFlagPickerMakesTheSavedFlagThePersonsAvatar) {
+    Rummy::Audio::RummyAudioManager audio(std::make_unique<Engine::Audio::SilentAudioBackend>(),
+                                          std::make_unique<Rummy::Audio::RummyAudioHooks>());
+    const auto assets = AppTest::PlayScreenWorld::Assets();
+    Rummy::Avatars::RegisterRummyPlayerScreensTypes(play.world);
+    Rummy::App::RummyPlayMenus menus(play.world, play.manager, play.table, play.shell, audio,
+                                     assets);
+    const auto player = Rummy::App::RummyPlayPlayer::Attach(play.world, play.manager, play.table,
+                                                            play.shell, menus, audio, assets);
+    Rummy::App::RummyPlayTutorialViews views(play.table.logic(), ui);
+    int chosen = 0;
+    ASSERT_TRUE(views.ShowWorldCupAvatarPicker([&] { ++chosen; })) << "no flag picker shows";
+    Frames(10);
+    auto* picker = dynamic_cast<Rummy::Avatars::RummyWorldCupAvatarPickerController*>(
+        ui.GetTopDisplayedView());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_GE(picker->Picker()->Tiles().size(), 2u);
+    picker->TapTile(1);
+    const std::int32_t flag = picker->Picker()->Tiles()[1].definition->uniqueId;
+    picker->OnSaveButtonClicked();
+    EXPECT_EQ(chosen, 1) << "the flow did not go on after the save";
+    EXPECT_EQ(player->avatars().GetUsersCurrAvatarId(), flag);
+    EXPECT_EQ(views.GetCurrentAvatarId(), std::to_string(flag));
 }
 
 }  // namespace
