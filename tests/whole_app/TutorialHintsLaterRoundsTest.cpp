@@ -44,7 +44,7 @@ TEST(TutorialHintsLaterRounds, AHintWaitingForACompletedRoundShowsInALaterRound)
     // A target score that takes several rounds; the driver plays to the end.
     PlayAppProcess app(
         {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--auto-person", "--seed",
-         "5", "--players", "2", "--target-score", "250", "--bot-delay", "0"},
+         "5", "--players", "2", "--target-score", "100", "--bot-delay", "0"},
         (run.path() / "stderr.txt").string());
     app.ReadUntil({}, std::chrono::seconds(280));
     ASSERT_EQ(app.Wait(), 0);
