@@ -1,12 +1,14 @@
 // The app's answers to the table's and the shell's screens, as the app
-// composes them over its own table, shell, talk and progression: the loading
-// indicator holds the full frame rate, toasts stand above the toolbar's
+// composes them over its own table, shell, talk and progression: an idle hint
+// waits while a popup covers the table or the person holds a card up, the
+// loading indicator holds the full frame rate, toasts stand above the toolbar's
 // banner, the person's emote menu stays shut and its indicator dim under a
 // popup, the gender picker names the player's newest title, and a new
 // avatar chosen in the app's selector refreshes the leagues hub, and the
 // world-cup flow's flag picker makes the saved flag the person's avatar.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,11 +23,16 @@
 #include "competition/leagues/tests/LeaguesTestSupport.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "game/table/RummyHUDManager.h"
+#include "game/table/RummyHandCardStack.h"
+#include "game/table/RummyPlayfield.h"
+#include "game/talk/hints/RummyHintLibrary.h"
+#include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/views/TBXEmoteUIManager.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "player/avatars/RummyAvatarManager.h"
@@ -70,6 +77,50 @@ struct UIHooks : ::testing::Test {
         }
     }
 };
+
+TEST_F(UIHooks, AnIdleHintWaitsWhileTheTableIsBusy) {
+    auto& logic = play.table.logic();
+    // The controller's hint manager, as the app gives it the shipped library.
+    Rummy::Talk::RummyHintManager hints(
+        logic, Engine::Material(), Engine::Material(), Engine::Material(),
+        Rummy::Talk::RummyHintLibrary::LoadOrDefault(
+            (AppTest::PlayScreenWorld::Assets() / "hints" / "hint_library.json").string()),
+        nullptr);
+    hints.DoFirstUpdate();
+    logic.hintManager = &hints;
+    const auto hooks = Hooks();
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    ASSERT_TRUE(hints.CanShowAutoHints()) << "no idle hint over the bare table";
+
+    auto* hand = play.table.table().handStack(logic.GetAppUserIndex());
+    ASSERT_NE(hand, nullptr);
+    ASSERT_FALSE(hand->cards().empty());
+    const struct {
+        const char* busy;
+        std::function<void()> begin, end;
+    } cases[] = {
+        {"a popup over the table",
+         [&] {
+             auto* box = ui.CreateMessageBox();
+             box->SetTitle("Popup");
+             ui.ShowMessageBox(*box);
+         },
+         [&] { ui.DismissAllViewsImmediately(); }},
+        {"a card the person holds up",
+         [&] { hand->SetRaisedSelectedCard(hand->cards().front(), -1); },
+         [&] { hand->SetRaisedSelectedCard(nullptr, -1); }},
+    };
+    for (const auto& c : cases) {
+        c.begin();
+        Frames(2);
+        EXPECT_FALSE(hints.CanShowAutoHints()) << c.busy;
+        c.end();
+        Frames(2);
+        EXPECT_TRUE(hints.CanShowAutoHints()) << "after " << c.busy;
+    }
+    logic.hintManager = nullptr;
+}
 
 TEST_F(UIHooks, TheLoadingIndicatorHoldsTheFullFrameRateWhileItLoads) {
     const auto hooks = Hooks();
