@@ -56,6 +56,7 @@
 #include "app/play/RummyPlayTable.h"
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayTutorialViews.h"
+#include "app/play/RummyPlayUIHooks.h"
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
@@ -345,6 +346,7 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     hooks.isTablet = [&ui] { return ui.isTablet(); };
     hooks.userSettings = [&manager] { return &manager.baseSettings; };
     hooks.appTitle = [&manager] { return manager.GetAppTitle(); };
+    RummyPlayUIHooks::AddOrientationHooks(hooks, manager, world);
     shell->SetCustomizationHost(
         std::make_unique<KVT::UI::KVTGameLogicCustomizationHost>(table.logic(), std::move(hooks)));
     return shell;
@@ -814,6 +816,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
                                                 assets, std::move(profile));
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
     AttachWinningAnimations(world, assets, *table);
+    // What the table's and the shell's screens ask of the parts made above.
+    const RummyPlayUIHooks uiHooks(world, manager, *table, *shell, &menus->statistics());
     start.Step("menus, talk and player");
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(
         play.winningAnimationsDebug, world, shell->ui(), table->table(),

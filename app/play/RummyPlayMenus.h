@@ -43,6 +43,8 @@ public:
     bool DealTutorialOnFirstStart(bool gameChosen);
     // The settings list's owner, whose profile screens the player part fills in.
     RummyPlaySettingsOwner& settingsOwner() { return settingsOwner_; }
+    // The player's statistics records the menus show and the game feeds.
+    const Stats::RummyStatistics& statistics() const { return *statistics_; }
 
 private:
     RummyGameManager& manager_;

@@ -10,9 +10,9 @@
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
-#include "app/play/RummyPlayServiceHooks.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummyPlayUIHooks.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "content/audio/KVTAudioManager.h"
@@ -45,7 +45,9 @@
 #include "player/avatars/RummyAvatarCatalogue.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/RummyPictureAvatarFolder.h"
+#include "player/avatars/RummyRegionDetector.h"
 #include "player/avatars/RummySeatAvatars.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/profile/RummyPlayerProfileManager.h"
 #include "player/profile/TBXIRewardsSeenStore.h"
@@ -443,7 +445,7 @@ Avatars::RummyAvatarSelectorServices RummyPlayPlayer::Impl::SelectorServices(
     s.playScrollTick = [this] { Sound("carouselScrollTick"); };
     s.playArrowTap = [this] { Sound("carouselArrowTap"); };
     s.playNextButtonSound = [this] { Sound("defaultButtonTapSound"); };
-    s.refreshLeaguesHub = RummyPlayServiceHooks::LeaguesHubRefresh();
+    s.refreshLeaguesHub = &RefreshLeaguesHubAfterProfileChange;
     return s;
 }
 
@@ -453,6 +455,7 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.showStatisticsMenu = [&ui] { ui.ShowStatisticsMenu(); };
     s.playerName = [this] { return avatars->GetUsersCurrentName(); };
     s.setPlayerName = [this](const std::string& name) { avatars->SetUsersCurrentName(name); };
+    s.refreshLeaguesHub = &RefreshLeaguesHubAfterProfileChange;
     s.showNicknameInput = [this](const std::string& title, const std::string& text,
                                  const std::string& prefill,
                                  std::function<void(const std::string&)> onSubmitted) {
@@ -469,7 +472,6 @@ TBX::Profile::TBXPlayerProfilePageServices RummyPlayPlayer::Impl::PageServices()
     s.lookUpText = [](const std::string& key) { return KVT::UI::KVTUIControlsHost::Text(key); };
     s.progression = RummyPlayProgression::Source();
     if (s.progression) s.titlesSource = &KVT::Progression::KVTProgressionTitlesSource::Shared();
-    s.refreshLeaguesHub = RummyPlayServiceHooks::LeaguesHubRefresh();
     return s;
 }
 
@@ -483,6 +485,7 @@ TBX::Profile::TBXPlayerProfileCustomizationsServices RummyPlayPlayer::Impl::Cust
         avatars->SetUsersCurrAvatarId(id);
         self.UpdateAllAvatars();
     };
+    s.refreshLeaguesHub = &RefreshLeaguesHubAfterProfileChange;
     s.avatarNeedsToBeSeen = &DefinitionNeedsToBeSeen;
     s.markAvatarSeen = &MarkDefinitionSeen;
     s.hatNeedsToBeSeen = &DefinitionNeedsToBeSeen;
@@ -542,6 +545,17 @@ std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(
     // The bot definitions find their pictures through the avatar manager.
     TBX::Bots::TBXIBotAvatarSource::SetInstance(p.avatars.get());
     manager.updateAllAvatars = [self] { self->UpdateAllAvatars(); };
+    // The world-cup flag picker over the person's avatars and the table's
+    // catalogue; a saved flag shows on every seat.
+    shell.ui().rummyServices().makeWorldCupFlagPicker = [self] {
+        auto& parts = *self->impl_;
+        const bool europe = Avatars::RummyRegionDetector::IsUserInEurope(
+            KVT::Common::KVTUtil::GetCountryCode(false).value_or(std::string()));
+        auto picker = std::make_unique<Avatars::RummyWorldCupFlagPicker>(
+            *parts.avatars, parts.options, Avatars::MakeFileTextureLoader(), europe);
+        picker->refreshAllAvatars = [self] { self->UpdateAllAvatars(); };
+        return picker;
+    };
     // The HUD shows a leagues participant's picture, named by the game
     // logic, through the same lookup as the avatar manager.
     table.hud().avatarSpriteByName =
@@ -641,6 +655,7 @@ RummyPlayPlayer::~RummyPlayPlayer() {
     if (TBX::Bots::TBXIBotAvatarSource::Instance() == p.avatars.get())
         TBX::Bots::TBXIBotAvatarSource::SetInstance(nullptr);
     p.manager.updateAllAvatars = {};
+    p.shell.ui().rummyServices().makeWorldCupFlagPicker = {};
 }
 
 Avatars::RummyAvatarManager& RummyPlayPlayer::avatars() {

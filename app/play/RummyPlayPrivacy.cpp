@@ -141,6 +141,10 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
             Flags::CCPA_UserOptIn();
         }
     };
+    // The ad library follows the California choice.
+    screens.setAdsOptOut = [](bool optedOut) {
+        if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->SetCCPAOptOutStatus(optedOut);
+    };
     screens.onCaliforniaRightsSettingChanged = [&rights = p.rights] {
         rights.OnCaliforniaRightsSettingChanged();
     };

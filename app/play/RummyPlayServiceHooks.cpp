@@ -195,16 +195,6 @@ void RummyPlayServiceHooks::AddDeviceOptions(KVT::Common::KVTAdManagerServices& 
     };
 }
 
-std::function<void()> RummyPlayServiceHooks::LeaguesHubRefresh() {
-    return [] {
-        if (!TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled()) return;
-        const auto* leagues = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(
-            TBX::Leagues::TBXILeaguesManager::instance());
-        if (auto* hub = leagues ? leagues->GetUIManager() : nullptr)
-            hub->RefreshHubUI(false, false);
-    };
-}
-
 void RummyPlayServiceHooks::AddStatisticsFacts(Stats::RummyStatisticsServices& services) {
     services.progressionEnabled = [] { return Progression() != nullptr; };
     services.playerLevel = []() -> std::int32_t {

@@ -45,8 +45,6 @@ public:
     // ends activities in the background, and its prompt to turn it off;
     // given before the ad manager is made.
     static void AddDeviceOptions(KVT::Common::KVTAdManagerServices& services);
-    // The open leagues hub shown again (after a new avatar or name).
-    static std::function<void()> LeaguesHubRefresh();
     // The statistics' leveling section and the leagues' tier points.
     static void AddStatisticsFacts(Stats::RummyStatisticsServices& services);
 

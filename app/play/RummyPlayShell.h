@@ -35,6 +35,10 @@ public:
     RummyPlayShell& operator=(const RummyPlayShell&) = delete;
 
     Rummy::UI::RummyUIManager& ui() const { return *ui_; }
+    // What the controls ask of the app (texts, the frame-rate blockers), and
+    // the toasts' queue.
+    KVT::UI::KVTUIControlsHost& controls() { return controls_; }
+    KVT::UI::KVTToastManager* toasts() const { return toasts_.get(); }
     // The manager's frame; its first one makes the header and toolbar.
     void Update(KVT::Common::KVTTimeVals timeVals);
     // Hidden, as the table's HUD is, while the loading screen or a panel

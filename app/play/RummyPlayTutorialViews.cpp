@@ -1,6 +1,8 @@
 #include "app/play/RummyPlayTutorialViews.h"
 
 #include "game/controller/RummyGameLogic.h"
+#include "player/avatars/RummyWorldCupFlagPicker.h"
+#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -30,6 +32,18 @@ bool RummyPlayTutorialViews::ShowTutorialView(int startPage, bool keepOpenUntilE
 bool RummyPlayTutorialViews::ShowWorldCupFTUEPopupView(int startPage, bool keepOpenUntilEnd,
                                                        std::function<void()> onClosed) {
     return ShowTutorialView(startPage, keepOpenUntilEnd, true, std::move(onClosed));
+}
+
+bool RummyPlayTutorialViews::ShowWorldCupAvatarPicker(std::function<void()> onSaved) {
+    auto* view = ui_.ShowWorldCupAvatarPicker();
+    auto* picker = view ? view->Picker() : nullptr;
+    if (picker == nullptr) return false;
+    picker->onAvatarSaved = [this, picker, onSaved = std::move(onSaved)] {
+        if (const auto* tile = picker->SelectedTile(); tile && tile->definition)
+            savedFlagId_ = std::to_string(tile->definition->uniqueId);
+        if (onSaved) onSaved();
+    };
+    return true;
 }
 
 }  // namespace Rummy::App

@@ -70,6 +70,7 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
     gameScreen_->leaguesPointsTallyBadge = leaguesPointsTallyBadge;
     gameScreen_->resultsScreenCrossPromoTray = Tray();
     gameScreen_->trayScreen = trayScreen;
+    gameScreen_->visibleXpBarHeight = visibleXpBarHeight;
     ui_.ShowView(gameScreen_);
 }
 

@@ -78,6 +78,8 @@ public:
     // whether the screen has room for it.
     std::function<KVT::UI::KVTICrossPromoResultScreenTray*()> crossPromoTray;
     std::function<KVT::UI::KVTResultsTrayScreen()> trayScreen;
+    // The XP bar's height while it shows over the game results (none: no bar).
+    std::function<float()> visibleXpBarHeight;
 
     // The templates of the two screens: the UI's screen directory names them
     // (its round and game results entries); these stand for a UI without one.

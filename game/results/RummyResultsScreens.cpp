@@ -41,6 +41,9 @@ void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engin
         // The round results' Menu opens the play menu over them.
         host_->onMenu = [manager] { manager->ShowPlayMenu(nullptr); };
         host_->crossPromoTray = [manager] { return manager->resultsScreenCrossPromoTray(); };
+        host_->visibleXpBarHeight = [manager] {
+            return manager->GetVisibleProgressionBarHeight().value_or(0.0f);
+        };
         host_->trayScreen = [manager, &world] {
             const auto& screen = world.GetScreen();
             const float width = static_cast<float>(screen.Width());

@@ -56,6 +56,11 @@ struct RummyGameplayTimingParameters {
     float fourOfAKindCollapseAutoDelay = 0.5f;
     float fourOfAKindCollapseManualDelay = 1.0f;
     float fourOfAKindCollapseDuration = 0.25f;
+    // The settings menu's scroll to the automatic-sorting entry when the
+    // sorting prompt opens it: its time and its easing (a tweener easing's
+    // number; 15 eases in and out by the square).
+    float settingsMenuScrollAnimationTime = 3.0f;
+    std::int32_t settingMenuScrollAnimationTweenEasing = 15;
 };
 
 }  // namespace Rummy::Controller

@@ -50,8 +50,10 @@ public:
 
     static void DescribeFields(Engine::FieldTable<KVTGenderPickerController>& t);
 
-    // Asked at Init for the title of the player's current level.
-    std::function<TitleKeys()> newestTitleForLevel;
+    // Asked at Init for the title of the player's current level. One answer
+    // for every picker: the picker is built and initialised in one step from
+    // its template, before anyone could set a hook of its own.
+    static inline std::function<TitleKeys()> newestTitleForLevel;
 
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
     void SetGenderPickedCallback(std::function<void(KVTGender)> action) {

@@ -41,6 +41,8 @@ TEST(GenderPicker, TheNewestTitleNamesTheButtons) {
     picker->Init(KVTUIManagerBaseCore::currentLayout(), fx.ui->supportedLayouts());
     EXPECT_EQ(picker->currentlyDisplayedElement->buttonMale->label->GetText(), "KING");
     EXPECT_EQ(picker->currentlyDisplayedElement->buttonFemale->label->GetText(), "QUEEN");
+    // The answer is every picker's: the next test starts without it.
+    KVTGenderPickerController::newestTitleForLevel = nullptr;
 }
 
 TEST(TextBlockMenu, TheBackKeyDismissesAndRunsDoneOnce) {

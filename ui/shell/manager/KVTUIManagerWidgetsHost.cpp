@@ -18,6 +18,11 @@ void KVTUIManager::ConnectWidgetsHost(KVTShellWidgetsHost& host) {
         widgetsHostAlive_.Guard([this] { return ToolbarPlayfieldBannerAdEnabled(); });
     host.playfieldBannerAdsAvailable =
         widgetsHostAlive_.Guard([this] { return PlayfieldBannerAdsAvailable(); });
+    // The toolbar slides with the bars above it (the FTUE overlay's show and hide).
+    host.setToolbarShowing =
+        widgetsHostAlive_.Guard([this](bool show, std::function<void()> onComplete) {
+            SetToolbarShowing(show, std::move(onComplete));
+        });
     host.bannerUIAdjustedHeight = widgetsHostAlive_.Guard([this] {
         const auto* canvas = GetUIRootCanvas();
         return static_cast<float>(
