@@ -1,6 +1,7 @@
 #include "app/play/RummyPlaySounds.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string>
 
 #include "app/play/RummyPlayLines.h"
@@ -36,7 +37,11 @@ RummyPlaySounds::RummyPlaySounds(Audio::RummyAudioManager& audio, RummyPlayShell
                 const auto end = std::to_chars(at, at + sizeof at, world.Clock().TimeSinceStart(),
                                                std::chars_format::fixed, 2)
                                      .ptr;
-                Say("sound " + hook.name() + " at " + std::string(at, end));
+                // The clip tells the entries of a named list apart.
+                const auto* clip = hook.normalClip();
+                Say("sound " + hook.name() + " " +
+                    (clip ? std::filesystem::path(clip->path()).filename().string() : "-") +
+                    " at " + std::string(at, end));
             };
 }
 

@@ -27,9 +27,9 @@ class RummyPlayTable;
 
 class RummyPlaySounds {
 public:
-    // With reportPlayed, every hook prints "sound <hook> at <seconds>" as it
-    // starts, the seconds of the app clock (the tests' record of what a run
-    // played, and when).
+    // With reportPlayed, every hook prints "sound <hook> <clip file> at
+    // <seconds>" as it starts, the seconds of the app clock (the tests'
+    // record of what a run played, and when).
     RummyPlaySounds(Audio::RummyAudioManager& audio, RummyPlayShell& shell, RummyPlayTable& table,
                     Talk::RummyHintManager& hints, bool reportPlayed);
     ~RummyPlaySounds();
