@@ -5,9 +5,10 @@
 //   only after the shuffle's clip, the tutorial hints, a refused tap, the
 //   toolbar's Hint, the help pages opening and closing, and the idle
 //   reminders, no two alike in a row;
-// - a seeded game played to its end by the driver: each round's end by the
-//   person's result (their win, a loss by 15 points or more, a smaller
-//   loss), and the victory once, at the game's end.
+// - a seeded game played to its end by the driver: each round dealt only
+//   after its shuffle's clip, each round's end by the person's result (their
+//   win, a loss by 15 points or more, a smaller loss), and the victory once,
+//   at the game's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,7 +158,22 @@ TEST(SoundsInTheApp, EachRoundEndIsHeardByThePersonsResultAndTheGamesEndOnce) {
         }
     }
     ASSERT_TRUE(gameOver);
+    // Each round is dealt after its shuffle and flourish, once the shuffle's
+    // clip (a second long headless) has played: this game's deals have no
+    // versus intro, only the stock's short fade-in before the cards go.
+    const auto heard = PlayAppTest::HeardSounds(app.lines());
+    int deals = 0;
+    for (const HeardSound& shuffle : heard) {
+        if (shuffle.hook != "shuffleSound") continue;
+        ++deals;
+        EXPECT_TRUE(FirstHeard(heard, "playGameFlourish", shuffle.at, shuffle.at + 0.01))
+            << "deal " << deals;
+        const auto dealt = FirstHeard(heard, "dealSound", shuffle.at);
+        ASSERT_TRUE(dealt) << "deal " << deals;
+        EXPECT_GE(dealt->at - shuffle.at, 1.0) << "deal " << deals;
+    }
     ASSERT_GE(ends.size(), 2u);
+    EXPECT_EQ(deals, static_cast<int>(ends.size()));
     // The last round ends the game: its sound is the victory, heard once.
     EXPECT_EQ(ends.back(), "victorySound");
     EXPECT_EQ(std::count(ends.begin(), ends.end(), "victorySound"), 1);
