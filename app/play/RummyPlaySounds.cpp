@@ -39,7 +39,8 @@ RummyPlaySounds::RummyPlaySounds(Audio::RummyAudioManager& audio, RummyPlayShell
                                      .ptr;
                 // The clip tells the entries of a named list apart.
                 const auto* clip = hook.normalClip();
-                Say("sound " + hook.name() + " " +
+                // A hook made in code (an emote definition's own clip) has no name.
+                Say("sound " + (hook.name().empty() ? std::string("-") : hook.name()) + " " +
                     (clip ? std::filesystem::path(clip->path()).filename().string() : "-") +
                     " at " + std::string(at, end));
             };
