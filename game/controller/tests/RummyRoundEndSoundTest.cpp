@@ -1,6 +1,7 @@
 // The sound of a round's end: the person's win, a loss by 15 points or more
-// and by fewer, a tie, each at the threshold; at the game's end the victory
-// sound once, and no round sound with it.
+// and by fewer, a tie, each at the threshold, and nothing while the won flow
+// runs silently; at the game's end the victory sound once, and no round
+// sound with it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -97,6 +98,11 @@ TEST_F(RoundEndSound, ARoundsSoundFollowsWhoWentOutAndTheWinnersPoints) {
         game.PlayVictorySound();
         ASSERT_EQ(backend->Played().size(), before + 1);
         EXPECT_EQ(Heard().back(), c.hook);
+        // A won flow run silently (a finished round resumed) plays nothing.
+        game.runningSilentGameWon = true;
+        EXPECT_EQ(game.GetVictorySoundAudioHook(), nullptr);
+        game.PlayVictorySound();
+        EXPECT_EQ(backend->Played().size(), before + 1);
         logic.reset();
     }
 }
