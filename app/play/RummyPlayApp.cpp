@@ -50,6 +50,7 @@
 #include "app/play/RummyPlayServiceHooks.h"
 #include "app/play/RummyPlaySession.h"
 #include "app/play/RummyPlayShell.h"
+#include "app/play/RummyPlaySounds.h"
 #include "app/play/RummyPlayStandInRematch.h"
 #include "app/play/RummyPlayStreak.h"
 #include "app/play/RummyPlaySupport.h"
@@ -812,6 +813,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);
+    // Every layer's sounds through the audio manager (app/play/RummyPlaySounds).
+    const RummyPlaySounds sounds(*audio, *shell, *table, talk->hints, play.reportSounds);
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);

@@ -38,6 +38,7 @@ const char* RummyPlayOptions::Usage() {
            "  --wait-for-replies     headless frames wait for the replies of requests in\n"
            "                         flight, so scripted input meets them (tests)\n"
            "  --report-saves         print every change of the table and every durable save\n"
+           "  --report-sounds        print the name of every sound hook as it starts (tests)\n"
            "  --report-frames        print, once a second, the frames run and the frame rate\n"
            "                         in force (benchmarks)\n"
            "  --report-start         print the start-up's steps, each with its time from the\n"
@@ -110,6 +111,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.waitForReplies = true;
         } else if (a == "--report-saves") {
             out.reportSaves = true;
+        } else if (a == "--report-sounds") {
+            out.reportSounds = true;
         } else if (a == "--report-frames") {
             out.reportFrames = true;
         } else if (a == "--report-start") {

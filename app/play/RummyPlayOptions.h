@@ -23,6 +23,7 @@
 //   --skip-how-to-play   the first start shows no how-to-play pages before the
 //                        tutorial deal (automated runs)
 //   --report-saves       prints every change of the table and every durable save
+//   --report-sounds      prints "sound <hook>" as each sound hook starts (tests)
 //   --report-start       prints the start-up's steps with their times, up to
 //                        the first frame shown (benchmarks)
 //   --winning-animations-debug
@@ -86,6 +87,8 @@ struct RummyPlayOptions {
     // Each headless frame waits for the replies of the requests in flight.
     bool waitForReplies = false;
     bool reportSaves = false;
+    // "sound <hook>" for every sound hook as it starts playing.
+    bool reportSounds = false;
     // Once a second of real time: the frames run so far and the rate in force.
     bool reportFrames = false;
     // The start-up's steps and the first frame shown, timed from the start.

@@ -3,6 +3,7 @@
 // setting, and whether the clip's data stays in memory after playing.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/audio/KVTAudioClip.h"
@@ -35,6 +36,10 @@ public:
     KVTAudioClip* reducedAudioClip() const { return _reducedAudioClip.get(); }
     bool keepInMemory() const { return _keepInMemory; }
     void setKeepInMemory(bool keep) { _keepInMemory = keep; }
+    // The name the hook data gives it (every variant of a named list shares
+    // it); empty for a hook made in code.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     bool IsClipLoaded() const;
     void LoadClip();
@@ -49,6 +54,7 @@ private:
     std::shared_ptr<KVTAudioClip> _clip;
     std::shared_ptr<KVTAudioClip> _reducedAudioClip;
     bool _keepInMemory = false;
+    std::string name_;
     // The hook's unfinished requests (kept here rather than in a map of the
     // manager so that playing allocates nothing once the list has grown).
     std::vector<KVTAudioRequest*> requests_;

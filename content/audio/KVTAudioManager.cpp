@@ -174,6 +174,8 @@ void KVTAudioManager::DoPlayRequest(KVTAudioRequest& request) {
                                 ? -1
                                 : std::max(1, request.timesToPlay);
     source->voice = backend_->Play(clip->id(), repetitions, source->volume);
+    if (onHookStarted && source->voice != Engine::Audio::kNoVoice)
+        onHookStarted(*request.requestedHook);
 }
 
 void KVTAudioManager::PreloadAudioHook(KVTAudioHook* hook, bool loadEvenWhenSoundIsOff) {

@@ -6,6 +6,7 @@
 // off or the loading screen shows. Updated once a frame by the game manager.
 // After the first plays have grown the lists, playing a loaded hook without a
 // completion (or with a small one) allocates nothing. Main thread only.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     ~KVTAudioManager() override;
 
     float audioUnloadTimeoutDuration = 5.0f;
+    // Told of each hook as its sound starts (a run's report of the sounds it
+    // played); none: nobody is told.
+    std::function<void(const KVTAudioHook& hook)> onHookStarted;
 
     // The user settings the manager reads (kept in step by the settings screen).
     void SetAudioSetting(bool on) { audioSetting_ = on; }

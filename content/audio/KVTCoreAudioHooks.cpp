@@ -96,6 +96,7 @@ bool KVTCoreAudioHooks::LoadParsed(KVTCoreAudioHooks& set, const nlohmann::json&
                              : reduced.size() == 1 ? reduced[0]
                                                    : nullptr;
                 entry.owned.push_back(std::make_unique<KVTAudioHook>(clips[i], quiet, keep));
+                entry.owned.back()->setName(name);
                 entry.hooks.push_back(entry.owned.back().get());
             }
         }

@@ -65,6 +65,9 @@
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelGoOutPrediction.h"
 
+namespace KVT::Audio {
+class KVTAudioHook;
+}
 namespace KVT::Timer {
 class KVTCountdownTimer;
 }
@@ -582,6 +585,12 @@ public:
     void PlayLayoffOrMeldCardsHittingTableSound(const RummyPlayer& player,
                                                 const Model::RummyModelActionMoveTable& play,
                                                 bool humanMeld, bool humanLayoff);
+    // The round-end sound: the round-complete sound the human's round
+    // earned, none at a game end (whose victory sound it plays itself) and
+    // none while the won flow runs silently.
+    KVT::Audio::KVTAudioHook* GetVictorySoundAudioHook() const;
+    // Plays the sound GetVictorySoundAudioHook chose, when it chose one.
+    void PlayVictorySound() override;
 
     // --- Analytics ---------------------------------------------------------------
     enum class RoundCompleteType : std::int32_t { LoseBig = 0, RoundCompleteNoWin = 1, Win = 2 };

@@ -1,6 +1,7 @@
-// The sounds the controller plays for turns, table plays and sorting: hooks
-// of the game's sound set by name, played through the audio manager. Without
-// an audio manager (or without the named hook) nothing plays.
+// The sounds the controller plays for turns, table plays, sorting and the
+// round's end: hooks of the game's sound set by name, played through the
+// audio manager. Without an audio manager (or without the named hook)
+// nothing plays.
 #include "content/audio/RummyAudioManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActions.h"
@@ -79,6 +80,30 @@ void RummyGameLogic::PlayLayoffOrMeldCardsHittingTableSound(
                                 : count >= 4 ? "opponentMeldOf4To5HitTableSounds"
                                              : "opponentMeldOf3HitTableSounds");
     }
+}
+
+KVT::Audio::KVTAudioHook* RummyGameLogic::GetVictorySoundAudioHook() const {
+    Audio::RummyAudioManager* audio = AudioManager();
+    if (runningSilentGameWon || audio == nullptr) return nullptr;
+    auto* hooks = audio->audioHooks();
+    if (IsGameCompleted()) {
+        // The game's end is heard once, here, with no round sound after it.
+        KVT::Audio::KVTAudioHookExtensions::PlayNullCheck(hooks->Hook("victorySound"));
+        return nullptr;
+    }
+    switch (GetHumanPlayerRoundCompleteType()) {
+        case RoundCompleteType::Win:
+            return hooks->Hook("goodRoundComplete");
+        case RoundCompleteType::LoseBig:
+            return hooks->Hook("loseBigRoundComplete");
+        case RoundCompleteType::RoundCompleteNoWin:
+            break;
+    }
+    return hooks->Hook("normalRoundComplete");
+}
+
+void RummyGameLogic::PlayVictorySound() {
+    KVT::Audio::KVTAudioHookExtensions::PlayNullCheck(GetVictorySoundAudioHook());
 }
 
 }  // namespace Rummy::Controller

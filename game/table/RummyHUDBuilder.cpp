@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "content/localization/KVTLocalization.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
@@ -134,6 +135,28 @@ RummyHUDExpandableContainer* MakeSeatContainer(Object& parent, const RummyHUDSty
     c.firstTurnIdleWiggle = RummyHUDSeatAnimations::MakeFirstTurnIdleWiggle();
     root.SetActive(false);
     return &c;
+}
+
+// The line over the table before the first round against the month's
+// special opponent, shown with its clip and sound by the deal's intro; its
+// clip leaves it faded out.
+void MakeSpecialOpponentIntroText(Object& hudObject, RummyHUDManager& hud) {
+    Object& intro =
+        Element(hudObject, "SpecialOpponentMatchIntroText", {0.1f, 0.56f}, {0.9f, 0.68f});
+    auto& group = intro.Add<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    group.SetAlpha(0.0f);
+    intro.Add<RummyAnimatedCanvasGroup>().group = &group;
+    Label& line = Text(intro, "Line", Color(1, 1, 1, 1));
+    line.SetText(KVT::Content::KVTLocalization::GetTranslatedValue(
+        KVT::Content::LocKey::TBX::TBX_NOTI_SO_ANNOUNCEMENT));
+    line.SetRaycastTarget(false);
+    auto& animation = intro.Add<Engine::Anim::ClipAnimationComponent>();
+    animation.playAutomatically = false;
+    animation.Player().SetDefaultClip(RummyHUDSeatAnimations::MakeSpecialOpponentIntroText());
+    intro.SetActive(false);
+    hud.specialOpponentMatchIntroTextGameObject = &intro;
+    hud.specialOpponentMatchIntroTextAnimation = &animation;
 }
 
 // The avatar item: the picture, the special opponent's outline, the rank, the name and
@@ -412,6 +435,8 @@ RummyHUDManager& RummyHUDBuilder::Create(Canvas& canvas, RummyPlayfield& table,
     versusLabel.SetText("VS");
     versusLabel.SetRaycastTarget(false);
     hud.vSText = &versusLabel;
+
+    MakeSpecialOpponentIntroText(hudObject, hud);
 
     Object& buttons = Fill(hudObject, "CardActionButtons");
     // The card action buttons' layer; their templates come from the screen

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace Rummy::Table {
@@ -37,6 +38,13 @@ bool RummyAnimatedImage::SetAnimatedFloat(AnimProperty property, float value) {
     Engine::Color c = i->GetColor();
     c.a = value;
     i->SetColor(c);
+    return true;
+}
+
+bool RummyAnimatedCanvasGroup::SetAnimatedFloat(AnimProperty property, float value) {
+    auto* g = group.Get();
+    if (!g || property != AnimProperty::Alpha) return false;
+    g->SetAlpha(value);
     return true;
 }
 
@@ -76,6 +84,15 @@ RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakeGameStartPulse() {
     clip->AddTrack(
         "", AnimProperty::LocalScale,
         FlatScale({{0.0f, 1.0f}, {0.2f, 1.3f}, {0.4f, 1.0f}, {0.6f, 1.3f}, {0.8f, 1.0f}}));
+    return clip;
+}
+
+RummyHUDSeatAnimations::Clip RummyHUDSeatAnimations::MakeSpecialOpponentIntroText() {
+    auto clip = std::make_shared<AnimationClip>("specialOpponentIntroText");
+    clip->AddTrack("", AnimProperty::LocalScale,
+                   FlatScale({{0.0f, 0.6f}, {0.25f, 1.1f}, {0.4f, 1.0f}, {1.8f, 1.0f}}));
+    clip->AddTrack("", AnimProperty::Alpha,
+                   {Curve({{0.0f, 0.0f}, {0.25f, 1.0f}, {1.4f, 1.0f}, {1.8f, 0.0f}})});
     return clip;
 }
 

@@ -2,7 +2,8 @@
 // The seat's clips, drawn in code (there is no animation art to load): the
 // highlight glow's three states (off, on with a pulse, on at once) on the
 // glow object "Highlight", and the emote indicator's game-start pulse and
-// idle wiggle on the indicator itself.
+// idle wiggle on the indicator itself; and the special opponent's intro
+// text.
 #include <memory>
 #include <string>
 
@@ -12,8 +13,9 @@
 #include "engine/core/Handle.h"
 
 namespace Engine::UI {
+class CanvasGroup;
 class Image;
-}
+}  // namespace Engine::UI
 
 namespace Rummy::Table {
 
@@ -24,6 +26,13 @@ public:
     bool SetAnimatedFloat(Engine::Anim::AnimProperty property, float value) override;
     bool SetAnimatedColor(Engine::Anim::AnimProperty property, Engine::Color value) override;
     Engine::Handle<Engine::UI::Image> image;
+};
+
+// Lets clips reach a canvas group's alpha.
+class RummyAnimatedCanvasGroup : public Engine::Component, public Engine::Anim::AnimatedProperties {
+public:
+    bool SetAnimatedFloat(Engine::Anim::AnimProperty property, float value) override;
+    Engine::Handle<Engine::UI::CanvasGroup> group;
 };
 
 struct RummyHUDSeatAnimations {
@@ -42,6 +51,10 @@ struct RummyHUDSeatAnimations {
     // The indicator rocks side to side and comes back to rest; at time 0 its
     // rest pose (upright, unscaled).
     static Clip MakeFirstTurnIdleWiggle();
+    // The special opponent's intro text (on its root's canvas group): it
+    // swells in, stays a moment and fades away, so nothing of it is left
+    // once the clip has played.
+    static Clip MakeSpecialOpponentIntroText();
 };
 
 }  // namespace Rummy::Table

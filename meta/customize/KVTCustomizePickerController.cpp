@@ -210,7 +210,7 @@ void KVTCustomizePickerController::OnTabChanged(int index) {
     if (currentlyDisplayedElement) LoadCurrentType(*currentlyDisplayedElement);
     PlaceArrows();
     if (auto* ui = KVTUIManager::instance(); ui && ui->playAudioHook)
-        ui->playAudioHook("buttonTapSound");
+        ui->playAudioHook("defaultButtonTapSound");
 }
 
 void KVTCustomizePickerController::OnItemSelected(KVTCustomizeItem& item) {

@@ -131,13 +131,13 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     // leagues' first-time info over the hub and the hub's Resume;
     // then Play again and the menu's leagues entry, whose forfeit question
     // the driver answers with its first button (No).
-    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(11.0, kLeaguesX, kLeaguesY)
-                          << PlayAppTest::ClickScript(13.0, kInfoCloseX, kInfoCloseY)
-                          << PlayAppTest::ClickScript(14.5, kResumeX, kResumeY)
-                          << PlayAppTest::ClickScript(16.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(17.0, kMenuX, kMenuY);
+    std::ofstream(script) << PlayAppTest::ClickScript(8.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(9.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(13.0, kLeaguesX, kLeaguesY)
+                          << PlayAppTest::ClickScript(15.0, kInfoCloseX, kInfoCloseY)
+                          << PlayAppTest::ClickScript(16.5, kResumeX, kResumeY)
+                          << PlayAppTest::ClickScript(18.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(19.0, kMenuX, kMenuY);
     auto shot = [&](const char* event) {
         return std::string(event) + ":" + (folder / (std::string(event) + ".png")).string();
     };
@@ -254,10 +254,10 @@ TEST(LeaguesInTheApp, AConfirmedForfeitOpensTheHubWhosePlayDealsTheRivalsItShows
     fs::remove_all(data);
     const fs::path script = folder / "clicks.txt";
     // The driver answers the forfeit question's Yes and plays from the hub.
-    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY);
+    std::ofstream(script) << PlayAppTest::ClickScript(8.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(9.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(13.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(14.0, kMenuX, kMenuY);
     auto shot = [&](const char* event, const char* file) {
         return std::string(event) + ":" + (folder / (std::string(file) + ".png")).string();
     };
@@ -409,10 +409,10 @@ TEST(LeaguesInTheApp, WithTheRelaxedModeThePlayMenuAddsTheRelaxedGameThatAsksNot
     const fs::path script = folder / "clicks.txt";
     // Play and the tutorial's new game; Play again over the leagues game and
     // the relaxed game's button.
-    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(12.5, kRelaxedX, kRelaxedY);
+    std::ofstream(script) << PlayAppTest::ClickScript(8.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(9.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(13.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(14.5, kRelaxedX, kRelaxedY);
     auto shot = [&](const char* event, const char* file) {
         return std::string(event) + ":" + (folder / (std::string(file) + ".png")).string();
     };
@@ -427,7 +427,7 @@ TEST(LeaguesInTheApp, WithTheRelaxedModeThePlayMenuAddsTheRelaxedGameThatAsksNot
                         "--app-time",     "2026-03-10T10:05",
                         "--input-script", script.string(),
                         "--frames",       "1500",
-                        "--screenshot",   "740:" + (folder / "relaxed-menu.png").string(),
+                        "--screenshot",   "860:" + (folder / "relaxed-menu.png").string(),
                         "--shot-at",      shot("versus", "versus-tutorial"),
                         "--shot-at",      shot("versus", "versus-left"),
                         "--shot-at",      shot("versus", "versus-relaxed")},

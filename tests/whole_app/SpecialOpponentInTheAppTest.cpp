@@ -5,7 +5,8 @@
 // interstitial; the driver plays it and starts each next game from the hub;
 // the hub announces the opponent, which joins the next game; the person loses
 // to it, the game results offer the rematch, a watched video pays it and the
-// rematch is dealt against the same opponent. A restart keeps tier, points,
+// rematch is dealt against the same opponent; each deal against it opens
+// with its intro text's sound. A restart keeps tier, points,
 // roster and the opponent's archive. Past the month's end the hub after the
 // next game changes the season and awards the month's badge, which the saves
 // then hold.
@@ -210,7 +211,7 @@ TEST(SpecialOpponentInTheApp,
     const auto march = run.Run(
         "march", "2026-03-20T10:00", UnixSeconds(2026, 3, 20, 10),
         {"--launch-url", link, "--auto-person-loses", "--auto-leagues-play", "--frames", "200000",
-         "--shot-at", run.Shot("special-opponent", "arrival.png"), "--shot-at",
+         "--report-sounds", "--shot-at", run.Shot("special-opponent", "arrival.png"), "--shot-at",
          run.Shot("rematch-offered", "rematch-offered.png"), "--shot-at",
          run.Shot("ad", "video.png"), "--shot-at", run.Shot("dealt-after-ad", "rematch.png")},
         std::chrono::seconds(280));
@@ -218,6 +219,23 @@ TEST(SpecialOpponentInTheApp,
     for (const char* event : {"special-opponent", "rematch-offered", "ad", "dealt-after-ad"})
         EXPECT_EQ(Count(march, std::string("rummy: layout ") + event + " "), 1) << event << "\n"
                                                                                 << all;
+    // The opponent's intro text opens each deal against it with its sound,
+    // after the shuffle and before the cards are dealt; the games before its
+    // arrival are dealt without it.
+    {
+        bool arrived = false, shuffled = false;
+        int intros = 0;
+        for (const std::string& line : march) {
+            arrived = arrived || line.rfind("rummy: layout special-opponent ", 0) == 0;
+            if (line.rfind("rummy: sound shuffleSound ", 0) == 0) shuffled = true;
+            if (line.rfind("rummy: sound dealSound ", 0) == 0) shuffled = false;
+            if (line.rfind("rummy: sound specialOpponentMatchInfoShow ", 0) != 0) continue;
+            ++intros;
+            EXPECT_TRUE(arrived) << "an intro before the opponent arrived";
+            EXPECT_TRUE(shuffled) << "an intro outside a deal's start";
+        }
+        EXPECT_GE(intros, 1) << all;
+    }
     // The announcement's popup was logged with the opponent's name.
     EXPECT_NE(run.Analytics().find("SO Announcement - Major Sequence"), std::string::npos);
 

@@ -1,6 +1,6 @@
 // The round's victory banner as it stands over the table, headless at
 // 1280x720: the person played by the app's driver goes Rummy on the
-// tutorial's scripted deal, and 25 seconds in the "Excellent!" banner is up.
+// tutorial's scripted deal, and 26 seconds in the "Excellent!" banner is up.
 // Its stars are five-pointed (the corners of a star's box show the felt,
 // its middle is gold) and its shine is a round glow (a point inside the
 // shine's square but outside its disc shows the felt as beside it). Before,
@@ -31,8 +31,8 @@ bool Alike(Color32 a, Color32 b) {
 
 TEST(VictoryBannerLook, StarsAreStarsAndTheShineIsRound) {
     const ShotFolder run("rummy-victory-banner-");
-    PlayAppTest::PlayTutorialScriptedDeal(run, {"--auto-person", "--frames", "1510"},
-                                          {"1500:banner"});
+    PlayAppTest::PlayTutorialScriptedDeal(run, {"--auto-person", "--frames", "1570"},
+                                          {"1560:banner"});
     auto shot = run.Shot("banner");
     ASSERT_TRUE(shot);
     // The upper left star: its middle, then its box's upper corners.

@@ -4,9 +4,23 @@
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentVersions.h"
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXSpecialOpponentAudioHooks.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace TBX::Leagues {
+
+namespace {
+
+// A sound of the special opponent's set; nothing without an audio manager
+// or a set that names it.
+void PlaySpecialOpponentSound(std::string_view name) {
+    auto* all = KVT::Audio::KVTCoreAudioHooks::instance();
+    auto* set = all ? all->GetSubHooks<KVT::Audio::TBXSpecialOpponentAudioHooks>() : nullptr;
+    KVT::Audio::KVTAudioHookExtensions::PlayNullCheck(set ? set->Hook(name) : nullptr);
+}
+
+}  // namespace
 
 bool TBXSpecialOpponentManager::AttemptToShowSpecialOpponentRewardsEarned(
     bool inEndgameFlow, std::function<void()> onFinishShowingRewards) {
@@ -65,9 +79,13 @@ bool TBXSpecialOpponentManager::AttemptToShowRewardsEarnedForAnyRetroactiveOppon
 bool TBXSpecialOpponentManager::ShowSpecialOpponentXPBoostRewarded(
     std::function<void()> argCallback, const std::string& alternateText) {
     auto* ui = UIManager();
-    const bool shown =
-        ui != nullptr && ui->ShowSpecialOpponentXPBoostEarnedPopup(
-                             std::move(argCallback), !needsToSeeBoostFTUE, alternateText);
+    const bool explains = needsToSeeBoostFTUE;
+    const bool shown = ui != nullptr && ui->ShowSpecialOpponentXPBoostEarnedPopup(
+                                            std::move(argCallback), !explains, alternateText);
+    if (shown) {
+        if (explains) PlaySpecialOpponentSound("boostFTUEPopupShown");
+        PlaySpecialOpponentSound("boostRewardReceived");
+    }
     // The introduction of the boost shows once per account.
     needsToSeeBoostFTUE = false;
     return shown;

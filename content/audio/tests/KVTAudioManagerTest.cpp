@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/audio/KVTAudioHookNames.h"
@@ -61,6 +63,30 @@ TEST_F(AudioManagerTest, SilentCasesCallTheCompletionAtOnceAndMakeNoRequest) {
     EXPECT_EQ(KVTAudioHookExtensions::PlayNullCheck(nullptr, [&] { ++calls; }), nullptr);
     EXPECT_EQ(calls, 3) << "the missing hook calls nothing";
     EXPECT_TRUE(backend->Played().empty());
+}
+
+// The listener hears each hook by the name its data gives, as it starts:
+// a delayed request when its delay is over, a silent one never.
+TEST_F(AudioManagerTest, TheListenerHearsEachHookByItsNameAsItStarts) {
+    RummyAudioHooks hooks;
+    std::string error;
+    ASSERT_TRUE(hooks.Load(R"({"framework": {"windowInSound": {"clips": ["chime_1.wav"]}},
+                              "cardGame": {}, "game": {"hintReminderSounds":
+                              {"clips": ["chime_1.wav", "chime_2.wav"]}}, "scoring": {}})",
+                           kSfx, error))
+        << error;
+    for (KVTAudioHook* hook : hooks.Hooks("hintReminderSounds"))
+        EXPECT_EQ(hook->name(), "hintReminderSounds");
+    std::vector<std::string> heard;
+    manager->onHookStarted = [&](const KVTAudioHook& hook) { heard.push_back(hook.name()); };
+    hooks.Hook("windowInSound")->Play();
+    hooks.Hooks("hintReminderSounds")[1]->Play({}, 0.5f);
+    EXPECT_EQ(heard, std::vector<std::string>{"windowInSound"});
+    Frames(0.6f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"windowInSound", "hintReminderSounds"}));
+    manager->SetAudioSetting(false);
+    hooks.Hook("windowInSound")->Play();
+    EXPECT_EQ(heard.size(), 2u) << "a hook that stays silent is not heard";
 }
 
 TEST_F(AudioManagerTest, ReducedAudioPlaysTheQuieterClip) {

@@ -92,7 +92,9 @@ void RummyHintManager::OnAppUserStartsTakingInput(int phaseIndex) {
     ClearHints(true,
                phaseIndex == RummyModelRound::kDrawPhaseIndex && !IsSettingsSituationHintShowing());
     TryShowFTUEHintForAppUserTurn(gameLogic_.GetAppUserIndex(), phaseIndex);
-    TryShowPotentialMeldHighlighting();
+    // The leagues' introduction deal calls out the cards that would meld.
+    if (TryShowPotentialMeldHighlighting() && gameLogic_.IsLeaguesFTUEDeal())
+        gameLogic_.PlaySoundHook("ftuePotentialMeldSound");
     ScheduleAutoHints();
 }
 

@@ -3,7 +3,11 @@
 // timing, the idle-hint delay and the banter settings hint.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/Material.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -515,6 +521,51 @@ TEST_F(Hints, TheJokerInHandGlowsWithItsMeldOrAlone) {
         EXPECT_EQ(view.glows - before, glowing);
         EXPECT_EQ(view.texts.size(), texts);
     }
+}
+
+// The person's turn begins with the discard-pile top melding with hand
+// cards: they glow, and only in the leagues' introduction deal with the
+// call-out sound.
+TEST_F(Hints, TheLeaguesIntroductionDealCallsOutTheCardsThatWouldMeld) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("rummy-hint-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "potential.wav").put('\0');
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->Load(R"({"framework": {}, "cardGame": {}, "scoring": {},
+        "game": {"ftuePotentialMeldSound": {"clips": ["potential.wav"]}}})",
+                            folder.string(), error))
+        << error;
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    const auto* backend = silent.get();
+    Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
+    // This deal's discard-pile top melds with the person's first hand.
+    RummyHintManager& h = AttachToDealtGame(5);
+    auto* round = h.gameLogic().activeGameModel().currentRound();
+    ASSERT_NE(round, nullptr);
+    ASSERT_NE(h.gameLogic().currDeal(), nullptr);
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+    struct Case {
+        bool introductionDeal, highlighting;
+        std::size_t sounds;
+    };
+    const Case cases[] = {
+        {true, true, 1},   // called out
+        {false, true, 0},  // glows, silently, outside the introduction
+        {true, false, 0},  // the setting keeps the glow and its sound off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.introductionDeal ? "introduction" : "other deal") +
+                     (c.highlighting ? "" : ", no highlighting"));
+        h.gameLogic().currDeal()->isLeaguesFTUEDeal = c.introductionDeal;
+        h.meldHighlightEnabled = c.highlighting;
+        const std::size_t before = backend->Played().size();
+        h.OnAppUserStartsTakingInput(Rummy::Model::RummyModelRound::kDrawPhaseIndex);
+        EXPECT_EQ(backend->Played().size() - before, c.sounds);
+        EXPECT_EQ(h.potentialMeldCards.Count() > 0, c.highlighting);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Hints, TheOwnDrawHasNoHintAndTheSituationSlotAnswersWhetherItIsFree) {

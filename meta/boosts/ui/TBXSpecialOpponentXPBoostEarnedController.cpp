@@ -147,6 +147,10 @@ void TBXSpecialOpponentXPBoostEarnedController::Populate(
     std::function<void()> onComplete, bool argSkipToAnimation,
     const std::optional<std::string>& alternateText) {
     skipToAnimation = argSkipToAnimation;
+    // A popup given no table of its own plays through the app's.
+    if (auto* registered = TBXISpecialOpponentAudioHooks::instance())
+        for (auto* e : instancedLayouts)
+            if (e->audioHooks == nullptr) e->audioHooks = registered;
     Engine::Handle<TBXSpecialOpponentXPBoostEarnedController> self(this);
     // One completion for the popup, whichever layout flies its badge.
     auto shared = std::make_shared<std::function<void()>>(std::move(onComplete));

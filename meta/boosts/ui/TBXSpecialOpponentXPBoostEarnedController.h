@@ -69,7 +69,9 @@ public:
     // onComplete runs once the badge has reached the XP bar.
     void Populate(std::function<void()> onComplete, bool argSkipToAnimation,
                   const std::optional<std::string>& alternateText);
-    // The special opponent's sounds; none plays without them.
+    // The special opponent's sounds; a popup populated without them takes
+    // the registered table (TBXISpecialOpponentAudioHooks::instance()), and
+    // none plays when there is none.
     void SetAudioHooks(TBXISpecialOpponentAudioHooks* hooks);
 
     void ViewWillBeShown() override {}

@@ -133,7 +133,7 @@ struct PickerFixture : ShellFixture {
         shell->loadingIndicator =
             &world.CreateObject("Loading", *canvasObject).Add<KVTLoadingIndicator>();
         shell->playAudioHook = [this](std::string_view hook) {
-            if (hook == "buttonTapSound") ++taps;
+            if (hook == "defaultButtonTapSound") ++taps;
         };
     }
     KVTCustomizePickerController* Open(Type type) {

@@ -142,7 +142,7 @@ public:
     virtual void OnCloseButtonPressed();
     virtual void OnNextButtonPressed();
     virtual void OnPreviousButtonPressed();
-    virtual std::string GetArrowButtonPressedAudio() const { return "buttonTapSound"; }
+    virtual std::string GetArrowButtonPressedAudio() const { return "defaultButtonTapSound"; }
 
     bool HandleBackButtonPressed() override;
     KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }

@@ -90,7 +90,7 @@ TEST(PaginatedPopup, OnePagePerPressWhileTheNewPageFadesIn) {
     EXPECT_EQ(fx.Shown().pageCount->GetText(), "2 of 3");
     // The layout not on screen switched at once.
     for (auto* e : fx.popup->GetInstancedLayouts()) EXPECT_EQ(e->GetCurrentPageIndex(), 1);
-    EXPECT_EQ(fx.journal, std::vector<std::string>{"buttonTapSound"});
+    EXPECT_EQ(fx.journal, std::vector<std::string>{"defaultButtonTapSound"});
 }
 
 TEST(PaginatedPopup, OnePagePerDrag) {

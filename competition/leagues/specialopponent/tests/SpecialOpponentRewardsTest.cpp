@@ -1,7 +1,14 @@
 // The special opponent's rewards: granting the next one with its popup, the
 // XP boost's introduction, failures that must not block, and the rewards
 // owed for earlier opponents.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
 
 namespace SpecialOpponentTest {
 namespace {
@@ -52,6 +59,58 @@ TEST_F(Rewards, OneRewardIsGrantedPerCallWithItsPopup) {
     EXPECT_EQ(Active().totalConsumablesGranted, 2);
     EXPECT_EQ(finished, 3);
     EXPECT_FALSE(ShowRewards(false));
+}
+
+// The XP boost's popup opens with the reward's sound, and the introduction's
+// sound before it while the introduction is still to be seen; a popup that
+// cannot be made is not heard.
+TEST_F(Rewards, AnXPBoostPopupIsHeardWithItsIntroductionOnlyTheFirstTime) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("rummy-so-boost-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string set;
+    for (const char* hook : {"boostFTUEPopupShown", "boostRewardReceived"}) {
+        std::ofstream(folder / (std::string(hook) + ".wav")).put('\0');
+        set += std::string(set.empty() ? "" : ",") + '"' + hook + R"(": {"clips": [")" + hook +
+               R"(.wav"]})";
+    }
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->Load(R"({"framework": {}, "cardGame": {}, "game": {}, "scoring": {},
+                                "specialOpponent": {)" +
+                                set + "}}",
+                            folder.string(), error))
+        << error;
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto* backend = silent.get();
+    Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
+    auto heard = [&] {
+        std::vector<std::string> names;
+        for (const auto& p : backend->Played())
+            names.push_back(std::filesystem::path(p.path).stem().string());
+        return names;
+    };
+    struct Case {
+        bool introduction, popupMade;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {true, true, {"boostFTUEPopupShown", "boostRewardReceived"}},
+        {false, true, {"boostRewardReceived"}},
+        {true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.introduction ? "introduction" : "seen") +
+                     (c.popupMade ? ", made" : ", not made"));
+        const auto before = backend->Played().size();
+        special().needsToSeeBoostFTUE = c.introduction;
+        ui().canMakeBoostPopup = c.popupMade;
+        special().ShowSpecialOpponentXPBoostRewarded([] {}, "");
+        auto all = heard();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+                  c.sounds);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Rewards, AFailedUnlockClearsThePendingFlagAndBlocksNoLaterReward) {

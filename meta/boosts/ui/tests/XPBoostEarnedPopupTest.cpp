@@ -69,12 +69,14 @@ struct PopupFixture : ShellTest::ShellFixture {
         shell->progressionBarController = &bar;
     }
     ~PopupFixture() { shell->progressionBarController = nullptr; }
+    // With giveSounds false the popup is handed no sound table of its own.
     TBXSpecialOpponentXPBoostEarnedController* Show(bool skip, int* completions,
-                                                    std::optional<std::string> text = {}) {
+                                                    std::optional<std::string> text = {},
+                                                    bool giveSounds = true) {
         auto* popup = KVT::UI::InstantiateMultiLayoutUI<TBXSpecialOpponentXPBoostEarnedController>(
             *shell, world, "boosts/TBXSpecialOpponentXPBoostEarned");
         if (!popup) return nullptr;
-        popup->SetAudioHooks(&sounds);
+        if (giveSounds) popup->SetAudioHooks(&sounds);
         popup->Populate(
             [this, completions] {
                 ++*completions;
@@ -143,6 +145,24 @@ TEST(XPBoostEarnedPopup, LaterOnesFlyAtOnceAndTheBackKeyCloses) {
     EXPECT_TRUE(again->HandleBackButtonPressed());
     fx.Run(3.0f);
     EXPECT_EQ(second, 1);
+}
+
+// The app registers its sound table once (the fixture's is the first made);
+// a popup shown without one of its own plays through it.
+TEST(XPBoostEarnedPopup, APopupGivenNoSoundsPlaysThroughTheRegisteredTable) {
+    PopupFixture fx;
+    ASSERT_EQ(TBXISpecialOpponentAudioHooks::instance(), &fx.sounds);
+    int completions = 0;
+    auto* popup = fx.Show(false, &completions, {}, /*giveSounds=*/false);
+    ASSERT_NE(popup, nullptr);
+    fx.Settle();
+    popup->currentlyDisplayedElement->closeButton->onClick.Invoke();
+    fx.Run(3.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(fx.journal,
+              (std::vector<std::string>{"bar shown, touchable", "boostFTUEPopupContinue",
+                                        "boostRewardAnimationStartMovement", "bar hidden",
+                                        "boostRewardAnimationReachBar", "complete"}));
 }
 
 TEST(XPBoostEarnedPopup, WithoutACoinTheCompletionStillRunsOnce) {
