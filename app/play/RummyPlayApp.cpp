@@ -634,6 +634,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!play.autoPerson)
         manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
             assets / "theme_events" / "seasons.json");
+    // A start with no game in progress offers the play menu first.
+    manager.canShowPlayMenuOnStartUpWhenNoDealInProgress = true;
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     Libraries::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());

@@ -255,6 +255,10 @@ RummyPlaySession::~RummyPlaySession() {
     parts_.manager.onFirstUpdateDone = {};
 }
 
+bool RummyPlaySession::GameChosen() const {
+    return play_.seed || play_.players || play_.targetScore;
+}
+
 void RummyPlaySession::ApplyGameChoicesOnce() {
     if (std::exchange(choicesApplied_, true)) return;
     ApplyGameChoices(play_, parts_.manager, parts_.table.logic());
@@ -461,12 +465,18 @@ void RummyPlaySession::Frame() {
             // The leagues owe their first starting deal: the how-to-play
             // pages come first, and closing them deals it.
             Say("new game (leagues tutorial)");
-        } else if (parts_.menus.DealTutorialOnFirstStart(play_.seed || play_.players ||
-                                                         play_.targetScore)) {
+        } else if (parts_.menus.DealTutorialOnFirstStart(GameChosen())) {
             Say("new game (tutorial)");
-        } else {
+        } else if (manager.isFreshInstall() || GameChosen()) {
+            // A first start, or a start whose command line chose the new
+            // game's seed, seats or target, deals that game.
             logic.DealNewGame();
             Say("new game");
+        } else {
+            // A returning player whose last game ended: the table stays
+            // empty and the start-up prompts offer the play menu, so the
+            // next game is the one the person picks there.
+            Say("no game in progress");
         }
     }
     results.Update();

@@ -101,6 +101,8 @@ private:
     const RummyPlayWatch* watch_;
     std::vector<RummyPlayOptions::EventShot> eventShots_;
     bool started_ = false;
+    // The command line chose the new game's seed, seats or target.
+    bool GameChosen() const;
     void ApplyGameChoicesOnce();
     bool choicesApplied_ = false;
     bool gameOverSaid_ = false;

@@ -1,0 +1,91 @@
+// A leagues player after the leagues' tutorial game, in the real executable,
+// headless at 1280x720 from a fresh data folder: the driver plays the
+// tutorial to its end, then the app starts again on a later day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/ShotFolder.h"
+
+namespace fs = std::filesystem;
+using PlayAppTest::PlayAppProcess;
+
+namespace {
+
+// Window pixels (origin bottom left): the play menu's "Start a New Game"
+// under its cross-promotion row, and the hub's Play.
+constexpr int kNewGameX = 640, kNewGameY = 392;
+constexpr int kHubPlayX = 1017, kHubPlayY = 93;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+// One start of the app with the leagues on; its output lines.
+std::vector<std::string> RunApp(const fs::path& folder, const std::string& name,
+                                std::vector<std::string> arguments) {
+    std::vector<std::string> args{"--headless", "--size", "1280x720", "--data-dir",
+                                  (folder / "data").string()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    PlayAppProcess app(args, (folder / (name + "-stderr.txt")).string(), false,
+                       /*leagues=*/true);
+    app.ReadUntil({}, std::chrono::seconds(200));
+    EXPECT_EQ(app.Wait(), 0) << name;
+    return app.lines();
+}
+
+// The first start: the driver plays the tutorial game to its end and leaves
+// its results for the hub.
+std::vector<std::string> PlayTheTutorial(const fs::path& folder, const char* driver) {
+    return RunApp(folder, "tutorial",
+                  {driver, "--seed", "5", "--players", "2", "--target-score", "20", "--bot-delay",
+                   "0.05", "--app-time", "2026-03-10T10:00", "--frames", "40000", "--shot-at",
+                   "leagues-hub-end:" + (folder / "hub-end.png").string()});
+}
+
+// A returning leagues player whose last game ended finds no game dealt: the
+// play menu comes up over the empty table, and the game the person picks
+// there (the menu's new game, the hub's Play) is a leagues game.
+TEST(LeaguesAfterTheTutorial, AReturningPlayerIsDealtNothingUntilTheyPickTheLeaguesGame) {
+    ShotFolder shots("rummy-leagues-return-");
+    const fs::path& folder = shots.path();
+    const auto first = PlayTheTutorial(folder, "--auto-person");
+    ASSERT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& l) {
+        return l.rfind("rummy: layout leagues-hub-end", 0) == 0;
+    })) << Joined(first);
+
+    // The next day, without a game chosen on the command line: the menu's
+    // new game at 4 s opens the hub, whose Play at 7 s deals.
+    const fs::path script = folder / "clicks.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(4.0, kNewGameX, kNewGameY)
+                          << PlayAppTest::ClickScript(7.0, kHubPlayX, kHubPlayY);
+    const auto next = RunApp(folder, "next-day",
+                             {"--auto-person", "--bot-delay", "0.05", "--app-time",
+                              "2026-03-11T10:00", "--input-script", script.string(), "--frames",
+                              "3000", "--shot-at", "versus:" + (folder / "versus.png").string()});
+    const std::string all = Joined(next);
+    EXPECT_EQ(all.find("rummy: new game"), std::string::npos) << all;
+    EXPECT_EQ(all.find("rummy: resumed"), std::string::npos) << all;
+    EXPECT_NE(all.find("rummy: no game in progress"), std::string::npos) << all;
+    const auto menu = all.find("rummy: play menu: RandomDeal 'Start a New Game'");
+    ASSERT_NE(menu, std::string::npos) << all;
+    // Nothing to give up on the way to the leagues.
+    EXPECT_EQ(all.find("rummy: message box: Forfeit"), std::string::npos) << all;
+    // The game dealt is a leagues game (its rivals are named) and came
+    // after the menu.
+    const auto dealt = all.find("rummy: seats versus ");
+    ASSERT_NE(dealt, std::string::npos) << all;
+    EXPECT_GT(dealt, menu);
+    const std::string line = all.substr(dealt, all.find('\n', dealt) - dealt);
+    EXPECT_NE(line.find(" rivals "), std::string::npos) << line;
+}
+
+}  // namespace
