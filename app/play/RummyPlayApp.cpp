@@ -56,6 +56,7 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayWorld.h"
+#include "app/play/RummyStartGame.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -424,8 +425,12 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             KVT::UI::KVTCustomizeMode::HolidayTheme, backgroundId, face ? face->UniqueId : 0,
             cardBackId, [closed] { (*closed)(true); }, [closed] { (*closed)(false); });
     };
+    // The start-up play menu comes up when the start finds no game to go
+    // on with (a game between two rounds or the leagues' first deal count).
     manager.isGameInProgress = [&manager] {
-        return manager.gameLogic && manager.gameLogic->IsGameInProgress();
+        const auto* logic = dynamic_cast<const Controller::RummyGameLogic*>(manager.gameLogic);
+        return logic ? StartFindsAGame(*logic)
+                     : manager.gameLogic && manager.gameLogic->IsGameInProgress();
     };
 }
 // The UI manager's share of the game manager's steps: its toolbar at the
