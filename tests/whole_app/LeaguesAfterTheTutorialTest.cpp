@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace {
 // under its cross-promotion row, and the hub's Play.
 constexpr int kNewGameX = 640, kNewGameY = 392;
 constexpr int kHubPlayX = 1017, kHubPlayY = 93;
+// The play menu's Close, the header's settings and the settings' Stats row.
+constexpr int kMenuCloseX = 640, kMenuCloseY = 185;
+constexpr int kSettingsX = 39, kSettingsY = 687, kStatsX = 200, kStatsY = 357;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -86,6 +90,49 @@ TEST(LeaguesAfterTheTutorial, AReturningPlayerIsDealtNothingUntilTheyPickTheLeag
     EXPECT_GT(dealt, menu);
     const std::string line = all.substr(dealt, all.find('\n', dealt) - dealt);
     EXPECT_NE(line.find(" rivals "), std::string::npos) << line;
+}
+
+// The statistics count the leagues game: Settings > Stats lists the Leagues
+// section with the tutorial's game and its tier points, and the Leveling
+// section with the level and XP the game brought.
+TEST(LeaguesAfterTheTutorial, TheStatisticsListTheLeaguesGameAndTheLevelItBrought) {
+    ShotFolder shots("rummy-leagues-stats-");
+    const fs::path& folder = shots.path();
+    const auto first = PlayTheTutorial(folder, "--auto-person");
+    std::smatch over;
+    const std::string played = Joined(first);
+    ASSERT_TRUE(std::regex_search(played, over, std::regex(R"(game over: winner seat (\d+))")))
+        << played;
+    const bool won = over[1] == "0";
+
+    const fs::path script = folder / "clicks.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(3.0, kMenuCloseX, kMenuCloseY)
+                          << PlayAppTest::ClickScript(4.0, kSettingsX, kSettingsY)
+                          << PlayAppTest::ClickScript(5.0, kStatsX, kStatsY);
+    const auto next = RunApp(
+        folder, "stats",
+        {"--auto-person", "--app-time", "2026-03-10T12:00", "--input-script", script.string(),
+         "--frames", "500", "--screenshot", "480:" + (folder / "statistics.png").string()});
+    const std::string all = Joined(next);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        all, m,
+        std::regex(R"(statistics: .*\| Leagues \| Total Tier Points \| (\d+) \| Games Won \| )"
+                   R"((\d+) \(\d+%\) \| Games Lost \| (\d+) \| Rounds Completed \| (\d+))")))
+        << all;
+    EXPECT_EQ(m[2], won ? "1" : "0") << m[0];
+    EXPECT_EQ(m[3], won ? "0" : "1") << m[0];
+    EXPECT_GT(std::stoi(m[4]), 0) << m[0];
+    // The same day: the tier points are the game's own.
+    EXPECT_GT(std::stoi(m[1]), 0) << m[0];
+    ASSERT_TRUE(std::regex_search(
+        all, m,
+        std::regex(R"(\| Levels \| Level \| (\d+) \| XP earned in all \| (\d+) \| XP to the )"
+                   R"(next level \| (\d+))")))
+        << all;
+    EXPECT_GE(std::stoi(m[1]), 2) << m[0];
+    EXPECT_GT(std::stoi(m[2]), 0) << m[0];
+    EXPECT_GT(std::stoi(m[3]), 0) << m[0];
 }
 
 }  // namespace
