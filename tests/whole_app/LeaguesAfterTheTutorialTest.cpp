@@ -52,6 +52,7 @@ std::vector<std::string> PlayTheTutorial(const fs::path& folder, const char* dri
     return RunApp(folder, "tutorial",
                   {driver, "--seed", "5", "--players", "2", "--target-score", "20", "--bot-delay",
                    "0.05", "--app-time", "2026-03-10T10:00", "--frames", "40000", "--shot-at",
+                   "game-results:" + (folder / "results.png").string(), "--shot-at",
                    "leagues-hub-end:" + (folder / "hub-end.png").string()});
 }
 

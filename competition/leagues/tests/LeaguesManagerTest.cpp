@@ -67,6 +67,36 @@ TEST_F(Leagues, QueriesClampAStoredTierPastTheLadder) {
     EXPECT_EQ(m->GetPlayersTotalTierPoints(), highest);
 }
 
+// The hub's line about the next tier tells the points the person still
+// needs, never fewer than none, and at the top tier that there is none.
+TEST_F(Leagues, TheNextTierLineTellsThePointsStillNeeded) {
+    struct Case {
+        int tier, threshold, points;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, 450, 210, "240 points to the next tier"},
+        {1, 450, 0, "450 points to the next tier"},
+        {1, 450, 449, "1 point to the next tier"},
+        {1, 450, 450, "0 points to the next tier"},
+        {1, 450, 600, "0 points to the next tier"},
+        {1, 2500, 210, "2,290 points to the next tier"},
+        {2, 300, 100, "You are at the top of the leagues"},
+    };
+    for (const auto& c : cases) {
+        auto m = Make(Ladder("AAB"));
+        m->leaguesConfiguration.hubNextTierRequiredPointsText =
+            "{0:plural:one=# point|other=# points} to the next tier";
+        m->leaguesConfiguration.hubNextTierFinalTierText = "You are at the top of the leagues";
+        m->SetHumanPlayerCurrentLeagueTier(c.tier);
+        m->leaguesConfiguration._baseTierDefinitions[c.tier]->_pointsToCompleteTier = c.threshold;
+        const_cast<TBX::Leagues::TBXLeaguesParticipantData&>(*m->GetHumanPlayerParticipantData())
+            .currentPoints = c.points;
+        EXPECT_EQ(m->GetProgressForNextTierFormattedText(), c.line)
+            << "tier " << c.tier << ", " << c.points << " of " << c.threshold;
+    }
+}
+
 TEST_F(Leagues, AGamesRankingFavoursTheUserOnTiesAndSeatOrderAmongRivals) {
     auto m = Make(Ladder("AB"));
     const auto& seats = m->GetActiveLeaguesPlayersInCurrentGame();
