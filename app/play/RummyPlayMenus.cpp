@@ -59,8 +59,16 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.updateTutorialDealToExitTutorial = [&logic](bool completed) {
         logic.UpdateTutorialDealToExitTutorial(completed);
     };
-    // The game given up counts as lost before the table is emptied.
-    s.cleanupGameToEmptyState = [&logic] { logic.OnGameForfeited(); };
+    // The game given up counts as lost before the table is emptied; the
+    // tutorial left by the menu's new game counts nothing (its deal is left
+    // and the tutorial counted as done, as its skipping is logged).
+    s.cleanupGameToEmptyState = [&logic] {
+        if (logic.IsTutorialDeal()) {
+            logic.CleanupGameToEmptyState();
+        } else {
+            logic.OnGameForfeited();
+        }
+    };
     // The menu's new game: with the leagues, new next-game opponents and a
     // leagues game the leagues manager starts; without them the controller
     // deals a relaxed game itself, with the number of players the settings

@@ -1,6 +1,7 @@
 // A leagues player after the leagues' tutorial game, in the real executable,
 // headless at 1280x720 from a fresh data folder: the driver plays the
-// tutorial to its end, then the app starts again on a later day.
+// tutorial to its end, then the app starts again on a later day; or the
+// person leaves the tutorial from the play menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/storage/KVTStorageManager.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
 
@@ -25,6 +28,8 @@ constexpr int kNewGameX = 640, kNewGameY = 392;
 constexpr int kHubPlayX = 1017, kHubPlayY = 93;
 // The play menu's Close, the header's settings and the settings' Stats row.
 constexpr int kMenuCloseX = 640, kMenuCloseY = 185;
+// The toolbar's Play and the tutorial's menu with its single new game.
+constexpr int kPlayX = 640, kPlayY = 48, kTutorialNewGameX = 640, kTutorialNewGameY = 478;
 constexpr int kSettingsX = 39, kSettingsY = 687, kStatsX = 200, kStatsY = 357;
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -134,6 +139,39 @@ TEST(LeaguesAfterTheTutorial, TheStatisticsListTheLeaguesGameAndTheLevelItBrough
     EXPECT_GE(std::stoi(m[1]), 2) << m[0];
     EXPECT_GT(std::stoi(m[2]), 0) << m[0];
     EXPECT_GT(std::stoi(m[3]), 0) << m[0];
+}
+
+// The tutorial's menu offers a single new game: taking it leaves the tutorial
+// for a leagues game, asking nothing and counting nothing; the tutorial is
+// neither a game won nor a game lost.
+TEST(LeaguesAfterTheTutorial, LeavingTheTutorialFromThePlayMenuCountsNoLostGame) {
+    ShotFolder shots("rummy-leagues-leave-");
+    const fs::path& folder = shots.path();
+    const fs::path script = folder / "clicks.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(8.0, kTutorialNewGameX, kTutorialNewGameY);
+    const auto lines =
+        RunApp(folder, "leave",
+               {"--auto-person", "--seed", "5", "--players", "2", "--bot-delay", "0.05",
+                "--app-time", "2026-03-10T10:00", "--input-script", script.string(), "--frames",
+                "4000", "--shot-at", "versus:" + (folder / "tutorial.png").string(), "--shot-at",
+                "versus:" + (folder / "leagues.png").string()});
+    const std::string all = Joined(lines);
+    EXPECT_NE(all.find("rummy: play menu: NumberedDeal 'Start a New Game'"), std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("rummy: message box:"), std::string::npos) << all;
+    // Both games were dealt: the tutorial's and the leagues game after it.
+    std::size_t intros = 0;
+    for (auto at = all.find("rummy: layout versus "); at != std::string::npos;
+         at = all.find("rummy: layout versus ", at + 1))
+        ++intros;
+    ASSERT_EQ(intros, 2u) << all;
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(folder / "data"));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader((folder / "data").string());
+    EXPECT_EQ(reader.GetInt("NumGamesEverLost", -1), 0);
+    EXPECT_EQ(reader.GetInt("NumGamesEverWon", -1), 0);
+    EXPECT_TRUE(reader.GetBool("LeaguesHasCompletedTutorialGame", false));
 }
 
 }  // namespace
