@@ -59,6 +59,7 @@
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayUIHooks.h"
 #include "app/play/RummyPlayWorld.h"
+#include "app/play/RummyStartGame.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -428,8 +429,12 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
             KVT::UI::KVTCustomizeMode::HolidayTheme, backgroundId, face ? face->UniqueId : 0,
             cardBackId, [closed] { (*closed)(true); }, [closed] { (*closed)(false); });
     };
+    // The start-up play menu comes up when the start finds no game to go
+    // on with (a game between two rounds or the leagues' first deal count).
     manager.isGameInProgress = [&manager] {
-        return manager.gameLogic && manager.gameLogic->IsGameInProgress();
+        const auto* logic = dynamic_cast<const Controller::RummyGameLogic*>(manager.gameLogic);
+        return logic ? StartFindsAGame(*logic)
+                     : manager.gameLogic && manager.gameLogic->IsGameInProgress();
     };
 }
 // The UI manager's share of the game manager's steps: its toolbar at the
@@ -638,6 +643,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!play.autoPerson)
         manager.themeEventSpecifications = KVT::Common::KVTThemeEventSpecifications::LoadFromFile(
             assets / "theme_events" / "seasons.json");
+    // A start with no game in progress offers the play menu first.
+    manager.canShowPlayMenuOnStartUpWhenNoDealInProgress = true;
     // The app's name for the maker's event service, on every platform.
     manager.qvesApplicationName.platformSchemeStrings.front().value = "Rummy";
     Libraries::FirebaseRemoteConfig::SetInstance(manager.firebaseRemoteConfig.get());

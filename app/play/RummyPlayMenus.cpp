@@ -11,9 +11,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "ui/menus/KVTUIMenusTypes.h"
@@ -58,8 +60,16 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.updateTutorialDealToExitTutorial = [&logic](bool completed) {
         logic.UpdateTutorialDealToExitTutorial(completed);
     };
-    // The game given up counts as lost before the table is emptied.
-    s.cleanupGameToEmptyState = [&logic] { logic.OnGameForfeited(); };
+    // The game given up counts as lost before the table is emptied; the
+    // tutorial left by the menu's new game counts nothing (its deal is left
+    // and the tutorial counted as done, as its skipping is logged).
+    s.cleanupGameToEmptyState = [&logic] {
+        if (logic.IsTutorialDeal()) {
+            logic.CleanupGameToEmptyState();
+        } else {
+            logic.OnGameForfeited();
+        }
+    };
     // The menu's new game: with the leagues, new next-game opponents and a
     // leagues game the leagues manager starts; without them the controller
     // deals a relaxed game itself, with the number of players the settings
@@ -140,9 +150,33 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     return s;
 }
 
-// The statistics screen's collapsed sections are user settings.
+// The statistics screen's collapsed sections are user settings; its Leagues
+// and Leveling sections list while those features are on, with the
+// leagues' tier points and the player's level and XP.
 Stats::RummyStatisticsServices StatisticsServices(RummyAppUserSettings& settings) {
     Stats::RummyStatisticsServices s;
+    using TBX::Leagues::TBXILeaguesManager;
+    s.leaguesEnabled = [] { return TBXILeaguesManager::IsLeaguesEnabled(); };
+    s.onlineEnabled = [] { return TBX::Online::TBXIOnlineGameManager::IsOnlineEnabled(); };
+    s.totalTierPoints = []() -> std::int64_t {
+        const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+        return leagues ? leagues->GetPlayersTotalTierPoints() : 0;
+    };
+    using KVT::Common::KVTIProgressionManager;
+    s.progressionEnabled = [] { return KVTIProgressionManager::IsProgressionEnabled(); };
+    s.playerLevel = []() -> std::int32_t {
+        const auto* progression = KVTIProgressionManager::instance();
+        return progression ? static_cast<std::int32_t>(progression->GetPlayerLevel()) : 0;
+    };
+    s.totalXp = []() -> std::int64_t {
+        const auto* progression = KVTIProgressionManager::instance();
+        return progression ? static_cast<std::int64_t>(progression->GetTotalPlayerExp()) : 0;
+    };
+    s.xpToNextLevel = []() -> std::int64_t {
+        const auto* progression = dynamic_cast<const KVT::Progression::KVTProgressionManager*>(
+            KVTIProgressionManager::instance());
+        return progression ? progression->GetRemainingExpThresholdForNextPlayerLevel() : 0;
+    };
     auto flag = [&settings](std::string_view key) -> bool* {
         if (key == "statisticsNormalModeHeaderCollapsed")
             return &settings.statisticsNormalModeHeaderCollapsed;

@@ -204,6 +204,19 @@ std::string RummyPlayResults::ReadingScreenText() const {
     return text(shown->titleLabel.Get()) + " | " + body.substr(0, body.find('\n'));
 }
 
+std::string RummyPlayResults::StatisticsScreenText() const {
+    const auto* menu = ui_.statisticsMenu;
+    if (menu == nullptr || ui_.IsViewAnimating() || ui_.GetTopDisplayedView() != menu ||
+        ui_.IsDismissing(menu))
+        return {};
+    std::vector<Engine::UI::Label*> labels;
+    menu->GetObject().CollectInChildren(labels);
+    std::string line;
+    for (const auto* label : labels)
+        if (!label->GetText().empty()) line += (line.empty() ? "" : " | ") + label->GetText();
+    return line;
+}
+
 bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {
     if (ui_.IsViewAnimating()) return false;
     const auto* hub =

@@ -56,6 +56,9 @@ public:
     // helpdesk's FAQ) says: its title and the text's first line, joined by
     // " | "; empty without one.
     std::string ReadingScreenText() const;
+    // The statistics screen's rows as they read, once it is on top and
+    // still: every shown text in order, joined by " | "; empty otherwise.
+    std::string StatisticsScreenText() const;
     // The centre of the discard warning's "Discard It" button when that box is
     // on top. The box is known by its button's localization key, not by its
     // title, which may change.

@@ -18,6 +18,7 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummyStartGame.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
@@ -248,11 +249,61 @@ RummyPlaySession::RummyPlaySession(Parts parts, const RummyPlayOptions& play, bo
       playToTheEnd_(playToTheEnd),
       watch_(watch),
       eventShots_(play.eventShots) {
-    parts_.manager.onFirstUpdateDone = [this] { ApplyGameChoicesOnce(); };
+    // A returning start that finds no game to go on with deals the game
+    // its command line chose, or none, before the start-up prompts look
+    // whether to offer the play menu; every other start decides on its
+    // first frame (a first start after the leagues' start-up tutorial had
+    // its say, round results over the prompts of a game between rounds).
+    parts_.manager.onFirstUpdateDone = [this] {
+        ApplyGameChoicesOnce();
+        if (!parts_.manager.isFreshInstall() && !StartFindsAGame(parts_.table.logic())) StartOnce();
+    };
 }
 
 RummyPlaySession::~RummyPlaySession() {
     parts_.manager.onFirstUpdateDone = {};
+}
+
+bool RummyPlaySession::GameChosen() const {
+    return play_.seed || play_.players || play_.targetScore;
+}
+
+// What the start finds: the game in progress resumed, the round results
+// of a game saved between rounds, the first start's tutorial or game, or no
+// game at all. Decided once.
+void RummyPlaySession::StartOnce() {
+    if (std::exchange(started_, true)) return;
+    ApplyGameChoicesOnce();
+    auto& logic = parts_.table.logic();
+    auto& table = parts_.table;
+    auto& manager = parts_.manager;
+    logic.SetDealResumeHeld(!parts_.loading.done());
+    using Flow = Controller::RummyGameLogic::GameFlowState;
+    if (logic.IsGameInProgress()) {
+        Say("resumed " + GameFingerprint(logic));
+    } else if (logic.GetCurrGameFlowState() == Flow::Results) {
+        // Saved between two rounds: the round results again, and
+        // Next deals the next round of the same game.
+        table.results().ShowRoundResults();
+        Say("resumed " + GameFingerprint(logic));
+    } else if (logic.waitingForHowToPlayToShow || logic.isStartupFtueCurrentlyVisible() ||
+               LeaguesOweStartingDeal(logic)) {
+        // The leagues owe their first starting deal: the how-to-play
+        // pages come first, and closing them deals it.
+        Say("new game (leagues tutorial)");
+    } else if (parts_.menus.DealTutorialOnFirstStart(GameChosen())) {
+        Say("new game (tutorial)");
+    } else if (manager.isFreshInstall() || GameChosen()) {
+        // A first start, or a start whose command line chose the new
+        // game's seed, seats or target, deals that game.
+        logic.DealNewGame();
+        Say("new game");
+    } else {
+        // A returning player whose last game ended: the table stays
+        // empty and the start-up prompts offer the play menu, so the
+        // next game is the one the person picks there.
+        Say("no game in progress");
+    }
 }
 
 void RummyPlaySession::ApplyGameChoicesOnce() {
@@ -446,29 +497,7 @@ void RummyPlaySession::Frame() {
     // to go before its shuffle and deal animation, so that the person
     // sees the cards dealt and the opponents' greeting at the table.
     logic.SetDealResumeHeld(!loading.done());
-    if (!started_) {
-        started_ = true;
-        ApplyGameChoicesOnce();
-        using Flow = Controller::RummyGameLogic::GameFlowState;
-        if (logic.IsGameInProgress()) {
-            Say("resumed " + GameFingerprint(logic));
-        } else if (logic.GetCurrGameFlowState() == Flow::Results) {
-            // Saved between two rounds: the round results again, and
-            // Next deals the next round of the same game.
-            table.results().ShowRoundResults();
-            Say("resumed " + GameFingerprint(logic));
-        } else if (logic.waitingForHowToPlayToShow || logic.isStartupFtueCurrentlyVisible()) {
-            // The leagues owe their first starting deal: the how-to-play
-            // pages come first, and closing them deals it.
-            Say("new game (leagues tutorial)");
-        } else if (parts_.menus.DealTutorialOnFirstStart(play_.seed || play_.players ||
-                                                         play_.targetScore)) {
-            Say("new game (tutorial)");
-        } else {
-            logic.DealNewGame();
-            Say("new game");
-        }
-    }
+    if (!started_) StartOnce();
     results.Update();
     // Each message box as it comes up, for the driver and the tests.
     const std::string box = results.MessageBoxText();
@@ -477,6 +506,9 @@ void RummyPlaySession::Frame() {
     const std::string reading = results.ReadingScreenText();
     if (!reading.empty() && reading != lastReadingScreen_) Say("reading screen: " + reading);
     lastReadingScreen_ = reading;
+    const std::string statistics = results.StatisticsScreenText();
+    if (!statistics.empty() && statistics != lastStatistics_) Say("statistics: " + statistics);
+    lastStatistics_ = statistics;
     const std::string menu = PlayMenuLine(shell);
     if (!menu.empty() && menu != lastPlayMenu_) Say("play menu: " + menu);
     lastPlayMenu_ = menu;

@@ -101,6 +101,9 @@ private:
     const RummyPlayWatch* watch_;
     std::vector<RummyPlayOptions::EventShot> eventShots_;
     bool started_ = false;
+    // The command line chose the new game's seed, seats or target.
+    bool GameChosen() const;
+    void StartOnce();
     void ApplyGameChoicesOnce();
     bool choicesApplied_ = false;
     bool gameOverSaid_ = false;
@@ -110,6 +113,7 @@ private:
     std::string lastState_;
     std::string lastMessageBox_;
     std::string lastReadingScreen_;
+    std::string lastStatistics_;
     std::string lastPlayMenu_;
     int stateIndex_ = 0;
     int savesSeen_ = 0;

@@ -432,8 +432,15 @@ bool RummyPlayShell::HidesTable() const {
     return !table_->table().GetObject().IsActiveSelf();
 }
 
+// The back key closes what is on top: a screen or box first, else the
+// emote wheel open over the table; only with neither does it go further
+// (to the quit box).
 bool RummyPlayShell::HandleBack() {
-    return ui_->OnAndroidBackButtonPressed();
+    if (ui_->OnAndroidBackButtonPressed()) return true;
+    auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+    if (emotes == nullptr || !emotes->isEmoteMenuShowing) return false;
+    emotes->DismissEmoteMenu(true);
+    return true;
 }
 
 void RummyPlayShell::SetShown(bool shown) {

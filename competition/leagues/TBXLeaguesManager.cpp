@@ -170,11 +170,15 @@ std::int32_t TBXLeaguesManager::GetRequiredProgressForNextTier() const {
     return tier ? tier->pointsToCompleteTier() : 0;
 }
 
+// The points the person still needs to reach the next tier (none once the
+// threshold is reached), not the threshold itself, which the line would
+// otherwise present as what is left.
 std::string TBXLeaguesManager::GetProgressForNextTierFormattedText() const {
     if (IsAtMaxLeagueTier()) return LeaguesText(leaguesConfiguration.hubNextTierFinalTierText);
-    return LeaguesTextFormat(
-        leaguesConfiguration.hubNextTierRequiredPointsText,
-        KVT::Content::LocalizationExtensions::ToDelimitedString(GetRequiredProgressForNextTier()));
+    const std::int32_t left =
+        std::max(0, GetRequiredProgressForNextTier() - GetPlayerCurrentPoints());
+    return LeaguesTextFormat(leaguesConfiguration.hubNextTierRequiredPointsText,
+                             KVT::Content::LocalizationExtensions::ToDelimitedString(left));
 }
 
 float TBXLeaguesManager::GetPercentageProgressForNextTier() const {

@@ -102,11 +102,15 @@ void KVTDailyStreakEndGameElements::Configure() {
     auto* m = dailyStreakManager;
     auto* calendar = dailyStreakCalendar.Get();
     if (!m || !calendar) return;
-    const std::string caption =
-        Content::KVTLocalization::Get(Content::LocKey::KVT::DAILY_STREAK_END_GAME_FLOW);
+    // A streak of one day starts today (the first, or again after a gap):
+    // it is not "extended", and gets words of its own.
+    const std::int32_t s = m->GetCurrentStreak();
+    const bool started = s <= 1;
+    using Key = Content::LocKey::KVT;
+    const std::string caption = Content::KVTLocalization::Get(
+        started ? Key::DAILY_STREAK_END_GAME_FLOW_STARTED : Key::DAILY_STREAK_END_GAME_FLOW);
     if (auto* l = dayStreakCollectedText.Get()) l->SetText(caption);
     if (auto* l = dayStreakUncollectedText.Get()) l->SetText(caption);
-    const std::int32_t s = m->GetCurrentStreak();
     if (auto* l = newStreakNumber.Get()) l->SetText(std::to_string(s));
     if (auto* l = previousStreakNumber.Get()) l->SetText(std::to_string(std::max(s - 1, 0)));
     calendar->Configure();
@@ -116,7 +120,8 @@ void KVTDailyStreakEndGameElements::Configure() {
     if (m->shouldShowDailyStreakEndResultText() && parentDailyStreakBodyTextfield.Get() &&
         dailyStreakBodyTextfield.Get()) {
         SetActive(parentDailyStreakBodyTextfield, true);
-        dailyStreakBodyTextfield->SetText(m->dailyStreakEndResultText());
+        dailyStreakBodyTextfield->SetText(started ? m->dailyStreakStartedResultText()
+                                                  : m->dailyStreakEndResultText());
     }
 }
 

@@ -58,7 +58,9 @@ std::optional<DateTime> KVTDailyStreakManager::ConvertIntToDate(std::int32_t cod
 void KVTDailyStreakManager::LogDailyWinStreak(DateTime date, bool awardRewards,
                                               bool refreshNotifications) {
     const bool isNew = activityDates.insert(ConvertDateToInt(date)).second;
-    lastWinDate = KVTDateTime::Now();
+    // The latest day played is kept: a clock set back must not move it to an
+    // earlier day, from which freezes would be spent on days already played.
+    lastWinDate = std::max(lastWinDate, KVTDateTime::Now());
     shouldShowDailyStreakNewFeaturePopup = false;
     if (isNew) {
         // The restore logs many days without rewards; it counts the streak once itself.

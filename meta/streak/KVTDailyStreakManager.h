@@ -212,6 +212,9 @@ public:
     virtual bool CallOverrideUITrackerButtonAction() { return false; }
     virtual bool shouldShowDailyStreakEndResultText() const { return false; }
     virtual std::string dailyStreakEndResultText() const { return {}; }
+    // The same body over a streak that starts today (its first day, or a
+    // restart after a gap), which it does not extend.
+    virtual std::string dailyStreakStartedResultText() const { return dailyStreakEndResultText(); }
     // Framework rule: no current deal, or a Multi deal.
     bool ShouldAvoidLoggingStreakForCurrentDeal(const Common::KVTDealBase* deal) const override;
 

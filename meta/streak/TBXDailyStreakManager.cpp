@@ -13,6 +13,13 @@ std::string TBXDailyStreakManager::dailyStreakEndResultText() const {
                                              : Key::TBX_STREAK_GAME_END_BODY);
 }
 
+std::string TBXDailyStreakManager::dailyStreakStartedResultText() const {
+    using Key = Content::LocKey::KVT;
+    return Content::KVTLocalization::Get(DoesActivateOnRoundComplete()
+                                             ? Key::TBX_STREAK_ROUND_END_BODY
+                                             : Key::TBX_STREAK_GAME_START_BODY);
+}
+
 bool TBXDailyStreakManager::ShouldAvoidLoggingStreakForCurrentDeal(
     const Common::KVTDealBase*) const {
     return DoesActivateOnlyOnGameComplete() && !(hooks.hasGameBeenWon && hooks.hasGameBeenWon());

@@ -20,6 +20,7 @@ public:
     bool DoesActivateOnlyOnGameComplete() const { return !IsRoundBasedActivationEnabled(); }
     bool shouldShowDailyStreakEndResultText() const override { return true; }
     std::string dailyStreakEndResultText() const override;
+    std::string dailyStreakStartedResultText() const override;
     bool CanReceiveTemporarySubscriptionRewards() const override { return false; }
     bool ShouldAvoidLoggingStreakForCurrentDeal(const Common::KVTDealBase* deal) const override;
     bool ShouldOverrideOnUITrackerButton() const override { return true; }

@@ -63,6 +63,12 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
                 });
         });
     }
+    if (auto* b = customizationsPageButton.Get()) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self] {
+            if (auto* e = self.Get()) e->OpenCustomizations();
+        });
+    }
     FillPlayingSince();
     UpdatePlayerName();
     FillStatisticCards();
@@ -80,16 +86,7 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
         if (auto* b = bar->avatarButton.Get()) {
             b->onClick.RemoveAllListeners();
             b->onClick.AddListener([self] {
-                auto* e = self.Get();
-                if (!e) return;
-                if (auto* pageBar = e->progressionBarElements.Get()) pageBar->HideTitlesView();
-                e->SetTitlePopupVisible(false);
-                if (auto* manager = TBXPlayerProfileManager::instance())
-                    manager->MarkCustomizationsSeen();
-                if (auto* pageBar = e->progressionBarElements.Get())
-                    pageBar->SetBadgeVisible(false);
-                if (e->services && e->services->showCustomizations)
-                    e->services->showCustomizations();
+                if (auto* e = self.Get()) e->OpenCustomizations();
             });
         }
         bar->SetInteractable(true);
@@ -100,6 +97,14 @@ void TBXPlayerProfilePageElements::Init(std::function<void()> onDone,
                               (!manager->HasInteractedWithPlayerProfile() &&
                                manager->HasSeenPlayerProfileGameHighlights())));
     }
+}
+
+void TBXPlayerProfilePageElements::OpenCustomizations() {
+    if (auto* bar = progressionBarElements.Get()) bar->HideTitlesView();
+    SetTitlePopupVisible(false);
+    if (auto* manager = TBXPlayerProfileManager::instance()) manager->MarkCustomizationsSeen();
+    if (auto* bar = progressionBarElements.Get()) bar->SetBadgeVisible(false);
+    if (services && services->showCustomizations) services->showCustomizations();
 }
 
 void TBXPlayerProfilePageElements::FillStatisticCards() {

@@ -55,6 +55,9 @@ protected:
 
 private:
     void PressDone(bool openedFromSettingsMenu);
+    // The Customize button and the page's avatar button: the titles list
+    // shuts, the avatar's badge goes, and the customizations page opens.
+    void OpenCustomizations();
     void FillPlayingSince();
     void FillStatisticCards();
 

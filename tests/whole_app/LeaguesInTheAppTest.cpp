@@ -46,8 +46,10 @@ constexpr int kInfoCloseX = 956, kInfoCloseY = 582;
 // The hub's Play (Resume while a game waits) in its next-game panel.
 constexpr int kResumeX = 1017, kResumeY = 93;
 
-// The authored ladder's points for the winner of a game.
+// The authored ladder's points for the winner of a game, and its two
+// tables of points by placement (the usual and the alternative one).
 constexpr int kWinnerPoints = 100;
+constexpr int kPlacementPoints[][4] = {{100, 60, 30, 10}, {100, 50, 10, -10}};
 
 struct Row {
     int id = 0, points = 0, previousPoints = 0, rank = 0, previousRank = 0;
@@ -221,6 +223,24 @@ TEST(LeaguesInTheApp, AFirstStartLeadsThroughThePlayMenuToAPlayedLeaguesGameAndI
     EXPECT_EQ(person->previousPoints, 0);
     if (winner == 0) {
         EXPECT_EQ(person->points, kWinnerPoints);
+    } else {
+        // A rival won: the person has the points of their own placement (the
+        // opponents with a strictly higher total), from one of the authored
+        // ladder's placement tables, and never below none.
+        ASSERT_TRUE(std::regex_search(
+            all, m, std::regex(R"(game over: winner seat \d+, totals ([-\d ]+) )")))
+            << all;
+        std::istringstream totals(m[1].str());
+        std::vector<int> scores{std::istream_iterator<int>(totals), std::istream_iterator<int>()};
+        ASSERT_EQ(scores.size(), 4u) << m[0];
+        const int placement = static_cast<int>(
+            std::count_if(scores.begin() + 1, scores.end(), [&](int s) { return s > scores[0]; }));
+        ASSERT_GT(placement, 0) << m[0];
+        const bool fromATable = std::any_of(
+            std::begin(kPlacementPoints), std::end(kPlacementPoints),
+            [&](const auto& table) { return person->points == std::max(0, table[placement]); });
+        EXPECT_TRUE(fromATable) << "placement " << placement << ": " << person->points;
+        EXPECT_LT(person->points, kWinnerPoints);
     }
     const auto gained = [](const Row& r) { return !r.human && r.points != r.previousPoints; };
     EXPECT_EQ(std::count_if(roster.begin(), roster.end(), gained), 3) << all;

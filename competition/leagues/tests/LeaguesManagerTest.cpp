@@ -67,6 +67,36 @@ TEST_F(Leagues, QueriesClampAStoredTierPastTheLadder) {
     EXPECT_EQ(m->GetPlayersTotalTierPoints(), highest);
 }
 
+// The hub's line about the next tier tells the points the person still
+// needs, never fewer than none, and at the top tier that there is none.
+TEST_F(Leagues, TheNextTierLineTellsThePointsStillNeeded) {
+    struct Case {
+        int tier, threshold, points;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, 450, 210, "240 points to the next tier"},
+        {1, 450, 0, "450 points to the next tier"},
+        {1, 450, 449, "1 point to the next tier"},
+        {1, 450, 450, "0 points to the next tier"},
+        {1, 450, 600, "0 points to the next tier"},
+        {1, 2500, 210, "2,290 points to the next tier"},
+        {2, 300, 100, "You are at the top of the leagues"},
+    };
+    for (const auto& c : cases) {
+        auto m = Make(Ladder("AAB"));
+        m->leaguesConfiguration.hubNextTierRequiredPointsText =
+            "{0:plural:one=# point|other=# points} to the next tier";
+        m->leaguesConfiguration.hubNextTierFinalTierText = "You are at the top of the leagues";
+        m->SetHumanPlayerCurrentLeagueTier(c.tier);
+        m->leaguesConfiguration._baseTierDefinitions[c.tier]->_pointsToCompleteTier = c.threshold;
+        const_cast<TBX::Leagues::TBXLeaguesParticipantData&>(*m->GetHumanPlayerParticipantData())
+            .currentPoints = c.points;
+        EXPECT_EQ(m->GetProgressForNextTierFormattedText(), c.line)
+            << "tier " << c.tier << ", " << c.points << " of " << c.threshold;
+    }
+}
+
 TEST_F(Leagues, AGamesRankingFavoursTheUserOnTiesAndSeatOrderAmongRivals) {
     auto m = Make(Ladder("AB"));
     const auto& seats = m->GetActiveLeaguesPlayersInCurrentGame();
@@ -114,6 +144,38 @@ TEST_F(Leagues, ApplyingAResultPaysEveryPlayerAndNeverLeavesNegativePoints) {
     // The game's end opens the hub in the end-of-game mode with its animation.
     m->OnEndGameFlowFinishedForLeaguesDeal();
     EXPECT_EQ(m->recordingUI->calls.back(), "HubAnimation");
+}
+
+// The award of one placement: the points added, the previous points the
+// gain is counted from, the last game's points, and never fewer than none.
+TEST_F(Leagues, APlacementsAwardKeepsItsGainAndNeverLeavesNegativePoints) {
+    struct Case {
+        bool human;
+        int points, placement, current, total;
+    };
+    const Case cases[] = {
+        {true, 0, 0, 100, 100}, {true, 40, 1, 100, 60}, {true, 4, 3, 0, 0},
+        {true, 25, 3, 15, 0},   {false, 4, 3, 0, 0},    {false, 30, 0, 130, 0},
+    };
+    for (const auto& c : cases) {
+        auto m = Make(Ladder("AB"));
+        m->leaguesConfiguration.pointsForGamePlacement = {100, 60, 30, -10};
+        auto& entry = c.human ? const_cast<TBX::Leagues::TBXLeaguesParticipantData&>(
+                                    *m->GetHumanPlayerParticipantData())
+                              : *m->GetActiveLeaguesPlayersInCurrentGame()[1];
+        entry.currentPoints = c.points;
+        const int totalBefore = m->GetPlayersTotalTierPoints();
+        m->AssignPointsToParticipantByPlacement(entry, c.placement);
+        const int award = m->leaguesConfiguration.pointsForGamePlacement[c.placement];
+        const auto label = testing::Message() << (c.human ? "user" : "rival") << " at " << c.points
+                                              << ", placement " << c.placement;
+        EXPECT_EQ(entry.currentPoints, c.current) << label;
+        // The gain counts from the points before the game, a clamped loss too.
+        EXPECT_EQ(entry.previousPoints, c.points) << label;
+        EXPECT_EQ(entry.pointsReceivedInLastGame, award) << label;
+        // Only the user's gains raise their highest points.
+        EXPECT_EQ(m->GetPlayersTotalTierPoints() - totalBefore, c.total) << label;
+    }
 }
 
 TEST_F(Leagues, AnEmptyPlayersArrayAppliesNoPointsAndLogs) {
@@ -224,6 +286,47 @@ TEST_F(Leagues, OfflineProgressionRunsOncePerDayAfterAGame) {
     SetDay(2026, 3, 12);
     m->UpdateDailyBotProgressIfNeeded();
     EXPECT_NE(m->lastDailyBotProgressDateTime.Date(), KVT::Common::KVTDateTime::Today().Date());
+}
+
+// The number of games simulated on a new day: the games the person played
+// times the tier's modifier (truncated), at least one and at most the
+// tier's cap. Every simulated game pays each of its rivals one point here,
+// so the rivals' gain counts the games.
+TEST_F(Leagues, OfflineProgressionSimulatesTheGamesPlayedTimesTheModifierUpToTheCap) {
+    struct Case {
+        int played;
+        float modifier;
+        int cap, games;
+    };
+    const Case cases[] = {
+        {3, 1.9f, 5, 3},  {2, 2.5f, 5, 4}, {3, 2.0f, 5, 5},
+        {10, 1.0f, 5, 5}, {1, 0.5f, 5, 1}, {1, 1.0f, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SetDay(2026, 3, 10);
+        auto m = Make(Ladder("AAABBC"));
+        auto& tier = *m->leaguesConfiguration._baseTierDefinitions[0];
+        tier._botDailyProgressionGamesModifier = c.modifier;
+        tier._botDailyProgressionGamesMax = c.cap;
+        // No rival reaches the threshold, so none leaves the roster.
+        tier._pointsToCompleteTier = 100000;
+        m->leaguesConfiguration.pointsForGamePlacement = {1, 1, 1, 1};
+        m->MarkTutorialAsCompleted();
+        m->lastDailyBotProgressDateTime = KVT::Common::KVTDateTime::Today();
+        m->numGamesPlayedSinceLastDailyBotProgression = c.played;
+        const auto rivalsPoints = [&] {
+            int sum = 0;
+            for (const auto& r : m->GetSortedLeaguesParticipantsInTier())
+                if (!r->isHumanPlayer) sum += r->currentPoints;
+            return sum;
+        };
+        const int before = rivalsPoints();
+        SetDay(2026, 3, 11);
+        m->UpdateDailyBotProgressIfNeeded();
+        const int seats = m->leaguesConfiguration.NUM_PLAYERS_PER_LEAGUE_GAME();
+        EXPECT_EQ(rivalsPoints() - before, c.games * seats)
+            << c.played << " games played, modifier " << c.modifier << ", cap " << c.cap;
+    }
 }
 
 TEST_F(Leagues, AtTheTopTierAUserRankedFourthSeesNoSimulatedGames) {

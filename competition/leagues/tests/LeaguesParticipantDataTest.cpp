@@ -42,18 +42,10 @@ TEST(LeaguesParticipantData, TheUserWinsTiesExceptAtZeroPoints) {
     EXPECT_EQ(TBXLeaguesParticipantData::ComparisonCurrentPoints(row, row), 0);
 }
 
-TEST(LeaguesParticipantData, APlacementNeverLeavesNegativePoints) {
+TEST(LeaguesParticipantData, OnlyTheUsersGainsCountForTheirHighestPoints) {
     LeaguesTest::FakeLeaguesManager<> leagues;
     TBXLeaguesParticipantData user(true, 4, Def(1));
-    // The leagues manager's award: add, then keep the pending gain and clamp.
     user.AddPoints(-10, true, -10);
-    const int added = user.currentPoints;
-    user.previousPoints = added + 10;
-    user.currentPoints = std::max(0, added);
-    user.pointsReceivedInLastGame = -10;
-    EXPECT_EQ(user.currentPoints, 0);
-    EXPECT_EQ(user.previousPoints, 4);
-    EXPECT_EQ(user.pointsReceivedInLastGame, -10);
     EXPECT_EQ(leagues.totalTierPoints, 0);
     user.AddPoints(30, true, 30);
     EXPECT_EQ(leagues.totalTierPoints, 30);

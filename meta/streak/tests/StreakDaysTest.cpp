@@ -2,6 +2,8 @@
 // the start-up hub, on the pinned clock.
 #include "meta/streak/tests/StreakFixture.h"
 
+#include <vector>
+
 namespace StreakTest {
 namespace {
 
@@ -245,6 +247,56 @@ TEST_F(StreakAcrossDaylightSaving, DaysStepByCalendarDate) {
         EXPECT_TRUE(m.IsDateFrozen(first.AddDays(3)));
         EXPECT_EQ(m.freezeDates.size(), 1u);
         EXPECT_EQ(m.GetCurrentStreak(), 3) << first.Month();
+    }
+}
+
+// Days played (a finished game, won or lost, logs the day), days missed and
+// a clock set back once, each followed by the check for freezes that the
+// manager runs as the day begins: one freeze bridges one missed day after
+// the last day played, and is never spent on a day already played.
+TEST_F(StreakDays, FreezesBridgeMissedDaysAfterTheLatestDayPlayedWhateverTheClockDid) {
+    struct Step {
+        int day;  // of June 2026 (Monday 1 June)
+        bool played;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int streak;
+        std::vector<int> frozen;
+        int freezesLeft;
+    };
+    const Case cases[] = {
+        {"a missed day is bridged", {{1, true}, {2, true}, {3, true}, {5, false}}, 3, {4}, 0},
+        {"played again after it", {{1, true}, {2, true}, {3, true}, {5, true}}, 4, {4}, 0},
+        {"two missed days, one freeze", {{1, true}, {2, true}, {3, true}, {6, false}}, 0, {4}, 0},
+        {"the clock set back to a day played",
+         {{1, true}, {2, true}, {3, true}, {1, true}, {5, false}},
+         3,
+         {4},
+         0},
+        {"the clock set back, played, then on",
+         {{1, true}, {2, true}, {3, true}, {2, true}, {4, true}, {6, false}},
+         4,
+         {5},
+         0},
+        {"nothing missed", {{1, true}, {2, true}, {3, true}, {4, false}}, 3, {}, 1},
+    };
+    for (const auto& c : cases) {
+        m.activityDates.clear();
+        m.freezeDates.clear();
+        m.lastWinDate = DateTime::MinValue();
+        m.streakFreezeInventory->freezesAvailable = 1;
+        for (const auto& step : c.steps) {
+            SetNow(2026, 6, step.day, 10, 0);
+            m.TryUseAvailableStreakFreezes();
+            if (step.played) m.LogDailyWinStreak(KVT::Common::KVTDateTime::Now(), false, false);
+        }
+        EXPECT_EQ(m.GetCurrentStreak(), c.streak) << c.what;
+        std::vector<int> frozen;
+        for (const int code : m.freezeDates) frozen.push_back(code % 100);
+        EXPECT_EQ(frozen, c.frozen) << c.what;
+        EXPECT_EQ(Freezes(), c.freezesLeft) << c.what;
     }
 }
 

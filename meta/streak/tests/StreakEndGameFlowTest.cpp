@@ -79,6 +79,42 @@ TEST_F(EndGameFlow, AnOrdinaryDayTicksTodayAndEndsWithItsBadgeClip) {
     EXPECT_TRUE(m.HasSeenDailyStreakAnimationsToday());
 }
 
+// The step's words tell the streak as it stands: a streak of one day (the
+// first, or again after a missed day) started today; a longer one grew.
+TEST_F(EndGameFlow, TheWordsSayWhetherTheStreakStartedOrGrew) {
+    struct Case {
+        const char* what;
+        int daysBefore, gap;
+        const char* streak;
+        const char* caption;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"the first day", 0, 0, "1", "Daily streak started!",
+         "Day one: finish a game tomorrow to make it two!"},
+        {"again after a missed day", 3, 1, "1", "Daily streak started!",
+         "Day one: finish a game tomorrow to make it two!"},
+        {"the day after", 1, 0, "2", "Daily streak extended!",
+         "Another day played: your streak keeps growing!"},
+        {"a week on", 6, 0, "7", "Daily streak extended!",
+         "Another day played: your streak keeps growing!"},
+    };
+    for (const auto& c : cases) {
+        m.activityDates.clear();
+        m.lastWinDate = DateTime::MinValue();
+        if (c.daysBefore > 0)
+            WinDays(Day(2026, 6, 10).AddDays(-c.daysBefore - c.gap), c.daysBefore);
+        m.LogDailyWinStreak(KVT::Common::KVTDateTime::Now(), false, false);
+        auto* view = Show();
+        ASSERT_NE(view, nullptr) << c.what;
+        auto& shown = *view->currentlyDisplayedElement;
+        EXPECT_EQ(shown.newStreakNumber->GetText(), c.streak) << c.what;
+        EXPECT_EQ(shown.dayStreakCollectedText->GetText(), c.caption) << c.what;
+        EXPECT_EQ(shown.dayStreakUncollectedText->GetText(), c.caption) << c.what;
+        EXPECT_EQ(shown.dailyStreakBodyTextfield->GetText(), c.body) << c.what;
+    }
+}
+
 TEST_F(EndGameFlow, TheFirstFreezeOpensTheGiftFliesAndShowsItsMessageOnce) {
     WinToday(2);  // the third day unlocks the first freeze
     ASSERT_TRUE(m.pendingFreezeAward);

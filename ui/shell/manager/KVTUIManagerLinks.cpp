@@ -93,10 +93,11 @@ void KVTUIManager::ShowQuitPopup() {
     box->SetTitle(Text("QUIT"));
     box->SetMainText(Text("QUIT_POPUP_BODY"));
     box->SetImage("Message Box Images/Img_Popup_Icon_MessageBox_Cry_");
-    box->SetButton1(
+    // Staying is the primary (blue) choice; leaving is the grey one beside it.
+    box->SetButton1(Text("CANCEL"), nullptr, Color::Blue);
+    box->SetButton2(
         Text("QUIT"), [this] { KVTUIManagerServices::Run(services().moveTaskToBack); },
-        Color::Blue);
-    box->SetButton2(Text("CANCEL"), nullptr, Color::Grey);
+        Color::Grey);
     ShowMessageBox(*box);
 }
 
