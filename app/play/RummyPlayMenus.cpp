@@ -1,7 +1,6 @@
 #include "app/play/RummyPlayMenus.h"
 
 #include "app/RummyGameManager.h"
-#include "app/play/RummyPlayServiceHooks.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -197,7 +196,6 @@ Stats::RummyStatisticsServices StatisticsServices(RummyAppUserSettings& settings
     s.setSetting = [flag](std::string_view key, bool value) {
         if (bool* f = flag(key)) *f = value;
     };
-    RummyPlayServiceHooks::AddStatisticsFacts(s);
     return s;
 }
 

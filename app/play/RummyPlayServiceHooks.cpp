@@ -5,9 +5,6 @@
 #include <string>
 
 #include "app/RummyGameManager.h"
-#include "competition/leagues/TBXLeaguesManager.h"
-#include "competition/services/TBXILeaguesManager.h"
-#include "competition/services/TBXILeaguesUIManager.h"
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTIAnalyticsIdentity.h"
@@ -20,7 +17,6 @@
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/progression/KVTProgressionManager.h"
-#include "player/statistics/RummyStatistics.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/ads/KVTAdManagerServices.h"
 #include "services/analytics/KVTAnalyticsManagerIdentity.h"
@@ -192,28 +188,6 @@ void RummyPlayServiceHooks::AddDeviceOptions(KVT::Common::KVTAdManagerServices& 
             ui->ShowDisableDontKeepActivitiesPrompt(std::move(onDismissed));
         else if (onDismissed)
             onDismissed();
-    };
-}
-
-void RummyPlayServiceHooks::AddStatisticsFacts(Stats::RummyStatisticsServices& services) {
-    services.progressionEnabled = [] { return Progression() != nullptr; };
-    services.playerLevel = []() -> std::int32_t {
-        const auto* p = Progression();
-        return p ? static_cast<std::int32_t>(p->GetPlayerLevel()) : 0;
-    };
-    services.totalXp = []() -> std::int64_t {
-        const auto* p = Progression();
-        return p ? static_cast<std::int64_t>(p->GetTotalPlayerExp()) : 0;
-    };
-    services.xpToNextLevel = []() -> std::int64_t {
-        const auto* p = Progression();
-        return p ? static_cast<std::int64_t>(p->GetRemainingExpThresholdForNextPlayerLevel()) : 0;
-    };
-    services.leaguesEnabled = [] { return TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled(); };
-    services.totalTierPoints = []() -> std::int64_t {
-        const auto* leagues = dynamic_cast<const TBX::Leagues::TBXLeaguesManager*>(
-            TBX::Leagues::TBXILeaguesManager::instance());
-        return leagues ? leagues->GetPlayersTotalTierPoints() : 0;
     };
 }
 

@@ -25,9 +25,6 @@ struct KVTAdManagerServices;
 namespace KVT::UI {
 class KVTUIManager;
 }
-namespace Rummy::Stats {
-struct RummyStatisticsServices;
-}
 
 namespace Rummy::App {
 
@@ -45,8 +42,6 @@ public:
     // ends activities in the background, and its prompt to turn it off;
     // given before the ad manager is made.
     static void AddDeviceOptions(KVT::Common::KVTAdManagerServices& services);
-    // The statistics' leveling section and the leagues' tier points.
-    static void AddStatisticsFacts(Stats::RummyStatisticsServices& services);
 
 private:
     RummyGameManager& manager_;
