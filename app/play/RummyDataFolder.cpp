@@ -36,9 +36,9 @@ bool PrepareDataFolder(const fs::path& folder, std::string* error) {
     }
     const fs::path probe = folder / ".write-probe";
     bool ok = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        ok = static_cast<bool>(out << "ok") && static_cast<bool>(out.flush());
+    if (const int fd = KVT::Platform::CreateFreshFile(probe.string()); fd >= 0) {
+        ok = ::write(fd, "ok", 2) == 2;
+        ok = ::close(fd) == 0 && ok;
     }
     fs::remove(probe, ec);
     if (!ok && error) *error = "cannot write into " + folder.string();
