@@ -72,7 +72,7 @@ std::string TemporaryPathFor(std::string_view path) {
 
 namespace {
 
-constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 void WarnSetAside(const std::string& path, const std::string& aside) {
     EngineLogWarning("The file " + path + " is not a regular file; it is kept aside as " + aside +
@@ -94,6 +94,7 @@ void ClearName(const std::string& path) {
 }  // namespace
 
 int CreateFreshFile(const std::string& path, int* errorNumber) {
+    ClearName(path);
     int fd = ::open(path.c_str(), kNewFileFlags, S_IRUSR | S_IWUSR);
     // One more try when another writer put something there meanwhile.
     if (fd < 0 && errno == EEXIST) {
@@ -111,7 +112,6 @@ int CreateFreshFile(const std::string& path, int* errorNumber) {
 }
 
 int OpenRegularFileForAppend(const std::string& path) {
-    if (true) return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
         struct stat st {};
