@@ -81,33 +81,6 @@ std::string JoinUrl(std::string_view baseURL, std::string_view request) {
     return url;
 }
 
-// What kind of failure a reply is, in words that hold nothing of the reply
-// itself (no body, no address); empty for a reply that is not a failure of
-// the transfer.
-std::string_view FailureKind(const HttpResponse& reply) {
-    if (reply.result == HttpResult::TimedOut) return "timed out";
-    if (reply.result == HttpResult::Completed)
-        return reply.status >= 300 && reply.status < 400 ? "a redirect, not followed" : "";
-    if (reply.couldNotConnect) return "could not connect";
-    if (reply.error.find("larger than") != std::string::npos) return "reply too large";
-    return "transfer failed";
-}
-
-// A failed transfer leaves one warning per service and kind of failure in a
-// run, so that a service that keeps failing (a drip, a flood) cannot fill
-// the bounded log. The service is named by its request path, without the
-// query, which may carry what the log must not hold.
-void WarnFailureOnce(std::string_view request, const HttpResponse& reply) {
-    const std::string_view kind = FailureKind(reply);
-    if (kind.empty()) return;
-    const std::string_view service = request.substr(0, request.find('?'));
-    static std::set<std::string, std::less<>> told;
-    std::string key = std::string(service) + '\n' + std::string(kind);
-    if (!told.insert(std::move(key)).second) return;
-    KVTLogger::LogWarning("The service " + std::string(service) + " failed: " + std::string(kind) +
-                          " (later failures of this kind are not logged)");
-}
-
 void Respond(const KVTRESTRequest::RESTResponseHandler& handler, KVTRESTResponse response) {
     if (handler) handler(response);
 }
@@ -193,9 +166,7 @@ KVTRESTRequestHandle KVTNetworkingManager::ExecuteAsyncRESTRequest(
         transfer.body = std::move(upload->second);
     }
     return Send(*client, std::move(transfer), std::move(onResponse),
-                [url, parameters, service = std::string(request)](KVTRESTRequest& handle,
-                                                                  const HttpResponse& reply) {
-                    WarnFailureOnce(service, reply);
+                [url, parameters](KVTRESTRequest& handle, const HttpResponse& reply) {
                     KVTRESTResponse response = KVTRESTResponse::FromTransfer(reply, url);
                     response.requestedParameters = parameters;
                     handle.OnRequestComplete(response);

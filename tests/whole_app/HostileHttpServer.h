@@ -42,9 +42,14 @@ public:
         ::shutdown(listener_, SHUT_RDWR);
         ::close(listener_);
         acceptor_.join();
-        std::lock_guard lock(mutex_);
-        for (int fd : connections_) ::shutdown(fd, SHUT_RDWR);
-        for (auto& t : handlers_) t.join();
+        std::vector<std::thread> handlers;
+        {
+            std::lock_guard lock(mutex_);
+            for (int fd : connections_) ::shutdown(fd, SHUT_RDWR);
+            handlers.swap(handlers_);
+        }
+        // Each handler takes the lock to end: joined without it.
+        for (auto& t : handlers) t.join();
     }
     HostileHttpServer(const HostileHttpServer&) = delete;
     HostileHttpServer& operator=(const HostileHttpServer&) = delete;

@@ -1,4 +1,4 @@
-// The app's real services against a hostile server on the loopback address:
+// The app's real services (the server clock's) against a hostile server on the loopback address:
 // a 20 MB body, a Content-Length that lies, a body dripped a byte a second, a
 // redirect to a file or to a link-local address. The app plays on, follows
 // no redirect, and logs each kind of failure once per service and run at the
@@ -59,10 +59,7 @@ TEST(HostileReplies, EachKindOfHostileReplyIsSurvivedAndLoggedOnceWithTheService
         fs::create_directories(data);
         std::ofstream(data / "app-configuration.txt")
             << "SaveStoreCipherKey = 0123456789abcdef\n"
-            << "IdentityServiceBaseUrl = " << server.BaseUrl()
-            << "\nIdentityServiceAppTokenRequest = /v1/apptoken\n"
-            << "IdentityAppId = app\nIdentityAppSharedKey = k\nIdentitySecretKey = s\n"
-            << "IdentitySemanticVersion = 1.0.0\n";
+            << "ServerTimeUrl = " << server.BaseUrl() << "/time\n";
         const std::string errors = data.string() + "-stderr.txt";
         std::vector<std::string> args{"--headless",  "--size", "320x180",  "--data-dir",
                                       data.string(), "--seed", "5",        "--auto-person",
@@ -80,12 +77,12 @@ TEST(HostileReplies, EachKindOfHostileReplyIsSurvivedAndLoggedOnceWithTheService
         EXPECT_GT(server.requests(), 0) << "the service was never asked";
         const std::string log = FileText(data / "crash_reports.log");
         if (c.kind) {
-            EXPECT_EQ(Count(log, std::string("The service /v1/apptoken failed: ") + c.kind), 1)
-                << log;
+            EXPECT_EQ(Count(log, std::string(" failed: ") + c.kind), 1) << log;
         }
         // Nothing of the replies in the log, and no line for each retry.
         EXPECT_EQ(log.find("{\"token\""), std::string::npos);
-        EXPECT_LE(Count(log, "The service /v1/apptoken failed"), 1) << log;
+        EXPECT_LE(Count(log, "[Warning] The service " + server.BaseUrl() + "/time failed"), 1)
+            << log;
         if (!HasFailure()) {
             fs::remove_all(data);
             fs::remove(errors);
