@@ -47,22 +47,7 @@ std::string NewCipherKey() {
 // Written to a temporary name, owner-only, then renamed, so a crash never
 // leaves half a configuration.
 bool WriteOwnerOnly(const fs::path& path, const std::string& text) {
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::FILE* file = std::fopen(temporary.c_str(), "wb");
-        if (!file) return false;
-        ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR);
-        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        const bool closed = std::fclose(file) == 0;
-        if (!written || !closed) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    return !ec;
+    return KVT::Platform::WriteFileAtomically(path.string(), text).ok();
 }
 
 }  // namespace

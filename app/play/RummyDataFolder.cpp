@@ -1,6 +1,12 @@
 #include "app/play/RummyDataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -30,13 +36,43 @@ bool PrepareDataFolder(const fs::path& folder, std::string* error) {
     }
     const fs::path probe = folder / ".write-probe";
     bool ok = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        ok = static_cast<bool>(out << "ok") && static_cast<bool>(out.flush());
+    if (const int fd = KVT::Platform::CreateFreshFile(probe.string()); fd >= 0) {
+        ok = ::write(fd, "ok", 2) == 2;
+        ok = ::close(fd) == 0 && ok;
     }
     fs::remove(probe, ec);
     if (!ok && error) *error = "cannot write into " + folder.string();
     return ok;
+}
+
+DataFolderLock DataFolderLock::Take(const fs::path& folder, std::string* error) {
+    const fs::path file = folder / kDataFolderLockFile;
+    // Not following a link and not waiting on a pipe: the lock file is ours
+    // alone and holds nothing.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        if (error) *error = "cannot open " + file.string() + ": " + std::strerror(errno);
+        return {Outcome::Unavailable, -1};
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return {Outcome::HeldByAnother, -1};
+        if (error) *error = "cannot lock " + file.string() + ": " + std::strerror(e);
+        return {Outcome::Unavailable, -1};
+    }
+    return {Outcome::Held, fd};
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
+    : outcome_(other.outcome_), fd_(other.fd_) {
+    other.fd_ = -1;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::vector<fs::path> MoveAside(const std::vector<fs::path>& files) {

@@ -22,6 +22,31 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDirOpti
 // in *error when either fails.
 bool PrepareDataFolder(const std::filesystem::path& folder, std::string* error);
 
+// Holds the data folder for this process: an advisory lock on its lock file,
+// so a second app on the same folder cannot resume the same game and fork
+// it. The system drops the lock when the process ends, however it ends, so a
+// killed app leaves nothing stale behind.
+class DataFolderLock {
+public:
+    enum class Outcome { Held, HeldByAnother, Unavailable };
+    // Takes the lock without waiting. Unavailable (the lock file cannot be
+    // made, or the folder's file system has no locks) leaves the game to run
+    // unguarded, as before, with the reason in *error.
+    static DataFolderLock Take(const std::filesystem::path& folder, std::string* error);
+    DataFolderLock(DataFolderLock&& other) noexcept;
+    DataFolderLock& operator=(DataFolderLock&&) = delete;
+    DataFolderLock(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+    Outcome outcome() const { return outcome_; }
+
+private:
+    DataFolderLock(Outcome outcome, int fd) : outcome_(outcome), fd_(fd) {}
+    Outcome outcome_;
+    int fd_;
+};
+
+inline constexpr const char* kDataFolderLockFile = "rummy.lock";
+
 // Renames each file to "<name>.damaged" (numbered when that exists); the
 // new names, in order. A file that cannot be moved is left as it is.
 std::vector<std::filesystem::path> MoveAside(const std::vector<std::filesystem::path>& files);

@@ -571,9 +571,24 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     std::vector<std::string> problems;
-    if (std::string why; !PrepareDataFolder(data, &why))
+    const bool folderWritable = [&] {
+        std::string why;
+        if (PrepareDataFolder(data, &why)) return true;
         problems.push_back("The data folder cannot be written (" + why +
                            "): the game is not saved this time.");
+        return false;
+    }();
+    // One app a data folder: a second one would resume the same game and the
+    // last to save would win. It ends before it reads or writes anything.
+    std::string lockProblem;
+    const DataFolderLock folderLock = DataFolderLock::Take(data, &lockProblem);
+    if (folderLock.outcome() == DataFolderLock::Outcome::HeldByAnother) {
+        Warn("The game is already open with the data folder " + data.string() + "; this one ends.");
+        return 1;
+    }
+    if (folderWritable && folderLock.outcome() == DataFolderLock::Outcome::Unavailable)
+        problems.push_back("The data folder cannot be locked (" + lockProblem +
+                           "): another copy of the game could use it at the same time.");
 
     start.Step("data folder ready");
 

@@ -18,6 +18,7 @@
 #include "app/play/RummyPlayResults.h"
 #include "app/play/RummyPlayShell.h"
 #include "app/play/RummyPlayTable.h"
+#include "app/play/RummySavedStateReport.h"
 #include "app/play/RummyStartGame.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -516,16 +517,22 @@ void RummyPlaySession::Frame() {
     ShootLeaguesEvents();
     ShootLeaguesPopupEvents();
     if (play_.reportSaves) {
+        if (!savedStates_)
+            savedStates_ = std::make_unique<RummySavedStateReport>(
+                manager, [&logic] { return GameFingerprint(logic); });
         const std::string state = GameFingerprint(logic);
         if (state != lastState_) {
             lastState_ = state;
             Say("state " + std::to_string(++stateIndex_) + " " + state);
+            savedStates_->Reported(stateIndex_, state);
         }
         if (manager.savesWritten != savesSeen_) {
             savesSeen_ = manager.savesWritten;
-            // The snapshot holds at least the state before this frame.
             KVT::Common::KVTSaveWriter::WaitForAll();
-            Say("durable " + std::to_string(stateIndex_ > 0 ? stateIndex_ - 1 : 0));
+            // The table the save took; one that moved on within the frame
+            // holds at least the state before this frame.
+            Say("durable " +
+                std::to_string(savedStates_->SavedIndex(stateIndex_ > 0 ? stateIndex_ - 1 : 0)));
         }
     }
     // The person to draw, the table settled: the watch_ may hold the driver.

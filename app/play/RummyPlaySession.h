@@ -6,6 +6,7 @@
 // the driver, the event screenshots with their layout lines and the
 // game-over line. It says when the run has done what it was asked for.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class RummyPlayMenus;
 class RummyPlayResults;
 class RummyPlayShell;
 class RummyPlayTable;
+class RummySavedStateReport;
 struct RummyPlayWatch;
 
 class RummyPlaySession {
@@ -117,6 +119,7 @@ private:
     std::string lastPlayMenu_;
     int stateIndex_ = 0;
     int savesSeen_ = 0;
+    std::unique_ptr<RummySavedStateReport> savedStates_;
 };
 
 }  // namespace Rummy::App

@@ -10,6 +10,7 @@
 #include "content/cards/KVTTexturePacker.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
@@ -123,12 +124,10 @@ bool ReadWhole(const fs::path& path, std::vector<std::uint8_t>& out) {
 }
 
 bool WriteWhole(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    return KVT::Platform::WriteFileAtomically(
+               path.string(),
+               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+        .ok();
 }
 
 // The packer's sprites are whole pixels of the atlas: an image of another

@@ -7,6 +7,7 @@
 
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
@@ -24,20 +25,7 @@ std::chrono::milliseconds Timeout(float seconds) {
 }
 
 bool WriteAtomically(const fs::path& file, const std::string& bytes) {
-    const fs::path temporary = fs::path(file) += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
+    return KVT::Platform::WriteFileAtomically(file.string(), bytes).ok();
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ HttpClient::~HttpClient() {
 HttpClient::RequestId HttpClient::Send(HttpRequest request, ReplyHandler handler) {
     const RequestId id = ++nextId_;
     handlers_.emplace(id, std::move(handler));
+    services_.emplace(id, request.url.substr(0, request.url.find('?')));
 
     std::string error = CheckRequest(request);
     CurlUrl url;
@@ -65,6 +66,7 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, ReplyHandler handler
 }
 
 void HttpClient::Cancel(RequestId id) {
+    services_.erase(id);
     if (handlers_.erase(id) == 0 || !worker_) return;
     worker_->Cancel(id);
 }
@@ -75,6 +77,32 @@ void HttpClient::Deliver(RequestId id, HttpResponse response) {
         replies_.push_back({id, std::move(response)});
     }
     repliesArrived_.notify_all();
+}
+
+namespace {
+
+// What kind of failure a reply is, in words that hold nothing of the reply
+// itself; empty for a reply that came through.
+std::string_view FailureKind(const HttpResponse& reply) {
+    if (reply.result == HttpResult::TimedOut) return "timed out";
+    if (reply.result == HttpResult::Completed)
+        return reply.status >= 300 && reply.status < 400 ? "a redirect, not followed" : "";
+    if (reply.couldNotConnect) return "could not connect";
+    if (reply.error.find("larger than") != std::string::npos) return "reply too large";
+    return "transfer failed";
+}
+
+}  // namespace
+
+void HttpClient::WarnFailureOnce(RequestId id, const HttpResponse& response) {
+    auto service = services_.find(id);
+    if (service == services_.end()) return;
+    const std::string url = std::move(service->second);
+    services_.erase(service);
+    const std::string_view kind = FailureKind(response);
+    if (kind.empty() || !failuresLogged_.insert(url + '\n' + std::string(kind)).second) return;
+    KVT::Common::KVTLogger::LogWarning("The service " + url + " failed: " + std::string(kind) +
+                                       " (later failures of this kind are not logged)");
 }
 
 bool HttpClient::WaitForReplies(std::chrono::milliseconds limit) {
@@ -102,6 +130,7 @@ int HttpClient::Update() {
             reachabilityListener_(r.result == HttpResult::Completed);
         auto it = handlers_.find(reply.id);
         if (it == handlers_.end()) continue;  // cancelled
+        WarnFailureOnce(reply.id, r);
         ReplyHandler handler = std::move(it->second);
         handlers_.erase(it);
         ++ran;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -67,8 +69,16 @@ private:
     // Worker side: called on the worker thread when a transfer ends.
     void Deliver(RequestId id, HttpResponse response);
 
+    // Logs a failed transfer once per service (its address without the query,
+    // which may carry what the log must not hold) and kind of failure in the
+    // client's life, so that a service that keeps failing (a drip, a flood of
+    // oversized replies) cannot fill the bounded log.
+    void WarnFailureOnce(RequestId id, const HttpResponse& response);
+
     RequestId nextId_ = 0;
     std::unordered_map<RequestId, ReplyHandler> handlers_;
+    std::unordered_map<RequestId, std::string> services_;
+    std::set<std::string> failuresLogged_;
 
     std::mutex repliesMutex_;
     std::vector<Reply> replies_;

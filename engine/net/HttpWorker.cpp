@@ -1,5 +1,7 @@
 #include "engine/net/HttpWorker.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/prefs/KVTFileIO.h"
 
 namespace Engine::Net {
 namespace {
@@ -176,7 +180,10 @@ std::string Configure(Transfer& t) {
     if (!ok) return "could not set the request method";
 
     if (!r.downloadPath.empty()) {
-        t.file = std::fopen(t.PartPath().c_str(), "wb");
+        // A fresh file: never through a link or onto a pipe left under the name.
+        const int fd = KVT::Platform::CreateFreshFile(t.PartPath());
+        t.file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+        if (fd >= 0 && !t.file) ::close(fd);
         if (!t.file) return "could not open the download file";
     }
     return {};

@@ -59,6 +59,14 @@ bool Exists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// Anything under the name, a link not followed: a save file that is not a
+// regular file (a link to a device, a folder) is a save gone bad, which a
+// load reports instead of passing over it in silence.
+bool Present(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 // The record is trusted only when it names one of the two save files: the
 // store never records anything else, and the record decides what is read
 // and deleted.
@@ -265,6 +273,11 @@ bool KVTFileSaveLoad::WriteOneFile(const std::string& path, std::string_view blo
             description = FormatLenient(
                 "The given path at '{0}' was not valid. The directory could not be found.", path);
             break;
+        case KVTFileError::OpenFailed:
+            type = "FileSaveOpeningException";
+            description =
+                FormatLenient("PlayerPrefs::Flush() opening file for writing failed: {0}", path);
+            break;
         case KVTFileError::WriteFailed:
             type = "FileSaveWriteException";
             description = "PlayerPrefs was not able to write the encrypted serialized output.";
@@ -311,7 +324,7 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
             // may be the newest save: it is reported as a read of it would be.
             const std::string twin = GetAlternateFilePath(path);
             KVTPlayerPrefs scratch;
-            if (Exists(twin)) LoadOneFile(scratch, twin);
+            if (Present(twin)) LoadOneFile(scratch, twin);
         }
         // The file read first was missing or damaged, or nothing said which
         // was written last: the next save goes to the other file, so the copy
@@ -333,8 +346,18 @@ bool KVTFileSaveLoad::AttemptLoad(KVTPlayerPrefs& store) {
 }
 
 bool KVTFileSaveLoad::LoadOneFile(KVTPlayerPrefs& store, const std::string& path) {
-    if (!Exists(path)) return false;
+    if (!Present(path)) return false;
     store.DeleteAll();
+    if (!Exists(path)) {
+        // Not read at all: a device or a pipe would give endless or no text.
+        std::runtime_error error("not a regular file (" + path + ")");
+        KVTPlayerPrefs::LogFailure(
+            "DirectoryException",
+            FormatLenient("Unknown exception thrown when loading from directory. File was: [{0}]",
+                          path),
+            &error);
+        return false;
+    }
     std::string text;
     Platform::KVTFileResult r = Platform::ReadWholeFile(path, text);
     if (!r.ok()) {

@@ -2,11 +2,13 @@
 // fallback, failure reports, the newest complete copy, and crash safety.
 #include "foundations/storage/KVTFileSaveLoad.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -578,3 +580,54 @@ TEST_F(FileSaveLoad, DeletingTheSaveDataRemovesEveryCopy) {
 }
 
 }  // namespace
+
+// A newest save that is no regular file (a link to an endless device, a
+// folder) is not read and not passed over in silence: its failure and the
+// load from the other file are both reported, and the other file's entries
+// are kept.
+TEST_F(FileSaveLoad, ANewestSaveThatIsNoRegularFileIsReportedAndItsTwinLoads) {
+    for (const char* kind : {"endless", "folder"}) {
+        SCOPED_TRACE(kind);
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+        ReopenEnginePrefs();
+        ASSERT_TRUE(SaveVersion(1));  // A
+        ASSERT_TRUE(SaveVersion(2));  // B, recorded as the last
+        fs::remove(PathB());
+        if (std::string(kind) == "endless")
+            fs::create_symlink("/dev/zero", PathB());
+        else
+            fs::create_directory(PathB());
+        ClearRecords();
+        KVTPlayerPrefs store(folder);
+        store.LoadPrefs();
+        EXPECT_EQ(store.GetInt("version", 0), 1);
+        EXPECT_EQ(FailureTypes(),
+                  (std::vector<std::string>{"DirectoryException", "FileFoundInAltLocation"}));
+        EXPECT_NE(AllLoggedText().find("not a regular file"), std::string::npos);
+    }
+}
+
+// A save file that cannot be opened for writing (here: no descriptor left)
+// reports the failure to open it, not the general save failure.
+TEST_F(FileSaveLoad, ASaveFileThatCannotBeOpenedReportsTheOpeningFailure) {
+    ReopenEnginePrefs();
+    KVTPlayerPrefs store(folder);
+    FillVersion(store, 1);
+    ClearRecords();
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    // Every descriptor below the limit taken: the next open fails (EMFILE).
+    std::vector<int> held;
+    struct rlimit low = before;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+    // The writer's thread opens the files: the save is waited for.
+    Save(store);
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    const auto types = FailureTypes();
+    EXPECT_NE(std::find(types.begin(), types.end(), "FileSaveOpeningException"), types.end())
+        << ::testing::PrintToString(types);
+    EXPECT_EQ(std::find(types.begin(), types.end(), "FileSaveException"), types.end());
+}

@@ -1,5 +1,7 @@
 #include "platform/imagepicker/KVTPictureFile.h"
 
+#include <unistd.h>
+
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
@@ -242,7 +244,9 @@ bool WriteJpegFile(const KVTPicture& picture, const fs::path& path, int quality,
         SetError(error, "The picture has no pixels.");
         return false;
     }
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    const int fd = CreateFreshFile(path.string());
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !file) ::close(fd);
     if (!file) {
         SetError(error, "The picture could not be saved: " + path.string() + " cannot be opened.");
         return false;

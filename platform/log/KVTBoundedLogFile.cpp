@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/prefs/KVTFileIO.h"
+
 namespace KVT::Platform {
 
 KVTBoundedLogFile::KVTBoundedLogFile(std::filesystem::path file, std::uintmax_t maxBytes)
@@ -26,7 +28,9 @@ bool KVTBoundedLogFile::OpenLocked() {
     if (fd_ >= 0) return true;
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // Never through a link nor waiting on a pipe: anything but a regular
+    // file under the name is kept aside and a new file started.
+    fd_ = OpenRegularFileForAppend(file_.string());
     if (fd_ < 0) return false;
     // A file left by an older release may be readable by others.
     ::fchmod(fd_, S_IRUSR | S_IWUSR);

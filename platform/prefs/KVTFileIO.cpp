@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/log/KVTEngineLog.h"
+
 namespace KVT::Platform {
 namespace {
 
@@ -68,14 +70,77 @@ std::string TemporaryPathFor(std::string_view path) {
     return tmp;
 }
 
+namespace {
+
+constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+void WarnSetAside(const std::string& path, const std::string& aside) {
+    EngineLogWarning("The file " + path + " is not a regular file; it is kept aside as " + aside +
+                     " and a new one is made.");
+}
+
+// Clears the name for a new file: removes what stands there, but sets a
+// folder aside (it may hold what someone wants to keep).
+void ClearName(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode)) {
+        if (auto aside = MoveFileAside(path)) WarnSetAside(path, *aside);
+        return;
+    }
+    ::unlink(path.c_str());
+}
+
+}  // namespace
+
+int CreateFreshFile(const std::string& path, int* errorNumber) {
+    ClearName(path);
+    int fd = ::open(path.c_str(), kNewFileFlags, S_IRUSR | S_IWUSR);
+    // One more try when another writer put something there meanwhile.
+    if (fd < 0 && errno == EEXIST) {
+        ClearName(path);
+        fd = ::open(path.c_str(), kNewFileFlags, S_IRUSR | S_IWUSR);
+    }
+    if (fd < 0) {
+        if (errorNumber) *errorNumber = errno;
+        return -1;
+    }
+    // A regular file never blocks; later writes need no special care.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+int OpenRegularFileForAppend(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+                ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+            return fd;
+        }
+        ::close(fd);
+    } else if (errno == ENOENT) {
+        return CreateFreshFile(path);
+    } else if (errno != ELOOP && errno != ENXIO && errno != EISDIR && errno != EWOULDBLOCK) {
+        return -1;
+    }
+    // A link (ELOOP), a pipe without a reader (ENXIO), a folder, or an open
+    // pipe or device: kept aside, and logging goes on in a new file.
+    if (auto aside = MoveFileAside(path)) {
+        WarnSetAside(path, *aside);
+        return CreateFreshFile(path);
+    }
+    return -1;
+}
+
 KVTFileResult WriteFileAtomically(const std::string& path, std::string_view content,
                                   KVTFolderSync folderSync) {
     const std::string tmp = TemporaryPathFor(path);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        int e = errno;
-        return Fail(OpenErrorOf(e), e);
-    }
+    int openError = 0;
+    const int fd = CreateFreshFile(tmp, &openError);
+    if (fd < 0) return Fail(OpenErrorOf(openError), openError);
     const char* p = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -102,6 +167,10 @@ KVTFileResult WriteFileAtomically(const std::string& path, std::string_view cont
         return Fail(KVTFileError::FlushFailed, e);
     }
     if (g_writeStageHook) g_writeStageHook(path);
+    // A folder in the target's place is kept aside; a link or pipe there is
+    // replaced by the rename itself.
+    if (struct stat st{}; ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (auto aside = MoveFileAside(path)) WarnSetAside(path, *aside);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());

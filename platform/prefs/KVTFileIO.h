@@ -32,6 +32,21 @@ struct KVTFileResult {
     std::string Describe() const;
 };
 
+// Creates a new, empty file at `path` for writing, readable and writable by
+// its owner only, whatever stood under the name: a file, a link or a pipe
+// left there is removed first (a link is never followed, so what it pointed
+// at is untouched) and a folder is set aside under its aside name. Never
+// waits on a pipe. The descriptor, or -1 with the error number in
+// *errorNumber.
+int CreateFreshFile(const std::string& path, int* errorNumber = nullptr);
+
+// Opens `path` to append to it, creating it when missing. A name that does
+// not hold a regular file (a link, a pipe, a device, a folder) is set aside
+// under its aside name, with a warning, and a fresh file made in its place,
+// so that what is appended never goes through a link or waits on a pipe.
+// The descriptor, or -1.
+int OpenRegularFileForAppend(const std::string& path);
+
 // The temporary file a write of `path` goes through.
 std::string TemporaryPathFor(std::string_view path);
 

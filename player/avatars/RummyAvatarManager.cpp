@@ -19,6 +19,7 @@
 #include "foundations/util/KVTStoredRange.h"
 #include "game/bots/data/RummyBotDefinition.h"
 #include "online/TBXIOnlineGameManager.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "player/avatars/RummyRegionDetector.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 
@@ -329,10 +330,10 @@ void RummyAvatarManager::UnlockAvatar(std::int32_t id, const Engine::Texture* te
     std::error_code ec;
     std::filesystem::create_directories(AvatarsDir(), ec);
     const std::filesystem::path path = AvatarsDir() / (std::to_string(id) + ".png");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    if (!KVT::Platform::WriteFileAtomically(
+             path.string(),
+             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+             .ok()) {
         KVTLogger::LogError("UnlockAvatar could not write " + path.string());
         return;
     }

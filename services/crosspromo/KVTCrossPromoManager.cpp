@@ -248,11 +248,10 @@ void KVTCrossPromoManager::HandleConfigReply(const Common::KVTRESTResponse& resp
                         "stored one kept. Reason: {0}",
                         reason);
                 } else {
-                    {
-                        std::ofstream out(cpxConfigFilepath_, std::ios::binary | std::ios::trunc);
-                        out << response.content;
-                        if (!out) throw std::runtime_error("cannot write the configuration");
-                    }
+                    if (!Platform::WriteFileAtomically(cpxConfigFilepath_.string(),
+                                                       response.content)
+                             .ok())
+                        throw std::runtime_error("cannot write the configuration");
                     qvCrossPromoConfigMD5_ =
                         Common::KVTUtil::CalcMD5FromFile(cpxConfigFilepath_.string());
                     for (const GetXPromoJsonObject& g : next->getx)

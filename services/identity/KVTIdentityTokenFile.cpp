@@ -20,22 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 bool WriteOwnerOnly(const fs::path& path, const std::string& text) {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    // A file left by an older write keeps its mode through O_CREAT: narrow it.
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    return KVT::Platform::WriteFileAtomically(path.string(), text).ok();
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // could not read, and plays on; nothing is read without bound.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,11 @@ namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
 
 namespace {
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // The files a played run leaves in its data folder, with the ones the run's
 // configuration points at.
@@ -80,5 +86,88 @@ TEST(DataFolderFiles, EveryFileReplacedByAFolderAnEmptyAnEndlessOrARandomFileSti
     if (!HasFailure()) {
         fs::remove_all(data);
         fs::remove(errors);
+    }
+}
+
+// Every file the app writes, and the temporary file each whole-file write
+// goes through, replaced by a pipe with no reader or by a link to a file
+// outside the folder: the app neither waits on a pipe nor writes through a
+// link (the linked file keeps its content and its mode), and finishes its
+// frames with its saves made.
+TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreWrittenThrough) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-data-pipes-" + std::to_string(::getpid()));
+    const fs::path outside = data.string() + "-outside.txt";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const std::string errors = data.string() + "-stderr.txt";
+    const std::vector<std::string> args{"--headless",  "--size", "320x180",  "--data-dir",
+                                        data.string(), "--seed", "5",        "--auto-person",
+                                        "--bot-delay", "0",      "--frames", "240"};
+    // A first run makes the folder's files, its configuration among them.
+    {
+        PlayAppProcess first(args, errors);
+        first.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(120));
+        ASSERT_EQ(first.Wait(), 0);
+    }
+    const char* const written[] = {
+        "analytics.log",           "crash_reports.log",          "KVTPlayerPrefsA.txt.tmp",
+        "KVTPlayerPrefsB.txt.tmp", "engine-preferences.txt.tmp", "notifications.json.tmp",
+        "CardAtlas.png.tmp",       "CardAtlas.dat.tmp",          "firebase_installation_id.tmp",
+        "qvx_global_id.tmp",       "KVTPlayerPrefsA.txt",        "KVTPlayerPrefsB.txt",
+        "notifications.json"};
+    for (const char* kind : {"pipe", "link"}) {
+        SCOPED_TRACE(kind);
+        for (const char* name : written) {
+            SCOPED_TRACE(name);
+            const fs::path file = data / name;
+            // The saves themselves stay (a link in their place would not be
+            // read); only their temporary files and the other files change.
+            const bool save = std::string(name).rfind("KVTPlayerPrefs", 0) == 0 &&
+                              std::string(name).find(".tmp") == std::string::npos;
+            if (save && std::string(kind) == "pipe") continue;
+            std::error_code ec;
+            if (save) fs::rename(file, outside, ec);
+            std::ofstream(outside, std::ios::app) << "";
+            if (!save) std::ofstream(outside, std::ios::trunc) << "kept as it was\n";
+            ::chmod(outside.c_str(), 0644);
+            const std::string before = FileText(outside);
+            fs::remove_all(file, ec);
+            // The atlas cache and the ids are written only when missing.
+            const std::string n = name;
+            if (n.rfind("CardAtlas", 0) == 0 || n.find("_id.tmp") != std::string::npos)
+                fs::remove(data / n.substr(0, n.size() - 4), ec);
+            if (std::string(kind) == "pipe")
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            else
+                fs::create_symlink(outside, file);
+            PlayAppProcess app(args, errors);
+            const auto start = std::chrono::steady_clock::now();
+            app.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(60));
+            const bool finished =
+                std::chrono::steady_clock::now() - start < std::chrono::seconds(59);
+            EXPECT_TRUE(finished) << "the app is held by the " << kind;
+            if (!finished) app.Kill();
+            EXPECT_EQ(app.Wait(), finished ? 0 : -1);
+            EXPECT_TRUE(FileText(outside) == before) << "the app wrote through the link";
+            struct stat st {};
+            ASSERT_EQ(::stat(outside.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0644u) << "the app changed the linked file's mode";
+            // The name holds a regular file again, or nothing (a temporary
+            // file is gone once its write is done).
+            struct stat now {};
+            if (::lstat(file.c_str(), &now) == 0)
+                EXPECT_TRUE(S_ISREG(now.st_mode)) << "still not a regular file";
+            // A save set aside returns for the next round.
+            if (save) {
+                fs::remove(file, ec);
+                fs::rename(outside, file, ec);
+            }
+        }
+    }
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(errors);
+        fs::remove(outside);
     }
 }

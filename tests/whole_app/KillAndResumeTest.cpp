@@ -188,14 +188,28 @@ bool PersonDiscarded(const std::string& before, const std::string& after) {
            FieldsOf(before, 'm') == FieldsOf(after, 'm');
 }
 
+// Whether an opponent's hand changed: a move of theirs, which saves too. A
+// table without hands (a round or game that ended) shows no such move.
+bool OpponentsMoved(const std::string& before, const std::string& after) {
+    const auto h0 = FieldsOf(before, 'h'), h1 = FieldsOf(after, 'h');
+    if (h0.size() < 2 || h1.size() != h0.size()) return false;
+    return !std::equal(h0.begin() + 1, h0.end(), h1.begin() + 1);
+}
+
 }  // namespace
 
-// A kill loses none of the person's moves: the opponents are paced (seconds
-// before each of their moves, whose turn would save the table too), so that
-// 1.5 s after the person's draw, meld, lay-off or discard only the save that
-// the move itself asked for can have put it on disk. Each run is killed then,
-// after the first kind of move not yet tried, and the next start must resume
-// a table that holds the move.
+// A kill loses none of the person's moves. Each run plays until the person
+// makes a kind of move not yet tried (a draw, a meld, a lay-off, a discard),
+// waits for the app's line that a save holding that move is on disk, and is
+// killed at once; the next start must resume a table that holds the move.
+// The save must come before any opponent moves: an opponent's move saves
+// the table too, and a kill after that save would pass with the move's own
+// save missing. The opponents are paced by the game clock (seconds before
+// each of their moves) so that a save asked for by the move, held back at
+// most a second by the rule between saves, comes first.
+// Checked once by hand: with the person's per-move save request taken out of
+// the turn flow, the discard's run fails here ("not saved before an opponent
+// moved"), since the next save is the opponent's.
 TEST(PlayAppKill, AKillRightAfterEachKindOfThePersonsMoveResumesARoundThatHoldsIt) {
     const fs::path data =
         fs::temp_directory_path() / ("rummy-kill-move-" + std::to_string(::getpid()));
@@ -204,7 +218,7 @@ TEST(PlayAppKill, AKillRightAfterEachKindOfThePersonsMoveResumesARoundThatHoldsI
     const std::vector<std::string> args{
         "--headless",     "--size", "320x180",     "--data-dir", data.string(),
         "--auto-person",  "--seed", "5",           "--players",  "2",
-        "--target-score", "500",    "--bot-delay", "2",          "--report-saves"};
+        "--target-score", "500",    "--bot-delay", "5",          "--report-saves"};
     using Clock = std::chrono::steady_clock;
     struct Move {
         const char* name;
@@ -257,13 +271,18 @@ TEST(PlayAppKill, AKillRightAfterEachKindOfThePersonsMoveResumesARoundThatHoldsI
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
         };
         app.ReadUntil(onLine, left());
+        bool opponentFirst = false, savedInTime = false;
         if (made != nullptr) {
-            // The kill comes 1.5 s after the move was seen; the lines of that
-            // time are still read.
-            const auto killAt = Clock::now() + std::chrono::milliseconds(1500);
-            app.ReadUntil(
-                [&](const std::string& line) { return onLine(line) && false; },
-                std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now()));
+            // Until the save that holds the move is durable; killed at once.
+            savedInTime = app.ReadUntil(
+                [&](const std::string& line) {
+                    onLine(line);
+                    if (line.rfind("rummy: state ", 0) == 0 &&
+                        OpponentsMoved(states[moveState], last))
+                        opponentFirst = true;
+                    return opponentFirst || durableState >= moveState;
+                },
+                std::chrono::seconds(30));
         }
         app.Kill();
         if (lastMove != nullptr) {
@@ -274,10 +293,12 @@ TEST(PlayAppKill, AKillRightAfterEachKindOfThePersonsMoveResumesARoundThatHoldsI
         }
         if (allTried || HasFailure()) break;
         ASSERT_NE(made, nullptr) << "the person made no move of a kind not yet tried in time";
+        ASSERT_TRUE(savedInTime && !opponentFirst)
+            << "the person's " << made->name << " was not saved before an opponent moved";
         made->tried = true;
         lastMove = made->name;
-        std::printf("%s at state %d; reported durable before the kill: %s\n", made->name, moveState,
-                    durableState >= moveState ? "yes" : "no");
+        std::printf("%s at state %d, killed at once after its save of state %d\n", made->name,
+                    moveState, durableState);
         sinceMove.clear();
         for (const auto& [index, table] : states)
             if (index >= moveState) sinceMove.push_back(table);

@@ -8,6 +8,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "platform/config/KVTAppFolders.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace TBX::Notifications {
 
@@ -96,14 +97,11 @@ void TBXNotificationManager::SaveReadOnlyTextureToPNG(const Engine::Texture& tex
     const Engine::Texture copy(texture);
     const auto bytes = copy.EncodePng();
     if (bytes.empty()) throw std::runtime_error("the texture does not encode as PNG");
-    const std::string temp = destinationPath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + temp);
-    }
-    std::filesystem::rename(temp, destinationPath);
+    const auto written = KVT::Platform::WriteFileAtomically(
+        destinationPath,
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!written.ok())
+        throw std::runtime_error("cannot write " + destinationPath + ": " + written.Describe());
 }
 
 }  // namespace TBX::Notifications

@@ -57,13 +57,9 @@ std::string ReadFile(const fs::path& file) {
 // Written beside the file and renamed over it, so a half-written manifest
 // never takes its place.
 void WriteFileAtomically(const fs::path& file, const std::string& text) {
-    const fs::path temporary = fs::path(file) += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    fs::rename(temporary, file);
+    if (const auto written = Platform::WriteFileAtomically(file.string(), text); !written.ok())
+        throw std::runtime_error("cannot write " + file.filename().string() + " (" +
+                                 written.Describe() + ")");
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
