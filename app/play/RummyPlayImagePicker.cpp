@@ -55,14 +55,20 @@ RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::K
     : manager_(manager), ui_(ui) {
     // The plug-in answers through the game manager, as on the phone.
     picker_ = std::make_unique<KVTDesktopImagePicker>(
-        filesFolder, KVTDesktopImagePicker::Answers{[this](const std::string& text) {
-                                                        CloseDialog();
-                                                        manager_.OnImagePickerSucceeded(text);
-                                                    },
-                                                    [this](const std::string& message) {
-                                                        CloseDialog();
-                                                        manager_.OnImagePickerFailed(message);
-                                                    }});
+        filesFolder,
+        KVTDesktopImagePicker::Answers{[this](const std::string& text) {
+                                           CloseDialog();
+                                           manager_.OnImagePickerSucceeded(text);
+                                       },
+                                       [this](const std::string& message) {
+                                           CloseDialog();
+                                           // A pick that failed (not one the
+                                           // person cancelled) says why, as a
+                                           // phone's gallery does.
+                                           if (message != KVTDesktopImagePicker::CANCELLED_MESSAGE)
+                                               ShowFailure(message);
+                                           manager_.OnImagePickerFailed(message);
+                                       }});
     picker_->SetDialog([this](const std::string& title) { ShowDialog(title); });
     drops_ = Engine::DroppedFileSubscription([this](const std::string& path) {
         if (!picker_->Choose(path))
@@ -141,6 +147,17 @@ void RummyPlayImagePicker::ShowDialog(const std::string& title) {
         KVTMessageBoxController::ButtonColor::Blue);
     ui_.ShowMessageBox(*box);
     HoldLoadingUnderDialog();
+}
+
+void RummyPlayImagePicker::ShowFailure(const std::string& message) {
+    using KVT::Content::KVTLocalization;
+    KVTMessageBoxController* box = ui_.CreateMessageBox();
+    if (box == nullptr) return;
+    box->SetTitle(KVTLocalization::Get(KVT::Content::LocKey::KVT::PICK_IMAGE)).SetMainText(message);
+    box->SetButton1(KVTLocalization::Get(KVT::Content::LocKey::KVT::OK), {},
+                    KVTMessageBoxController::ButtonColor::Blue);
+    box->SetButton2Active(false);
+    ui_.ShowMessageBox(*box);
 }
 
 void RummyPlayImagePicker::CloseDialog() {

@@ -46,6 +46,8 @@ public:
 private:
     void ShowDialog(const std::string& title);
     void CloseDialog();
+    // A box that says why the pick failed, over the single Okay.
+    void ShowFailure(const std::string& message);
     // The handler's loading indicator. On a phone the gallery covers the app
     // while the person picks; here the dialog stands in for the gallery, so
     // the indicator (its dim, spinner and input blocker) waits while the

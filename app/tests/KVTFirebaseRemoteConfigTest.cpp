@@ -283,17 +283,17 @@ TEST_F(WrapperTest, TheCacheSurvivesTheStoreAndBadStoredTextIsIgnored) {
     }
 }
 
-TEST_F(WrapperTest, InitFailuresAreReportedAndLeaveItUninitialised) {
+TEST_F(WrapperTest, InitFailuresAreReportedASwitchedOffStartIsQuietBothLeaveItUninitialised) {
     Write(file, R"({"a": "remote"})");
     Cache(R"({"a": "cached"})");
     struct Case {
         bool withApp, enabled;
         const char* reason;
     };
-    for (const Case& c :
-         {Case{false, true, "[Firebase] Firebase app is not yet initialized."},
-          Case{true, false, "[Firebase] Failed to obtain Firebase Remote Config instance."}}) {
-        SCOPED_TRACE(c.reason);
+    // Switched off by the ad params is no failure: the start reports nothing.
+    for (const Case& c : {Case{false, true, "[Firebase] Firebase app is not yet initialized."},
+                          Case{true, false, nullptr}}) {
+        SCOPED_TRACE(c.reason ? c.reason : "switched off");
         analytics.events.clear();
         KVTFirebaseRemoteConfig off;
         std::vector<bool> runs;
@@ -301,6 +301,10 @@ TEST_F(WrapperTest, InitFailuresAreReportedAndLeaveItUninitialised) {
         off.RunImmediateAndOnValuesActivated([&](bool first) { runs.push_back(first); });
         EXPECT_FALSE(off.isInitialized());
         EXPECT_EQ(runs, std::vector<bool>{true});
+        if (c.reason == nullptr) {
+            EXPECT_TRUE(analytics.events.empty());
+            continue;
+        }
         ASSERT_EQ(analytics.events.size(), 1u);
         EXPECT_EQ(analytics.events[0].name, "FirebaseRemoteConfigInitFail");
         EXPECT_EQ(analytics.events[0].services, KVT::Platform::AnalyticsServices::TreasureData);

@@ -9,8 +9,9 @@
 #     frames the app ran in it (its once-a-second report) with the processor
 #     time of one frame;
 #   - resident memory: the window's at the idle table and on the results, and
-#     the peak of a headless driven game played to its end (a short game, to
-#     GAME_TARGET_SCORE points, capped at GAME_FRAMES frames so it finishes);
+#     the peak of a headless driven game played to its end with two and with
+#     four seats asked for (a short game, to GAME_TARGET_SCORE points, capped
+#     at GAME_FRAMES frames so it finishes);
 #   - start to the first frame shown, headless and in the window, five runs
 #     each with the load: cold (a fresh data folder, so the card atlas is
 #     packed and saved) and warm (the atlas read back from the data folder),
@@ -134,16 +135,20 @@ CLICK_AT="1152 672" window_at_rest "window leagues hub" "$work/hub" --seed 5 --p
 [ -f "$work/results.png" ] || { echo "the driven game never reached the round results" >&2; exit 1; }
 window_at_rest "window still round results" "$work/results"
 
-# The peak resident memory of a headless driven game played to its end; the
-# run stops at the game's results or at the frame cap, whichever comes first.
-/usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --skip-consent-popup --skip-how-to-play --data-dir "$work/game" --auto-person \
-  --seed 5 --players 2 --bot-delay 0 --target-score "$game_target" --frames "$game_frames" \
-  --shot-at "game-results:$work/game.png" >/dev/null 2>&1
-read -r peak seconds < <(tail -1 "$work/peak")
-ended="reached the game results"
-[ -f "$work/game.png" ] || ended="stopped at the frame cap of $game_frames before the game results"
-awk -v kb="$peak" -v s="$seconds" -v e="$ended" \
-  'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s)\n", "headless driven game", kb / 1024, s, e}'
+# The peak resident memory of a headless driven game played to its end, with
+# two and with four seats asked for; the run stops at the game's results or
+# at the frame cap, whichever comes first.
+for players in 2 4; do
+  rm -rf "$work/game" "$work/game.png"
+  /usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --skip-consent-popup --skip-how-to-play --data-dir "$work/game" --auto-person \
+    --seed 5 --players "$players" --bot-delay 0 --target-score "$game_target" --frames "$game_frames" \
+    --shot-at "game-results:$work/game.png" >/dev/null 2>&1
+  read -r peak seconds < <(tail -1 "$work/peak")
+  ended="reached the game results"
+  [ -f "$work/game.png" ] || ended="stopped at the frame cap of $game_frames before the game results"
+  awk -v kb="$peak" -v s="$seconds" -v e="$ended" -v label="headless driven game, $players" \
+    'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s)\n", label, kb / 1024, s, e}'
+done
 
 # Start to the first frame shown, headless and in the window, from just
 # before the process starts (its loading included) to the first frame it

@@ -274,8 +274,17 @@ bool DamageTrackingDevice::UpdateBackdrop(std::size_t head) {
     // A backdrop is good while the frame begins with the draws it holds.
     if (backdropCount_ > head) DropBackdrop();
     // A head that has grown past the kept one and held is kept instead.
-    backdropWanted_ = head > backdropCount_ && stableFrames_ >= kBackdropAfterFrames;
+    backdropWanted_ =
+        keepsBackdrop_ && head > backdropCount_ && stableFrames_ >= kBackdropAfterFrames;
     return backdropCount_ > 0;
+}
+
+void DamageTrackingDevice::SetKeepsBackdrop(bool keep) {
+    keepsBackdrop_ = keep;
+    if (!keep) {
+        backdropWanted_ = false;
+        DropBackdrop();
+    }
 }
 
 void DamageTrackingDevice::DropBackdrop() {

@@ -55,6 +55,10 @@ public:
     // when it drew the frame whole; none when nothing changed).
     const std::vector<Rect>& LastRedrawn() const { return redrawn_; }
 
+    // Whether a head of draws that holds is kept drawn in a frame-sized copy
+    // (the backdrop, below); without, it is drawn again where a frame changes.
+    void SetKeepsBackdrop(bool keep);
+
     // At most this many rectangles are redrawn a frame; more are merged.
     static constexpr std::size_t kMaxRects = 6;
     // A head of draws unchanged this many frames running is kept drawn.
@@ -116,6 +120,7 @@ private:
     std::vector<Color32> backdrop_;
     std::size_t backdropCount_ = 0;
     bool backdropWanted_ = false;
+    bool keepsBackdrop_ = true;
     // The common head of the last frames, and for how many frames it held.
     std::size_t stableHead_ = 0;
     int stableFrames_ = 0;

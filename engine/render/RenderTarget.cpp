@@ -8,7 +8,15 @@ RenderTarget::RenderTarget(int width, int height, std::string name)
 }
 
 void RenderTarget::TrackFrameChanges() {
-    if (!tracker_) tracker_ = std::make_unique<DamageTrackingDevice>(device_, *this);
+    if (tracker_) return;
+    tracker_ = std::make_unique<DamageTrackingDevice>(device_, *this);
+    tracker_->SetKeepsBackdrop(keepsCopies_);
+}
+
+void RenderTarget::KeepNoRepeatedDraws() {
+    keepsCopies_ = false;
+    device_.SetKeepsRepeatedDraws(false);
+    if (tracker_) tracker_->SetKeepsBackdrop(false);
 }
 
 std::span<const RenderTarget::Area> RenderTarget::ChangedAreas() const {

@@ -27,8 +27,9 @@ public:
     void TrackFrameChanges();
     // For a target whose memory matters more than its processor time (a
     // headless run's): a background drawn over the whole target is drawn
-    // again each frame instead of kept as a frame-sized copy.
-    void KeepNoRepeatedDraws() { device_.SetKeepsRepeatedDraws(false); }
+    // again each frame, and the draws a tracked frame begins with are drawn
+    // again where it changed, instead of each kept as a frame-sized copy.
+    void KeepNoRepeatedDraws();
     // The areas the last FinishDrawing changed (the whole target when its
     // frames are not tracked), for copying only those onward.
     using Area = DamageTrackingDevice::Rect;
@@ -42,6 +43,7 @@ public:
 private:
     SoftwareRenderDevice device_;
     std::unique_ptr<DamageTrackingDevice> tracker_;
+    bool keepsCopies_ = true;
     DamageTrackingDevice::Rect whole_;
 };
 

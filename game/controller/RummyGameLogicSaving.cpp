@@ -158,6 +158,12 @@ void RummyGameLogic::LoadModelAndPlayfieldForResume(
             playfield_->LayoutStacks();
             playfield_->CancelAllCardAnimations(false);
             playfield_->PositionAllCards();
+            // A game left during its deal (no move yet, the hand as dealt)
+            // resumes as a deal ends: the hand closes up in the setting's
+            // order, its melds together.
+            if (round && !round->IsRoundOver() && s.moveDataStack.empty() &&
+                !s.hasMovedAroundCardsPostSortThisRound)
+                SortHandBasedOnCurrentSuitSetting(false, false, false);
             // The hands were empty before: their melds show their bars at once.
             for (const auto& p : players)
                 if (p->hand) p->hand->UpdateMeldBars(false);

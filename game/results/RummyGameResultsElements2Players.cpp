@@ -1,6 +1,7 @@
 #include "game/results/RummyGameResultsElements2Players.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteSource.h"
 #include "game/results/RummyGameResultsController.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
@@ -28,12 +29,13 @@ void RummyGameResultsElements2Players::SetupPageTwo() {
     // A special opponent's game shows its progress in place of the trophy.
     if (auto* podium = podiumContainer.Get()) podium->SetActive(!leagues.specialOpponentGame());
     if (auto* trophy = pageTwoTrophyImage.Get()) {
-        const auto& picture = !humanWon              ? secondPlaceTrophy
-                              : content.isOnlineGame ? firstPlaceOnlineTrophy
-                                                     : firstPlaceTrophy;
-        if (picture) {
+        const std::string& path = !humanWon              ? secondPlaceTrophy
+                                  : content.isOnlineGame ? firstPlaceOnlineTrophy
+                                                         : firstPlaceTrophy;
+        if (auto picture =
+                path.empty() ? nullptr : GetWorld().GetResources().Load<Engine::Texture>(path)) {
             Engine::SpriteSource source;
-            source.texture = picture;
+            source.texture = std::move(picture);
             trophy->SetSprite(source.Build());
         }
         if (!humanWon && pageTwoTrophyDefaultFastMaterial)

@@ -3,6 +3,8 @@
 // a lost one, god rays behind a win) above the two players' boxes, the
 // winner's box gleaming. A win reveals the trophy after the screen's
 // presentation; a loss just waits that long.
+#include <string>
+
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
@@ -32,14 +34,15 @@ public:
     Engine::Handle<Engine::Object> podiumContainer;
     Engine::Handle<Engine::Object> pageTwoGodRayGroup;
     std::vector<Engine::Handle<RummyScoreBox>> pageTwoBoxes;
-    // The trophy's pictures for a won game, a won online game and a lost
-    // one (drawn by tools/results_art).
-    Engine::ResourceHandle<Engine::Texture> firstPlaceTrophy;
-    Engine::ResourceHandle<Engine::Texture> firstPlaceOnlineTrophy;
+    // The resource paths of the trophy's pictures for a won game, a won
+    // online game and a lost one (drawn by tools/results_art): only the one
+    // shown is loaded.
+    std::string firstPlaceTrophy;
+    std::string firstPlaceOnlineTrophy;
     // The trophy's material when the person lost (a ".material" resource;
     // none keeps the trophy's own).
     Engine::ResourceHandle<Engine::Material> pageTwoTrophyDefaultFastMaterial;
-    Engine::ResourceHandle<Engine::Texture> secondPlaceTrophy;
+    std::string secondPlaceTrophy;
     bool humanWon = false;
 
 protected:

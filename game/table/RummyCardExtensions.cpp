@@ -11,8 +11,12 @@ namespace Rummy::Table {
 
 namespace {
 
+bool IsRunning(const std::shared_ptr<KVT::UI::KVTGenericTweener>& tween) {
+    return tween && !tween->tweenCompleted();
+}
+
 void EndRunning(const std::shared_ptr<KVT::UI::KVTGenericTweener>& tween) {
-    if (tween && !tween->tweenCompleted()) tween->EndTween(false, true);
+    if (IsRunning(tween)) tween->EndTween(false, true);
 }
 
 float ColourDistance(Engine::Color a, Engine::Color b) {
@@ -87,8 +91,11 @@ void RummyCardExtensions::SetMeldBarUVs(KVTCard& card, const Engine::Rect& r) {
 
 void RummyCardExtensions::AnimatePosition(KVTCard& card, RummyCardExtraData& data, float position,
                                           float duration, TweenEasing easing) {
-    if (data.currentMeldBarPosition == position) return;
+    // The bar ends where the running animation goes, or where it stands.
+    const bool running = IsRunning(data.meldBarPositionTweener);
+    if ((running ? data.meldBarPositionTarget : data.currentMeldBarPosition) == position) return;
     EndRunning(data.meldBarPositionTweener);
+    data.meldBarPositionTarget = position;
     const float start = data.currentMeldBarPosition;
     Engine::Handle<KVTCard> handle(&card);
     data.meldBarPositionTweener = std::make_shared<KVT::UI::KVTGenericTweener>(
@@ -105,8 +112,12 @@ void RummyCardExtensions::AnimatePosition(KVTCard& card, RummyCardExtraData& dat
 
 void RummyCardExtensions::AnimateColor(KVTCard& card, RummyCardExtraData& data,
                                        Engine::Color colour, float duration, TweenEasing easing) {
-    if (ColourDistance(data.currentMeldBarColor, colour) < 1e-10f) return;
+    const bool running = IsRunning(data.meldBarColorTweener);
+    if (ColourDistance(running ? data.meldBarColorTarget : data.currentMeldBarColor, colour) <
+        1e-10f)
+        return;
     EndRunning(data.meldBarColorTweener);
+    data.meldBarColorTarget = colour;
     const Engine::Color start = data.currentMeldBarColor;
     Engine::Handle<KVTCard> handle(&card);
     data.meldBarColorTweener = std::make_shared<KVT::UI::KVTGenericTweener>(

@@ -31,6 +31,10 @@ struct RummyCardExtraData {
     Engine::Color currentMeldBarColor{0, 0, 0, 0};
     std::shared_ptr<KVT::UI::KVTGenericTweener> meldBarPositionTweener;
     std::shared_ptr<KVT::UI::KVTGenericTweener> meldBarColorTweener;
+    // Where the running animations go: a request is measured against these
+    // while they run, so a show asked right after a hide still shows.
+    float meldBarPositionTarget = 0.0f;
+    Engine::Color meldBarColorTarget{0, 0, 0, 0};
 };
 
 class RummyCardExtensions {

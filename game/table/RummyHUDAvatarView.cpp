@@ -20,6 +20,7 @@ void RummyHUDAvatarView::DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& 
     t.Field("avatar", &RummyHUDAvatarView::avatar)
         .Field("specialOpponentOutline", &RummyHUDAvatarView::specialOpponentOutline)
         .Field("avatarRanking", &RummyHUDAvatarView::avatarRanking)
+        .Field("avatarRankingBadge", &RummyHUDAvatarView::avatarRankingBadge)
         .Field("avatarName", &RummyHUDAvatarView::avatarName)
         .Field("timerTransform", &RummyHUDAvatarView::timerTransform)
         .Field("timerText", &RummyHUDAvatarView::timerText)
@@ -58,7 +59,10 @@ void RummyHUDAvatarView::SetPlayerAvatar(int playerIndex, std::optional<Engine::
 }
 
 void RummyHUDAvatarView::SetAvatarRankingValue(const std::string& text) {
-    if (auto* label = avatarRanking.Get()) label->SetText(text);
+    auto* label = avatarRanking.Get();
+    if (label == nullptr) return;
+    label->SetText(text);
+    if (Engine::Object* badge = avatarRankingBadge.Get()) badge->SetActive(!text.empty());
 }
 
 void RummyHUDAvatarView::SetAvatarNameValue(const std::string& text) {
@@ -127,8 +131,7 @@ void RummyHUDAvatarView::EndPulseTween() {
 void RummyHUDAvatarView::CopyVisualsFromAvatarView(const RummyHUDAvatarView& other) {
     if (auto* mine = avatar.Get())
         if (auto* theirs = other.avatar.Get()) mine->SetSprite(theirs->GetSprite());
-    if (auto* mine = avatarRanking.Get())
-        if (auto* theirs = other.avatarRanking.Get()) mine->SetText(theirs->GetText());
+    if (auto* theirs = other.avatarRanking.Get()) SetAvatarRankingValue(theirs->GetText());
     if (auto* theirs = other.avatarName.Get()) SetAvatarNameValue(theirs->GetText());
     ToggleSpecialOpponentAvatarOutline(other.specialOpponentOutline.Get() &&
                                        other.IsSpecialOpponentOutlineShown());

@@ -30,7 +30,8 @@ namespace Rummy::Table {
 
 class RummyHUDAvatarView : public Engine::Component {
 public:
-    // "avatar", "specialOpponentOutline", "avatarRanking", "avatarName", "timerTransform",
+    // "avatar", "specialOpponentOutline", "avatarRanking", "avatarRankingBadge" (the
+    // rank's backing, shown only with a rank; optional), "avatarName", "timerTransform",
     // "timerText" (object ids), "lowOnTimeTextColor", "lowOnTimeSecondsLeft",
     // "scaleUpDelay", "scaleUpDuration", "scaleDownDuration", "scaleUpSize".
     static void DescribeFields(Engine::FieldTable<RummyHUDAvatarView>& t);
@@ -78,6 +79,7 @@ public:
     Engine::Handle<Engine::UI::Image> avatar;
     Engine::Handle<Engine::UI::Image> specialOpponentOutline;
     Engine::Handle<Engine::UI::Label> avatarRanking;
+    Engine::Handle<Engine::Object> avatarRankingBadge;
     Engine::Handle<Engine::UI::Label> avatarName;
     Engine::Handle<Engine::UI::RectTransform> timerTransform;
     Engine::Handle<Engine::UI::Label> timerText;

@@ -170,12 +170,21 @@ RummyHUDAvatarView* MakeAvatarItem(Object& parent, const RummyHUDStyle& style) {
     avatar.avatar = &pictureImage;
     Image& outline = Filled(avatarObject, "SpecialOpponentOutline", Color(1, 0.8f, 0, 0.5f));
     avatar.specialOpponentOutline = &outline;
-    // The leagues rank just above the picture's right half: over neither the
-    // face nor the name under it.
-    Object& rank = Element(avatarObject, "Rank", {0.6f, 0.96f}, {1, 1.28f});
-    Label& rankLabel = rank.Add<Label>();
-    rankLabel.SetAutoSize(true);
+    // The leagues rank on a dark badge in the picture's top right corner:
+    // inside the seat, so neither the header over a top or side seat nor the
+    // active seat's frame hides it, and clear of the face and the name under
+    // it. The badge shows only with a rank.
+    Object& rank = Element(avatarObject, "Rank", {0.71f, 0.72f}, {0.99f, 0.99f});
+    rank.Add<Image>().SetColor(Color(0, 0, 0, 0.65f));
+    rank.SetActive(false);
+    Label& rankLabel = Text(rank, "Text", Color(1, 1, 1, 1));
+    rankLabel.SetHorizontalAlignment(Engine::Text::HorizontalAlignment::Center);
+    rankLabel.SetVerticalAlignment(Engine::Text::VerticalAlignment::Middle);
+    // A two-digit rank shrinks to one line on the small badge.
+    rankLabel.SetWrap(false);
+    rankLabel.SetMinFontSize(4);
     avatar.avatarRanking = &rankLabel;
+    avatar.avatarRankingBadge = &rank;
     // A leagues participant's name in a strip under the picture, shown only
     // while one is set.
     Object& name = Element(avatarObject, "Name", {-0.3f, -0.34f}, {1.3f, -0.04f});

@@ -154,9 +154,18 @@ void RummyLeaguesVersusAnimationController::PopulateVSAnimation(
         places.emplace_back(rect, rect->AnchoredPosition());
         if (seat >= players) continue;
         const auto p = static_cast<std::size_t>(hud->SeatPosition(seat));
-        const Vector2 from = hud->ViewportToUIPoint(t.avatarFadeInPositions[p]);
-        const Vector2 control = hud->ViewportToUIPoint(t.avatarControlPositions[p]);
+        // The points are in half-screen units: 0.5 lies half-way between the
+        // middle and the side (the HUD's conversion takes whole screens).
+        const auto halfScreen = [hud](Vector2 v) {
+            return hud->ViewportToUIPoint({v.x * 0.5f, v.y * 0.5f});
+        };
+        const Vector2 from = halfScreen(t.avatarFadeInPositions[p]);
+        const Vector2 control = halfScreen(t.avatarControlPositions[p]);
         const Vector2 to = rect->AnchoredPosition();
+        // The avatar waits at its starting point while the versus graphic
+        // stands alone: at its place it would sit under the graphic (the
+        // person's seat is near the middle of the table).
+        rect->SetAnchoredPosition(from);
         Engine::Handle<Engine::UI::RectTransform> handle(rect);
         sequence_->AddTweener(KVTGenericTweener::WithAction(
             [handle, from, control, to](float f) {

@@ -78,6 +78,12 @@ void KVTFirebaseRemoteConfig::Initialize(Platform::KVTFirebaseApp* app, bool ena
         OnFirebaseRemoteConfigInitFailed("[Firebase] Firebase app is not yet initialized.");
         return;
     }
+    // Switched off by the ad params, the wrapper serves its local values:
+    // nothing failed, so nothing is reported.
+    if (!enabled) {
+        KVTLogger::Log("[Firebase] Remote Config is switched off; local values serve.");
+        return;
+    }
     if (client_ == nullptr) {
         OnFirebaseRemoteConfigInitFailed(
             "[Firebase] Failed to obtain Firebase Remote Config instance.");

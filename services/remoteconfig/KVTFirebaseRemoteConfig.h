@@ -71,6 +71,7 @@ public:
     // the fetch fails), runs the initialised callbacks and asks for the auth
     // token. A failure before the id is reported and leaves the wrapper
     // uninitialised; a second call after a successful one fetches nothing.
+    // Switched off (not enabled), it stays uninitialised and reports nothing.
     void Initialize(Platform::KVTFirebaseApp* app, bool enabled, bool useLocalDefaults);
 
     std::string GetRemoteConfigValueString(std::string_view key,

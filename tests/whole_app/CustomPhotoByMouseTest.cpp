@@ -3,14 +3,16 @@
 // on the window, the preview's "Use This Look"; the table then lies on the
 // photo and the four background files have the screen's sizes. The same for
 // the card back: the Card Back tab, the photo tile, a drop, the
-// repositioner's Done; the card back is the photo. Screenshots of the dialog,
-// the framing screens and the table are kept on failure.
+// repositioner's Done; the card back is the photo. A dropped path that names
+// no picture says why. Screenshots of the dialog, the framing screens and the
+// table are kept on failure.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -36,6 +38,7 @@ constexpr int kCardBackPhotoTileX = 474, kCardBackPhotoTileY = 435;
 constexpr int kUseThisLookX = 989, kUseThisLookY = 81;
 constexpr int kDoneX = 1094, kDoneY = 54;
 constexpr int kAllDoneX = 640, kAllDoneY = 39;
+constexpr int kDialogCancelX = 523, kDialogCancelY = 230;
 // The app's clock, fixed so the date-dependent start-up is the same every run.
 constexpr const char* kAppTime = "2026-06-01T12:00";
 
@@ -231,5 +234,60 @@ TEST(CustomPhotoByMouse, TheDialogsTextAndTheCardBackFrameStayUncovered) {
             for (int x = 0; x < framing->Width(); x += 4)
                 if (framing->GetPixel(x, y).r < 120) ++help;
         EXPECT_GT(help, 500) << "no framing help showing";
+    }
+}
+
+// A dropped path that names no picture (a file that is not there, a file
+// that is no picture) ends the pick with a box that says why over a single
+// Okay, on the picker screen; cancelling the dialog says nothing.
+TEST(CustomPhotoByMouse, ADroppedPathThatIsNoPictureSaysWhy) {
+    const ShotFolder run("rummy-photo-failed-");
+    const fs::path notes = run.path() / "notes.png";
+    std::ofstream(notes) << "not a picture";
+    struct Case {
+        const char* name;
+        std::string drop;  // empty: the dialog's Cancel instead
+        std::string says;
+    };
+    const fs::path missing = run.path() / "no such photo.png";
+    for (const Case& c :
+         {Case{"missing", missing.string(), "The file \"" + missing.string() + "\" was not found."},
+          Case{"not a picture", notes.string(), "not a PNG or JPEG"}, Case{"cancelled", "", ""}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path script = run.path() / "input.txt";
+        {
+            std::ofstream in(script);
+            in << Click(7.0, kSettingsX, kSettingsY) << Click(8.0, kBackgroundRowX, kBackgroundRowY)
+               << Click(9.5, kBackgroundPhotoTileX, kBackgroundPhotoTileY);
+            if (c.drop.empty())
+                in << Click(10.8, kDialogCancelX, kDialogCancelY);
+            else
+                in << "10.8 drop " << c.drop << "\n";
+        }
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--seed", "3", "--app-time", kAppTime,
+             "--data-dir", (run.path() / "data").string(), "--input-script", script.string(),
+             "--frames", "760", "--screenshot", Shot(run, 740, "failed")},
+            (run.path() / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        ASSERT_EQ(app.Wait(), 0);
+        std::vector<std::string> boxes;
+        for (const auto& line : app.lines())
+            if (line.rfind("rummy: message box: Choose a Photo | ", 0) == 0) boxes.push_back(line);
+        ASSERT_FALSE(boxes.empty()) << "the dialog";
+        std::string error;
+        auto shot = Engine::Texture::LoadFile(run.path() / "failed.png", &error);
+        ASSERT_TRUE(shot) << error;
+        // The box's white middle over the dimmed picker screen.
+        const Engine::Color32 middle = shot->GetPixel(640, 420);
+        if (c.says.empty()) {
+            EXPECT_EQ(boxes.size(), 1u) << boxes.back();
+            EXPECT_FALSE(middle.r > 240 && middle.g > 240 && middle.b > 240) << "a box still up";
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_NE(boxes[1].find(c.says), std::string::npos) << boxes[1];
+        EXPECT_TRUE(boxes[1].ends_with(" | Okay")) << boxes[1];
+        EXPECT_TRUE(middle.r > 240 && middle.g > 240 && middle.b > 240) << "no box on screen";
     }
 }

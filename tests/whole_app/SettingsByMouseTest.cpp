@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
@@ -203,6 +204,74 @@ TEST_F(SettingsByMouse, TheListEndsWithTheDataRightsBlockWhoseRequestsSayWhenThe
                 DarkBlue(end->GetPixel(900, kDataHeaderRow)))
         << "no data-rights header under the Information links";
     EXPECT_GT(ListChange(*end, *error), 0.5) << "Delete My Data showed nothing";
+}
+
+// A choice row's cell: the light one of an option not chosen, the dark blue
+// one of the chosen option.
+bool SegmentCell(Engine::Color32 c) {
+    const bool light =
+        std::abs(c.r - 217) < 6 && std::abs(c.g - 224) < 6 && std::abs(c.b - 237) < 6;
+    return light || DarkBlue(c);
+}
+
+// The left edges of the choice rows' controls in view: for each run of image
+// rows where a cell begins right of white (past the rows' icons), the x it
+// begins at (left of the rows' switches and arrows at the right).
+std::vector<int> ChoiceRowLefts(const Engine::Texture& shot) {
+    std::vector<int> lefts;
+    bool inRow = false;
+    for (int y = 70; y < shot.Height() - 100; ++y) {
+        int left = -1;
+        for (int x = 100; x < shot.Width() * 3 / 4 && left < 0; ++x)
+            if (SegmentCell(shot.GetPixel(x, y)) && shot.GetPixel(x - 1, y).r == 255 &&
+                SegmentCell(shot.GetPixel(x + 1, y)))
+                left = x;
+        if (left >= 0 && !inRow) lefts.push_back(left);
+        inRow = left >= 0;
+    }
+    return lefts;
+}
+
+// The settings list in both orientations: every choice row's control starts
+// at the same x, whatever its name and its options; choosing three players
+// says so in a statement over its single Okay, not as a question.
+TEST_F(SettingsByMouse, ChoiceRowsStartAtOneXAndAChangedPlayerCountIsStated) {
+    struct Size {
+        const char* name;
+        int width, height;
+        int threeX, threeY;  // the Players row's "3", screen pixels from the bottom left
+    };
+    for (const Size& size :
+         {Size{"landscape", 1280, 720, 532, 106}, Size{"portrait", 720, 1280, 345, 666}}) {
+        SCOPED_TRACE(size.name);
+        const fs::path script = folder / (std::string(size.name) + "-input.txt");
+        std::ofstream(script) << PlayAppTest::ClickScript(7.0, kSettingsX, size.height - 33)
+                              << PlayAppTest::ClickScript(9.5, size.threeX, size.threeY);
+        auto shot = [&](int frame, const char* what) {
+            return std::to_string(frame) + ":" +
+                   (folder / (std::string(size.name) + "-" + what + ".png")).string();
+        };
+        PlayAppProcess app(
+            {"--headless", "--size", std::to_string(size.width) + "x" + std::to_string(size.height),
+             "--seed", "3", "--data-dir", (folder / (std::string(size.name) + "-data")).string(),
+             "--input-script", script.string(), "--frames", "700", "--screenshot",
+             shot(530, "settings"), "--screenshot", shot(690, "players")},
+            (folder / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        ASSERT_EQ(app.Wait(), 0);
+        auto settings = Shot(std::string(size.name) + "-settings");
+        ASSERT_TRUE(settings && Shot(std::string(size.name) + "-players"));
+        const std::vector<int> lefts = ChoiceRowLefts(*settings);
+        ASSERT_GE(lefts.size(), 2u) << "the choice rows in view";
+        for (int left : lefts) EXPECT_NEAR(left, lefts.front(), 1);
+        std::string box;
+        for (const auto& line : app.lines())
+            if (line.rfind("rummy: message box: ", 0) == 0) box = line;
+        EXPECT_EQ(
+            box.rfind("rummy: message box: Players Changed | From the next game: 3 players", 0), 0u)
+            << box;
+        EXPECT_EQ(box.find('?'), std::string::npos) << box;
+    }
 }
 
 }  // namespace

@@ -55,8 +55,16 @@ void TBXLeaguesBadge::DescribeFields(Engine::FieldTable<TBXLeaguesBadge>& t) {
         .Field("championsBadge", &B::championsBadge);
 }
 
-void TBXLeaguesBadge::SetBase(int index) {
+void TBXLeaguesBadge::SetBase(int index, const TBXLeaguesTierDefinition* tier) {
     ShowOnly(leagueTierBadgeBases, index);
+    // A base the template leaves without a picture takes the tier's art when
+    // shown, so a badge loads only the base it draws.
+    if (tier == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= leagueTierBadgeBases.size())
+        return;
+    if (auto* base = leagueTierBadgeBases[static_cast<std::size_t>(index)].Get();
+        base && !base->GetSprite())
+        if (auto sprite = LoadLeaguesSprite(GetWorld(), tier->baseSprite)) base->SetSprite(sprite);
 }
 void TBXLeaguesBadge::SetCrown(int index) {
     ShowOnly(finalGemCrownContainers, index);
@@ -104,7 +112,7 @@ void TBXLeaguesBadge::SetUpLeagueBadgeIcon(const TBXLeaguesManager* leaguesManag
     const bool final = configuration.IsGemTierTheFinal(category);
     const std::int32_t step =
         tierIndex - configuration.FindStartingTierOfGemTierOfGivenTier(tierIndex);
-    SetBase(category);
+    SetBase(category, tier.get());
     const bool crowned = final && step >= 1;
     SetCrown(crowned ? step : -1);
     if (auto* s = sparkles.Get()) s->SetActive(crowned);
@@ -150,7 +158,7 @@ void TBXLeaguesBadge::SetUpLeagueBadgeIconForMonth(const TBXLeaguesManager* leag
     const bool final = configuration.IsGemTierTheFinal(category);
     const std::int32_t step =
         tierIndex - configuration.FindStartingTierOfGemTierOfGivenTier(tierIndex);
-    SetBase(category);
+    SetBase(category, tier.get());
     if (final) {
         SetCrown(step >= 1 ? step : -1);
         if (auto* s = sparkles.Get()) s->SetActive(step >= 1);
@@ -187,7 +195,7 @@ bool TBXLeaguesBadge::HandleChampionIcon(const TBXLeaguesManager& leagues,
         static_cast<std::int32_t>(leagues.leaguesConfiguration.championsTierDefinitions().size());
     badge->SetChampionTier(champions->GetChampionsTierNumeral(count), series, showRibbon);
     badge->PlayShowAnimation();
-    SetBase(-1);
+    SetBase(-1, nullptr);
     SetCrown(-1);
     if (auto* s = sparkles.Get()) s->SetActive(false);
     SetLaurel(-1, std::nullopt);

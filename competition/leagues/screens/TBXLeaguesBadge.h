@@ -6,7 +6,8 @@
 // month; an index past the ladder leaves it as it was. A champions tier
 // shows the champions badge (numeral and series ribbon) where the badge
 // holds one. This game's badge templates hold no prize materials, so the
-// season materials are not applied.
+// season materials are not applied. A base without a picture in the
+// template takes the tier's base art when it is shown.
 //
 // Data fields: "leagueTierBadgeBases" (Image ids), "leagueTierBadgeLaurels"
 // (TBXLeaguesBadgeLaurel ids), "leagueTierBadgePrize", "finalGemBadgePrize"
@@ -71,7 +72,7 @@ private:
     // Draws the champions badge for a champions tier (true) or hides it.
     bool HandleChampionIcon(const TBXLeaguesManager& leagues, const TBXLeaguesTierDefinition& tier,
                             std::int32_t series, bool showRibbon, bool iconIsForArchive);
-    void SetBase(int index);
+    void SetBase(int index, const TBXLeaguesTierDefinition* tier);
     void SetCrown(int index);
     void SetPointsContainer(int index);
     void SetPointsLabel(int index, const std::string& text);

@@ -243,6 +243,37 @@ TEST(DamageTracking, FramesThatDependOnTheTargetAreDrawnWhole) {
     EXPECT_FALSE(device.Draw(nullptr, BlendMode::Alpha, v, bad));
 }
 
+// Cards at rest on the right half, after the felt (the opaque texture over
+// the whole target, first), and the glitter last: translucent, moving over
+// the felt's texel (10, 10).
+Scene StillFeltScene(Random& r) {
+    Scene scene = RandomScene(r, 12);
+    for (Quad& q : scene.quads) {
+        q.cx = 75.0f + std::fmod(q.cx, 50.0f);
+        q.hw = std::min(q.hw, 10.0f);
+        q.hh = std::min(q.hh, 10.0f);
+    }
+    Quad felt{};
+    felt.cx = kW / 2.0f;
+    felt.cy = kH / 2.0f;
+    felt.hw = kW / 2.0f + 2;
+    felt.hh = kH / 2.0f + 2;
+    felt.du = felt.dv = 1.0f;
+    for (Color32& c : felt.corner) c = Color32(255, 255, 255, 255);
+    felt.texture = 0;
+    felt.blend = BlendMode::Opaque;
+    scene.quads.insert(scene.quads.begin(), felt);
+    Quad glitter = felt;
+    glitter.hw = 9;
+    glitter.hh = 8;
+    glitter.cy = 21;
+    glitter.texture = -1;
+    glitter.blend = BlendMode::Alpha;
+    for (Color32& c : glitter.corner) c = Color32(250, 250, 120, 110);
+    scene.quads.push_back(glitter);
+    return scene;
+}
+
 // Draws that stay the same frame after frame at the start of the frame are
 // kept drawn: once they have stood still a few frames, a change after them
 // starts from the kept pixels and replays only the later draws (a texel of
@@ -255,33 +286,7 @@ TEST(DamageTracking, AStillHeadOfDrawsIsKeptAndOnlyTheDrawsAfterItAreReplayed) {
     RenderTarget tracked(kW, kH), fresh(kW, kH);
     auto& inner = static_cast<SoftwareRenderDevice&>(tracked.Device());
     DamageTrackingDevice device(inner, tracked);
-    // Cards at rest on the right half, clear of the glitter.
-    Scene scene = RandomScene(r, 12);
-    for (Quad& q : scene.quads) {
-        q.cx = 75.0f + std::fmod(q.cx, 50.0f);
-        q.hw = std::min(q.hw, 10.0f);
-        q.hh = std::min(q.hh, 10.0f);
-    }
-    // The felt: the opaque texture over the whole target, first.
-    Quad felt{};
-    felt.cx = kW / 2.0f;
-    felt.cy = kH / 2.0f;
-    felt.hw = kW / 2.0f + 2;
-    felt.hh = kH / 2.0f + 2;
-    felt.du = felt.dv = 1.0f;
-    for (Color32& c : felt.corner) c = Color32(255, 255, 255, 255);
-    felt.texture = 0;
-    felt.blend = BlendMode::Opaque;
-    scene.quads.insert(scene.quads.begin(), felt);
-    // The glitter: translucent, last, moving over the felt's texel (10, 10).
-    Quad glitter = felt;
-    glitter.hw = 9;
-    glitter.hh = 8;
-    glitter.cy = 21;
-    glitter.texture = -1;
-    glitter.blend = BlendMode::Alpha;
-    for (Color32& c : glitter.corner) c = Color32(250, 250, 120, 110);
-    scene.quads.push_back(glitter);
+    Scene scene = StillFeltScene(r);
     const Color32 hidden(255, 0, 255, 255);
     for (int frame = 0; frame < 40; ++frame) {
         SCOPED_TRACE(frame);
@@ -316,6 +321,36 @@ TEST(DamageTracking, AStillHeadOfDrawsIsKeptAndOnlyTheDrawsAfterItAreReplayed) {
             EXPECT_GT(differing, 0);
             EXPECT_EQ(elsewhere, 0);
         } else if (frame < 12 || frame >= 25) {
+            ASSERT_EQ(Differing(tracked, fresh), 0);
+        }
+    }
+}
+
+// A target that keeps no copies (a headless run's, where memory counts)
+// draws the same still head again where a frame changes, whichever of the
+// two it was told first: every frame comes out as a fresh draw, a texel
+// changed behind the tracking's back included, and still only the changed
+// area is redrawn.
+TEST(DamageTracking, ATargetKeepingNoCopiesDrawsTheStillHeadAgainWhereTheFrameChanged) {
+    for (const bool trackFirst : {true, false}) {
+        SCOPED_TRACE(trackFirst ? "tracked, then lean" : "lean, then tracked");
+        Random r{31};
+        Textures textures(r);
+        RenderTarget tracked(kW, kH), fresh(kW, kH);
+        if (trackFirst) tracked.TrackFrameChanges();
+        tracked.KeepNoRepeatedDraws();
+        if (!trackFirst) tracked.TrackFrameChanges();
+        Scene scene = StillFeltScene(r);
+        for (int frame = 0; frame < 24; ++frame) {
+            SCOPED_TRACE(frame);
+            scene.quads.back().cx = 18.0f + static_cast<float>(frame % 5);
+            if (frame == 12) textures.opaque.SetPixel(10, 10, Color32(255, 0, 255, 255));
+            Draw(tracked.Device(), scene, textures);
+            tracked.FinishDrawing();
+            Draw(fresh.Device(), scene, textures);
+            long long area = 0;
+            for (const auto& rect : tracked.ChangedAreas()) area += rect.Area();
+            if (frame > 0) EXPECT_LT(area, 1LL * kW * kH / 2);
             ASSERT_EQ(Differing(tracked, fresh), 0);
         }
     }

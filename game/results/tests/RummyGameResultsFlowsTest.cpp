@@ -136,11 +136,17 @@ TEST(GameResultsFlows, AWonOnlineGameShowsTheOnlineTrophy) {
         ASSERT_NE(run.screen, nullptr);
         auto* el = dynamic_cast<RummyGameResultsElements2Players*>(run.Shown());
         ASSERT_NE(el, nullptr);
-        const auto& expected = online ? el->firstPlaceOnlineTrophy : el->firstPlaceTrophy;
-        ASSERT_TRUE(expected) << "the trophy picture did not load";
+        const std::string& expected = online ? el->firstPlaceOnlineTrophy : el->firstPlaceTrophy;
+        const std::string& other = online ? el->firstPlaceTrophy : el->firstPlaceOnlineTrophy;
+        const auto& resources = el->GetWorld().GetResources();
+        const auto picture = resources.FindLoaded<Engine::Texture>(expected);
+        ASSERT_TRUE(picture) << "the trophy picture did not load";
         const auto shown = el->pageTwoTrophyImage->GetSprite();
         ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->GetTexture().get(), expected.get());
+        EXPECT_EQ(shown->GetTexture().get(), picture.get());
+        // The trophies not shown hold no memory.
+        for (const std::string& unused : {other, el->secondPlaceTrophy})
+            EXPECT_EQ(resources.ReferenceCount(unused), 0) << unused;
     }
 }
 
@@ -162,8 +168,11 @@ TEST(GameResultsFlows, ALostGamesTrophyTakesTheLostTrophyMaterial) {
         EXPECT_EQ(material->ShaderName(), "UI/Default_Fast");
         EXPECT_LT(material->MainColor().r, 1.0f) << "duller than the won trophy";
         const auto shown = el->pageTwoTrophyImage->GetSprite();
-        ASSERT_TRUE(shown && el->secondPlaceTrophy);
-        EXPECT_EQ(shown->GetTexture().get(), el->secondPlaceTrophy.get());
+        const auto& resources = el->GetWorld().GetResources();
+        const auto silver = resources.FindLoaded<Engine::Texture>(el->secondPlaceTrophy);
+        ASSERT_TRUE(shown && silver);
+        EXPECT_EQ(shown->GetTexture().get(), silver.get());
+        EXPECT_EQ(resources.ReferenceCount(el->firstPlaceTrophy), 0) << "the gold one stays out";
     }
 }
 

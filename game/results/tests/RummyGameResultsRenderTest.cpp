@@ -225,8 +225,10 @@ TEST(GameResultsScreen, ALostTwoSeatGameHasASilverTrophyAndOutsideTheFlowNextDea
         << "the person's box is second and did not win";
     EXPECT_TRUE(el->pageTwoBoxes[0]->gleamEffectImage->GetObject().IsActiveSelf());
     const auto trophy = el->pageTwoTrophyImage->GetSprite();
-    ASSERT_TRUE(trophy && el->secondPlaceTrophy) << "the silver trophy's picture";
-    EXPECT_EQ(trophy->GetTexture().get(), el->secondPlaceTrophy.get());
+    const auto silver =
+        el->GetWorld().GetResources().FindLoaded<Engine::Texture>(el->secondPlaceTrophy);
+    ASSERT_TRUE(trophy && silver) << "the silver trophy's picture";
+    EXPECT_EQ(trophy->GetTexture().get(), silver.get());
     el->displayedInEndGameFlow = false;
     std::vector<std::string> calls;
     run.screen->onClose = [&] { calls.push_back("close"); };

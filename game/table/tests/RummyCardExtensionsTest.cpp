@@ -78,4 +78,34 @@ TEST_F(MeldBar, ShowingSlidesInColouredHidingKeepsTheColourRecolouringFades) {
     EXPECT_EQ(Data().currentMeldBarPosition, 0.0f);
 }
 
+// Two requests in one frame: the bar ends as the second asks, whatever the
+// first had started.
+TEST_F(MeldBar, TheSecondOfTwoRequestsInOneFrameDecides) {
+    const auto easing = KVT::UI::KVTTweenerBase::TweenEasing::Linear;
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1), none(0, 0, 0, 0);
+    struct Request {
+        Color colour;
+        float position;
+    };
+    struct Case {
+        const char* name;
+        float startPosition;
+        Request first, second;
+        float endPosition;
+        Color endColour;
+    };
+    for (const Case& c : {Case{"hide then show", 1.0f, {none, 0.0f}, {red, 1.0f}, 1.0f, red},
+                          Case{"show then hide", 0.0f, {red, 1.0f}, {none, 0.0f}, 0.0f, none},
+                          Case{"recolour and back", 1.0f, {blue, 1.0f}, {red, 1.0f}, 1.0f, red}}) {
+        SCOPED_TRACE(c.name);
+        bars().SetMeldBarPosition(*card, c.startPosition);
+        bars().SetMeldBarColor(*card, c.startPosition > 0.0f ? red : none);
+        for (const Request& r : {c.first, c.second})
+            bars().AnimateMeldBarToColorAndPosition(*card, r.colour, r.position, 0.3f, easing);
+        Run(0.6f);
+        EXPECT_EQ(Data().currentMeldBarPosition, c.endPosition);
+        if (c.endPosition > 0.0f) EXPECT_EQ(Data().currentMeldBarColor, c.endColour);
+    }
+}
+
 }  // namespace

@@ -116,7 +116,9 @@ TEST_F(HudScreen, ATwoSeatGameShowsSeatOneAtTheTopAndNeverTheOthers) {
 }
 
 // Two components' rectangles share more than an edge (world space).
-bool Overlap(const Engine::Component& a, const Engine::Component& b) {
+// Whether the rectangles of two UI parts meet; `insetB` shrinks b's by that
+// share of its size on every side first (its middle only).
+bool Overlap(const Engine::Component& a, const Engine::Component& b, float insetB = 0.0f) {
     const auto box = [](const Engine::Component& c) {
         const auto corners = Engine::UI::RectTransform::Of(c.GetObject())->GetWorldCorners();
         float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -126,7 +128,10 @@ bool Overlap(const Engine::Component& a, const Engine::Component& b) {
         }
         return std::array<float, 4>{x0, y0, x1, y1};
     };
-    const auto p = box(a), q = box(b);
+    const auto p = box(a);
+    auto q = box(b);
+    const float dx = (q[2] - q[0]) * insetB, dy = (q[3] - q[1]) * insetB;
+    q = {q[0] + dx, q[1] + dy, q[2] - dx, q[3] - dy};
     constexpr float kEdge = 0.01f;
     return p[0] < q[2] - kEdge && q[0] < p[2] - kEdge && p[1] < q[3] - kEdge && q[1] < p[3] - kEdge;
 }
@@ -157,15 +162,22 @@ TEST_F(HudScreen, ScoresShowFromTheScoringFlowOnWithWiderAndTallerSeats) {
     auto* sideAvatar = hud->container(1)->GetItem<Rummy::Table::RummyHUDAvatarView>();
     EXPECT_GT(Engine::UI::RectTransform::Of(sideAvatar->GetObject())->AnchoredPosition().y, 0);
     // On every seat the score and the name never meet, and the rank covers
-    // neither the face nor the name.
+    // neither the face (the picture's middle) nor the name, and stays inside
+    // the avatar (out of its frame and of the header over a top seat).
     for (int seat = 0; seat < 4; ++seat) {
         auto* c = hud->container(seat);
         const auto* view = c->GetItem<Rummy::Table::RummyHUDAvatarView>();
         const auto* name = view->avatarName.Get();
         const auto* total = c->GetItem<Rummy::Table::RummyHUDPlayerScoreView>()->text.Get();
+        const auto& rank = *view->avatarRanking.Get();
         EXPECT_FALSE(Overlap(*name, *total)) << "seat " << seat;
-        EXPECT_FALSE(Overlap(*view->avatarRanking.Get(), *view->avatar.Get())) << "seat " << seat;
-        EXPECT_FALSE(Overlap(*view->avatarRanking.Get(), *name)) << "seat " << seat;
+        EXPECT_FALSE(Overlap(rank, *view->avatar.Get(), 0.25f)) << "seat " << seat;
+        EXPECT_FALSE(Overlap(rank, *name)) << "seat " << seat;
+        const auto inside = Engine::UI::RectTransform::Of(rank.GetObject())->GetWorldCorners();
+        const auto item = Engine::UI::RectTransform::Of(view->GetObject())->GetWorldCorners();
+        EXPECT_GE(inside[0].y, item[0].y - 0.01f) << "seat " << seat;
+        EXPECT_LE(inside[2].y, item[2].y + 0.01f) << "seat " << seat;
+        EXPECT_LE(inside[2].x, item[2].x + 0.01f) << "seat " << seat;
     }
     // The score label shows the model's total with digit grouping.
     logic->activeGameModel().GetPlayerScore(0).totalScore = 1250;

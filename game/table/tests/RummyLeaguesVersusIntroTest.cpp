@@ -116,15 +116,21 @@ TEST_F(VersusIntro, ATwoSeatLeaguesGameFliesInOnlyItsSeatsFromTheirSides) {
     EXPECT_FLOAT_EQ(hud->vSRootCanvasGroup->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(hud->vSTextCanvasGroup->Alpha(), 1.0f);
     EXPECT_FALSE(hud->container(2)->GetObject().IsActiveSelf());
-    // Before D = 0.4 s nothing flies.
+    // The start points lie half-way between the middle and each side.
+    const auto halfWay = [&](Engine::Vector2 v) {
+        return hud->ViewportToUIPoint({v.x * 0.5f, v.y * 0.5f});
+    };
+    const auto top = halfWay(t.avatarFadeInPositions[2]);
+    const auto bottom = halfWay(t.avatarFadeInPositions[0]);
+    // Before D = 0.4 s nothing flies: the seats wait at their start points,
+    // clear of the versus graphic in the middle.
     Frames(6);
-    EXPECT_EQ(SeatRect(1).AnchoredPosition(), places[1]);
-    // Just after, seat 1 (at the top) is near the top start point.
+    EXPECT_EQ(SeatRect(1).AnchoredPosition(), top);
+    EXPECT_EQ(SeatRect(0).AnchoredPosition(), bottom);
+    // Just after, seat 1 (at the top) is still near the top start point.
     Frames(3);
-    const auto top = hud->ViewportToUIPoint(t.avatarFadeInPositions[2]);
     EXPECT_LT((SeatRect(1).AnchoredPosition() - top).Magnitude(),
               (places[1] - top).Magnitude() * 0.3f);
-    const auto bottom = hud->ViewportToUIPoint(t.avatarFadeInPositions[0]);
     EXPECT_LT((SeatRect(0).AnchoredPosition() - bottom).Magnitude(),
               (places[0] - bottom).Magnitude() * 0.3f + 1.0f);
     EXPECT_EQ(SeatRect(2).AnchoredPosition(), places[2]);
@@ -166,9 +172,13 @@ TEST_F(VersusIntro, TheSpecialOpponentsTextDelaysTheStockAndTheFlight) {
     EXPECT_FLOAT_EQ(hud->deckCanvasGroup->Alpha(), 0.0f);
     Frames(6);  // 2.2 s
     EXPECT_GT(hud->deckCanvasGroup->Alpha(), 0.0f);
-    // D = 2 + 0.3 + 0.1 = 2.4 s, without the slide's own delay.
-    EXPECT_EQ(SeatRect(1).AnchoredPosition(), place);
+    // D = 2 + 0.3 + 0.1 = 2.4 s, without the slide's own delay: until then
+    // the seat waits at its start point.
+    const auto start = hud->ViewportToUIPoint(
+        {t.avatarFadeInPositions[2].x * 0.5f, t.avatarFadeInPositions[2].y * 0.5f});
+    EXPECT_EQ(SeatRect(1).AnchoredPosition(), start);
     Frames(7);  // 2.55 s
+    EXPECT_NE(SeatRect(1).AnchoredPosition(), start);
     EXPECT_NE(SeatRect(1).AnchoredPosition(), place);
     Frames(10);
     EXPECT_EQ(done, 1);

@@ -2,6 +2,8 @@
 // travelling badge that flies itself: which content a leagues game shows and
 // what it fills, what each tier and season draws on the hub's badge, and a
 // flight from the badge's own place to a destination.
+#include <algorithm>
+#include <string>
 #include <type_traits>
 
 #include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
@@ -124,6 +126,35 @@ TEST(LeaguesTierBadge, ASeasonBadgeClampsItsTierAndShowsTheMonthsPoints) {
     EXPECT_FALSE(badge.sparkles->IsActiveSelf());
     EXPECT_EQ(ShownIndex(badge.leagueTierBadgeLaurels), 0)
         << "a season badge always has its laurel";
+}
+
+// A badge whose bases have no picture in the template (the results
+// screens') loads only the base it shows, the tier's base art; a base the
+// template gives a picture keeps it.
+TEST(LeaguesTierBadge, ABaseWithoutAPictureLoadsTheTiersArtOnlyWhenShown) {
+    ScreensFixture f;
+    auto& tiers = f.leagues->leaguesConfiguration._baseTierDefinitions;
+    const char* art[] = {"leagues_badge_bronze", "leagues_badge_silver", "leagues_badge_gold"};
+    for (std::size_t t = 0; t < tiers.size(); ++t)
+        tiers[t]->baseSprite = art[std::min<std::size_t>(t / 3, 2)];
+    Engine::Object& root = f.world.CreateObject("Results", *f.canvasObject);
+    TBXLeaguesBadge& badge = AddBadge(f.world, root);
+    auto picture = [&](int base) -> std::string {
+        const auto& sprite =
+            badge.leagueTierBadgeBases[static_cast<std::size_t>(base)]->GetSprite();
+        return sprite && sprite->GetTexture() ? sprite->GetTexture()->Name() : std::string();
+    };
+    badge.SetUpLeagueBadgeIcon(f.leagues.get(), 4, 1, true);
+    EXPECT_EQ(ShownIndex(badge.leagueTierBadgeBases), 1);
+    EXPECT_NE(picture(1).find("leagues_badge_silver"), std::string::npos) << picture(1);
+    EXPECT_EQ(picture(0), "") << "a base not shown loads nothing";
+    EXPECT_EQ(picture(2), "");
+    EXPECT_EQ(f.world.GetResources().ReferenceCount("leagues/art/leagues_badge_gold"), 0);
+    // A picture already there stays.
+    badge.leagueTierBadgeBases[2]->SetSprite(badge.leagueTierBadgeBases[1]->GetSprite());
+    badge.SetUpLeagueBadgeIcon(f.leagues.get(), 7, 1, true);
+    EXPECT_EQ(ShownIndex(badge.leagueTierBadgeBases), 2);
+    EXPECT_NE(picture(2).find("leagues_badge_silver"), std::string::npos) << picture(2);
 }
 
 TEST(LeaguesResultsHeader, ALeaguesGameShowsTheBadgeAndSeenTierAndTheSpecialGameItsOwn) {
