@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -138,6 +139,41 @@ TEST_F(PlayerPrefsText, AValueThatDoesNotConvertIsLeftOutAloudAndTheOtherEntries
             EXPECT_NE(errors[0].find("read as absent"), std::string::npos) << errors[0];
         }
     }
+}
+
+TEST_F(PlayerPrefsText, ANewestSaveWithOneValueOutOfItsTypeLoadsWithoutThatValueOnly) {
+    const std::string pathB = folder + "/KVTPlayerPrefsB.txt";
+    {
+        KVTPlayerPrefs store(folder);
+        store.SetInt("version", 1);
+        store.SetString("name", "kept");
+        ASSERT_TRUE(store.SavePrefs());
+        ASSERT_TRUE(store.WaitForSaves());  // file A
+        store.SetInt("version", 2);
+        ASSERT_TRUE(store.SavePrefs());
+        ASSERT_TRUE(store.WaitForSaves());  // file B, the newest
+    }
+    // B edited and signed again, as a tool that edits saves would: its
+    // digest holds, one value no longer fits its type.
+    KVTPlayerPrefs newest;
+    std::ifstream in(pathB, std::ios::binary);
+    ASSERT_TRUE(newest.DecryptAndDeserialize(std::string(std::istreambuf_iterator<char>(in), {})));
+    std::string text = newest.Serialize();
+    const std::string entry = "version : 2 : System.Int32";
+    const auto at = text.find(entry);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, entry.size(), "version : 2x : System.Int32");
+    WriteTemp("KVTPlayerPrefsB.txt", KVTPlayerPrefs::Encrypt(KVTPlayerPrefs::WithDigest(text)));
+    ClearRecords();
+
+    KVTPlayerPrefs loaded(folder);
+    loaded.LoadPrefs();
+    EXPECT_FALSE(loaded.HasKey("version"));  // not the older file's 1
+    EXPECT_EQ(loaded.GetString("name", std::nullopt), std::optional<std::string>("kept"));
+    EXPECT_EQ(loaded.GetString("KVT_LastSaveFile", ""), pathB);
+    EXPECT_EQ(FailureTypes(), std::vector<std::string>{});
+    ASSERT_EQ(errors.size(), 1u) << AllLoggedText();
+    EXPECT_NE(errors[0].find("key [version]"), std::string::npos) << errors[0];
 }
 
 TEST_F(PlayerPrefsText, ADuplicateKeyFailsTheWholeReadAndAddsNothing) {
