@@ -1,64 +1,96 @@
 // Stored numbers that size, index or limit something, fed out of their
 // ranges through the store as a damaged save or cloud copy would hold them:
-// each is clamped or refused with a log line naming it, never kept.
+// each is clamped or refused with a log line naming it, never kept. A value
+// that does not even fit its stored type costs that value only.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
+#include "app/tests/GameManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
+#include "player/avatars/RummyAvatarManager.h"
+#include "player/avatars/TBXOnlineAvatarData.h"
 #include "player/profile/KVTPlayerProfile.h"
+#include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
 
 namespace {
 
 using KVT::Common::KVTDictionaryStorage;
+using KVT::Common::KVTStorageValue;
+
+// The composed avatar a fresh avatar manager takes from the store, as it
+// saves it again (a part the catalogue lacks is kept for a later build).
+TBX::Avatars::TBXOnlineAvatarData AvatarAfterLoadAndSave(KVTDictionaryStorage& s) {
+    Rummy::Avatars::RummyCustomizationOptions options;
+    Rummy::Avatars::RummyAvatarManager avatars(options, std::filesystem::temp_directory_path(), {});
+    avatars.LoadMyData(s);
+    KVTDictionaryStorage saved;
+    avatars.SaveMyData(saved);
+    return TBX::Avatars::TBXOnlineAvatarData::AvatarDataFromString(
+        saved.GetString(Rummy::Avatars::RummyAvatarManager::USERS_ONLINE_AVATAR_DATA_KEY, "")
+            .value_or(""),
+        nullptr);
+}
+
+// A statistics store with one counter of the given key.
+std::int64_t CounterAfterLoad(KVTDictionaryStorage& s, const char* key) {
+    KVT::Stats::KVTStatistics::RecordList records;
+    records.push_back(std::make_unique<KVT::Stats::CumulativeRecord>(key));
+    KVT::Stats::KVTStatistics st{std::move(records)};
+    st.LoadMyData(s);
+    return st.GetCumulativeRecord(key)->value();
+}
 
 TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
     constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
     struct Case {
         const char* key;
-        std::int64_t stored;
+        KVTStorageValue stored;
         // Loads a fresh object from the store and gives the value it took.
         std::function<std::int64_t(KVTDictionaryStorage&)> load;
         std::int64_t expected;
     };
     const Case cases[] = {
-        {KVT::Profile::KVTPlayerProfile::PROGRESSION_LEVEL_KEY, big,
+        {KVT::Profile::KVTPlayerProfile::PROGRESSION_LEVEL_KEY, static_cast<std::uint32_t>(big),
          [](KVTDictionaryStorage& s) {
              KVT::Profile::KVTPlayerProfile p;
              p.LoadMyData(s);
              return static_cast<std::int64_t>(p.GetPlayerProgressionLevel());
          },
          100000},
-        {KVT::Profile::KVTPlayerProfile::PROGRESSION_EXP_KEY, big,
+        {KVT::Profile::KVTPlayerProfile::PROGRESSION_EXP_KEY, static_cast<std::uint32_t>(big),
          [](KVTDictionaryStorage& s) {
              KVT::Profile::KVTPlayerProfile p;
              p.LoadMyData(s);
              return static_cast<std::int64_t>(p.GetExpForCurrentPlayerProgressionLevel());
          },
          100000000},
-        {KVT::DailyStreak::KVTStreakFreezeInventory::FREEZES_AVAILABLE_KEY, -100,
+        {KVT::DailyStreak::KVTStreakFreezeInventory::FREEZES_AVAILABLE_KEY, std::int32_t{-100},
          [](KVTDictionaryStorage& s) {
              KVT::DailyStreak::KVTStreakFreezeInventory f;
              f.LoadMyData(s);
              return static_cast<std::int64_t>(f.freezesAvailable);
          },
          0},
-        {"Stats.GamesWon", -1,
+        {"Stats.GamesWon", std::int32_t{-1},
          [](KVTDictionaryStorage& s) {
              KVT::Common::KVTStatisticsBase b;
              b.LoadMyData(s);
              return static_cast<std::int64_t>(b.numGamesEverWon);
          },
          0},
-        {"NumGamesEverWon", -1,
+        {"NumGamesEverWon", std::int32_t{-1},
          [](KVTDictionaryStorage& s) {
              KVT::Stats::KVTStatistics st{KVT::Stats::KVTStatistics::RecordList{}};
              st.LoadMyData(s);
@@ -73,19 +105,86 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              return static_cast<std::int64_t>(board.entries.size());
          },
          1000},
+        // Counts and totals of the statistics records never fall below 0.
+        {"KVTStat.gamesWon", std::int32_t{-1},
+         [](KVTDictionaryStorage& s) { return CounterAfterLoad(s, "gamesWon"); }, 0},
+        {"KVTStat.totalTime", std::int32_t{-2000000000},
+         [](KVTDictionaryStorage& s) {
+             KVT::Stats::KVTStatistics::RecordList records;
+             records.push_back(std::make_unique<KVT::Stats::CumulativeTimeRecord>("totalTime"));
+             KVT::Stats::KVTStatistics st{std::move(records)};
+             st.LoadMyData(s);
+             return static_cast<std::int64_t>(st.GetCumulativeRecord("totalTime")->value());
+         },
+         0},
+        // A composed-avatar part below "unset" is reset to unset; the others stay.
+        {"UsersOnlineAvatar", std::string(R"({"vers":2,"base":3,"hair":1,"hat":-99999})"),
+         [](KVTDictionaryStorage& s) {
+             const auto avatar = AvatarAfterLoadAndSave(s);
+             EXPECT_EQ(avatar.baseId, 3);
+             return static_cast<std::int64_t>(avatar.hatId);
+         },
+         TBX::Avatars::TBXOnlineAvatarData::UNSET_COMPONENT_ID},
+        {"UsersOnlineAvatar", std::string(R"({"vers":2,"base":-5,"hat":7})"),
+         [](KVTDictionaryStorage& s) {
+             const auto avatar = AvatarAfterLoadAndSave(s);
+             EXPECT_EQ(avatar.hatId, 7);
+             return static_cast<std::int64_t>(avatar.baseId);
+         },
+         TBX::Avatars::TBXOnlineAvatarData::UNSET_COMPONENT_ID},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         KVTDictionaryStorage store;
-        if (std::string(c.key) == "Profile_Progression_Level" ||
-            std::string(c.key) == "Profile_Progression_Exp")
-            store.SetUInt(c.key, static_cast<std::uint32_t>(c.stored));
-        else
-            store.SetInt(c.key, static_cast<std::int32_t>(c.stored));
+        store.SetValue(c.key, c.stored);
         KVT::Testing::LogCapture log;
         EXPECT_EQ(c.load(store), c.expected);
         EXPECT_NE(log.All().find(std::string("Stored value \"")), std::string::npos) << log.All();
     }
+}
+
+// The app's own save, with one value made out of its type and the save
+// re-signed as a tool that edits saves would: that value reads as absent, so
+// its manager takes its default, and every other value of every manager is
+// read as it was saved.
+class StoredValuesInTheSave : public AppTest::GameManagerFixture {};
+
+TEST_F(StoredValuesInTheSave, AValueOutOfItsTypeCostsThatValueOnly) {
+    Start("StoredValuesInTheSave");
+    for (int i = 0; i < 5; ++i) manager->Frame(0.016f);
+    const KVTDictionaryStorage* saved = SaveAndReadBack();
+    ASSERT_NE(saved, nullptr);
+    const std::string level = KVT::Profile::KVTPlayerProfile::PROGRESSION_LEVEL_KEY;
+    ASSERT_TRUE(saved->HasKey(level));
+
+    KVT::Common::KVTPlayerPrefs edited;
+    for (const auto& e : saved->GetDictionary()) edited.SetValue(e.key, e.value);
+    std::string text = edited.Serialize();
+    const std::string entry = level + " : ";
+    const auto at = text.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    const auto valueEnd = text.find(" : ", at + entry.size());
+    text.replace(at + entry.size(), valueEnd - at - entry.size(), "-7");
+
+    KVT::Common::KVTPlayerPrefs loaded;
+    KVT::Testing::LogCapture log;
+    ASSERT_TRUE(loaded.DecryptAndDeserialize(
+        KVT::Common::KVTPlayerPrefs::Encrypt(KVT::Common::KVTPlayerPrefs::WithDigest(text))));
+    EXPECT_NE(log.All().find("key [" + level + "]"), std::string::npos) << log.All();
+    EXPECT_FALSE(loaded.HasKey(level));
+    std::size_t others = 0;
+    for (const auto& e : saved->GetDictionary()) {
+        if (e.key == level) continue;
+        ++others;
+        const KVTStorageValue* read = loaded.GetDictionary().Find(e.key);
+        ASSERT_NE(read, nullptr) << e.key;
+        EXPECT_EQ(*read, e.value) << e.key;
+    }
+    EXPECT_GT(others, 0u);
+
+    KVT::Profile::KVTPlayerProfile profile;
+    profile.LoadMyData(loaded);
+    EXPECT_EQ(profile.GetPlayerProgressionLevel(), 1u);
 }
 
 }  // namespace

@@ -450,11 +450,21 @@ bool KVTPlayerPrefs::DeserializeImpl(std::string_view fullText, bool report) {
         std::string key = HasBackslash(parts[0]) ? DeEscapeNonSeperators(parts[0], SEPERATORS)
                                                  : std::string(parts[0]);
         KVTStorageValue value;
-        if (!HasBackslash(parts[1])) {
-            value = GetTypeValue(parts[2], parts[1], key);
-        } else {
-            scratch = DeEscapeNonSeperators(parts[1], SEPERATORS);
-            value = GetTypeValue(parts[2], scratch, key);
+        try {
+            if (!HasBackslash(parts[1])) {
+                value = GetTypeValue(parts[2], parts[1], key);
+            } else {
+                scratch = DeEscapeNonSeperators(parts[1], SEPERATORS);
+                value = GetTypeValue(parts[2], scratch, key);
+            }
+        } catch (const KVTStorageException& e) {
+            // One value that does not fit its type (a damaged or edited save)
+            // costs that entry only: its reader takes its default, and the
+            // rest of the save is kept.
+            if (report)
+                KVTLogger::LogError(std::string(e.what()) + "; the entry is read as absent");
+            ++index;
+            continue;
         }
         if (dictionary.Contains(key) || parsed.Contains(key)) {
             throw KVTStorageException("PlayerPrefs::Deserialize() the key [" + key +

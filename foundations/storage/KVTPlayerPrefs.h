@@ -94,7 +94,8 @@ public:
     // that does not match the rest is damaged: false, logged, nothing added. A piece without three
     // parts is reported
     // ("DeserializeFail") and makes the read fail: false, nothing added. A
-    // value that does not convert or a key already present throws
+    // value that does not convert to its tag's type is logged and its entry
+    // left out; the others are added. A key already present throws
     // KVTStorageException, nothing added.
     bool Deserialize(std::string_view text);
     static std::string Encrypt(std::string_view text);

@@ -142,9 +142,6 @@ TEST_F(FileSaveLoad, ADamagedLastFileFallsBackToItsTwinAndTheNextSaveIsComplete)
         {"pieces without three parts",
          KVTPlayerPrefs::Encrypt(partialText),
          {"DeserializeFail", "FileDecryptionFail"}},
-        {"value that does not convert",
-         KVTPlayerPrefs::Encrypt("version : nine : System.Int32"),
-         {"FileDecryptionException"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -103,17 +104,81 @@ TEST_F(PlayerPrefsText, ReadsTheFormsOtherWritersUse) {
     }
 }
 
-TEST_F(PlayerPrefsText, AValueThatDoesNotConvertFailsTheWholeReadAndAddsNothing) {
+TEST_F(PlayerPrefsText, AValueThatDoesNotConvertIsLeftOutAloudAndTheOtherEntriesAreRead) {
+    // The bad entry sits between two good ones, so that neither the entries
+    // before it nor those after it may be lost with it.
     const char* bad[] = {
-        "ok : 1 : System.Int32 ; v : 1x : System.Int32",
-        "ok : 1 : System.Int32 ; v : 2147483648 : System.Int32",
-        "ok : 1 : System.Int32 ; v : -1 : System.UInt32",
-        "ok : 1 : System.Int32 ; v : 18446744073709551616 : System.UInt64",
-        "ok : 1 : System.Int32 ; v : yes : System.Boolean",
-        "ok : 1 : System.Int32 ; v : 1.2.3 : System.Single",
-        "ok : 1 : System.Int32 ; v : 1e999 : System.Single",
-        "ok : 1 : System.Int32 ; v :  : System.Int64",
-        "ok : 1 : System.Int32 ; ok : 2 : System.Int32",  // duplicate key
+        "1x : System.Int32",     "2147483648 : System.Int32",
+        "-7 : System.UInt32",    "18446744073709551616 : System.UInt64",
+        "yes : System.Boolean",  "1.2.3 : System.Single",
+        "1e999 : System.Single", " : System.Int64",
+    };
+    for (const char* value : bad) {
+        const std::string text = std::string("before : 1 : System.Int32 ; v : ") + value +
+                                 " ; after : x : System.String";
+        auto expectReadWithoutV = [&](const KVTPlayerPrefs& store) {
+            EXPECT_EQ(store.GetInt("had", 0), 1) << text;
+            EXPECT_EQ(store.GetInt("before", 0), 1) << text;
+            EXPECT_EQ(store.GetString("after", std::nullopt), std::optional<std::string>("x"))
+                << text;
+            EXPECT_FALSE(store.HasKey("v")) << text;
+            EXPECT_EQ(store.GetUInt("v", 5u), 5u) << text;  // the field's reader takes its default
+        };
+        for (int form = 0; form < 3; ++form) {
+            KVTPlayerPrefs store;
+            store.SetInt("had", 1);
+            errors.clear();
+            bool read = false;
+            if (form == 0) read = store.Deserialize(text);
+            if (form == 1) read = store.DecryptAndDeserialize(KVTPlayerPrefs::Encrypt(text));
+            if (form == 2) read = store.DecompressAndDeserialize(KVTPlayerPrefs::Compress(text));
+            EXPECT_TRUE(read) << text << " form " << form;
+            expectReadWithoutV(store);
+            ASSERT_EQ(errors.size(), 1u) << text << " form " << form;
+            EXPECT_NE(errors[0].find("key [v]"), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("read as absent"), std::string::npos) << errors[0];
+        }
+    }
+}
+
+TEST_F(PlayerPrefsText, ANewestSaveWithOneValueOutOfItsTypeLoadsWithoutThatValueOnly) {
+    const std::string pathB = folder + "/KVTPlayerPrefsB.txt";
+    {
+        KVTPlayerPrefs store(folder);
+        store.SetInt("version", 1);
+        store.SetString("name", "kept");
+        ASSERT_TRUE(store.SavePrefs());
+        ASSERT_TRUE(store.WaitForSaves());  // file A
+        store.SetInt("version", 2);
+        ASSERT_TRUE(store.SavePrefs());
+        ASSERT_TRUE(store.WaitForSaves());  // file B, the newest
+    }
+    // B edited and signed again, as a tool that edits saves would: its
+    // digest holds, one value no longer fits its type.
+    KVTPlayerPrefs newest;
+    std::ifstream in(pathB, std::ios::binary);
+    ASSERT_TRUE(newest.DecryptAndDeserialize(std::string(std::istreambuf_iterator<char>(in), {})));
+    std::string text = newest.Serialize();
+    const std::string entry = "version : 2 : System.Int32";
+    const auto at = text.find(entry);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, entry.size(), "version : 2x : System.Int32");
+    WriteTemp("KVTPlayerPrefsB.txt", KVTPlayerPrefs::Encrypt(KVTPlayerPrefs::WithDigest(text)));
+    ClearRecords();
+
+    KVTPlayerPrefs loaded(folder);
+    loaded.LoadPrefs();
+    EXPECT_FALSE(loaded.HasKey("version"));  // not the older file's 1
+    EXPECT_EQ(loaded.GetString("name", std::nullopt), std::optional<std::string>("kept"));
+    EXPECT_EQ(loaded.GetString("KVT_LastSaveFile", ""), pathB);
+    EXPECT_EQ(FailureTypes(), std::vector<std::string>{});
+    ASSERT_EQ(errors.size(), 1u) << AllLoggedText();
+    EXPECT_NE(errors[0].find("key [version]"), std::string::npos) << errors[0];
+}
+
+TEST_F(PlayerPrefsText, ADuplicateKeyFailsTheWholeReadAndAddsNothing) {
+    const char* bad[] = {
+        "ok : 1 : System.Int32 ; ok : 2 : System.Int32",  // twice in the text
         "had : 2 : System.Int32",                         // key already in the store
     };
     for (const char* text : bad) {

@@ -535,11 +535,26 @@ void RummyAvatarManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     storedOnlineAvatarText.reset();
     if (auto text = reader.GetString(USERS_ONLINE_AVATAR_DATA_KEY, std::nullopt)) {
         TBXOnlineAvatarData parsed = TBXOnlineAvatarData::AvatarDataFromString(*text, &catalogue);
+        // Component ids are never below "unset": such a part is reset to
+        // unset, and the other parts are kept.
+        bool repaired = false;
+        const std::pair<const char*, std::int32_t*> parts[] = {
+            {"UsersOnlineAvatar.base", &parsed.baseId},
+            {"UsersOnlineAvatar.hairstyle", &parsed.hairstyleId},
+            {"UsersOnlineAvatar.hairColor", &parsed.hairColorId},
+            {"UsersOnlineAvatar.overlay", &parsed.overlayId},
+            {"UsersOnlineAvatar.hat", &parsed.hatId}};
+        for (const auto& [name, id] : parts) {
+            const std::int32_t stored = *id;
+            *id = KVT::Common::StoredClamp(name, stored, TBXOnlineAvatarData::UNSET_COMPONENT_ID,
+                                           std::numeric_limits<std::int32_t>::max());
+            repaired = repaired || *id != stored;
+        }
         if (parsed.IsValid(catalogue)) {
             usersOnlineAvatarData = parsed;
         } else if (!text->empty()) {
             // Keep the stored choice: a later build's catalogue may know its parts.
-            storedOnlineAvatarText = *text;
+            storedOnlineAvatarText = repaired ? parsed.ToString() : *text;
             KVTLogger::LogWarning("[Avatar] Stored composed avatar not in the catalogue: " + *text);
         }
     }

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "player/statistics/KVTStatDisplay.h"
 
@@ -97,6 +98,11 @@ std::int32_t CumulativeRecord::Update(std::int32_t inc) {
     hasValidData = true;
     linkedRecords.Forward(inc);
     return value();
+}
+
+void CumulativeRecord::LoadMyData(KVTIStorageReader& reader) {
+    SingleIntRecord::LoadMyData(reader);
+    if (hasValidData) _value = Common::StoredClamp(GetStorageKey(), _value, 0, kIntMax - 1);
 }
 
 std::string CumulativeTimeRecord::ValueString() const {

@@ -130,6 +130,8 @@ public:
 
     // Adds inc (saturating); marks data even for 0; returns the new value.
     virtual std::int32_t Update(std::int32_t inc);
+    // A count or total is never negative: a stored one below 0 reads 0, logged.
+    void LoadMyData(Common::KVTIStorageReader& reader) override;
     void Combine(const CumulativeRecord& other) {
         if (other.HasValidData()) Update(other.value());
     }
