@@ -32,6 +32,7 @@
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayDownloadableContent.h"
+#include "app/play/RummyPlayFirstTimePopups.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayImagePicker.h"
 #include "app/play/RummyPlayLeagues.h"
@@ -805,6 +806,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Without the views the tutorial deal follows the first start at once.
     std::optional<RummyPlayTutorialViews> tutorialViews;
     if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui());
+    const RummyPlayFirstTimePopups firstTimePopups(table->logic(), shell->ui());
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);

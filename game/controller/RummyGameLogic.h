@@ -106,6 +106,7 @@ class RummyMeldChangeAnimations;
 class RummyIPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
+class RummyFirstTimePopups;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic,
                        public TBX::Leagues::TBXILeaguesGameLogic,
@@ -383,8 +384,10 @@ public:
     std::shared_ptr<Model::RummyModelInput> ScriptedBotMove(
         int seat, const std::shared_ptr<Model::RummyModelInput>& botInput) const;
     float GetBotMoveDelay();
-    // Starts the seat's part of the turn: a bot seat's move timer.
-    void StartTurn(RummyPlayer& player);
+    // Starts the seat's part of the turn: a bot seat's move timer, the
+    // person's Go Rummy explanation when it is owed. True when that
+    // explanation is shown now (the turn's tutorial hint then waits).
+    bool StartTurn(RummyPlayer& player);
     RummyPlayer* GetActivePlayer() const override;
     // The go-out button's plan: kept only for a finish of at most one table
     // move, or for a Go Rummy.
@@ -476,7 +479,8 @@ public:
     // The prompt that introduces online play; with online play off the
     // rejection runs at once.
     void ShowOnlineModePopup(const std::function<void()>& onRejection);
-    // True when the settings explanation is owed now (it is then marked shown).
+    // The settings explanation, once: true when its popup was shown now (it
+    // is then marked shown).
     bool AttemptToShowSettingsFTUEPopup();
     // The special tournament: a leagues game in progress is suspended first,
     // then the table is emptied and the tournament's game is owed; its
@@ -495,6 +499,7 @@ public:
     void SetSpecialTournamentViews(RummySpecialTournamentViews* views) {
         specialTournamentViews_ = views;
     }
+    void SetFirstTimePopups(RummyFirstTimePopups* popups) { firstTimePopups_ = popups; }
     // At the end of the app's first update: when the leagues owe their first
     // starting deal, the how-to-play pages come 1 s later (true); otherwise
     // an owed special tournament starts.
@@ -502,6 +507,10 @@ public:
     // At the person's turn start in round 6 of the introduction game: the Go
     // Rummy explanation, once, when the hand is close to a Go Rummy.
     bool AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed);
+    // Marks the explanation shown and presents its popup with its sound; its
+    // OK closes it with its own sound, then onClosed runs (at once when the
+    // popup cannot be shown).
+    void ShowGoRummyFTUEPopup(std::function<void()> onClosed);
 
     // --- Table reactions -----------------------------------------------------------
     void HandleDrawPhaseReactionsEmotes(const Model::RummyIModelAction& draw);
@@ -851,6 +860,7 @@ private:
     RummyIHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
     RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
+    RummyFirstTimePopups* firstTimePopups_ = nullptr;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
     RummyIUIManager* ui_ = nullptr;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;

@@ -33,6 +33,10 @@ namespace KVT::Common {
 class KVTCardStack;
 }
 
+namespace Rummy::UI {
+class RummySimplePaginatedPopupController;
+}
+
 namespace Rummy::Controller {
 class RummyIHUDManager;
 }
@@ -190,6 +194,11 @@ public:
                                                      bool worldCup = false);
     bool IsTutorialViewShowing() const;
     void DismissTutorialView();
+    // The game's paged popup of a directory entry, from its first page,
+    // shown animated over its dimmer; its close button dismisses it, then
+    // onClosed runs. None when the entry is unset or its template fails.
+    RummySimplePaginatedPopupController* ShowSimplePaginatedPopup(std::string_view entry,
+                                                                  std::function<void()> onClosed);
     // The world-cup flag picker, shown; none while one is displayed, without
     // its template or without the game's flag model: the caller then goes
     // on as if a flag had been chosen. The caller installs the model's

@@ -18,6 +18,7 @@
 #include "ui/shell/rummy/RummyHUDCalls.h"
 #include "ui/shell/rummy/RummyIMidGameScorePopup.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
 
 namespace Rummy::UI {
 
@@ -306,6 +307,19 @@ bool RummyUIManager::IsTutorialViewShowing() const {
 void RummyUIManager::DismissTutorialView() {
     if (auto* help = dynamic_cast<KVT::UI::KVTFTUEHelpController*>(GetTopDisplayedView()))
         help->OnCloseButtonPressed();
+}
+
+RummySimplePaginatedPopupController* RummyUIManager::ShowSimplePaginatedPopup(
+    std::string_view entry, std::function<void()> onClosed) {
+    auto* popup = InstantiateEntry<RummySimplePaginatedPopupController>(entry);
+    if (!popup) return nullptr;
+    popup->ShowPage(0);
+    popup->SetOnCloseButtonPressed([this, popup, onClosed = std::move(onClosed)] {
+        DismissView(popup, nullptr, {}, true, true, true);
+        if (onClosed) onClosed();
+    });
+    ShowView(popup, nullptr, {}, true, true, false);
+    return popup;
 }
 
 Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatarPicker() {
