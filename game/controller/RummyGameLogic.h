@@ -691,6 +691,13 @@ public:
     // The game results left: a new relaxed game.
     void OnEndGameFlowFinished() override;
     void OnGameLost() override;
+    // Every card of the deck: the default vertex colour and no meld bar; the
+    // positioner's card scale as its normal scale.
+    void ResetAllCardsColors();
+    void ResetAllCardsScale();
+    // Before a card winning animation every card is laid flat again: normal
+    // rotation 0, no local rotation, default colour, no meld bar.
+    void OnWinningSequenceStarted(KVT::Common::KVTIWinningSequence* sequence) override;
 
     // --- Ads -------------------------------------------------------------------
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,

@@ -174,12 +174,16 @@ void RummyGameLogic::OnEndGameFlowFinished() {
 void RummyGameLogic::OnGameLost() {
     TBXGameLogic::OnGameLost();
     lastGameScoreInfo = ScoreInfo(players);
+    ResetAllCardsColors();
+    ResetAllCardsScale();
 }
 
 void RummyGameLogic::OnGameWon() {
     TBXGameLogic::OnGameWon();
     lastGameScoreInfo = ScoreInfo(players);
     if (RummyDeal* deal = currDeal()) deal->hasWonThisDeal = true;
+    ResetAllCardsColors();
+    ResetAllCardsScale();
     const RummyPlayer* human = GetHumanPlayer();
     if (!IsVariableRatioAdLoadEnabled()) AdjustAdTiming(human && human->GetRoundScore() != 0);
     if (IsGameCompleted()) {
