@@ -717,3 +717,14 @@ void RummyGameManager::UpdateFabricKeyValues() {
 }
 
 }  // namespace Rummy::App
+
+namespace Rummy::App {
+
+void RummyGameManager::LockScreenToCurrentOrientation() {
+    const bool portrait = isUIPortrait && isUIPortrait();
+    LockScreenOrientation(portrait ? KVT::Common::KVTScreenOrientation::Portrait
+                                   : KVT::Common::KVTScreenOrientation::Landscape,
+                          false);
+}
+
+}  // namespace Rummy::App

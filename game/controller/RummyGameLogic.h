@@ -655,6 +655,8 @@ public:
 
     // --- Round and game end -----------------------------------------------------
     void ScoreRound();
+    // Skips the scoring presentation once; nothing in this game sets it.
+    bool willSkipEndGameScoringFlow = false;
     // A developer's score changes at the end of a round: run only while
     // `applyDebugScoreAdjustments` is set (never in a release), and they
     // change nothing in this game.

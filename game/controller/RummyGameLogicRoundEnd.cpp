@@ -40,13 +40,22 @@ void RummyGameLogic::ScoreRound() {
     if (emotes_) emotes_->OnRoundScored(model_->HasGameBeenWon());
     auto scored = [this] {
         LogRoundEndEvent("RoundEnd");
+        gm_.RestoreScreenToSupportedOrientations();
         if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
         gameWonPendingAnim = true;
         isRunningRummyScoringFlow = false;
+        if (hud_) hud_->HideDrawCounter();
         if (emotes_) emotes_->OnScoringPresentationEnded();
         if (Model::RummyModelRound* r = model_->currentRound(); r && !r->hands.empty())
             r->hands[0].SetSortingOverrideEnabled(false, true);
     };
+    if (willSkipEndGameScoringFlow) {
+        willSkipEndGameScoringFlow = false;
+        scored();
+        return;
+    }
+    // The scoring layout is laid out once for the screen it starts on.
+    gm_.LockScreenToCurrentOrientation();
     if (results_) {
         // The presentation asks for the point-counting line when the points
         // start to fly, and holds for it.
