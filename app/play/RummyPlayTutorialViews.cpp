@@ -32,4 +32,8 @@ bool RummyPlayTutorialViews::ShowWorldCupFTUEPopupView(int startPage, bool keepO
     return ShowTutorialView(startPage, keepOpenUntilEnd, true, std::move(onClosed));
 }
 
+bool RummyPlayTutorialViews::ShowWorldCupVictoryView(std::function<void()> onComplete) {
+    return ui_.ShowWorldCupVictoryView(std::move(onComplete)) != nullptr;
+}
+
 }  // namespace Rummy::App

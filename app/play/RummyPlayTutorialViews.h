@@ -2,8 +2,9 @@
 // The start-up tutorial's views for the controller: the how-to-play pages
 // from the UI manager, with the controller's close action added to the
 // pages' own. The special tournament's pages come from their own template
-// when the app's screen directory has one; its flag picker and versus view
-// are not part of this app, so those answer false and the flow goes on.
+// when the app's screen directory has one, and so does its victory view;
+// its flag picker and versus view are not part of this app, so those answer
+// false and the flow goes on.
 #include <functional>
 #include <string>
 
@@ -32,6 +33,7 @@ public:
                                    std::function<void()> onClosed) override;
     bool ShowWorldCupAvatarPicker(std::function<void()>) override { return false; }
     bool ShowWorldCupVSView(std::function<void()>, std::function<void()>) override { return false; }
+    bool ShowWorldCupVictoryView(std::function<void()> onComplete) override;
     std::string GetCurrentAvatarId() const override { return {}; }
     std::string GetWorldCupOpponentFlagId() const override { return {}; }
 

@@ -490,6 +490,9 @@ public:
     void ShowWorldCupAvatarSelectionView(std::function<void()> onChosen);
     // Before the tournament game's first deal; the completion deals on.
     void ShowWorldCupVSAnimation(std::function<void()> completion);
+    // After a tournament game the person won, before its end steps; without
+    // its view the completion runs at once.
+    void ShowWorldCupVictoryAnimation(std::function<void()> onCompletion);
     // The how-to-play pages of the first start; closing them starts the
     // tutorial game (or an owed tournament).
     void ShowFTUETutorialView();

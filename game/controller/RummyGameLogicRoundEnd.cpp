@@ -156,6 +156,14 @@ void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
 
 void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                            const KVT::Common::KVTDailyChallengeResults& dc) {
+    // A tournament game the person won opens with its victory view; the end
+    // steps follow it.
+    if (!runningSilentGameWon && IsGameCompleted() && score_ && score_->isWorldCupGame &&
+        GetHumanPlayerGamePlacement() == 0) {
+        ShowWorldCupVictoryAnimation(
+            [this, dc] { TBXGameLogic::QueueWinningSequences(currDealBase(), dc); });
+        return;
+    }
     TBXGameLogic::QueueWinningSequences(deal, dc);
     if (!runningSilentGameWon) return;
     winningSequencesQueue().CancelAllSequences(false);

@@ -48,7 +48,8 @@ class KVTBackgroundDimmer;
 
 namespace Rummy::Avatars {
 class RummyWorldCupAvatarPickerController;
-}
+class RummyWorldCupVictoryView;
+}  // namespace Rummy::Avatars
 
 namespace KVT::UI {
 class KVTTableUIBridge;
@@ -204,6 +205,12 @@ public:
     // on as if a flag had been chosen. The caller installs the model's
     // onAvatarSaved.
     Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
+    // The world-cup victory view of the current layout from the directory's
+    // list, under the UI root, shown (a previous one destroyed first); when
+    // it completes it is destroyed, then onCompletion runs. None when no
+    // template of the list fits the layout.
+    Avatars::RummyWorldCupVictoryView* ShowWorldCupVictoryView(std::function<void()> onCompletion);
+    Engine::Handle<Engine::Object> existingWorldCupVictoryView;
 
     // Scene references and values (set by the app).
     Rummy::Controller::RummyIHUDManager* playerHUDs = nullptr;
