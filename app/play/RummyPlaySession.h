@@ -109,6 +109,7 @@ private:
     std::int64_t quitAtFrame_ = -1;
     std::string lastState_;
     std::string lastMessageBox_;
+    std::string lastFirstTimePopup_;
     std::string lastReadingScreen_;
     std::string lastPlayMenu_;
     int stateIndex_ = 0;
