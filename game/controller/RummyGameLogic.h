@@ -585,6 +585,8 @@ public:
     void PlaySoundHook(std::string_view name, float delay = 0.0f) const override;
     void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
     // The entry of a list at the index, clamped to the list's ends.
+    // Loads the clip of a list hook's entry ahead of its playing.
+    void PreloadSoundHookAtIndex(std::string_view name, int index) const;
     void PlaySoundHookAtIndex(std::string_view name, int index) const;
     // The card-move sound: the drop while the person drags, else a fling.
     void PlayCardMoveSound() const;

@@ -206,6 +206,9 @@ void RummyGameLogic::OnGameWon() {
     if (IsGameCompleted()) {
         UpdateTutorialDealToExitTutorial(true);
         ReportLeaguesGameResult();
+        // The game results' placement sound is ready when their podium plays it.
+        PreloadSoundHookAtIndex("finalResultsPlacementSounds",
+                                GetHumanPlayerGamePlacement() == 0 ? 0 : 1);
     }
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);

@@ -53,6 +53,7 @@ constexpr const char* kHooks[][2] = {
     {"opponentHighlightSound", "1"},
     {"goodRummyHandPopupShow", "1"},
     {"goodrummyHandPopupOKButtonPressed", "1"},
+    {"finalResultsPlacementSounds", "2"},
 };
 
 class Sounds : public ControllerFixture {
@@ -143,6 +144,41 @@ TEST_F(Sounds, TheGoRummyExplanationShowsItsPopupWithItsSoundAndClosesWithItsOK)
     EXPECT_TRUE(Played().empty());
     EXPECT_TRUE(game.goRummyExplanationPromptShown);
     game.SetFirstTimePopups(nullptr);
+}
+
+// Only the placement sound the game results will play is loaded at the game's
+// end: the winner's for a first place, the other one otherwise.
+TEST_F(Sounds, TheGamesEndLoadsThePlacementSoundOfThePersonsPlace) {
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 1021);
+    FakeResults results(table->animations);
+    game.SetResultsPresenter(&results);
+    game.DealNewGame();
+    int roundsSeen = 0;
+    std::vector<std::string> loadedBeforeTheEnd;
+    for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
+        if (results.roundResults > roundsSeen) {
+            roundsSeen = results.roundResults;
+            game.DealNextRound();
+        }
+        if (!game.IsGameCompleted()) loadedBeforeTheEnd = backend->LoadedPaths();
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_EQ(results.gameResults, 1);
+    auto loaded = [](const std::vector<std::string>& paths, const std::string& clip) {
+        return std::any_of(paths.begin(), paths.end(), [&](const std::string& p) {
+            return std::filesystem::path(p).filename() == clip;
+        });
+    };
+    const bool first = game.GetHumanPlayerGamePlacement() == 0;
+    const std::string wanted =
+        first ? "finalResultsPlacementSounds_0.wav" : "finalResultsPlacementSounds_1.wav";
+    const std::string other =
+        first ? "finalResultsPlacementSounds_1.wav" : "finalResultsPlacementSounds_0.wav";
+    EXPECT_FALSE(loaded(loadedBeforeTheEnd, wanted));
+    EXPECT_TRUE(loaded(backend->LoadedPaths(), wanted));
+    EXPECT_FALSE(loaded(backend->LoadedPaths(), other));
 }
 
 TEST_F(Sounds, LandingsClimbThroughThePersonsLayoffsAndCountABotsCards) {
