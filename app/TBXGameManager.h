@@ -402,7 +402,6 @@ public:
     // The plug-in's new window insets: the UI lays out again for a changed
     // text, except while an ad shows (that notice is not kept).
     void AndroidWindowInsetsChanged(std::string_view insets);
-    std::string androidWindowInsets;
     // The UI lays out again after `delay` seconds (nothing calls it here).
     void ResizeAfterTimeDelay(float delay);
     // The engine's start-up splash has finished: the orientation lock and

@@ -685,6 +685,8 @@ public:
     void HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
                             const KVT::Common::KVTGameWonResult* result,
                             const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // Every seat's HUD leaves for the game's end steps.
+    void HideUIForGameWon();
     // A silent end flow (a resumed finished round) drains its steps at once.
     void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                const KVT::Common::KVTDailyChallengeResults& dc) override;

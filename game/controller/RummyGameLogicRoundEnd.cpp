@@ -151,7 +151,11 @@ void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
     const bool gameEnd = IsGameCompleted();
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->baseSettings.skipWinningCardAnimations = !gameEnd;
-    if (gameEnd && hud_) hud_->HideAll();
+    if (gameEnd) HideUIForGameWon();
+}
+
+void RummyGameLogic::HideUIForGameWon() {
+    if (hud_) hud_->HideAll();
 }
 
 void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,

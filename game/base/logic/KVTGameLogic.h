@@ -250,6 +250,10 @@ public:
     virtual void SetGameState(State newState);
     virtual bool ShouldShowAdForDeal(const KVTDealBase& deal, bool isReplay, std::string& reason);
     void SetDontShowNextInterstitial() { dontShowNextInterstitialAd = true; }
+    void ResetDontShowNextInterstitial() { dontShowNextInterstitialAd = false; }
+    // The seconds between interstitials the game wants instead of the ad
+    // manager's own pacing; none here.
+    virtual std::function<std::int32_t()> GetTimeBetweenAdsOverride() const { return {}; }
     bool ShouldShowNextInterstitial() const { return !dontShowNextInterstitialAd; }
     void OnAdShowStartedBeforeDeal();
     virtual void ResumeDealAfterAd();
@@ -262,6 +266,13 @@ public:
     bool IsDealResumeHeld() const { return delayResumeDeal; }
     virtual void PlayShuffleSound(std::function<void()> onComplete);
     virtual void AnimateCardsIntoDealPosition();
+    // A card's flight to its stack's place at the depth, front turned up at
+    // its end when asked; the started tween is returned.
+    std::shared_ptr<UI::KVTTweenerBase> AnimateCardIntoPosition(KVTCard& card, float zDepth,
+                                                                bool showFront, float duration,
+                                                                float startDelay);
+    // Turns every card given to the side, animated or at once.
+    static void FlipAllCards(const std::vector<KVTCard*>& cards, KVTCard::Side side, bool animate);
     virtual float GetDealAnimationFailSafeDuration() const { return FAIL_SAFE_TIMER_DURATION; }
     void FinishDealAnimationImmediately();
     virtual void HandleDealFinished();
