@@ -6,7 +6,6 @@
 #include "game/base/winning/KVTWinningAnimationBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyIPlayfield.h"
-#include "game/model/rummy/RummyCard.h"
 
 namespace Rummy::Controller {
 
@@ -21,8 +20,7 @@ void RummyGameLogic::ResetAllCardsColors() {
     if (deck == nullptr) return;
     for (KVT::Common::KVTCard* card : deck->myCards()) {
         card->SetVertexColor(kDefaultCardColor);
-        if (auto model = Model::RummyCard::ConvertFromKVTCard(card))
-            playfield_->ClearMeldBarOnCard(*model, false);
+        playfield_->ClearMeldBarOnCard(card, false);
     }
 }
 
@@ -43,8 +41,7 @@ void RummyGameLogic::OnWinningSequenceStarted(KVT::Common::KVTIWinningSequence* 
         card->SetNormalRotationZ(0);
         card->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
         card->SetVertexColor(kDefaultCardColor);
-        if (auto model = Model::RummyCard::ConvertFromKVTCard(card))
-            playfield_->ClearMeldBarOnCard(*model, false);
+        playfield_->ClearMeldBarOnCard(card, false);
     }
 }
 

@@ -290,7 +290,7 @@ void KVTGameLogic::HandleDealFinished() {
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
         analytics->SendExpensiveEventsImmediate();
     if (!IsPlayingMultiplayerMatch()) {
-        PrepareWinningAnimation();
+        if (_cacheWinningAnimation) PrepareWinningAnimation();
         if (auto* gm = KVTGameManagerBase::instance()) gm->ScheduleMemoryCleanup(1);
     }
     if (auto* h = hintManagerBase()) h->ScheduleAutoHints();
@@ -410,11 +410,17 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     }
 }
 
+std::int32_t KVTGameLogic::totalUndosUsed() const {
+    const KVTGameLogicState* s = playerLogicStateBase();
+    return s ? s->undosUsed : 0;
+}
+
 bool KVTGameLogic::DoesDeviceMeetMemoryFeatureThreshold() const {
-    double gigabytes = 4.0;
+    double gigabytes = DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD;
     if (auto* ads = KVTIAdManager::instance()) {
         // Machine data: read in the C locale.
-        if (auto text = ads->GetAdParamString("LowMemoryFeatureThreshold", ""); !text.empty()) {
+        if (auto text = ads->GetAdParamString(AD_PARAMS_KEY_LOW_MEMORY_FEATURE_THRESHOLD, "");
+            !text.empty()) {
             double value = 0.0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
             if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(value))

@@ -76,6 +76,18 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     EXPECT_EQ(game.animationsCreated, 1);  // the next win's animation is ready
 }
 
+// A finished deal prepares the next win's animation only while asked to.
+TEST_F(GameLogicDealing, AFinishedDealPreparesTheWinningAnimationOnlyWhileCachingIsOn) {
+    for (const bool cache : {true, false}) {
+        SCOPED_TRACE(cache ? "caching" : "not caching");
+        game.setCacheWinningAnimation(cache);
+        const int before = game.animationsCreated;
+        game.DealGame(game.MakeDeal(9, DealType::Random), false);
+        game.FinishDealAnimationImmediately();
+        EXPECT_EQ(game.animationsCreated - before, cache ? 1 : 0);
+    }
+}
+
 // The events held back during play go out when the deal has finished, once
 // however many of the deal's ends report (the animation, the fail-safe timer).
 TEST_F(GameLogicDealing, AFinishedDealSendsTheQueuedExpensiveEventsOnce) {
