@@ -716,10 +716,6 @@ void RummyGameManager::UpdateFabricKeyValues() {
         KVT::Common::KVTUtil::GetGeneralCustomerSupportInfo() + GetCustomerSupportInfo());
 }
 
-}  // namespace Rummy::App
-
-namespace Rummy::App {
-
 void RummyGameManager::LockScreenToCurrentOrientation() {
     const bool portrait = isUIPortrait && isUIPortrait();
     LockScreenOrientation(portrait ? KVT::Common::KVTScreenOrientation::Portrait

@@ -182,6 +182,8 @@ public:
     bool ShowResumePrompts() { return AttemptToShowCardBackRewardPopup(); }
     // True while a screen covers the table (resume prompts wait).
     std::function<bool()> isViewDisplayed;
+    // The loading screen's background still covers the app.
+    std::function<bool()> isLoadingBackgroundVisible;
     std::function<bool()> isGameInProgress;
     // Another of the maker's apps is installed (none can be on this platform).
     std::function<bool(std::string_view appId)> isAppInstalled;

@@ -701,6 +701,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // consent and begins to load the main scene.
     managerObject.SetActive(false);
     loading->WhenMainSceneLoads([&managerObject] { managerObject.SetActive(true); });
+    manager.isLoadingBackgroundVisible = [&loading] { return loading && !loading->done(); };
     // The store of permanent visual rewards, kept by the game manager while
     // the table's options it writes into exist.
     const auto rewardKinds = MakeRewardKinds(table->logic(), manager);

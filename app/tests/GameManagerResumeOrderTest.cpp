@@ -1,6 +1,7 @@
 // Coming back from the background, the feature managers resume in their
 // order: the daily challenges, the goals, the weekly events (only while that
-// feature is available), then the puzzles.
+// feature is available), then the puzzles; the resume prompts wait for the
+// loading screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,17 @@ TEST_F(GameManagerResume, TheFeatureManagersResumeInTheirOrder) {
                 ? std::vector<std::string>{"daily challenges", "goals", "weekly events", "puzzles"}
                 : std::vector<std::string>{"daily challenges", "goals", "puzzles"};
         EXPECT_EQ(order, expected);
+    }
+}
+
+// The resume prompts wait while the loading screen's background still
+// covers the app.
+TEST_F(GameManagerResume, NoResumePromptWhileTheLoadingBackgroundShows) {
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    for (const bool covered : {true, false}) {
+        manager->isLoadingBackgroundVisible = [covered] { return covered; };
+        EXPECT_EQ(manager->CanShowResumePrompts(), !covered) << covered;
     }
 }
 
