@@ -716,4 +716,11 @@ void RummyGameManager::UpdateFabricKeyValues() {
         KVT::Common::KVTUtil::GetGeneralCustomerSupportInfo() + GetCustomerSupportInfo());
 }
 
+void RummyGameManager::LockScreenToCurrentOrientation() {
+    const bool portrait = isUIPortrait && isUIPortrait();
+    LockScreenOrientation(portrait ? KVT::Common::KVTScreenOrientation::Portrait
+                                   : KVT::Common::KVTScreenOrientation::Landscape,
+                          false);
+}
+
 }  // namespace Rummy::App

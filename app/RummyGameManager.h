@@ -158,6 +158,10 @@ public:
     const Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
     bool isFreshInstall() const override { return TBXGameManager::isFreshInstall; }
     bool isInitialized() const override { return initialized(); }
+    void LockScreenToCurrentOrientation() override;
+    void RestoreScreenToSupportedOrientations() override {
+        RestoreScreenToSupportedOrientation(false);
+    }
 
     // Set by the scene: the table's logic (also saved and loaded in the
     // chains under the name "gameLogic"), the deal filters and bot assets.

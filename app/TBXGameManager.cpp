@@ -34,6 +34,7 @@
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
@@ -710,11 +711,15 @@ void TBXGameManager::OnResume() {
         Guarded(name, Action(name).run);
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic.OnResume", [logic] { logic->OnResume(); });
+    for (const char* name : {"KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume"})
+        Guarded(name, Action(name).run);
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable())
+        Guarded("KVTWeeklyEventsManager.OnAppResume",
+                [] { KVTIWeeklyEventsManager::instance()->OnAppResume(); });
     // Whatever PuzzleFeaturesEnabled says: the manager checks its reminders.
     if (auto* puzzles = KVTIPuzzleManager::instance())
         Guarded("KVTPuzzleManager.OnAppResume", [puzzles] { puzzles->OnAppResume(); });
-    for (const char* name : {"KVTDailyChallengesManager.OnResume", "KVTGoalsManager.OnResume",
-                             "HandleLaunchFromNotification", "KVTNotificationManager.OnResume"})
+    for (const char* name : {"HandleLaunchFromNotification", "KVTNotificationManager.OnResume"})
         Guarded(name, Action(name).run);
     Guarded("ResumePrompts", [this] {
         if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();

@@ -182,6 +182,8 @@ public:
     bool ShowResumePrompts() { return AttemptToShowCardBackRewardPopup(); }
     // True while a screen covers the table (resume prompts wait).
     std::function<bool()> isViewDisplayed;
+    // The loading screen's background still covers the app.
+    std::function<bool()> isLoadingBackgroundVisible;
     std::function<bool()> isGameInProgress;
     // Another of the maker's apps is installed (none can be on this platform).
     std::function<bool(std::string_view appId)> isAppInstalled;
@@ -402,7 +404,6 @@ public:
     // The plug-in's new window insets: the UI lays out again for a changed
     // text, except while an ad shows (that notice is not kept).
     void AndroidWindowInsetsChanged(std::string_view insets);
-    std::string androidWindowInsets;
     // The UI lays out again after `delay` seconds (nothing calls it here).
     void ResizeAfterTimeDelay(float delay);
     // The engine's start-up splash has finished: the orientation lock and

@@ -215,6 +215,7 @@ void TBXGameManager::DailyStreakHubStartupWasDismissed() {
 
 bool TBXGameManager::CanShowResumePrompts() {
     if (isViewDisplayed && isViewDisplayed()) return false;
+    if (isLoadingBackgroundVisible && isLoadingBackgroundVisible()) return false;
     auto* logic = gameLogicBase();
     if (!logic) return true;
     return logic->gameState() == KVTGameLogic::State::Normal && !logic->IsDoingWinningSequence() &&

@@ -257,10 +257,10 @@ void RummyAutoPerson::Update() {
         return;
     }
     // Any other message box on top (a start-up notice) is closed with its
-    // first button before anything else, and a leagues popup with the button
-    // that goes on.
+    // first button before anything else, a leagues popup with the button
+    // that goes on, and a one-time explanation with its OK.
     if (results_.MessageBoxButtonCentre(x, y, confirmBoxes_) ||
-        results_.LeaguesPopupButtonCentre(x, y)) {
+        results_.LeaguesPopupButtonCentre(x, y) || results_.FirstTimePopupCloseCentre(x, y)) {
         ++boxesClosed_;
         PlanTap(x, y);
         idleFrames_ = 0;

@@ -5,13 +5,12 @@
 // discard pile draws, a drag carries a hand card onto the discard pile, onto
 // a meld, or onto an empty meld place for a new meld), the warning before a
 // discard is answered with its button that discards, any other message box on
-// top is closed with its first button, and the results screens' Next button is
-// clicked. A move the mouse cannot express on this table (a deck flip, a card
-// placed inside a meld) or one the table did not take within a second is
-// handed to the controller directly and counted. A driver set to lose
-// makes the moves of a person who lays nothing down: it draws from the stock
-// and discards its highest card, so the game's outcome does not hang on the
-// deals.
+// top is closed with its first button, a one-time explanation with its OK, and
+// the results screens' Next button is clicked. A move the mouse cannot express on this table (a
+// deck flip, a card placed inside a meld) or one the table did not take within a second is handed
+// to the controller directly and counted. A driver set to lose makes the moves of a person who lays
+// nothing down: it draws from the stock and discards its highest card, so the game's outcome does
+// not hang on the deals.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -32,6 +32,7 @@
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayDownloadableContent.h"
+#include "app/play/RummyPlayFirstTimePopups.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayImagePicker.h"
 #include "app/play/RummyPlayLeagues.h"
@@ -726,6 +727,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // consent and begins to load the main scene.
     managerObject.SetActive(false);
     loading->WhenMainSceneLoads([&managerObject] { managerObject.SetActive(true); });
+    manager.isLoadingBackgroundVisible = [&loading] { return loading && !loading->done(); };
     // The store of permanent visual rewards, kept by the game manager while
     // the table's options it writes into exist.
     const auto rewardKinds = MakeRewardKinds(table->logic(), manager);
@@ -832,6 +834,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Without the views the tutorial deal follows the first start at once.
     std::optional<RummyPlayTutorialViews> tutorialViews;
     if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui());
+    const RummyPlayFirstTimePopups firstTimePopups(table->logic(), shell->ui());
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
     auto talkViews = AttachTalk(world, manager, *table, assets);

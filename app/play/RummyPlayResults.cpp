@@ -36,6 +36,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
 
 namespace Rummy::App {
 
@@ -156,6 +157,30 @@ const KVT::UI::KVTMessageBoxElements* RummyPlayResults::TopMessageBox() const {
         dynamic_cast<const KVT::UI::KVTMessageBoxController*>(ui_.GetTopDisplayedView());
     if (box == nullptr || ui_.IsDismissing(box)) return nullptr;
     return box->currentlyDisplayedElement;
+}
+
+const KVT::UI::KVTPaginatedPopupElements* RummyPlayResults::TopFirstTimePopup() const {
+    if (ui_.IsViewAnimating()) return nullptr;
+    const auto* popup = dynamic_cast<const Rummy::UI::RummySimplePaginatedPopupController*>(
+        ui_.GetTopDisplayedView());
+    if (popup == nullptr || ui_.IsDismissing(popup)) return nullptr;
+    return popup->currentlyDisplayedElement;
+}
+
+bool RummyPlayResults::IsFirstTimePopupOnTop() const {
+    return dynamic_cast<const Rummy::UI::RummySimplePaginatedPopupController*>(
+               ui_.GetTopDisplayedView()) != nullptr;
+}
+
+std::string RummyPlayResults::FirstTimePopupHeader() const {
+    const auto* shown = TopFirstTimePopup();
+    const auto* header = shown ? shown->header.Get() : nullptr;
+    return header ? header->GetText() : std::string();
+}
+
+bool RummyPlayResults::FirstTimePopupCloseCentre(float& x, float& y) const {
+    const auto* shown = TopFirstTimePopup();
+    return shown && CentreOf(shown->GetCloseButton(), x, y);
 }
 
 bool RummyPlayResults::MessageBoxButtonCentre(float& x, float& y, bool last) const {

@@ -13,8 +13,9 @@ class Button;
 }
 }  // namespace Engine
 namespace KVT::UI {
+class KVTPaginatedPopupElements;
 class KVTMessageBoxElements;
-}
+}  // namespace KVT::UI
 namespace Rummy::UI {
 class RummyUIManager;
 }
@@ -63,6 +64,12 @@ public:
     // on top. The box is known by its button's localization key, not by its
     // title, which may change.
     bool DiscardAnywayButtonCentre(float& x, float& y) const;
+    // A one-time explanation popup on top (Go Rummy, settings) that takes
+    // clicks: its header, and the centre of its close button.
+    std::string FirstTimePopupHeader() const;
+    // Whether such a popup is on top at all (coming, shown or going).
+    bool IsFirstTimePopupOnTop() const;
+    bool FirstTimePopupCloseCentre(float& x, float& y) const;
     // The game results' Rematch button, while they offer a rematch.
     bool RematchButtonCentre(float& x, float& y) const;
     // The leagues hub's Play (or Resume) in its next-game panel, while the
@@ -90,6 +97,8 @@ private:
     // The shown layout of the message box on top, when one is there and
     // settled; else null.
     const KVT::UI::KVTMessageBoxElements* TopMessageBox() const;
+    // The shown layout of the explanation popup on top, settled; else null.
+    const KVT::UI::KVTPaginatedPopupElements* TopFirstTimePopup() const;
     Rummy::UI::RummyUIManager& ui_;
     RummyPlayTable& table_;
     std::unique_ptr<Results::RummyScoringViewStage> viewStage_;

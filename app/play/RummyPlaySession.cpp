@@ -379,6 +379,14 @@ void RummyPlaySession::ShootLeaguesEvents() {
         panelFrames_ = 0;
         return;
     }
+    // A one-time explanation over the hub is closed by the driver first; the
+    // hub's pictures wait for it.
+    if (parts_.results.IsFirstTimePopupOnTop()) {
+        hubFrames_ = 0;
+        panelFrames_ = 0;
+        hubShotHold_ = false;
+        return;
+    }
     if (hub->IsShowingEndGameHub() && !EventShotPending("leagues-hub-end") &&
         EventShotPending("leagues-hub-panel")) {
         ShootLeaguesPanelEvent(*hub, frame);
@@ -504,6 +512,13 @@ void RummyPlaySession::Frame() {
     const std::string box = results.MessageBoxText();
     if (!box.empty() && box != lastMessageBox_) Say("message box: " + box);
     lastMessageBox_ = box;
+    // Each one-time explanation as it comes up.
+    const std::string explanation = results.FirstTimePopupHeader();
+    if (!explanation.empty() && explanation != lastFirstTimePopup_) {
+        Say("first-time popup: " + explanation);
+        ShootEvent("first-time-popup");
+    }
+    lastFirstTimePopup_ = explanation;
     const std::string reading = results.ReadingScreenText();
     if (!reading.empty() && reading != lastReadingScreen_) Say("reading screen: " + reading);
     lastReadingScreen_ = reading;

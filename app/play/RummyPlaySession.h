@@ -114,6 +114,7 @@ private:
     std::int64_t quitAtFrame_ = -1;
     std::string lastState_;
     std::string lastMessageBox_;
+    std::string lastFirstTimePopup_;
     std::string lastReadingScreen_;
     std::string lastStatistics_;
     std::string lastPlayMenu_;

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
+#include "game/base/services/KVTGameManagerCamera.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
@@ -135,6 +136,8 @@ private:
     std::unique_ptr<KVT::Common::KVTCardAtlasLoader> loader_;
     std::shared_ptr<const Bots::RummyDealFiltersLibraryObject> dealFilters_;
     RummyTableServices services_;
+    // The screen helpers' world conversions go through the table's camera.
+    KVT::Common::KVTGameManagerCamera gameCamera_{services_};
     Engine::Camera* camera_ = nullptr;
     KVT::Common::KVTBackground* felt_ = nullptr;
     Table::RummyPlayfield* table_ = nullptr;

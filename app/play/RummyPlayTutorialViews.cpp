@@ -46,4 +46,8 @@ bool RummyPlayTutorialViews::ShowWorldCupAvatarPicker(std::function<void()> onSa
     return true;
 }
 
+bool RummyPlayTutorialViews::ShowWorldCupVictoryView(std::function<void()> onComplete) {
+    return ui_.ShowWorldCupVictoryView(std::move(onComplete)) != nullptr;
+}
+
 }  // namespace Rummy::App

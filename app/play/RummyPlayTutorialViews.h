@@ -2,9 +2,9 @@
 // The start-up tutorial's views for the controller: the how-to-play pages
 // from the UI manager, with the controller's close action added to the
 // pages' own. The special tournament's pages come from their own template
-// when the app's screen directory has one, and so does its flag picker (the
-// flag saved is the person's avatar); its versus view is not part of this
-// app, so that answers false and the flow goes on.
+// when the app's screen directory has one, and so do its flag picker (the
+// flag saved is the person's avatar) and its victory view; its versus view
+// is not part of this app, so that answers false and the flow goes on.
 #include <functional>
 #include <string>
 
@@ -33,6 +33,7 @@ public:
                                    std::function<void()> onClosed) override;
     bool ShowWorldCupAvatarPicker(std::function<void()> onSaved) override;
     bool ShowWorldCupVSView(std::function<void()>, std::function<void()>) override { return false; }
+    bool ShowWorldCupVictoryView(std::function<void()> onComplete) override;
     // The flag saved in the picker, empty before one is.
     std::string GetCurrentAvatarId() const override { return savedFlagId_; }
     std::string GetWorldCupOpponentFlagId() const override { return {}; }

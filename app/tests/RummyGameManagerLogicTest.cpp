@@ -155,6 +155,39 @@ TEST_F(GameManagerWithLogic, GoingToTheBackgroundStopsTheGameplayTimerAndSendsQu
     EXPECT_FLOAT_EQ(timer.time(), 11.0f);
 }
 
+// With back-button undo on, letting the back key go undoes one move and ends
+// the hold-undo; without the setting nothing is undone.
+TEST_F(GameManagerWithLogic, WithBackButtonUndoTheBackKeysReleaseUndoesOnce) {
+    struct CountingLogic : RummyGameLogic {
+        using RummyGameLogic::RummyGameLogic;
+        void PerformUndo() override { ++undos; }
+        int undos = 0;
+    };
+    for (const bool undoSetting : {true, false}) {
+        SCOPED_TRACE(undoSetting ? "back-button undo on" : "off");
+        CountingLogic counting(*manager, standIn.table, nullptr);
+        manager->gameLogic = &counting;
+        bool down = false, held = false;
+        manager->backKeyWentDown = [&] { return down; };
+        manager->backKeyHeld = [&] { return held; };
+        manager->Frame(0.016f);  // the first update loads the settings
+        manager->userSettings.backButtonUndo = undoSetting;
+        down = held = true;
+        manager->Frame(0.016f);
+        down = false;
+        manager->Frame(0.016f);
+        EXPECT_EQ(counting.undos, 0);  // not while the key is held
+        held = false;
+        manager->Frame(0.016f);
+        manager->Frame(0.016f);
+        EXPECT_EQ(counting.undos, undoSetting ? 1 : 0);
+        EXPECT_FALSE(counting.IsPerformingChainUndo());
+        manager->backKeyWentDown = nullptr;
+        manager->backKeyHeld = nullptr;
+        manager->gameLogic = logic.get();
+    }
+}
+
 TEST_F(GameManagerWithLogic, AnAccountSwitchLeavesNoCurrentDeal) {
     logic->DoFirstUpdate();
     logic->DealNewGame();

@@ -149,7 +149,9 @@ TEST(PlaySounds, EachPlaceThatPlaysASoundReachesTheAudioManager) {
         for (int i = 0; i < 12; ++i) {
             w.Heard([&] { RunHook(w.hints.playHintReminderSound); });
             ASSERT_EQ(w.heard.size(), 1u);
-            if (!reminders.empty()) EXPECT_NE(w.heard[0], reminders.back()) << "reminder " << i;
+            if (!reminders.empty()) {
+                EXPECT_NE(w.heard[0], reminders.back()) << "reminder " << i;
+            }
             reminders.push_back(w.heard[0]);
         }
         EXPECT_EQ(std::set<std::string>(reminders.begin(), reminders.end()).size(), 3u);

@@ -150,7 +150,7 @@ public:
 
     void DoFirstUpdate() override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;
-    void OnAppResume() {}
+    void OnAppResume() override {}
     LinkStatus AttemptHandleLink(Common::KVTLinkManager::PendingLink& link,
                                  Common::KVTLinkManager::HandlingContext context) override;
 

@@ -148,7 +148,7 @@ void KVTCard::DoInvalidMoveShake(bool bringToFront) {
     }
     if (bringToFront) {
         Vector3 p = GetTransform().LocalPosition();
-        p.z = std::min(belowZ, 5.0f) - 0.1f;
+        p.z = std::min(belowZ, SHAKE_CARD_Z) - 0.1f;
         GetTransform().SetLocalPosition(p);
     }
     const UI::KVTIUIManager* ui = UI::KVTIUIManager::instance();

@@ -42,6 +42,8 @@ public:
     static constexpr float SHAKE_DURATION = 0.175f;
     static constexpr float SHAKE_DISTANCE_PHONE = 0.075f;
     static constexpr float SHAKE_DISTANCE_TABLET = 0.065f;
+    // The highest local depth a shaken card is brought forward to (just below it).
+    static constexpr float SHAKE_CARD_Z = 5.0f;
     static constexpr float FLIP_DURATION = 0.23f;
     static constexpr float SELECTED_COLOR_VALUE = 0.41f;
     static constexpr int DEFAULT_CARD_ORDER_IN_LAYER = 0;

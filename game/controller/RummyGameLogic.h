@@ -109,6 +109,7 @@ class RummyMeldChangeAnimations;
 class RummyIPlayfield;
 class RummyResultsPresenter;
 class RummySpecialTournamentViews;
+class RummyFirstTimePopups;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic,
                        public TBX::Leagues::TBXILeaguesGameLogic,
@@ -386,8 +387,10 @@ public:
     std::shared_ptr<Model::RummyModelInput> ScriptedBotMove(
         int seat, const std::shared_ptr<Model::RummyModelInput>& botInput) const;
     float GetBotMoveDelay();
-    // Starts the seat's part of the turn: a bot seat's move timer.
-    void StartTurn(RummyPlayer& player);
+    // Starts the seat's part of the turn: a bot seat's move timer, the
+    // person's Go Rummy explanation when it is owed. True when that
+    // explanation is shown now (the turn's tutorial hint then waits).
+    bool StartTurn(RummyPlayer& player);
     RummyPlayer* GetActivePlayer() const override;
     // The go-out button's plan: kept only for a finish of at most one table
     // move, or for a Go Rummy.
@@ -479,7 +482,8 @@ public:
     // The prompt that introduces online play; with online play off the
     // rejection runs at once.
     void ShowOnlineModePopup(const std::function<void()>& onRejection);
-    // True when the settings explanation is owed now (it is then marked shown).
+    // The settings explanation, once: true when its popup was shown now (it
+    // is then marked shown).
     bool AttemptToShowSettingsFTUEPopup();
     // The special tournament: a leagues game in progress is suspended first,
     // then the table is emptied and the tournament's game is owed; its
@@ -489,6 +493,9 @@ public:
     void ShowWorldCupAvatarSelectionView(std::function<void()> onChosen);
     // Before the tournament game's first deal; the completion deals on.
     void ShowWorldCupVSAnimation(std::function<void()> completion);
+    // After a tournament game the person won, before its end steps; without
+    // its view the completion runs at once.
+    void ShowWorldCupVictoryAnimation(std::function<void()> onCompletion);
     // The how-to-play pages of the first start; closing them starts the
     // tutorial game (or an owed tournament).
     void ShowFTUETutorialView();
@@ -498,6 +505,7 @@ public:
     void SetSpecialTournamentViews(RummySpecialTournamentViews* views) {
         specialTournamentViews_ = views;
     }
+    void SetFirstTimePopups(RummyFirstTimePopups* popups) { firstTimePopups_ = popups; }
     // At the end of the app's first update: when the leagues owe their first
     // starting deal, the how-to-play pages come 1 s later (true); otherwise
     // an owed special tournament starts.
@@ -505,6 +513,10 @@ public:
     // At the person's turn start in round 6 of the introduction game: the Go
     // Rummy explanation, once, when the hand is close to a Go Rummy.
     bool AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed);
+    // Marks the explanation shown and presents its popup with its sound; its
+    // OK closes it with its own sound, then onClosed runs (at once when the
+    // popup cannot be shown).
+    void ShowGoRummyFTUEPopup(std::function<void()> onClosed);
 
     // --- Table reactions -----------------------------------------------------------
     void HandleDrawPhaseReactionsEmotes(const Model::RummyIModelAction& draw);
@@ -576,6 +588,8 @@ public:
     void PlaySoundHook(std::string_view name, float delay = 0.0f) const override;
     void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
     // The entry of a list at the index, clamped to the list's ends.
+    // Loads the clip of a list hook's entry ahead of its playing.
+    void PreloadSoundHookAtIndex(std::string_view name, int index) const;
     void PlaySoundHookAtIndex(std::string_view name, int index) const;
     // The card-move sound: the drop while the person drags, else a fling.
     void PlayCardMoveSound() const;
@@ -655,6 +669,8 @@ public:
 
     // --- Round and game end -----------------------------------------------------
     void ScoreRound();
+    // Skips the scoring presentation once; nothing in this game sets it.
+    bool willSkipEndGameScoringFlow = false;
     // A developer's score changes at the end of a round: run only while
     // `applyDebugScoreAdjustments` is set (never in a release), and they
     // change nothing in this game.
@@ -678,6 +694,8 @@ public:
     void HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
                             const KVT::Common::KVTGameWonResult* result,
                             const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // Every seat's HUD leaves for the game's end steps.
+    void HideUIForGameWon();
     // A silent end flow (a resumed finished round) drains its steps at once.
     void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                const KVT::Common::KVTDailyChallengeResults& dc) override;
@@ -691,6 +709,13 @@ public:
     // The game results left: a new relaxed game.
     void OnEndGameFlowFinished() override;
     void OnGameLost() override;
+    // Every card of the deck: the default vertex colour and no meld bar; the
+    // positioner's card scale as its normal scale.
+    void ResetAllCardsColors();
+    void ResetAllCardsScale();
+    // Before a card winning animation every card is laid flat again: normal
+    // rotation 0, no local rotation, default colour, no meld bar.
+    void OnWinningSequenceStarted(KVT::Common::KVTIWinningSequence* sequence) override;
 
     // --- Ads -------------------------------------------------------------------
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
@@ -860,6 +885,7 @@ private:
     RummyIHUDManager* hud_;
     RummyResultsPresenter* results_ = nullptr;
     RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
+    RummyFirstTimePopups* firstTimePopups_ = nullptr;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
     RummyIUIManager* ui_ = nullptr;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;

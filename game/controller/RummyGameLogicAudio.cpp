@@ -35,6 +35,12 @@ void RummyGameLogic::PlaySoundHookAtIndex(std::string_view name, int index) cons
             index, audio->audioHooks()->Hooks(name)));
 }
 
+void RummyGameLogic::PreloadSoundHookAtIndex(std::string_view name, int index) const {
+    if (auto* audio = AudioManager())
+        audio->PreloadAudioHook(Audio::RummyAudioManager::GetAudioHookWithIndex(
+            index, audio->audioHooks()->Hooks(name)));
+}
+
 void RummyGameLogic::PlayDeadwoodSortMethodChangedSound(bool nowSortingBySuit,
                                                         int numCardsMoved) const {
     if (numCardsMoved <= 0) {

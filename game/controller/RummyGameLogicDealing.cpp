@@ -385,6 +385,8 @@ void RummyGameLogic::PrepareStateForNewRound(RummyDeal&) {
     s.roundInProgress = true;
     ++s.currentRoundIndex;
     for (const auto& p : players) p->ResetForNewRound();
+    ResetAllCardsColors();
+    ResetAllCardsScale();
     ClearAllHandsAnimations();
     if (score_) score_->ResetForNewRound();
 }

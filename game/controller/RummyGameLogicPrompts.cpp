@@ -2,11 +2,17 @@
 // part of the results screen.
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyFirstTimePopups.h"
 
 namespace Rummy::Controller {
 
 bool RummyGameLogic::AttemptToShowSettingsFTUEPopup() {
     if (settingsExplanationPromptShown) return false;
+    // Reported shown only when its popup is on screen; without it the
+    // leagues' own follow-up runs and the explanation stays owed.
+    if (firstTimePopups_ == nullptr ||
+        !firstTimePopups_->ShowPaginatedPopup("settingsFTUEViewPath", {}))
+        return false;
     settingsExplanationPromptShown = true;
     return true;
 }
@@ -28,13 +34,24 @@ bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> o
         for (const auto& meld : *hand->melds()) melded += meld.Count();
     }
     if (melded < score_->numberOfStartingCards - 2) return false;
-    // The explanation's view belongs to the play screen; without it the
-    // explanation counts as shown and closed.
-    AttemptViewBlockableCallback([this, onClosed = std::move(onClosed)] {
-        goRummyExplanationPromptShown = true;
-        if (onClosed) onClosed();
+    AttemptViewBlockableCallback([this, onClosed = std::move(onClosed)]() mutable {
+        ShowGoRummyFTUEPopup(std::move(onClosed));
     });
     return true;
+}
+
+void RummyGameLogic::ShowGoRummyFTUEPopup(std::function<void()> onClosed) {
+    goRummyExplanationPromptShown = true;
+    auto closed = [this, onClosed] {
+        PlaySoundHook("goodrummyHandPopupOKButtonPressed");
+        if (onClosed) onClosed();
+    };
+    if (firstTimePopups_ == nullptr ||
+        !firstTimePopups_->ShowPaginatedPopup("goRummyFTUEViewPath", closed)) {
+        if (onClosed) onClosed();
+        return;
+    }
+    PlaySoundHook("goodRummyHandPopupShow");
 }
 
 void RummyGameLogic::ConfigureResultsScreen(const KVT::Common::KVTGameWonResult* result,

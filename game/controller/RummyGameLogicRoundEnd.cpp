@@ -40,13 +40,22 @@ void RummyGameLogic::ScoreRound() {
     if (emotes_) emotes_->OnRoundScored(model_->HasGameBeenWon());
     auto scored = [this] {
         LogRoundEndEvent("RoundEnd");
+        gm_.RestoreScreenToSupportedOrientations();
         if (RummyGameLogicState* state = logicState()) state->roundInProgress = false;
         gameWonPendingAnim = true;
         isRunningRummyScoringFlow = false;
+        if (hud_) hud_->HideDrawCounter();
         if (emotes_) emotes_->OnScoringPresentationEnded();
         if (Model::RummyModelRound* r = model_->currentRound(); r && !r->hands.empty())
             r->hands[0].SetSortingOverrideEnabled(false, true);
     };
+    if (willSkipEndGameScoringFlow) {
+        willSkipEndGameScoringFlow = false;
+        scored();
+        return;
+    }
+    // The scoring layout is laid out once for the screen it starts on.
+    gm_.LockScreenToCurrentOrientation();
     if (results_) {
         // The presentation asks for the point-counting line when the points
         // start to fly, and holds for it.
@@ -142,11 +151,23 @@ void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
     const bool gameEnd = IsGameCompleted();
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->baseSettings.skipWinningCardAnimations = !gameEnd;
-    if (gameEnd && hud_) hud_->HideAll();
+    if (gameEnd) HideUIForGameWon();
+}
+
+void RummyGameLogic::HideUIForGameWon() {
+    if (hud_) hud_->HideAll();
 }
 
 void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                            const KVT::Common::KVTDailyChallengeResults& dc) {
+    // A tournament game the person won opens with its victory view; the end
+    // steps follow it.
+    if (!runningSilentGameWon && IsGameCompleted() && score_ && score_->isWorldCupGame &&
+        GetHumanPlayerGamePlacement() == 0) {
+        ShowWorldCupVictoryAnimation(
+            [this, dc] { TBXGameLogic::QueueWinningSequences(currDealBase(), dc); });
+        return;
+    }
     TBXGameLogic::QueueWinningSequences(deal, dc);
     if (!runningSilentGameWon) return;
     winningSequencesQueue().CancelAllSequences(false);
@@ -174,17 +195,24 @@ void RummyGameLogic::OnEndGameFlowFinished() {
 void RummyGameLogic::OnGameLost() {
     TBXGameLogic::OnGameLost();
     lastGameScoreInfo = ScoreInfo(players);
+    ResetAllCardsColors();
+    ResetAllCardsScale();
 }
 
 void RummyGameLogic::OnGameWon() {
     TBXGameLogic::OnGameWon();
     lastGameScoreInfo = ScoreInfo(players);
     if (RummyDeal* deal = currDeal()) deal->hasWonThisDeal = true;
+    ResetAllCardsColors();
+    ResetAllCardsScale();
     const RummyPlayer* human = GetHumanPlayer();
     if (!IsVariableRatioAdLoadEnabled()) AdjustAdTiming(human && human->GetRoundScore() != 0);
     if (IsGameCompleted()) {
         UpdateTutorialDealToExitTutorial(true);
         ReportLeaguesGameResult();
+        // The game results' placement sound is ready when their podium plays it.
+        PreloadSoundHookAtIndex("finalResultsPlacementSounds",
+                                GetHumanPlayerGamePlacement() == 0 ? 0 : 1);
     }
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);

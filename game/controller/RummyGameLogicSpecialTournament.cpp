@@ -145,4 +145,19 @@ void RummyGameLogic::ShowWorldCupVSAnimation(std::function<void()> completion) {
         analytics->FirePopupShownEvent("WorldCup_VS");
 }
 
+void RummyGameLogic::ShowWorldCupVictoryAnimation(std::function<void()> onCompletion) {
+    auto onComplete = [onCompletion] {
+        if (auto* analytics = KVTIAnalyticsManager::Instance())
+            analytics->FirePopupClickedEvent("WorldCup_Victory", "");
+        if (onCompletion) onCompletion();
+    };
+    if (specialTournamentViews_ == nullptr ||
+        !specialTournamentViews_->ShowWorldCupVictoryView(onComplete)) {
+        if (onCompletion) onCompletion();
+        return;
+    }
+    if (auto* analytics = KVTIAnalyticsManager::Instance())
+        analytics->FirePopupShownEvent("WorldCup_Victory");
+}
+
 }  // namespace Rummy::Controller

@@ -700,7 +700,7 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
         ui_->PlayDrawDiscardStackVFXIfNeeded();
         ui_->PlayLastCardInHandVFXIfNeeded();
     }
-    if (!player->isTakingTurn) StartTurn(*player);
+    const bool explaining = !player->isTakingTurn && StartTurn(*player);
     if (!goingOut) {
         UpdateGoOutInputs(false);
     } else if (goOutInputs.CanGoOut() && player->IsHumanPlayer()) {
@@ -714,7 +714,7 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
     // A hand that can go out this turn is offered the Go Out button in place
     // of its card buttons.
     if (hud_) hud_->UpdateGoOutButtonStatus(false);
-    if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
+    if (hintReactions_ && player->IsHumanPlayer() && !goingOut && !explaining) {
         const int phase = round->GetCurrentPhaseIndex();
         hintReactions_->OnAppUserStartsTakingInput(phase);
         if (phase == Model::RummyModelRound::kPlayPhaseIndex && goOutInputs.CanGoOut())
@@ -741,12 +741,13 @@ void RummyGameLogic::OnGoOutButtonPressed() {
     SendInput(goOutInputs.Dequeue(), GetAppUserIndex());
 }
 
-void RummyGameLogic::StartTurn(RummyPlayer& player) {
-    if (model_->IsRoundOver()) return;
+bool RummyGameLogic::StartTurn(RummyPlayer& player) {
+    if (model_->IsRoundOver()) return false;
     player.isTakingTurn = true;
     if (player.IsHumanPlayer()) {
+        const bool explaining = AttemptShowGoRummyExplanationPrompt({});
         if (hintManager) hintManager->ScheduleAutoHints();
-        return;
+        return explaining;
     }
     const int seat = GetPlayerIndex(&player);
     player.botMoveTimer = std::make_shared<KVT::Timer::KVTCountdownTimer>(
@@ -761,6 +762,7 @@ void RummyGameLogic::StartTurn(RummyPlayer& player) {
     } else {
         player.botMoveTimer->Start();
     }
+    return false;
 }
 
 void RummyGameLogic::PlayAutomatedDeckSearch(Bots::RummyBotBase& bot) {

@@ -192,6 +192,7 @@ public:
     // The counter shows a face (the count with `count`); unchanged faces are
     // not written again.
     void ShowDrawCounter(DrawCounterFace face, int count);
+    void HideDrawCounter() override { ShowDrawCounter(DrawCounterFace::Hidden, 0); }
 
     // --- [Layout] -----------------------------------------------------------------------
     // Called by the table after every layout.

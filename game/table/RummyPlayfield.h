@@ -235,7 +235,7 @@ public:
 
     // Meld bars: a negative meld index clears, a large one wraps round.
     void SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, bool animate);
-    void ClearMeldBarOnCard(KVTCard* card, bool animate);
+    void ClearMeldBarOnCard(KVTCard* card, bool animate) override;
     void ClearMeldBarOnCard(const Model::RummyCard& card, bool animate) override {
         ClearMeldBarOnCard(GetCardObject(card), animate);
     }

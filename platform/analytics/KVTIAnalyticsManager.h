@@ -56,6 +56,8 @@ public:
     // lowered; nothing is deferred by this interface itself.
     virtual void StartSendingExpensiveEvents() {}
     virtual void StopSendingExpensiveEvents() {}
+    // The deferred events go out now (after a deal, when the frame is free).
+    virtual void SendExpensiveEventsImmediate() {}
     // The retention-day events, from the whole days since install, since the
     // last run and from install to the last run.
     virtual void FireDailyAnalyticsEvents(double /*daysSinceInstall*/, double /*daysSinceLastRun*/,

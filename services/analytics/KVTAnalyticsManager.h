@@ -163,7 +163,7 @@ public:
     void SendQueuedEvents();
     void StartSendingExpensiveEvents() override;
     void StopSendingExpensiveEvents() override;
-    void SendExpensiveEventsImmediate();
+    void SendExpensiveEventsImmediate() override;
     // The engine's reachability (0 none, 1 carrier data, 2 local network).
     static std::string GetConnectionType(int reachability);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ImfRgbaFile.h>
+
 #include <filesystem>
 
 #include "EngineTestSupport.h"
@@ -50,9 +52,48 @@ TEST_F(KVTUtilImagesTest, SaveOutImageUsesTheFormatsExtensionAndReportsThroughTh
     U::SaveOutImage((folder / "card").string(), U::KVTImageFormats::PNG, nullptr, callback);
     U::SaveOutImage((folder / "missing" / "card").string(), U::KVTImageFormats::PNG, &texture,
                     callback);
-    EXPECT_EQ(results, (std::vector<bool>{true, true, false, false, false}));
-    EXPECT_EQ(log.errors.size(), 3u);
-    EXPECT_FALSE(fs::exists(folder / "card.exr"));
+    EXPECT_EQ(results, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_TRUE(fs::exists(folder / "card.exr"));
+}
+
+// An EXR read back with the library holds the texture's size and each
+// pixel's channels as fractions of 255, rows in the texture's order; a
+// folder that is missing fails and leaves nothing behind.
+TEST_F(KVTUtilImagesTest, AnExrReadsBackWithTheTexturesPixels) {
+    Engine::Texture texture(3, 2);
+    texture.Fill(Color32(0, 0, 0, 255));
+    texture.SetPixel(0, 0, Color32(255, 0, 0, 255));
+    texture.SetPixel(2, 1, Color32(0, 128, 255, 64));
+    bool saved = false;
+    U::SaveOutImage((folder / "shot.png").string(), U::KVTImageFormats::EXR, &texture,
+                    [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(saved);
+    const fs::path exr = folder / "shot.exr";
+    ASSERT_TRUE(fs::exists(exr));
+    EXPECT_FALSE(fs::exists(folder / "shot.exr.partial"));
+    Imf::RgbaInputFile in(exr.string().c_str());
+    const Imath::Box2i window = in.dataWindow();
+    const int width = window.max.x - window.min.x + 1;
+    const int height = window.max.y - window.min.y + 1;
+    ASSERT_EQ(width, 3);
+    ASSERT_EQ(height, 2);
+    std::vector<Imf::Rgba> pixels(6);
+    in.setFrameBuffer(pixels.data() - window.min.x - window.min.y * width, 1, width);
+    in.readPixels(window.min.y, window.max.y);
+    EXPECT_FLOAT_EQ(static_cast<float>(pixels[0].r), 1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(pixels[0].g), 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(pixels[1].r), 0.0f);
+    const Imf::Rgba& last = pixels[5];
+    EXPECT_NEAR(static_cast<float>(last.g), 128.0f / 255.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(static_cast<float>(last.b), 1.0f);
+    EXPECT_NEAR(static_cast<float>(last.a), 64.0f / 255.0f, 1e-3f);
+
+    saved = true;
+    U::SaveOutImage((folder / "missing" / "shot").string(), U::KVTImageFormats::EXR, &texture,
+                    [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 TEST_F(KVTUtilImagesTest, CameraScreenshotDrawsOnlyThatCameraAndRestoresItsTarget) {

@@ -126,6 +126,12 @@ public:
     static constexpr std::string_view AD_PARAMS_KEY_RANDOM_SEED_ENABLED = "RandomSeedEnabled";
     static constexpr std::string_view AD_PARAMS_KEY_RANDOM_SEED_MIN_VALUE = "RandomSeedMinValue";
     static constexpr std::string_view AD_PARAMS_KEY_RANDOM_SEED_MAX_VALUE = "RandomSeedMaxValue";
+    static constexpr std::string_view AD_PARAMS_KEY_DEAL_COLLECTION_ENABLED =
+        "DealCollection_Enabled";
+    static constexpr std::string_view AD_PARAMS_KEY_LOW_MEMORY_FEATURE_THRESHOLD =
+        "LowMemoryFeatureThreshold";
+    // Gigabytes of memory a device needs for the memory-hungry features.
+    static constexpr double DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD = 4.0;
     static constexpr std::string_view CURR_DEAL_PREFIX_KEY = "CurrDeal";
     static constexpr std::string_view LAST_GAME_SCORE_INFO_KEY = "LastGameScoreInfo";
     static constexpr std::string_view NUM_PROMPTS_TO_USER = "NUM_HOLD_UNDO_PROMPTS";
@@ -161,6 +167,14 @@ public:
     virtual Hints::KVTHintManager* hintManagerBase() const = 0;
     virtual KVTStatisticsBase* statisticsBase() const = 0;
     virtual KVTGameLogicState* playerLogicStateBase() const = 0;
+    // The logic state the goals count hints, undos and moves on: the
+    // person's own.
+    KVTGameLogicState* GetLogicStateForGoal() const { return playerLogicStateBase(); }
+    // The undos of the person's game so far (0 without a state).
+    std::int32_t totalUndosUsed() const;
+    // A developer's switch that lets every move through (off).
+    bool debugAllowAllMoves() const { return _allowAllMoves; }
+    void setDebugAllowAllMoves(bool allow) { _allowAllMoves = allow; }
     virtual KVTGameLogicState* replayLogicStateBase() const = 0;
     virtual KVTGameState* savedGameStateBase() const = 0;
     KVTGameWonResult* gameWonResultBase() const { return gameWonResult_.get(); }
@@ -250,6 +264,10 @@ public:
     virtual void SetGameState(State newState);
     virtual bool ShouldShowAdForDeal(const KVTDealBase& deal, bool isReplay, std::string& reason);
     void SetDontShowNextInterstitial() { dontShowNextInterstitialAd = true; }
+    void ResetDontShowNextInterstitial() { dontShowNextInterstitialAd = false; }
+    // The seconds between interstitials the game wants instead of the ad
+    // manager's own pacing; none here.
+    virtual std::function<std::int32_t()> GetTimeBetweenAdsOverride() const { return {}; }
     bool ShouldShowNextInterstitial() const { return !dontShowNextInterstitialAd; }
     void OnAdShowStartedBeforeDeal();
     virtual void ResumeDealAfterAd();
@@ -262,6 +280,13 @@ public:
     bool IsDealResumeHeld() const { return delayResumeDeal; }
     virtual void PlayShuffleSound(std::function<void()> onComplete);
     virtual void AnimateCardsIntoDealPosition();
+    // A card's flight to its stack's place at the depth, front turned up at
+    // its end when asked; the started tween is returned.
+    std::shared_ptr<UI::KVTTweenerBase> AnimateCardIntoPosition(KVTCard& card, float zDepth,
+                                                                bool showFront, float duration,
+                                                                float startDelay);
+    // Turns every card given to the side, animated or at once.
+    static void FlipAllCards(const std::vector<KVTCard*>& cards, KVTCard::Side side, bool animate);
     virtual float GetDealAnimationFailSafeDuration() const { return FAIL_SAFE_TIMER_DURATION; }
     void FinishDealAnimationImmediately();
     virtual void HandleDealFinished();
@@ -386,6 +411,10 @@ public:
     std::shared_ptr<KVTCardBackDefinition> LoadCardBack(std::string_view key,
                                                         const KVTIStorageReader& reader,
                                                         bool shouldReturnDefault) const;
+    // The card spot stored under "KVTGameLogic.CurrentCardSpotID" (absent
+    // reads as 0), else the options' first.
+    std::shared_ptr<KVTCardStackBackgroundDefinition> LoadCardSpot(
+        const KVTIStorageReader& reader) const;
     // Switches the dark-mode setting off when the table no longer shows the
     // whole dark-mode look.
     void UpdateDarkModeSettingState();
@@ -533,6 +562,10 @@ public:
     ObjectiveAchievedStepMaker objectiveAchievedStepMaker;
     // Prepares the animation of the next win in advance (when a deal has finished).
     void PrepareWinningAnimation() { cachedWinningAnimation = CreateWinningAnimation(); }
+    // Whether a finished deal prepares its winning animation ahead (on by
+    // default).
+    bool cacheWinningAnimation() const { return _cacheWinningAnimation; }
+    void setCacheWinningAnimation(bool cache) { _cacheWinningAnimation = cache; }
     void AddGoalWinningSequences(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps);
     void AddObjectiveAchievedStep(std::vector<std::shared_ptr<KVTIWinningSequence>>& steps,
                                   float delaySeconds) const;
@@ -748,6 +781,10 @@ public:
     bool wasDebugWin = false;
     KVTDealBase::Type analyticsComparisonDealType = KVTDealBase::Type::Invalid;
     std::optional<std::string> lastGameScoreInfo;
+    // The person tapped to skip the goals' animations of the results.
+    bool tappedToSkipGoalAnimations = false;
+    // Which won screen was shown last.
+    std::int32_t lastGameWonScreenType = 0;
     std::optional<System::DateTime> currGameWonDateTime;
     std::string pendingDealEntryPoint;
     std::int32_t victorySoundsPlayed = 0;
@@ -811,6 +848,8 @@ private:
     KVTWinningSequenceQueue winningSequencesQueue_;
     std::atomic<std::shared_ptr<const NewDealList>> onNewDeal_;
     std::atomic<std::int32_t> nextNewDealId_{1};
+    bool _cacheWinningAnimation = true;
+    bool _allowAllMoves = false;
 };
 
 }  // namespace KVT::Common

@@ -5,11 +5,13 @@
 
 #include "foundations/engine_bound/KVTEngineContext.h"
 
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
@@ -31,6 +33,7 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Common {
 
@@ -84,10 +87,14 @@ void KVTGameLogic::DealGame(std::shared_ptr<KVTDealBase> deal, bool isReplay) {
 
     std::string reason;
     if (ShouldShowAdForDeal(*deal, isReplay, reason)) {
+        // The insets the ad may change are kept to lay the UI out after it.
+        if (auto* gm = KVTGameManagerBase::instance())
+            gm->androidWindowInsets = KVTUtil::GetAndroidWindowInsets();
         if (auto* ads = KVTIAdManager::instance()) {
             ads->DisplayAd(Guarded([this] { OnAdShowStartedBeforeDeal(); }),
                            Guarded([this] { ResumeDealAfterAd(); }),
-                           Guarded([this] { ResumeDealAfterNoAd("AdManager"); }));
+                           Guarded([this] { ResumeDealAfterNoAd("AdManager"); }),
+                           GetTimeBetweenAdsOverride());
         } else {
             ResumeDealAfterNoAd("AdManager");
         }
@@ -230,6 +237,41 @@ void KVTGameLogic::AnimateCardsIntoDealPosition() {
     }
 }
 
+std::shared_ptr<UI::KVTTweenerBase> KVTGameLogic::AnimateCardIntoPosition(
+    KVTCard& card, float zDepth, bool showFront, float duration, float startDelay) {
+    using Easing = UI::KVTTweenerBase::TweenEasing;
+    Engine::Vector3 from = card.GetTransform().LocalPosition();
+    from.z = zDepth;
+    card.GetTransform().SetLocalPosition(from);
+    const KVTCardStack* stack = card.myStack.Get();
+    Engine::Vector3 to = stack ? stack->GetTransform().LocalPosition() : from;
+    to.z = zDepth;
+    UI::KVTTweenerBase::OnTweenCompletedCallback turn;
+    if (showFront) {
+        Engine::Handle<KVTCard> flying(&card);
+        turn = [flying] {
+            if (KVTCard* c = flying.Get())
+                c->FlipToSide(KVTCard::Side::Front, true, 0.0f, KVTCard::FLIP_DURATION, 1.0f,
+                              Easing::Linear, Easing::Linear);
+        };
+    }
+    auto tween = UI::KVTPositionTweener::GetPooledTween(
+        from, to, &card.GetObject(), false, duration, startDelay, Easing::QuadOut, std::move(turn),
+        UI::KVTTweenerBase::PlayStyle::Once);
+    tween->Start();
+    return tween;
+}
+
+void KVTGameLogic::FlipAllCards(const std::vector<KVTCard*>& cards, KVTCard::Side side,
+                                bool animate) {
+    for (KVTCard* card : cards) {
+        if (card != nullptr)
+            card->FlipToSide(side, animate, 0.0f, KVTCard::FLIP_DURATION, 1.0f,
+                             UI::KVTTweenerBase::TweenEasing::Linear,
+                             UI::KVTTweenerBase::TweenEasing::Linear, false);
+    }
+}
+
 void KVTGameLogic::FinishDealAnimationImmediately() {
     if (gameState_ != State::Dealing) return;
     HandleDealFinished();
@@ -245,8 +287,10 @@ void KVTGameLogic::HandleDealFinished() {
         dealAnimationFailSafeTimer->Stop();
         dealAnimationFailSafeTimer.reset();
     }
+    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
+        analytics->SendExpensiveEventsImmediate();
     if (!IsPlayingMultiplayerMatch()) {
-        PrepareWinningAnimation();
+        if (_cacheWinningAnimation) PrepareWinningAnimation();
         if (auto* gm = KVTGameManagerBase::instance()) gm->ScheduleMemoryCleanup(1);
     }
     if (auto* h = hintManagerBase()) h->ScheduleAutoHints();
@@ -366,11 +410,17 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     }
 }
 
+std::int32_t KVTGameLogic::totalUndosUsed() const {
+    const KVTGameLogicState* s = playerLogicStateBase();
+    return s ? s->undosUsed : 0;
+}
+
 bool KVTGameLogic::DoesDeviceMeetMemoryFeatureThreshold() const {
-    double gigabytes = 4.0;
+    double gigabytes = DEFAULT_LOW_MEMORY_FEATURE_THRESHOLD;
     if (auto* ads = KVTIAdManager::instance()) {
         // Machine data: read in the C locale.
-        if (auto text = ads->GetAdParamString("LowMemoryFeatureThreshold", ""); !text.empty()) {
+        if (auto text = ads->GetAdParamString(AD_PARAMS_KEY_LOW_MEMORY_FEATURE_THRESHOLD, "");
+            !text.empty()) {
             double value = 0.0;
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
             if (ec == std::errc() && end == text.data() + text.size() && std::isfinite(value))

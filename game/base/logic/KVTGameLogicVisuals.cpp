@@ -87,6 +87,12 @@ void KVTGameLogic::UpdateDarkModeSettingState() {
         gm->baseSettings.isDarkModeEnabled = false;
 }
 
+std::shared_ptr<KVTCardStackBackgroundDefinition> KVTGameLogic::LoadCardSpot(
+    const KVTIStorageReader& reader) const {
+    return OrDefault(FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)),
+                     cardSpotDefinitions);
+}
+
 void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
     // A choice counts as reverted only when one was stored and can no longer
     // be found: a store that never held a choice (a start before the first
@@ -101,9 +107,7 @@ void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {
     revertedCardBackToDefault = !currentCardBack && reader.HasKey(CURRENT_CARD_BACK_CHOICE);
     if (!currentCardBack)
         currentCardBack = OrDefault(FindDefinition(cardBackDefinitions, 0), cardBackDefinitions);
-    currentCardSpot =
-        OrDefault(FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)),
-                  cardSpotDefinitions);
+    currentCardSpot = LoadCardSpot(reader);
     lastSavedBackground = LoadBackground(LAST_BACKGROUND_CHOICE, reader);
     if (!lastSavedBackground) lastSavedBackground = currentBackground;
     lastSavedCardFace = LoadCardFace(LAST_CARD_FACE_CHOICE, reader, false);

@@ -186,7 +186,7 @@ bool KVTGameLogic::ShouldAttemptToAwardPuzzlePieces() const {
 
 bool KVTGameLogic::ShouldSendDealCollectionReport() const {
     auto* ads = KVTIAdManager::instance();
-    return ads == nullptr || ads->GetAdParamBool("DealCollection_Enabled", true);
+    return ads == nullptr || ads->GetAdParamBool(AD_PARAMS_KEY_DEAL_COLLECTION_ENABLED, true);
 }
 
 bool KVTGameLogic::HasWinningDealLeaderboards(const KVTDealBase* deal) const {

@@ -52,6 +52,9 @@ public:
     ~KVTGameManagerBase() override = default;
 
     virtual KVTGameLogic* gameLogicBase() const = 0;
+    // The device's window insets as the platform last gave them (kept before
+    // an interstitial covers the screen, and on every change).
+    std::string androidWindowInsets;
     // The game logic as the wanted type (a layer's game-logic interface), or
     // none when the logic is not of it.
     template <typename GameLogicType>

@@ -47,6 +47,8 @@ public:
     virtual std::string GetBlockerImagePath() const = 0;
     // The number of badges earned in each finished event, for the badges screen.
     virtual int GetNumBadgesEarned() const = 0;
+    // The app came back from the background.
+    virtual void OnAppResume() = 0;
 
     // The support link that gives back past weeks' badges; the manager
     // checks the hash itself.

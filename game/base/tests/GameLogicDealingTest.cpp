@@ -3,6 +3,7 @@
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/KVTCardStack.h"
 #include "game/base/tests/GameLogicTestGame.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
@@ -17,6 +18,10 @@
 #include "game/base/tests/recorders/RecordingTimedEventLibraryManager.h"
 #include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingAndroidSystem.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 using namespace GameLogicTest;
 using DealType = KVTDealBase::Type;
@@ -69,6 +74,59 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     EXPECT_TRUE(hub.playfieldButtonInteractable);
     EXPECT_EQ(jigsaw.toastsShown, 1);
     EXPECT_EQ(game.animationsCreated, 1);  // the next win's animation is ready
+}
+
+// A finished deal prepares the next win's animation only while asked to.
+TEST_F(GameLogicDealing, AFinishedDealPreparesTheWinningAnimationOnlyWhileCachingIsOn) {
+    for (const bool cache : {true, false}) {
+        SCOPED_TRACE(cache ? "caching" : "not caching");
+        game.setCacheWinningAnimation(cache);
+        const int before = game.animationsCreated;
+        game.DealGame(game.MakeDeal(9, DealType::Random), false);
+        game.FinishDealAnimationImmediately();
+        EXPECT_EQ(game.animationsCreated - before, cache ? 1 : 0);
+    }
+}
+
+// The events held back during play go out when the deal has finished, once
+// however many of the deal's ends report (the animation, the fail-safe timer).
+TEST_F(GameLogicDealing, AFinishedDealSendsTheQueuedExpensiveEventsOnce) {
+    game.DealGame(game.MakeDeal(9, DealType::Random), false);
+    EXPECT_EQ(analytics->expensiveSends, 0);
+    game.FinishDealAnimationImmediately();
+    EXPECT_EQ(analytics->expensiveSends, 1);
+    Frames(30);  // past the fail-safe timer's two seconds
+    game.FinishDealAnimationImmediately();
+    EXPECT_EQ(analytics->expensiveSends, 1);
+}
+
+// A dealt card flies to its stack's place at the depth asked and, when told
+// to, turns its front up once it has landed (not before).
+TEST_F(GameLogicDealing, ACardFliesIntoItsStacksPlaceAndTurnsUpAtTheEnd) {
+    KVT::UI::KVTTweenManager tweens;
+    for (const bool showFront : {true, false}) {
+        SCOPED_TRACE(showFront ? "front shown" : "kept face down");
+        auto& stack = game.world.CreateObject("Pile").Add<KVTCardStack>();
+        stack.GetTransform().SetLocalPosition({4, 2, 9});
+        auto& card = game.world.CreateObject("Card").Add<KVTCard>();
+        card.GetTransform().SetLocalPosition({-3, -1, 0});
+        KVTGameLogic::FlipAllCards({&card, nullptr}, KVTCard::Side::Back, false);
+        ASSERT_EQ(card.GetSideShown(), KVTCard::Side::Back);
+        stack.AddAlways(&card, false);
+        auto tween = game.AnimateCardIntoPosition(card, -0.5f, showFront, 1.0f, 0.5f);
+        ASSERT_TRUE(tween);
+        EXPECT_FLOAT_EQ(card.GetTransform().LocalPosition().z, -0.5f);
+        for (int i = 0; i < 12; ++i) tweens.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+        EXPECT_LT(card.GetTransform().LocalPosition().x, 4.0f);  // still on its way
+        EXPECT_EQ(card.GetSideShown(), KVTCard::Side::Back);
+        for (int i = 0; i < 12; ++i) tweens.DoUpdate(KVTTimeVals(0.1f, 0.1f));
+        const Engine::Vector3 landed = card.GetTransform().LocalPosition();
+        EXPECT_FLOAT_EQ(landed.x, 4.0f);
+        EXPECT_FLOAT_EQ(landed.y, 2.0f);
+        EXPECT_FLOAT_EQ(landed.z, -0.5f);
+        for (int i = 0; i < 5; ++i) tweens.DoUpdate(KVTTimeVals(0.1f, 0.1f));  // the turn
+        EXPECT_EQ(card.GetSideShown(), showFront ? KVTCard::Side::Front : KVTCard::Side::Back);
+    }
 }
 
 // An objective deal's intro plays at the speed the UI manager answers, and
@@ -156,6 +214,36 @@ TEST_F(GameLogicDealing, AHeldDealWaitsForTheReleaseBeforeItsShuffleAndAnimation
     EXPECT_EQ(audio.played.size(), 2u) << "once";
     game.FinishDealAnimationImmediately();
     EXPECT_EQ(game.gameState(), KVTGameLogic::State::Normal);
+}
+
+// An interstitial before the cards: the window insets it may change are kept
+// first, and the game's pacing goes with the request; a deal after a
+// feature asked for no interstitial shows none, unless the ask was reset.
+TEST_F(GameLogicDealing, TheInterstitialTakesTheGamesPacingAfterTheInsetsAreKept) {
+    namespace Android = KVT::Platform::Android;
+    auto plugin = std::make_shared<Android::RecordingAndroidPlugin>();
+    plugin->windowInsets = "0,48,0,96";
+    Android::KVTAndroidBridge::Install(plugin, std::make_shared<Android::RecordingAndroidSystem>());
+    RecordingAdManager ads;
+    ads.interstitialDue = true;
+    game.timeBetweenAds = [] { return 45; };
+    game.DealGame(game.MakeDeal(9, DealType::Random), false);
+    EXPECT_EQ(gm.androidWindowInsets, "0,48,0,96");
+    ASSERT_EQ(ads.displayRequests, 1);
+    ASSERT_TRUE(ads.lastTimeBetweenAds);
+    EXPECT_EQ(ads.lastTimeBetweenAds(), 45);
+    game.FinishDealAnimationImmediately();
+
+    game.SetDontShowNextInterstitial();
+    game.DealGame(game.MakeDeal(9, DealType::Random), false);
+    EXPECT_EQ(ads.displayRequests, 1);
+    game.FinishDealAnimationImmediately();
+    game.SetDontShowNextInterstitial();
+    game.ResetDontShowNextInterstitial();
+    EXPECT_TRUE(game.ShouldShowNextInterstitial());
+    game.DealGame(game.MakeDeal(9, DealType::Random), false);
+    EXPECT_EQ(ads.displayRequests, 2);
+    Android::KVTAndroidBridge::Uninstall();
 }
 
 TEST_F(GameLogicDealing, MemoryThresholdFromTheRemoteParameter) {

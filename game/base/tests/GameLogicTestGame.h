@@ -142,6 +142,10 @@ public:
 
 class TestGame : public KVTGameLogic {
 public:
+    std::function<std::int32_t()> GetTimeBetweenAdsOverride() const override {
+        return timeBetweenAds;
+    }
+    std::function<std::int32_t()> timeBetweenAds;
     static constexpr const char* STACKS_KEY = "TestGame.Stacks";
 
     TestGame()

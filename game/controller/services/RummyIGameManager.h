@@ -19,6 +19,11 @@ public:
     virtual const Bots::RummyBotDefinitionsLibrary& botDefinitions() const = 0;
     virtual bool isFreshInstall() const { return false; }
     virtual bool isInitialized() const { return true; }
+    // The screen keeps its present orientation (portrait stays portrait,
+    // landscape stays landscape) until it is given back the orientations the
+    // person's setting allows.
+    virtual void LockScreenToCurrentOrientation() = 0;
+    virtual void RestoreScreenToSupportedOrientations() = 0;
 };
 
 }  // namespace Rummy::Controller

@@ -53,6 +53,8 @@ public:
     // The stock's draw counter shakes sideways: its running tweens stop,
     // then the number of shakes over the distance (in world units across a
     // card of local scale 1) in the given seconds.
+    // The stock's counter leaves the screen (after a round's scoring).
+    virtual void HideDrawCounter() {}
     virtual void ShakeDrawCounter(int shakes, float distance, float duration) {
         (void)shakes, (void)distance, (void)duration;
     }

@@ -104,6 +104,10 @@ public:
     virtual void ClearMeldBarOnCard(const Model::RummyCard& card, bool animate) {
         (void)card, (void)animate;
     }
+    // The same for a card object of the deck (none: nothing).
+    virtual void ClearMeldBarOnCard(KVT::Common::KVTCard* card, bool animate) {
+        (void)card, (void)animate;
+    }
     // The normal scale of the stock's, the discard pile's and the table
     // melds' cards for the layout.
     virtual void UpdateTableCardStartingSizes() {}

@@ -1,7 +1,7 @@
 #pragma once
 // The views of the start-up tutorial and of the special tournament: the
 // how-to-play pages, the tournament's own pages, its flag-avatar picker and
-// its versus view, with the avatar ids they show. The UI implements it; each
+// its versus view and its victory view, with the avatar ids they show. The UI implements it; each
 // Show answers false when its view cannot be shown (a missing template), and
 // the flow then goes on at once.
 #include <functional>
@@ -24,6 +24,9 @@ public:
     // onComplete when it is done (the view is then gone).
     virtual bool ShowWorldCupVSView(std::function<void()> onIdle,
                                     std::function<void()> onComplete) = 0;
+    // The tournament's victory view of the current layout; onComplete runs
+    // when it is done (the view is then gone).
+    virtual bool ShowWorldCupVictoryView(std::function<void()> onComplete) = 0;
     virtual std::string GetCurrentAvatarId() const = 0;
     virtual std::string GetWorldCupOpponentFlagId() const = 0;
 };

@@ -144,7 +144,10 @@ public:
         return useFilters ? filters.get() : nullptr;
     }
     const Rummy::Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
+    void LockScreenToCurrentOrientation() override { orientationCalls.push_back("lock"); }
+    void RestoreScreenToSupportedOrientations() override { orientationCalls.push_back("restore"); }
 
+    std::vector<std::string> orientationCalls;
     RummyUserSettings settings;
     Rummy::Bots::RummyBotDefinitionsLibrary bots;
     std::shared_ptr<const Rummy::Bots::RummyDealFiltersLibraryObject> filters;

@@ -377,6 +377,10 @@ public:
         if (shows) idle();
         return Keep(std::move(done));
     }
+    bool ShowWorldCupVictoryView(std::function<void()> done) override {
+        opened.push_back("victory");
+        return Keep(std::move(done));
+    }
     std::string GetCurrentAvatarId() const override { return "flag_fr"; }
     std::string GetWorldCupOpponentFlagId() const override { return "flag_br"; }
     // Closes the view shown last.
@@ -465,6 +469,63 @@ TEST_F(SpecialTournament, ItsPagesAndFlagPickerLeadToANoviceGameWithTheVersusVie
                   "PopupShown WorldCup_Tutorial", "PopupClicked WorldCup_Tutorial",
                   "PopupShown WorldCup_FlagPicker", "PopupClicked WorldCup_FlagPicker flag_fr",
                   "PopupShown WorldCup_VS", "PopupClicked WorldCup_VS flag_br"}));
+}
+
+// The tournament's game played to its end, the person by its hint bot, the
+// versus view closed as it shows: the person's win shows the victory view,
+// and the end steps (the game results at their end) wait for it.
+TEST_F(SpecialTournament, AWonTournamentGameShowsItsVictoryViewBeforeItsEndSteps) {
+    for (const bool shows : {true, false}) {
+        SCOPED_TRACE(shows ? "with its view" : "without its view");
+        RummyGameLogic& game = MakePlayingLeaguesLogic(2, 62);
+        views = RecordingViews();
+        game.SetSpecialTournamentViews(&views);
+        game.StartWorldCupFlow();
+        views.Close();  // the pages
+        views.Close();  // a flag is saved
+        views.shows = shows;
+        FakeResults results(table->animations);
+        game.SetResultsPresenter(&results);
+        game.DealNewLeaguesGame();
+        ASSERT_TRUE(game.score()->isWorldCupGame);
+        int roundsSeen = 0;
+        for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
+            if (views.pending && views.opened.back() == "versus") views.Close();
+            if (views.pending && views.opened.back() == "victory") break;
+            // The person's hint bot plays too weakly to win against these
+            // rivals: once the game's last round is scored, the person's
+            // total is made the best, so that the game is the person's.
+            auto& model = game.activeGameModel();
+            if (game.isRunningRummyScoringFlow && model.HasGameBeenWon()) {
+                auto& person = model.GetPlayerScore(0);
+                auto& rival = model.GetPlayerScore(1);
+                if (person.totalScore <= rival.totalScore)
+                    std::swap(person.totalScore, rival.totalScore);
+            }
+            if (results.roundResults > roundsSeen) {
+                roundsSeen = results.roundResults;
+                game.DealNextRound();
+            }
+            PlayPerson(game);
+            if (HasFatalFailure()) return;
+            Frames(1);
+        }
+        ASSERT_TRUE(game.IsGameCompleted());
+        ASSERT_EQ(game.GetHumanPlayerGamePlacement(), 0);
+        EXPECT_EQ(views.opened.back(), "victory");
+        if (shows) {
+            // The end steps wait for the view.
+            Frames(400);
+            EXPECT_EQ(results.gameResults, 0);
+            views.Close();
+            for (int i = 0; i < 2000 && results.gameResults == 0; ++i) Frames(1);
+            const auto popups = Popups();
+            EXPECT_EQ(std::count(popups.begin(), popups.end(), "PopupShown WorldCup_Victory"), 1);
+            EXPECT_EQ(std::count(popups.begin(), popups.end(), "PopupClicked WorldCup_Victory"), 1);
+        }
+        EXPECT_EQ(results.gameResults, 1);
+        logic.reset();
+    }
 }
 
 TEST_F(SpecialTournament, ViewsThatCannotShowAreSkipped) {

@@ -9,6 +9,7 @@
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingFirstTimePopups.h"
 #include "game/controller/tests/leagues/FakeCardGameGoalsManager.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 
@@ -223,9 +224,12 @@ TEST_F(Suspend, AForfeitBeforeThePersonActsRecordsNoLossButDrawsNewOpponents) {
 }
 
 TEST_F(Suspend, TheHubsPointsAnimationLeadsToTheSettingsExplanationOnce) {
-    MakeLeaguesLogic(63);
+    RecordingFirstTimePopups popups;
+    MakeLeaguesLogic(63).SetFirstTimePopups(&popups);
     EXPECT_TRUE(leagues->OnLeaguesHubPointsAnimationFinished());
     EXPECT_FALSE(leagues->OnLeaguesHubPointsAnimationFinished());  // nothing else to show
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"settingsFTUEViewPath"});
+    logic->SetFirstTimePopups(nullptr);
 }
 
 TEST_F(Suspend, TheGoRummyExplanationNeedsTheIntroductionsSixthRound) {
@@ -234,10 +238,21 @@ TEST_F(Suspend, TheGoRummyExplanationNeedsTheIntroductionsSixthRound) {
     EXPECT_FALSE(game.goRummyExplanationPromptShown);
 }
 
-TEST_F(Suspend, TheSettingsExplanationIsOfferedOnce) {
+TEST_F(Suspend, TheSettingsExplanationIsOfferedOnceAndOnlyWhenItsPopupShows) {
     RummyGameLogic& game = MakeLogic(1);
-    EXPECT_TRUE(game.AttemptToShowSettingsFTUEPopup());
+    RecordingFirstTimePopups popups;
+    game.SetFirstTimePopups(&popups);
+    // A popup that cannot show is not reported shown; the explanation stays owed.
+    popups.canShow = false;
     EXPECT_FALSE(game.AttemptToShowSettingsFTUEPopup());
+    EXPECT_FALSE(game.settingsExplanationPromptShown);
+    popups.canShow = true;
+    EXPECT_TRUE(game.AttemptToShowSettingsFTUEPopup());
+    EXPECT_TRUE(game.settingsExplanationPromptShown);
+    EXPECT_FALSE(game.AttemptToShowSettingsFTUEPopup());
+    EXPECT_EQ(popups.shown,
+              (std::vector<std::string>{"settingsFTUEViewPath", "settingsFTUEViewPath"}));
+    game.SetFirstTimePopups(nullptr);
     int rejected = 0;
     game.ShowOnlineModePopup([&] { ++rejected; });
     EXPECT_EQ(rejected, 1);  // online play is off: the declining path runs

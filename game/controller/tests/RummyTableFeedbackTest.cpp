@@ -19,6 +19,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingFirstTimePopups.h"
 #include "game/model/rummy/RummyModelActionMoveLayoff.h"
 #include "game/model/rummy/RummyModelActionMoveNewMeld.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -50,6 +51,9 @@ constexpr const char* kHooks[][2] = {
     {"undoSound", "1"},
     {"playerHighlightSound", "1"},
     {"opponentHighlightSound", "1"},
+    {"goodRummyHandPopupShow", "1"},
+    {"goodrummyHandPopupOKButtonPressed", "1"},
+    {"finalResultsPlacementSounds", "2"},
 };
 
 class Sounds : public ControllerFixture {
@@ -115,6 +119,66 @@ TEST_F(Sounds, ASortSoundsByTheCardsItMovedAndTheOrder) {
         ASSERT_EQ(played.size(), 1u) << c.hook;
         EXPECT_EQ(played[0].rfind(c.hook + "_", 0), 0u) << played[0];
     }
+}
+
+TEST_F(Sounds, TheGoRummyExplanationShowsItsPopupWithItsSoundAndClosesWithItsOK) {
+    RummyGameLogic& game = MakeLogic(5);
+    RecordingFirstTimePopups popups;
+    game.SetFirstTimePopups(&popups);
+    int closed = 0;
+    game.ShowGoRummyFTUEPopup([&] { ++closed; });
+    EXPECT_TRUE(game.goRummyExplanationPromptShown);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"goRummyFTUEViewPath"});
+    EXPECT_EQ(Played(), std::vector<std::string>{"goodRummyHandPopupShow_0.wav"});
+    EXPECT_EQ(closed, 0);  // the popup waits for its OK
+    ASSERT_EQ(popups.closers.size(), 1u);
+    popups.closers[0]();
+    EXPECT_EQ(Played(), std::vector<std::string>{"goodrummyHandPopupOKButtonPressed_0.wav"});
+    EXPECT_EQ(closed, 1);
+
+    // A popup that cannot show plays nothing, and the caller goes on at once.
+    game.goRummyExplanationPromptShown = false;
+    popups.canShow = false;
+    game.ShowGoRummyFTUEPopup([&] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_TRUE(game.goRummyExplanationPromptShown);
+    game.SetFirstTimePopups(nullptr);
+}
+
+// Only the placement sound the game results will play is loaded at the game's
+// end: the winner's for a first place, the other one otherwise.
+TEST_F(Sounds, TheGamesEndLoadsThePlacementSoundOfThePersonsPlace) {
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 1021);
+    FakeResults results(table->animations);
+    game.SetResultsPresenter(&results);
+    game.DealNewGame();
+    int roundsSeen = 0;
+    std::vector<std::string> loadedBeforeTheEnd;
+    for (int frame = 0; frame < 200000 && results.gameResults == 0; ++frame) {
+        if (results.roundResults > roundsSeen) {
+            roundsSeen = results.roundResults;
+            game.DealNextRound();
+        }
+        if (!game.IsGameCompleted()) loadedBeforeTheEnd = backend->LoadedPaths();
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_EQ(results.gameResults, 1);
+    auto loaded = [](const std::vector<std::string>& paths, const std::string& clip) {
+        return std::any_of(paths.begin(), paths.end(), [&](const std::string& p) {
+            return std::filesystem::path(p).filename() == clip;
+        });
+    };
+    const bool first = game.GetHumanPlayerGamePlacement() == 0;
+    const std::string wanted =
+        first ? "finalResultsPlacementSounds_0.wav" : "finalResultsPlacementSounds_1.wav";
+    const std::string other =
+        first ? "finalResultsPlacementSounds_1.wav" : "finalResultsPlacementSounds_0.wav";
+    EXPECT_FALSE(loaded(loadedBeforeTheEnd, wanted));
+    EXPECT_TRUE(loaded(backend->LoadedPaths(), wanted));
+    EXPECT_FALSE(loaded(backend->LoadedPaths(), other));
 }
 
 TEST_F(Sounds, LandingsClimbThroughThePersonsLayoffsAndCountABotsCards) {

@@ -109,6 +109,19 @@ TEST(RummyCardTest, ValuesOfAcesJokersAndFaces) {
     EXPECT_EQ(RummyCard(5, J).GetValueForRummySuitComparison(), 0);
 }
 
+// A look-up by rank takes the ranks outside 1..13 as the ace: 14 is the high
+// ace of a run, so asking for it must not find the king.
+TEST(RummyCardTest, LookUpByRankFindsTheAceForTheHighAceAndOutOfRangeRanks) {
+    const RummyCardList hand = {{1, S, 0}, {13, S, 0}, {13, H, 0}, {7, S, 0}};
+    struct Case {
+        int rank;
+        std::optional<RummyCard> found;
+    } cases[] = {{14, RummyCard(1, S, 0)},  {15, RummyCard(1, S, 0)}, {0, RummyCard(1, S, 0)},
+                 {13, RummyCard(13, S, 0)}, {7, RummyCard(7, S, 0)},  {8, std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(hand.GetCard(c.rank, S), c.found) << c.rank;
+    EXPECT_EQ((RummyCardList{{13, S, 0}}).GetCard(14, S), std::nullopt);  // never the king
+}
+
 TEST(RummyCardTest, IdentityDuplicatesHashAndOrder) {
     const RummyCard eight0(8, C, 0), eight1(8, C, 1);
     EXPECT_TRUE(RummyCard::AreCardsDuplicates(eight0, eight1));

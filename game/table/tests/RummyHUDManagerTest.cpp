@@ -383,6 +383,17 @@ TEST_F(HudScreen, TheStockCounterShowsTheCardsLeftOverTheStock) {
               std::to_string(table->drawStack()->Count()));
 }
 
+TEST_F(HudScreen, TheStockCounterLeavesWhenTheRoundsScoringEnds) {
+    Rummy::Controller::RummyGameLogic& game = Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* counter = hud->drawCounter.Get();
+    game.ScoreRound();
+    EXPECT_TRUE(counter->GetObject().IsActiveSelf());  // through the scoring
+    for (int i = 0; i < 10 && !game.gameWonPendingAnim; ++i) Frames(1);
+    ASSERT_TRUE(game.gameWonPendingAnim);
+    EXPECT_FALSE(counter->GetObject().IsActiveSelf());
+}
+
 TEST_F(HudScreen, ARefusedStockCardShakesTheCounterSidewaysAndPutsItBack) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());

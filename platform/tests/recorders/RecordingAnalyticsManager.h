@@ -34,7 +34,10 @@ public:
         initializedListeners.push_back(std::move(listener));
     }
 
+    void SendExpensiveEventsImmediate() override { ++expensiveSends; }
+
     std::vector<Event> events;
+    int expensiveSends = 0;
     std::vector<std::function<void()>> initializedListeners;
 };
 

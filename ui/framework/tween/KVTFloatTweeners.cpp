@@ -70,7 +70,8 @@ void KVTAudioSourceVolumeTweener::PerformTween(float factor, bool /*isFinished*/
     auto source = _target.lock();
     if (!source) return;
     _value = Lerp(factor);
-    source->SetVolume(_value);
+    // An audio source's volume lies within 0..1; an overshooting ease stops there.
+    source->SetVolume(std::clamp(_value, 0.0f, 1.0f));
 }
 
 }  // namespace KVT::UI

@@ -33,6 +33,10 @@ namespace KVT::Common {
 class KVTCardStack;
 }
 
+namespace Rummy::UI {
+class RummySimplePaginatedPopupController;
+}
+
 namespace Rummy::Controller {
 class RummyIHUDManager;
 }
@@ -44,7 +48,8 @@ class KVTBackgroundDimmer;
 
 namespace Rummy::Avatars {
 class RummyWorldCupAvatarPickerController;
-}
+class RummyWorldCupVictoryView;
+}  // namespace Rummy::Avatars
 
 namespace KVT::UI {
 class KVTTableUIBridge;
@@ -190,11 +195,22 @@ public:
                                                      bool worldCup = false);
     bool IsTutorialViewShowing() const;
     void DismissTutorialView();
+    // The game's paged popup of a directory entry, from its first page,
+    // shown animated over its dimmer; its close button dismisses it, then
+    // onClosed runs. None when the entry is unset or its template fails.
+    RummySimplePaginatedPopupController* ShowSimplePaginatedPopup(std::string_view entry,
+                                                                  std::function<void()> onClosed);
     // The world-cup flag picker, shown; none while one is displayed, without
     // its template or without the game's flag model: the caller then goes
     // on as if a flag had been chosen. The caller installs the model's
     // onAvatarSaved.
     Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
+    // The world-cup victory view of the current layout from the directory's
+    // list, under the UI root, shown (a previous one destroyed first); when
+    // it completes it is destroyed, then onCompletion runs. None when no
+    // template of the list fits the layout.
+    Avatars::RummyWorldCupVictoryView* ShowWorldCupVictoryView(std::function<void()> onCompletion);
+    Engine::Handle<Engine::Object> existingWorldCupVictoryView;
 
     // Scene references and values (set by the app).
     Rummy::Controller::RummyIHUDManager* playerHUDs = nullptr;

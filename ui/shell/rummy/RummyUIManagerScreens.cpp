@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -10,6 +12,7 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/screens/RummyWorldCupAvatarPickerController.h"
+#include "player/screens/RummyWorldCupViews.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -18,6 +21,7 @@
 #include "ui/shell/rummy/RummyHUDCalls.h"
 #include "ui/shell/rummy/RummyIMidGameScorePopup.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
 
 namespace Rummy::UI {
 
@@ -308,6 +312,19 @@ void RummyUIManager::DismissTutorialView() {
         help->OnCloseButtonPressed();
 }
 
+RummySimplePaginatedPopupController* RummyUIManager::ShowSimplePaginatedPopup(
+    std::string_view entry, std::function<void()> onClosed) {
+    auto* popup = InstantiateEntry<RummySimplePaginatedPopupController>(entry);
+    if (!popup) return nullptr;
+    popup->ShowPage(0);
+    popup->SetOnCloseButtonPressed([this, popup, onClosed = std::move(onClosed)] {
+        DismissView(popup, nullptr, {}, true, true, true);
+        if (onClosed) onClosed();
+    });
+    ShowView(popup, nullptr, {}, true, true, false);
+    return popup;
+}
+
 Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatarPicker() {
     using Avatars::RummyWorldCupAvatarPickerController;
     // One picker of the looks at a time: the flags wait while another shows.
@@ -322,6 +339,34 @@ Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatar
     picker->Init(*this, std::move(model), [](const std::string& key) { return Text(key); });
     ShowView(picker, nullptr, {}, true, true, false);
     return picker;
+}
+
+Avatars::RummyWorldCupVictoryView* RummyUIManager::ShowWorldCupVictoryView(
+    std::function<void()> onCompletion) {
+    if (auto* previous = existingWorldCupVictoryView.Get()) World().DestroyNow(*previous);
+    existingWorldCupVictoryView = {};
+    const KVT::UI::KVTLayout& layout = currentLayout();
+    Engine::Object* parent = uiRoot ? &uiRoot->GetObject() : nullptr;
+    for (const std::string& path : prefabDefs().ListOptions("worldCupVictoryViewsByLayoutAssets")) {
+        auto viewTemplate =
+            path.empty() ? nullptr : World().GetResources().Load<Engine::ObjectTemplate>(path);
+        if (!viewTemplate) continue;
+        Engine::Handle<Engine::Object> object = World().Instantiate(*viewTemplate, parent);
+        auto* view = object ? object->Find<Avatars::RummyWorldCupVictoryView>() : nullptr;
+        if (view == nullptr || !KVT::UI::KVTLayout::IsMatch(&view->layoutType(), &layout)) {
+            if (auto* o = object.Get()) World().DestroyNow(*o);
+            continue;
+        }
+        object->SetActive(true);
+        existingWorldCupVictoryView = object;
+        Engine::World& world = World();
+        view->Show([&world, object, onCompletion = std::move(onCompletion)] {
+            if (auto* o = object.Get()) world.Destroy(*o);
+            if (onCompletion) onCompletion();
+        });
+        return view;
+    }
+    return nullptr;
 }
 
 }  // namespace Rummy::UI

@@ -86,7 +86,9 @@ public:
     bool AreAdsEnabled() const override { return adsEnabled; }
     bool ShouldShowInterstitial() const override { return interstitialDue; }
     bool DisplayAd(Action onStarted, Action onShown, Action onNoAd,
-                   std::function<std::int32_t()> = {}) override {
+                   std::function<std::int32_t()> timeBetweenAds = {}) override {
+        ++displayRequests;
+        lastTimeBetweenAds = std::move(timeBetweenAds);
         if (!adAvailable) {
             if (onNoAd) onNoAd();
             return false;
@@ -151,6 +153,9 @@ public:
     int rewardedAdsActivations = 0;
     int remoteConfigLoads = 0;
     bool interstitialDue = false;
+    int displayRequests = 0;
+    // The pacing function of the last request (none when the caller gave none).
+    std::function<std::int32_t()> lastTimeBetweenAds;
     bool adAvailable = true;
     bool adsEnabled = true;
     bool showingAd = false;

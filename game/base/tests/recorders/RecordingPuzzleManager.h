@@ -1,5 +1,6 @@
 #pragma once
 // A puzzle manager that awards a piece while one is available.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,10 @@ public:
                                  const Common::KVTPuzzleUpdateResult*) const override {
         if (puzzleDeal) p["parameter_puzzledeal"] = "Yes";
     }
-    void OnAppResume() override {}
+    void OnAppResume() override {
+        if (onAppResume) onAppResume();
+    }
+    std::function<void()> onAppResume;
     std::shared_ptr<Common::KVTIWinningSequence> CreatePuzzlePieceAwardSequence(
         const Common::KVTPuzzleUpdateResult&) override {
         return std::make_shared<Common::KVTTimedSequence>(

@@ -32,6 +32,10 @@ public:
         return nullptr;
     }
     bool WillNextDealEase() const override { return false; }
+    void OnAppResume() override {
+        if (onAppResume) onAppResume();
+    }
+    std::function<void()> onAppResume;
     std::int32_t GetCurrentWeekIndex() const override { return weekIndex; }
     std::string GetObjectiveText() const override { return {}; }
     std::string GetDealObjectiveSoftFailPopupBodyText() const override { return {}; }

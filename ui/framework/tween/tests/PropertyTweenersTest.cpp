@@ -2,6 +2,10 @@
 // on real scene objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
@@ -48,6 +52,41 @@ TEST(PropertyTweeners, OvershootOnVectorsClampOnValues) {
     EXPECT_GT(maxX, 1.05f);
     EXPECT_FLOAT_EQ(maxAlpha, 1.0f);
     EXPECT_FLOAT_EQ(fx.object.GetTransform().LocalPosition().x, 1.0f);
+}
+
+// A music fade on an audio source: the volumes it writes stay within the
+// source's 0..1 even when asked past it; the fade alone keeps no frame-rate
+// limiter from lowering the frame rate, a moving object does; a source that
+// is gone is left alone.
+TEST(PropertyTweeners, AVolumeFadeWritesClampedVolumesAndDoesNotHoldTheFrameRateUp) {
+    struct Source : KVTIAudioSource {
+        void SetVolume(float volume) override { volumes.push_back(volume); }
+        std::vector<float> volumes;
+    };
+    SceneFixture fx;
+    auto source = std::make_shared<Source>();
+    auto fade = KVTAudioSourceVolumeTweener::GetPooledTween(0.2f, 1.5f, source, 1.0f, 0.0f,
+                                                            Easing::BackOut);
+    fade->Start();
+    fx.Frame(0.05f);
+    EXPECT_FALSE(fx.manager.AreBlockFrameRateTweenersActive());
+    auto move = KVTPositionTweener::GetPooledTween({0, 0, 0}, {1, 0, 0}, &fx.object, false, 1.0f);
+    move->Start();
+    fx.Frame(0.05f);
+    EXPECT_TRUE(fx.manager.AreBlockFrameRateTweenersActive());
+    fx.Finish(fade);
+    ASSERT_FALSE(source->volumes.empty());
+    EXPECT_EQ(*std::max_element(source->volumes.begin(), source->volumes.end()), 1.0f);
+    EXPECT_GE(*std::min_element(source->volumes.begin(), source->volumes.end()), 0.0f);
+    EXPECT_FLOAT_EQ(source->volumes.back(), 1.0f);
+
+    auto gone = std::make_shared<Source>();
+    auto orphan = KVTAudioSourceVolumeTweener::GetPooledTween(1.0f, 0.0f, gone, 0.5f);
+    std::weak_ptr<Source> watch = gone;
+    gone.reset();
+    orphan->Start();
+    fx.Finish(orphan);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(PropertyTweeners, PingPongOnceFadeEndsOnFrom) {
