@@ -843,6 +843,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             // special opponent: the driver takes it and watches its video.
             driver->SetTakeRematch(0, {});
         driver->SetPlayLeaguesFromHub(play.autoLeaguesPlay);
+        driver->SetOptOutOfSpecialOpponent(play.autoSpecialOpponentOptOut);
         driver->SetPlayToLose(play.autoPersonLoses);
         driver->SetConfirmMessageBoxes(play.autoPersonConfirms);
     }

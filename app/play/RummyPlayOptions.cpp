@@ -33,6 +33,8 @@ const char* RummyPlayOptions::Usage() {
            "  --auto-person-confirms the driver answers a question's Yes, not its No (tests)\n"
            "  --auto-leagues-play    the driver also starts each next leagues game from\n"
            "                         the hub (tests)\n"
+           "  --auto-special-opponent-opt-out  the driver drops the month's special\n"
+           "                         opponent from the next game once, from the hub (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
            "  --skip-how-to-play     no first-start how-to-play pages (automated runs)\n"
            "  --wait-for-replies     headless frames wait for the replies of requests in\n"
@@ -100,6 +102,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.autoPerson = out.autoPersonConfirms = true;
         } else if (a == "--auto-leagues-play") {
             out.autoLeaguesPlay = true;
+        } else if (a == "--auto-special-opponent-opt-out") {
+            out.autoPerson = out.autoSpecialOpponentOptOut = true;
         } else if (a == "--no-leagues") {
             out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {

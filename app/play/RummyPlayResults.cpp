@@ -214,6 +214,27 @@ bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {
     return panel != nullptr && CentreOf(panel->buttonPlay.Get(), x, y);
 }
 
+bool RummyPlayResults::LeaguesHubOptOutButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* hub =
+        dynamic_cast<const TBX::Leagues::TBXLeaguesHubController*>(ui_.GetTopDisplayedView());
+    if (hub == nullptr || ui_.IsDismissing(hub) || hub->isAnimationPlaying ||
+        hub->currentlyDisplayedElement == nullptr)
+        return false;
+    const auto* panel = hub->currentlyDisplayedElement->nextGame.Get();
+    return panel != nullptr && CentreOf(panel->specialOpponentOptOutButton.Get(), x, y);
+}
+
+bool RummyPlayResults::SpecialOpponentOptOutConfirmCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* popup =
+        dynamic_cast<const TBX::Leagues::SpecialOpponent::TBXSpecialOpponentOptOutController*>(
+            ui_.GetTopDisplayedView());
+    if (popup == nullptr || ui_.IsDismissing(popup) || popup->currentlyDisplayedElement == nullptr)
+        return false;
+    return CentreOf(popup->currentlyDisplayedElement->optOutButton.Get(), x, y);
+}
+
 namespace {
 
 // The shown layout's button of a popup of type T on top, read by `button`.

@@ -65,6 +65,11 @@ public:
     // The leagues hub's Play (or Resume) in its next-game panel, while the
     // hub is on top and takes clicks.
     bool LeaguesHubPlayButtonCentre(float& x, float& y) const;
+    // The panel's button that drops the special opponent from the next
+    // game, while the hub is on top, its animation over, and it is shown.
+    bool LeaguesHubOptOutButtonCentre(float& x, float& y) const;
+    // The opt-out popup's button that confirms dropping the opponent.
+    bool SpecialOpponentOptOutConfirmCentre(float& x, float& y) const;
     // The button that goes on from a leagues popup on top (the special
     // opponent's announcement, opt-out and reward popups, the seasons'
     // first-time, season-completed, summary, badge and collection screens),
