@@ -56,6 +56,7 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayWorld.h"
+#include "app/play/RummyPlayXPBoostEarnedPopup.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -811,6 +812,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
+    RummyPlayXPBoostEarnedPopup xpBoostEarnedPopup(shell->ui(), world);
     AttachWinningAnimations(world, assets, *table);
     start.Step("menus, talk and player");
     const auto winningAnimationsDebug = KVT::Common::KVTWinningAnimationsDebugSession::OpenIf(

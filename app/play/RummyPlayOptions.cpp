@@ -59,7 +59,8 @@ const char* RummyPlayOptions::Usage() {
            "                         streak-step (the daily streak's end-of-game step),\n"
            "                         streak-hub (the daily streak's hub),\n"
            "                         special-opponent (the month's opponent arrives),\n"
-           "                         season-badge (a season's badge popup)\n"
+           "                         season-badge (a season's badge popup),\n"
+           "                         xp-boost (the special opponent's XP boost popup)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
            "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
            "                         the leagues; a driver skips the first video (tests)\n";
@@ -159,7 +160,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "leagues-hub" && event != "leagues-hub-end" &&
                  event != "leagues-hub-panel" && event != "leagues-hub-count" &&
                  event != "streak-step" && event != "streak-hub" && event != "special-opponent" &&
-                 event != "season-badge"))
+                 event != "season-badge" && event != "xp-boost"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -27,6 +27,7 @@
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
+#include "meta/boosts/ui/TBXSpecialOpponentXPBoostEarnedController.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
@@ -214,6 +215,11 @@ bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {
     return panel != nullptr && CentreOf(panel->buttonPlay.Get(), x, y);
 }
 
+bool RummyPlayResults::IsXPBoostEarnedPopupOnTop() const {
+    return dynamic_cast<const TBX::Boosts::TBXSpecialOpponentXPBoostEarnedController*>(
+               ui_.GetTopDisplayedView()) != nullptr;
+}
+
 bool RummyPlayResults::LeaguesHubOptOutButtonCentre(float& x, float& y) const {
     if (ui_.IsViewAnimating()) return false;
     const auto* hub =
@@ -262,6 +268,8 @@ bool RummyPlayResults::LeaguesPopupButtonCentre(float& x, float& y) const {
         TopPopupButton<SO::TBXSpecialOpponentOptOutController>(
             ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
         TopPopupButton<SO::TBXSpecialOpponentEquipRewardController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<TBX::Boosts::TBXSpecialOpponentXPBoostEarnedController>(
             ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
         TopPopupButton<L::TBXLeaguesSeasonsFTUEController>(
             ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
