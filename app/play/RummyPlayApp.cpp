@@ -43,6 +43,7 @@
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayPrivacy.h"
+#include "app/play/RummyPlayProductName.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayProgressionBar.h"
 #include "app/play/RummyPlayProgressionTable.h"
@@ -738,6 +739,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table);
+        SetProductName(kProductName);
         // Toasts and banners wait for the loading screen to go.
         shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
@@ -766,8 +768,6 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
-    // Support: the helpdesk (the desktop's FAQ screens) and e-mail.
-    RummyPlaySupport support(manager, shell->ui(), assets);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");
@@ -788,6 +788,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,
                                                 {assets, assets / "Images", world.FilesFolder()});
     if (!streak) Warn("no daily streak: its data does not read");
+    // Support: the helpdesk (the desktop's FAQ screens) and e-mail; after
+    // the streak, whose entry the helpdesk's facts hold from their start.
+    RummyPlaySupport support(manager, shell->ui(), assets);
     // The profile manager comes first: the menus' statistics build its
     // report card's records.
     auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());
