@@ -1,5 +1,7 @@
 #include "app/RummyGameManager.h"
 
+#include "app/RummyAppIdentity.h"
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -358,7 +360,7 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     facts.oldestAppVersionRan = [this] { return oldestAppVersionRan; };
     facts.freshInstallDateTime = [this] { return freshInstallDateTime; };
     // The Android package id, as the table of the maker's apps lists this game.
-    facts.ownPackageId = [] { return std::string("com.quorvant.Rummy"); };
+    facts.ownPackageId = [] { return std::string(kPackageIdentifier); };
     facts.gameOverPromptEnabled = [this] { return baseSettings.outOfMovesDetectionEnabled; };
     // The person's privacy regime and choice, as the data-rights service names them.
     facts.dataRights = [] {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/TBXGameManager.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "player/statistics/KVTStatistics.h"
 #include "player/statistics/TBXStatistics.h"
 #include "services/ads/KVTAdManagerServices.h"
+#include "ui/controls/privacy/KVTUserDataRightsStatusScreens.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -25,6 +27,12 @@ void AttachAdHooks(KVT::Common::KVTAdManagerServices& services,
         auto* banners =
             ui ? dynamic_cast<KVT::UI::KVTIBannerAdDisplayer*>(ui->GetTopDisplayedView()) : nullptr;
         return banners ? banners->GetBannerTrackingName() : std::string();
+    };
+}
+
+void AttachAdsOptOut(KVT::UI::KVTUserDataRightsScreenServices& screens) {
+    screens.setAdsOptOut = [](bool optedOut) {
+        if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->SetCCPAOptOutStatus(optedOut);
     };
 }
 

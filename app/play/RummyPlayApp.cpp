@@ -750,7 +750,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table);
-        SetProductName(kProductName);
+        SetApplicationIdentity(kProductName, kPackageIdentifier);
         // Toasts and banners wait for the loading screen to go.
         shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);

@@ -1,5 +1,7 @@
 #include "app/play/RummyPlayCrossPromo.h"
 
+#include "app/RummyAppIdentity.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -172,7 +174,7 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
     s.freshInstallDateTime = [&manager] {
         return std::optional<KVT::System::DateTime>(manager.freshInstallDateTime);
     };
-    s.ownPackageId = "com.quorvant.Rummy";
+    s.ownPackageId = std::string(kPackageIdentifier);
     parts_->manager = std::make_unique<KVTCrossPromoManager>(std::move(s), parts_->transfers);
     auto& promo = *parts_->manager;
     promo.numberPuzzleTitle = KVTCrossPromoGameList::numberPuzzleTitle();

@@ -6,6 +6,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayConsentPopups.h"
 #include "app/services/KVTUserDataRightsUIBridge.h"
 #include "content/assets/KVTLoadingScreenController.h"
@@ -141,6 +142,7 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
             Flags::CCPA_UserOptIn();
         }
     };
+    AttachAdsOptOut(screens);
     screens.onCaliforniaRightsSettingChanged = [&rights = p.rights] {
         rights.OnCaliforniaRightsSettingChanged();
     };

@@ -8,9 +8,10 @@
 
 namespace Rummy::App {
 
-void SetProductName(std::string_view name) {
+void SetApplicationIdentity(std::string_view name, std::string_view packageIdentifier) {
     auto info = KVT::Common::KVTEngineContext::SystemInfo();
     info.productName = std::string(name);
+    info.packageIdentifier = std::string(packageIdentifier);
     KVT::Common::KVTEngineContext::SetSystemInfo(std::move(info));
     if (auto* host = KVT::UI::KVTUIControlsHost::instance()) host->productName = std::string(name);
 }

@@ -1,5 +1,6 @@
 #include "app/play/RummyPlaySupport.h"
 
+#include "app/RummyAppIdentity.h"
 #include "app/RummyGameManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTierDefinition.h"
@@ -97,7 +98,7 @@ KVTServiceDataCenter::Sources SupportFrameworkSources(RummyGameManager& m) {
         return m.gameLogic ? m.gameLogic->lastGameScoreInfo.value_or(std::string()) : "";
     };
     s.lastAdNetworks = [&m] { return m.lastAdNetworks ? m.lastAdNetworks() : std::string(); };
-    s.appIdentifier = [] { return std::string("com.quorvant.rummy"); };
+    s.appIdentifier = [] { return std::string(kPackageIdentifier); };
     s.manufacturer = [] { return KVT::Common::KVTServiceDataCenter::AndroidManufacturer(); };
     s.environment = [] {
         return std::string(KVT::Common::TBXGameManager::EnvName(KVT::Common::TBXGameManager::ENV));

@@ -109,7 +109,7 @@ TEST_F(SupportSources, EveryEntryOfTheCatalogueReadsAndOnlyTheDeviceOnesMayBeEmp
         if (!mayBeEmpty.count(entry.title)) EXPECT_FALSE(entry.entryData().empty()) << entry.title;
     const std::string body = center.RetrieveEmailData();
     for (const char* line : {"Leagues Points : ", "Current Daily Streak : 6\n", "IDFA : ad-0042\n",
-                             "Goal Animations : Off\n", "App Identifier : "})
+                             "Goal Animations : Off\n", "App Identifier : com.quorvant.Rummy\n"})
         EXPECT_NE(body.find(line), std::string::npos) << line;
 }
 
@@ -122,11 +122,13 @@ namespace {
 TEST(ProductName, TheSupportSubjectAndTheDefaultMessageBoxTitleCarryIt) {
     const auto before = KVT::Common::KVTEngineContext::SystemInfo();
     KVT::UI::KVTUIControlsHost host;
-    Rummy::App::SetProductName(Rummy::App::kProductName);
+    Rummy::App::SetApplicationIdentity(Rummy::App::kProductName, Rummy::App::kPackageIdentifier);
     const std::string link = KVT::Common::KVTEmailCustomerServiceProvider::BuildMailtoLink(
         "help@example.test", KVT::Common::KVTEngineContext::SystemInfo().productName, "");
     EXPECT_NE(link.find("subject=Rummy%20Support&"), std::string::npos) << link;
     EXPECT_EQ(host.productName, "Rummy");
+    // The consent postback's "bundle_id" is the package identifier.
+    EXPECT_EQ(KVT::Common::KVTEngineContext::SystemInfo().packageIdentifier, "com.quorvant.Rummy");
     KVT::Common::KVTEngineContext::SetSystemInfo(before);
 }
 
