@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyConsentBackdrop.h"
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayConsentPopups.h"
@@ -206,6 +207,7 @@ void RummyPlayPrivacy::AttachConsentPopups(Engine::World& world, RummyGameManage
         const auto area = world.GetScreen().SafeArea();
         return std::pair<float, float>(std::abs(area.width), std::abs(area.height));
     };
+    p.consent.consentPopupBackground = MakeConsentBackdrop(controller.GetObject());
     controller.userDataRightsConsentHandler = &p.consent;
 
     p.legacyConsent.createPopup =
