@@ -1,7 +1,5 @@
 #include "app/RummyGameManager.h"
 
-#include "app/RummyAppIdentity.h"
-
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "app/KVTGuardedCallback.h"
+#include "app/RummyAppIdentity.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
@@ -26,6 +25,7 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -382,6 +382,11 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     // The events switch of the settings, which silences every event popup.
     facts.eventPopupsEnabled = [this]() -> std::optional<bool> {
         return userSettings.eventsEnabled;
+    };
+    facts.puzzleProgress = [this]() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+        const auto* puzzles = KVT::Common::KVTIPuzzleManager::instance();
+        if (puzzles == nullptr || !PuzzleFeaturesEnabled()) return std::nullopt;
+        return std::make_pair(puzzles->GetNumPuzzlesCompleted(), puzzles->GetNumPiecesEarned());
     };
     facts.seasonalPromptNotificationsEnabled = [this]() -> std::optional<bool> {
         return seasonalPromptNotificationsEnabled();

@@ -1,12 +1,11 @@
 #include "app/play/RummyPlayCrossPromo.h"
 
-#include "app/RummyAppIdentity.h"
-
 #include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/RummyAppIdentity.h"
 #include "app/RummyGameManager.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "content/localization/KVTLocalization.h"
