@@ -31,6 +31,7 @@
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
+#include "app/play/RummyPlayCustomImageOrientation.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFrameDriver.h"
 #include "app/play/RummyPlayImagePicker.h"
@@ -346,17 +347,7 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     hooks.isTablet = [&ui] { return ui.isTablet(); };
     hooks.userSettings = [&manager] { return &manager.baseSettings; };
     hooks.appTitle = [&manager] { return manager.GetAppTitle(); };
-    // A custom picture being framed holds the screen in the orientation it
-    // shows; the player's own setting returns after it.
-    hooks.lockScreenToCurrentOrientation = [&manager] {
-        const bool portrait = manager.isUIPortrait && manager.isUIPortrait();
-        using KVT::Common::KVTScreenOrientation;
-        manager.LockScreenOrientation(
-            portrait ? KVTScreenOrientation::Portrait : KVTScreenOrientation::Landscape, false);
-    };
-    hooks.restoreSupportedScreenOrientation = [&manager] {
-        manager.RestoreScreenToSupportedOrientation(false);
-    };
+    AttachCustomImageOrientation(hooks, manager);
     shell->SetCustomizationHost(
         std::make_unique<KVT::UI::KVTGameLogicCustomizationHost>(table.logic(), std::move(hooks)));
     return shell;
