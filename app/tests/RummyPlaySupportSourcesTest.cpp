@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/play/RummyPlayProductName.h"
+#include "app/play/RummyPlayApplicationIdentity.h"
 #include "app/play/RummyPlaySupport.h"
 #include "app/tests/GameManagerFixture.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"

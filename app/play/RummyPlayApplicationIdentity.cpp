@@ -1,4 +1,4 @@
-#include "app/play/RummyPlayProductName.h"
+#include "app/play/RummyPlayApplicationIdentity.h"
 
 #include <string>
 #include <utility>
