@@ -48,7 +48,6 @@ bool RummyPlayXPBoostEarnedPopup::Show(std::function<void()> onComplete, bool sk
             "Special Opponent: the XP boost popup template does not load.");
         return false;
     }
-    popup->SetAudioHooks(hooks_);
     popup->Populate(
         std::move(onComplete), skipToAnimation,
         alternateText.empty() ? std::nullopt : std::optional<std::string>(alternateText));

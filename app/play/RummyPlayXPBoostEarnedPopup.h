@@ -2,9 +2,9 @@
 // Shows the popup of an XP boost won from the month's special opponent for
 // the leagues screens: made from the special opponent's screen table, it
 // explains the boost the first time and flies the boost badge into the XP
-// bar's coin; it plays the special opponent's sounds through the hooks
-// given to `SetAudioHooks` (none play without them). The leagues screens'
-// hook is cleared when this goes.
+// bar's coin, playing the special opponent's sounds through the sound table
+// the app registers (TBXISpecialOpponentAudioHooks; none play without one).
+// The leagues screens' hook is cleared when this goes.
 #include <functional>
 #include <string>
 
@@ -13,9 +13,6 @@ class World;
 }
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
-}
-namespace TBX::Boosts {
-class TBXISpecialOpponentAudioHooks;
 }
 
 namespace Rummy::App {
@@ -27,9 +24,6 @@ public:
     RummyPlayXPBoostEarnedPopup(const RummyPlayXPBoostEarnedPopup&) = delete;
     RummyPlayXPBoostEarnedPopup& operator=(const RummyPlayXPBoostEarnedPopup&) = delete;
 
-    // The special opponent's sounds of every popup shown from now on.
-    void SetAudioHooks(TBX::Boosts::TBXISpecialOpponentAudioHooks* hooks) { hooks_ = hooks; }
-
     // False when the template is missing or does not load (onComplete then
     // never runs); an empty alternate text keeps the popup's own body.
     bool Show(std::function<void()> onComplete, bool skipToAnimation,
@@ -38,7 +32,6 @@ public:
 private:
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
-    TBX::Boosts::TBXISpecialOpponentAudioHooks* hooks_ = nullptr;
 };
 
 }  // namespace Rummy::App
