@@ -347,7 +347,7 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     hooks.isTablet = [&ui] { return ui.isTablet(); };
     hooks.userSettings = [&manager] { return &manager.baseSettings; };
     hooks.appTitle = [&manager] { return manager.GetAppTitle(); };
-    AttachCustomImageOrientation(hooks, manager);
+    AttachCustomImageOrientation(hooks, manager, world);
     shell->SetCustomizationHost(
         std::make_unique<KVT::UI::KVTGameLogicCustomizationHost>(table.logic(), std::move(hooks)));
     return shell;

@@ -6,6 +6,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayCustomImageOrientation.h"
+#include "engine/core/World.h"
 #include "platform/system/KVTScreenOrientationService.h"
 
 namespace {
@@ -18,8 +19,9 @@ TEST(CustomImageOrientation, TheFramingLocksTheShownOrientationAndTheSettingRetu
     KVT::Platform::KVTScreenOrientationService service;
     manager.orientationService = &service;
     manager.SetSupportedScreenOrientation(KVTScreenOrientation::Auto);
+    Engine::World world;
     KVT::UI::KVTGameLogicCustomizationHost::Hooks hooks;
-    Rummy::App::AttachCustomImageOrientation(hooks, manager);
+    Rummy::App::AttachCustomImageOrientation(hooks, manager, world);
     ASSERT_TRUE(hooks.lockScreenToCurrentOrientation && hooks.restoreSupportedScreenOrientation);
     struct Case {
         bool portraitShown;
@@ -27,7 +29,10 @@ TEST(CustomImageOrientation, TheFramingLocksTheShownOrientationAndTheSettingRetu
     };
     for (const Case& c : {Case{true, true, false}, Case{false, false, true}}) {
         SCOPED_TRACE(c.portraitShown);
-        manager.isUIPortrait = [&c] { return c.portraitShown; };
+        if (c.portraitShown)
+            world.GetScreen().SetSize(720, 1280);
+        else
+            world.GetScreen().SetSize(1280, 720);
         hooks.lockScreenToCurrentOrientation();
         EXPECT_EQ(service.autorotateToPortrait, c.portraitAllowed);
         EXPECT_EQ(service.autorotateToLandscapeLeft, c.landscapeAllowed);
