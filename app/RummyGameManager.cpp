@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/KVTGuardedCallback.h"
+#include "app/RummyAppIdentity.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "content/localization/KVTLocalization.h"
 #include "foundations/core/KVTISingletonManager.h"
@@ -24,6 +25,7 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIPuzzleManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
@@ -358,7 +360,7 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     facts.oldestAppVersionRan = [this] { return oldestAppVersionRan; };
     facts.freshInstallDateTime = [this] { return freshInstallDateTime; };
     // The Android package id, as the table of the maker's apps lists this game.
-    facts.ownPackageId = [] { return std::string("com.quorvant.Rummy"); };
+    facts.ownPackageId = [] { return std::string(kPackageIdentifier); };
     facts.gameOverPromptEnabled = [this] { return baseSettings.outOfMovesDetectionEnabled; };
     // The person's privacy regime and choice, as the data-rights service names them.
     facts.dataRights = [] {
@@ -380,6 +382,11 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
     // The events switch of the settings, which silences every event popup.
     facts.eventPopupsEnabled = [this]() -> std::optional<bool> {
         return userSettings.eventsEnabled;
+    };
+    facts.puzzleProgress = [this]() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+        const auto* puzzles = KVT::Common::KVTIPuzzleManager::instance();
+        if (puzzles == nullptr || !PuzzleFeaturesEnabled()) return std::nullopt;
+        return std::make_pair(puzzles->GetNumPuzzlesCompleted(), puzzles->GetNumPiecesEarned());
     };
     facts.seasonalPromptNotificationsEnabled = [this]() -> std::optional<bool> {
         return seasonalPromptNotificationsEnabled();

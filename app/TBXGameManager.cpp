@@ -354,6 +354,7 @@ void TBXGameManager::SubManagersUpdate(KVTTimeVals timeVals) {
 }
 
 TBX::Stats::TBXStatistics* TBXGameManager::GetStatistics() const {
+    if (statisticsRecords) return statisticsRecords;
     auto* logic = gameLogicBase();
     return logic ? dynamic_cast<TBX::Stats::TBXStatistics*>(logic->statisticsBase()) : nullptr;
 }

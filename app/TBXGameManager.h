@@ -220,8 +220,13 @@ public:
     // The store of permanent visual rewards, saved, loaded and merged with
     // this manager's data (its save contracts); the app makes it.
     std::unique_ptr<KVTIVisualCustomizationUnlockableRewards> visualCustomizationUnlockableRewards;
-    // The card-game statistics of the game logic, none when they are not.
+    // The card-game statistics: the records the app keeps when it gives
+    // them, else the game logic's when they are card-game statistics, else
+    // none.
     TBX::Stats::TBXStatistics* GetStatistics() const;
+    // The app's card-game records, when the game logic's statistics are a
+    // front that forwards to them.
+    TBX::Stats::TBXStatistics* statisticsRecords = nullptr;
     // The game's card-game text keys (from the scene's data asset).
     const TBX::Content::TBXLocStringConfiguration* locStringConfiguration = nullptr;
     const TBX::Content::TBXLocStringConfiguration* GetLocStrings() const {

@@ -256,6 +256,13 @@ void RummyAutoPerson::Update() {
         idleFrames_ = 0;
         return;
     }
+    // The opt-out popup the driver asked for is confirmed.
+    if (optOutOfSpecialOpponent_ && results_.SpecialOpponentOptOutConfirmCentre(x, y)) {
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
     // Any other message box on top (a start-up notice) is closed with its
     // first button before anything else, a leagues popup with the button
     // that goes on, and a one-time explanation with its OK.
@@ -284,6 +291,13 @@ void RummyAutoPerson::Update() {
     }
     // The level-up view waits for its continue button.
     if (results_.LevelUpButtonCentre(x, y) || results_.ButtonCentre(x, y)) {
+        ++clicks_;
+        PlanTap(x, y);
+        idleFrames_ = 0;
+        return;
+    }
+    if (optOutOfSpecialOpponent_ && !optedOut_ && results_.LeaguesHubOptOutButtonCentre(x, y)) {
+        optedOut_ = true;
         ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;

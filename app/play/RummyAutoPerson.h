@@ -52,6 +52,9 @@ public:
     // Presses the leagues hub's Play once the hub takes clicks, so that one
     // leagues game follows another.
     void SetPlayLeaguesFromHub(bool play) { playLeaguesFromHub_ = play; }
+    // Drops the month's special opponent from the next game once, with the
+    // hub panel's button and the popup's confirmation.
+    void SetOptOutOfSpecialOpponent(bool optOut) { optOutOfSpecialOpponent_ = optOut; }
     // Never lays down: draws from the stock and discards the highest card.
     void SetPlayToLose(bool lose) { playToLose_ = lose; }
     // Answers a message box with its last shown button (a question's Yes).
@@ -87,6 +90,7 @@ private:
     int idleFrames_ = 0;
     bool lookAtTitles_ = false, titlesLooked_ = false;
     bool playLeaguesFromHub_ = false;
+    bool optOutOfSpecialOpponent_ = false, optedOut_ = false;
     bool playToLose_ = false;
     bool confirmBoxes_ = false;
     // Videos still to be asked for by the Rematch button, and whether an ad

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TBXGameManager.h"
+#include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayServiceHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -288,6 +289,7 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
     services.ccpaHasUserOptedOut = [] {
         return KVT::Common::KVTUserDataRightsFlags::CCPA_HasUserOptedOut();
     };
+    AttachAdHooks(services, manager);
     if (view_) {
         services.rememberRestoreOrientation = [&manager] { manager.RememberRestoreOrientation(); };
         services.lockScreenOrientationAuto = [&manager] {

@@ -25,12 +25,14 @@
 #include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayAnalytics.h"
 #include "app/play/RummyPlayAppServices.h"
+#include "app/play/RummyPlayApplicationIdentity.h"
 #include "app/play/RummyPlayAssetBundles.h"
 #include "app/play/RummyPlayCloudSave.h"
 #include "app/play/RummyPlayCloudSaveIdentity.h"
 #include "app/play/RummyPlayCommandLine.h"
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
+#include "app/play/RummyPlayCustomImageOrientation.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFirstTimePopups.h"
 #include "app/play/RummyPlayFrameDriver.h"
@@ -60,6 +62,7 @@
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayUIHooks.h"
 #include "app/play/RummyPlayWorld.h"
+#include "app/play/RummyPlayXPBoostEarnedPopup.h"
 #include "app/play/RummyStartGame.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
@@ -349,7 +352,7 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     hooks.isTablet = [&ui] { return ui.isTablet(); };
     hooks.userSettings = [&manager] { return &manager.baseSettings; };
     hooks.appTitle = [&manager] { return manager.GetAppTitle(); };
-    RummyPlayUIHooks::AddOrientationHooks(hooks, manager, world);
+    AttachCustomImageOrientation(hooks, manager, world);
     shell->SetCustomizationHost(
         std::make_unique<KVT::UI::KVTGameLogicCustomizationHost>(table.logic(), std::move(hooks)));
     return shell;
@@ -765,6 +768,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     std::unique_ptr<RummyPlayShell> shell;
     try {
         shell = AttachShell(world, manager, *table);
+        SetApplicationIdentity(kProductName, kPackageIdentifier);
         // Toasts and banners wait for the loading screen to go.
         shell->ui().services().isLoadingScreenVisible = [l = loading.get()] { return !l->done(); };
         results = AttachResultsScreens(world, *shell, *table);
@@ -793,8 +797,6 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
     RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
-    // Support: the helpdesk (the desktop's FAQ screens) and e-mail.
-    RummyPlaySupport support(manager, shell->ui(), assets);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");
@@ -815,6 +817,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto streak = RummyPlayStreak::Attach(manager, *shell, *table,
                                                 {assets, assets / "Images", world.FilesFolder()});
     if (!streak) Warn("no daily streak: its data does not read");
+    // Support: the helpdesk (the desktop's FAQ screens) and e-mail; after
+    // the streak, whose entry the helpdesk's facts hold from their start.
+    RummyPlaySupport support(manager, shell->ui(), assets);
     // The profile manager comes first: the menus' statistics build its
     // report card's records.
     auto profile = RummyPlayPlayer::CreateProfileManager(assets, table->logic());
@@ -843,6 +848,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
+    RummyPlayXPBoostEarnedPopup xpBoostEarnedPopup(shell->ui(), world);
     AttachWinningAnimations(world, assets, *table);
     // What the table's and the shell's screens ask of the parts made above.
     const RummyPlayUIHooks uiHooks(world, manager, *table, *shell, &menus->statistics());
@@ -877,6 +883,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             // special opponent: the driver takes it and watches its video.
             driver->SetTakeRematch(0, {});
         driver->SetPlayLeaguesFromHub(play.autoLeaguesPlay);
+        driver->SetOptOutOfSpecialOpponent(play.autoSpecialOpponentOptOut);
         driver->SetPlayToLose(play.autoPersonLoses);
         driver->SetConfirmMessageBoxes(play.autoPersonConfirms);
     }

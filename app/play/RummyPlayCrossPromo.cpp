@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RummyAppIdentity.h"
 #include "app/RummyGameManager.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "content/localization/KVTLocalization.h"
@@ -172,7 +173,7 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
     s.freshInstallDateTime = [&manager] {
         return std::optional<KVT::System::DateTime>(manager.freshInstallDateTime);
     };
-    s.ownPackageId = "com.quorvant.Rummy";
+    s.ownPackageId = std::string(kPackageIdentifier);
     parts_->manager = std::make_unique<KVTCrossPromoManager>(std::move(s), parts_->transfers);
     auto& promo = *parts_->manager;
     promo.numberPuzzleTitle = KVTCrossPromoGameList::numberPuzzleTitle();

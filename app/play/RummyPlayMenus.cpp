@@ -256,6 +256,7 @@ RummyPlayMenus::RummyPlayMenus(Engine::World& world, RummyGameManager& manager,
           StatisticsServices(manager.userSettings), ReportCardRecords())),
       gameStatistics_(table.logic(), *statistics_) {
     WireStatistics(*statistics_);
+    manager_.statisticsRecords = statistics_.get();
     KVT::UI::RegisterUiMenusTypes(world);
     KVT::Content::RegisterLocalizationTypes(world);
     auto& ui = shell_.ui();
@@ -311,6 +312,7 @@ RummyPlayMenus::~RummyPlayMenus() {
     statistics_->onLoadStatistics = nullptr;
     statistics_->onStatisticsUpdated = nullptr;
     statistics_->SetEventDealsCompleted({});
+    if (manager_.statisticsRecords == statistics_.get()) manager_.statisticsRecords = nullptr;
 }
 
 }  // namespace Rummy::App

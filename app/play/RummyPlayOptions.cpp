@@ -33,6 +33,8 @@ const char* RummyPlayOptions::Usage() {
            "  --auto-person-confirms the driver answers a question's Yes, not its No (tests)\n"
            "  --auto-leagues-play    the driver also starts each next leagues game from\n"
            "                         the hub (tests)\n"
+           "  --auto-special-opponent-opt-out  the driver drops the month's special\n"
+           "                         opponent from the next game once, from the hub (tests)\n"
            "  --skip-consent-popup   no first-start consent popup (automated runs)\n"
            "  --skip-how-to-play     no first-start how-to-play pages (automated runs)\n"
            "  --wait-for-replies     headless frames wait for the replies of requests in\n"
@@ -60,6 +62,7 @@ const char* RummyPlayOptions::Usage() {
            "                         special-opponent (the month's opponent arrives),\n"
            "                         season-badge (a season's badge popup),\n"
            "                         first-time-popup (a one-time explanation, once in)\n"
+           "                         xp-boost (the special opponent's XP boost popup)\n"
            "  --winning-animations-debug  open the winning animations debug screen\n"
            "  --test-rematch         a lost game offers a rematch paid by a video, without\n"
            "                         the leagues; a driver skips the first video (tests)\n";
@@ -102,6 +105,8 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             out.autoPerson = out.autoPersonConfirms = true;
         } else if (a == "--auto-leagues-play") {
             out.autoLeaguesPlay = true;
+        } else if (a == "--auto-special-opponent-opt-out") {
+            out.autoPerson = out.autoSpecialOpponentOptOut = true;
         } else if (a == "--no-leagues") {
             out.noLeagues = true;
         } else if (a == "--skip-consent-popup") {
@@ -159,7 +164,7 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
                  event != "leagues-hub" && event != "leagues-hub-end" &&
                  event != "leagues-hub-panel" && event != "leagues-hub-count" &&
                  event != "streak-step" && event != "streak-hub" && event != "special-opponent" &&
-                 event != "season-badge" && event != "first-time-popup"))
+                 event != "season-badge" && event != "first-time-popup" && event != "xp-boost"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -74,6 +74,8 @@ struct RummyPlayOptions {
     // Yes) in place of its first.
     bool autoPersonConfirms = false;
     bool autoLeaguesPlay = false;
+    // The driver drops the month's special opponent from the next game once.
+    bool autoSpecialOpponentOptOut = false;
     std::optional<std::int32_t> seed;
     std::optional<int> players;
     std::optional<std::int32_t> targetScore;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/RummyGameManager.h"
+#include "app/play/RummyConsentBackdrop.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayConsentPopups.h"
 #include "app/services/KVTUserDataRightsUIBridge.h"
 #include "content/assets/KVTLoadingScreenController.h"
@@ -141,10 +143,7 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
             Flags::CCPA_UserOptIn();
         }
     };
-    // The ad library follows the California choice.
-    screens.setAdsOptOut = [](bool optedOut) {
-        if (auto* ads = KVT::Common::KVTIAdManager::instance()) ads->SetCCPAOptOutStatus(optedOut);
-    };
+    AttachAdsOptOut(screens);
     screens.onCaliforniaRightsSettingChanged = [&rights = p.rights] {
         rights.OnCaliforniaRightsSettingChanged();
     };
@@ -208,6 +207,7 @@ void RummyPlayPrivacy::AttachConsentPopups(Engine::World& world, RummyGameManage
         const auto area = world.GetScreen().SafeArea();
         return std::pair<float, float>(std::abs(area.width), std::abs(area.height));
     };
+    p.consent.consentPopupBackground = MakeConsentBackdrop(controller.GetObject());
     controller.userDataRightsConsentHandler = &p.consent;
 
     p.legacyConsent.createPopup =

@@ -27,6 +27,7 @@
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/views/RummyPlayerBubbleController.h"
 #include "game/talk/views/TBXPlayerBubbleDynamic.h"
+#include "meta/boosts/ui/TBXSpecialOpponentXPBoostEarnedController.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "player/screens/TBXProgressionBarController.h"
 #include "player/screens/TBXReportCardHighlightsController.h"
@@ -252,6 +253,32 @@ bool RummyPlayResults::LeaguesHubPlayButtonCentre(float& x, float& y) const {
     return panel != nullptr && CentreOf(panel->buttonPlay.Get(), x, y);
 }
 
+bool RummyPlayResults::IsXPBoostEarnedPopupOnTop() const {
+    return dynamic_cast<const TBX::Boosts::TBXSpecialOpponentXPBoostEarnedController*>(
+               ui_.GetTopDisplayedView()) != nullptr;
+}
+
+bool RummyPlayResults::LeaguesHubOptOutButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* hub =
+        dynamic_cast<const TBX::Leagues::TBXLeaguesHubController*>(ui_.GetTopDisplayedView());
+    if (hub == nullptr || ui_.IsDismissing(hub) || hub->isAnimationPlaying ||
+        hub->currentlyDisplayedElement == nullptr)
+        return false;
+    const auto* panel = hub->currentlyDisplayedElement->nextGame.Get();
+    return panel != nullptr && CentreOf(panel->specialOpponentOptOutButton.Get(), x, y);
+}
+
+bool RummyPlayResults::SpecialOpponentOptOutConfirmCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const auto* popup =
+        dynamic_cast<const TBX::Leagues::SpecialOpponent::TBXSpecialOpponentOptOutController*>(
+            ui_.GetTopDisplayedView());
+    if (popup == nullptr || ui_.IsDismissing(popup) || popup->currentlyDisplayedElement == nullptr)
+        return false;
+    return CentreOf(popup->currentlyDisplayedElement->optOutButton.Get(), x, y);
+}
+
 namespace {
 
 // The shown layout's button of a popup of type T on top, read by `button`.
@@ -279,6 +306,8 @@ bool RummyPlayResults::LeaguesPopupButtonCentre(float& x, float& y) const {
         TopPopupButton<SO::TBXSpecialOpponentOptOutController>(
             ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
         TopPopupButton<SO::TBXSpecialOpponentEquipRewardController>(
+            ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
+        TopPopupButton<TBX::Boosts::TBXSpecialOpponentXPBoostEarnedController>(
             ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||
         TopPopupButton<L::TBXLeaguesSeasonsFTUEController>(
             ui_, top, [](const auto& e) { return e.closeButton.Get(); }, button) ||

@@ -75,11 +75,19 @@ public:
     // The leagues hub's Play (or Resume) in its next-game panel, while the
     // hub is on top and takes clicks.
     bool LeaguesHubPlayButtonCentre(float& x, float& y) const;
+    // The panel's button that drops the special opponent from the next
+    // game, while the hub is on top, its animation over, and it is shown.
+    bool LeaguesHubOptOutButtonCentre(float& x, float& y) const;
+    // The opt-out popup's button that confirms dropping the opponent.
+    bool SpecialOpponentOptOutConfirmCentre(float& x, float& y) const;
     // The button that goes on from a leagues popup on top (the special
-    // opponent's announcement, opt-out and reward popups, the seasons'
-    // first-time, season-completed, summary, badge and collection screens),
+    // opponent's announcement, opt-out, reward and XP boost popups, the
+    // seasons' first-time, season-completed, summary, badge and collection
+    // screens),
     // while it takes clicks.
     bool LeaguesPopupButtonCentre(float& x, float& y) const;
+    // The popup of an XP boost won from the special opponent is on top.
+    bool IsXPBoostEarnedPopupOnTop() const;
     // The level-up view's continue button, when that view is on top.
     bool LevelUpButtonCentre(float& x, float& y) const;
     // The XP bar's title button while the level-up view is on top and the

@@ -461,6 +461,8 @@ void RummyPlaySession::ShootLeaguesPopupEvents() {
         popupEvent_ = "season-badge", popupFrames_ = 0;
     arrivalsSeen_ = arrivals;
     badgesSeen_ = badges;
+    if (!xpBoostSeen_ && parts_.results.IsXPBoostEarnedPopupOnTop() && EventShotPending("xp-boost"))
+        xpBoostSeen_ = true, popupEvent_ = "xp-boost", popupFrames_ = 0;
     if (popupEvent_.empty()) return;
     hubShotHold_ = true;
     float x = 0, y = 0;

@@ -90,10 +90,12 @@ private:
     int streakStepFrames_ = 0;
     int streakHubFrames_ = 0;
     // "special-opponent" once the arrival popup of the month's opponent has
-    // come in, "season-badge" once a season's badge popup has; the driver
+    // come in, "season-badge" once a season's badge popup has, "xp-boost"
+    // once the popup of an XP boost won from that opponent has; the driver
     // waits for the picture before it closes the box.
     void ShootLeaguesPopupEvents();
     int arrivalsSeen_ = 0, badgesSeen_ = 0;
+    bool xpBoostSeen_ = false;
     std::string popupEvent_;
     int popupFrames_ = 0;
 

@@ -54,6 +54,9 @@ void WireScreens(KVTDailyStreakManager& streak, RummyGameManager& manager,
     hooks.attachBadgeToUITracker = [&ui] {
         if (auto* bar = Bar(ui)) bar->AttachBadgeToUITracker();
     };
+    hooks.removeUITrackerBadge = [&ui] {
+        if (auto* bar = Bar(ui)) bar->RemoveUITrackerBadge();
+    };
     hooks.showDailyStreakFreezePopup = [&ui](std::function<void()> onDismissed) {
         ui.ShowDailyStreakFreezePopup(std::move(onDismissed));
     };

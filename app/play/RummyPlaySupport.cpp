@@ -1,10 +1,16 @@
 #include "app/play/RummyPlaySupport.h"
 
+#include "app/RummyAppIdentity.h"
 #include "app/RummyGameManager.h"
+#include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesTierDefinition.h"
+#include "content/localization/TextByKeyName.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/winning/KVTWinningAnimations.h"
 #include "game/model/rummy/RummyModelConsts.h"
+#include "meta/goals/KVTGoalsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTFileIO.h"
 #include "platform/system/KVTDesktopHelpshiftService.h"
@@ -17,17 +23,30 @@
 
 namespace Rummy::App {
 
-namespace {
-
 using KVT::Common::KVTServiceDataCenter;
 using Rummy::Support::RummyServiceDataCenter;
+
+namespace {
+
 using Settings = Rummy::Controller::RummyUserSettings;
 
 std::string Setting(std::string_view name) {
     return KVT::Platform::KVTAppConfiguration::Current().GetString(name).value_or(std::string());
 }
 
-KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
+// The goals manager of the framework, when the game has one.
+const KVT::Goals::KVTGoalsManager* Goals() {
+    return dynamic_cast<const KVT::Goals::KVTGoalsManager*>(
+        KVT::Common::KVTIGoalsManager::instance());
+}
+
+TBX::Leagues::TBXLeaguesManager* Leagues() {
+    return KVT::Common::KVTSingletonBehaviour<TBX::Leagues::TBXLeaguesManager>::instance();
+}
+
+}  // namespace
+
+KVTServiceDataCenter::Sources SupportFrameworkSources(RummyGameManager& m) {
     KVTServiceDataCenter::Sources s;
     s.engineVersionLabel = "Engine Version";
     s.engineVersion = [] { return std::string("Rummy engine 1"); };
@@ -41,6 +60,16 @@ KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
     s.isReducedAnimationsEnabled = [&m] { return m.userSettings.isReducedAnimationsEnabled; };
     s.isDarkModeEnabled = [&m] { return m.baseSettings.isDarkModeEnabled; };
     s.isDarkModeAvailable = [&m] { return m.gameLogic && m.gameLogic->darkModeAvailable(); };
+    // The goals switch the UI manager asks too.
+    s.isGoalsEnabled = [] { return KVT::Common::KVTIGoalsManager::IsGoalsEnabled(); };
+    s.goalAnimationsEnabled = [] {
+        const auto* goals = KVT::Common::KVTIGoalsManager::instance();
+        return goals && goals->AreGoalAnimationsEnabled();
+    };
+    s.goalNotificationsEnabled = [] {
+        const auto* goals = Goals();
+        return goals && goals->goalNotificationsEnabled;
+    };
     // The table's looks: the current choice of each kind (0 before the table exists).
     const auto uniqueId = [](const auto* definition) {
         return definition ? definition->UniqueId : 0;
@@ -69,7 +98,7 @@ KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
         return m.gameLogic ? m.gameLogic->lastGameScoreInfo.value_or(std::string()) : "";
     };
     s.lastAdNetworks = [&m] { return m.lastAdNetworks ? m.lastAdNetworks() : std::string(); };
-    s.appIdentifier = [] { return std::string("com.quorvant.rummy"); };
+    s.appIdentifier = [] { return std::string(kPackageIdentifier); };
     s.manufacturer = [] { return KVT::Common::KVTServiceDataCenter::AndroidManufacturer(); };
     s.environment = [] {
         return std::string(KVT::Common::TBXGameManager::EnvName(KVT::Common::TBXGameManager::ENV));
@@ -88,7 +117,7 @@ KVTServiceDataCenter::Sources FrameworkSources(RummyGameManager& m) {
     return s;
 }
 
-RummyServiceDataCenter::RummySources GameSources(RummyGameManager& m) {
+RummyServiceDataCenter::RummySources SupportGameSources(RummyGameManager& m) {
     RummyServiceDataCenter::RummySources r;
     const Settings& g = m.settings;
     r.currVersionInstallDateTime = [&m] { return m.currVersionInstallDateTime; };
@@ -130,8 +159,37 @@ RummyServiceDataCenter::RummySources GameSources(RummyGameManager& m) {
         return Rummy::Model::RummyModelConsts::GetHandSizeForPlayers(g.numberOfPlayersSetting,
                                                                      g.numberOfDecksSetting);
     };
+    // The leagues entries exist when the leagues manager does as the center
+    // is built; each retrieval reads the manager there is then (nothing
+    // once it has gone).
+    r.leaguesExists = [] { return Leagues() != nullptr; };
+    r.humanPlayerLeagueTier = [] {
+        const auto* leagues = Leagues();
+        return leagues ? static_cast<int>(leagues->GetHumanPlayerCurrentLeagueTier()) : 0;
+    };
+    r.leagueTierTitle = [] {
+        const auto* leagues = Leagues();
+        const auto tier = leagues ? leagues->GetCurrentLeagueTier() : nullptr;
+        if (!tier) return std::string();
+        const std::string* english = KVT::Content::FindTextByKeyName(tier->tierTitle, true);
+        return english ? *english : tier->tierTitle;
+    };
+    r.botDifficultyLevel = [] {
+        const auto* leagues = Leagues();
+        return leagues ? std::to_string(leagues->GetCurrentBotDifficultyLevel({})) : std::string();
+    };
+    r.botDifficultyLevelName = [] {
+        const auto* leagues = Leagues();
+        return leagues ? leagues->GetCurrentBotDifficultyLevelName() : std::string();
+    };
+    r.leaguesPoints = [] {
+        const auto* leagues = Leagues();
+        return leagues ? static_cast<int>(leagues->GetPlayerCurrentPoints()) : 0;
+    };
     return r;
 }
+
+namespace {
 
 // The e-mail provider's first update as one of the game manager's managers.
 struct EmailFirstUpdate : KVT::Common::KVTISingletonManager {
@@ -150,8 +208,8 @@ struct RummyPlaySupport::Parts {
           KVT::Platform::KVTDesktopHelpdeskFaqs faqs)
         : manager(m),
           desktop(std::move(faqs), Screens(m, ui)),
-          helpdesk(FrameworkSources(m), GameSources(m)),
-          email(FrameworkSources(m), GameSources(m)),
+          helpdesk(SupportFrameworkSources(m), SupportGameSources(m)),
+          email(SupportFrameworkSources(m), SupportGameSources(m)),
           emailFirstUpdate(email) {}
 
     static KVT::Platform::KVTDesktopHelpshiftService::Screens Screens(RummyGameManager& m,

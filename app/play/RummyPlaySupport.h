@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "services/support/KVTServiceDataCenter.h"
+#include "services/support/rummy/RummyServiceDataCenter.h"
+
 namespace KVT::UI {
 class KVTUIManager;
 }
@@ -15,6 +18,11 @@ class KVTUIManager;
 namespace Rummy::App {
 
 class RummyGameManager;
+
+// The support facts of the game manager and the game, as the app's
+// helpdesk and e-mail centers read them.
+KVT::Common::KVTServiceDataCenter::Sources SupportFrameworkSources(RummyGameManager& manager);
+Rummy::Support::RummyServiceDataCenter::RummySources SupportGameSources(RummyGameManager& manager);
 
 class RummyPlaySupport {
 public:

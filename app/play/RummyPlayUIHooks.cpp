@@ -221,20 +221,6 @@ void RummyPlayUIHooks::AttachPlayMenu() {
     flow->services.recordPlayMenuOpened = [&logic] { logic.UpdatePlayMenuOpenedDate(); };
 }
 
-void RummyPlayUIHooks::AddOrientationHooks(KVT::UI::KVTGameLogicCustomizationHost::Hooks& hooks,
-                                           RummyGameManager& manager, Engine::World& world) {
-    using KVT::Common::KVTScreenOrientation;
-    hooks.lockScreenToCurrentOrientation = [&manager, &world] {
-        const auto& screen = world.GetScreen();
-        const bool portrait = screen.Height() > screen.Width();
-        manager.LockScreenOrientation(
-            portrait ? KVTScreenOrientation::Portrait : KVTScreenOrientation::Landscape, false);
-    };
-    hooks.restoreSupportedScreenOrientation = [&manager] {
-        manager.RestoreScreenToSupportedOrientation(false);
-    };
-}
-
 void RefreshLeaguesHubAfterProfileChange() {
     if (!TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled()) return;
     auto* leagues = KVT::Common::KVTSingletonBehaviour<TBX::Leagues::TBXLeaguesManager>::instance();

@@ -13,8 +13,6 @@
 // parts it reaches and goes before them.
 #include <functional>
 
-#include "ui/shell/bridges/KVTGameLogicCustomizationHost.h"
-
 namespace Engine {
 class World;
 }
@@ -38,11 +36,6 @@ public:
     ~RummyPlayUIHooks();
     RummyPlayUIHooks(const RummyPlayUIHooks&) = delete;
     RummyPlayUIHooks& operator=(const RummyPlayUIHooks&) = delete;
-
-    // The customization screens lock the screen to the orientation it shows
-    // while the person frames a photo, and give the setting back afterwards.
-    static void AddOrientationHooks(KVT::UI::KVTGameLogicCustomizationHost::Hooks& hooks,
-                                    RummyGameManager& manager, Engine::World& world);
 
 private:
     void AttachHints();

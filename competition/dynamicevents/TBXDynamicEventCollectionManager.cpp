@@ -287,6 +287,11 @@ void TBXDynamicEventCollectionManager::ProcessGameWonOnAllEvents(
         [gameLogic](TBXIDynamicEventObjective& o) { o.ProcessGameWon(gameLogic); });
 }
 
+void TBXDynamicEventCollectionManager::ProcessGameWonOnAllEvents(
+    const KVT::Goals::KVTIGoalGameLogic*) {
+    ProcessGameWonOnAllEvents(CurrentGameLogic());
+}
+
 void TBXDynamicEventCollectionManager::GameLost(bool argIsReplayingSameDeal) {
     auto* logic = CurrentGameLogic();
     ForEachActiveObjective(

@@ -19,6 +19,7 @@
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTINotificationProvider.h"
+#include "meta/achievements/TBXIGoalEventObjectives.h"
 
 namespace Engine {
 class Object;
@@ -39,11 +40,15 @@ class TBXDynamicEventResultsBannerController;
 
 class TBXDynamicEventCollectionManager
     : public KVT::Common::KVTSingletonManagerBehaviour<TBXDynamicEventCollectionManager>,
+      public TBX::Goals::TBXIGoalEventObjectives,
       public KVT::Common::KVTINotificationProvider,
       public KVT::Common::KVTIMultiRestoreHandler,
       public KVT::Common::KVTICloudSaveableAccountResettable {
 public:
     using ManagerPtr = std::shared_ptr<TBXIDynamicEventManager>;
+    // The registered collection (its registration as the goals' event
+    // objectives answers through that interface's own instance()).
+    using KVT::Common::KVTSingletonManagerBehaviour<TBXDynamicEventCollectionManager>::instance;
     static constexpr const char* PREFIX_SPECIAL_EVENT_BY_TYPE = "TBXEVENT_{0}_";
     static constexpr const char* PLAYFIELD_LOCATION_KEY = "PLAYFIELD";
 
@@ -87,13 +92,22 @@ public:
     static bool isUserEligibleToExperienceAnyEventSystem();
 
     // --- Game hooks (to the objectives of the running events, last first) ------------------
-    void GameDealt();
+    void GameDealt() override;
     void GameWon();
     void ProcessGameWonOnAllEvents(KVT::Common::KVTIGameLogicBase* gameLogic);
     void GameLost(bool argIsReplayingSameDeal);
     void EvaluateObjectives();
     void MoveRecorded();
     void MovePerformed();
+    // The same steps as the card-game goals manager forwards them (this
+    // collection is its event objectives): each reads the current game
+    // logic, and a lost game is never a replay of the same deal here.
+    void EvaluateObjectives(const KVT::Goals::KVTIGoalGameLogic*) override { EvaluateObjectives(); }
+    void MoveRecorded(const KVT::Goals::KVTIGoalGameLogic*) override { MoveRecorded(); }
+    void MovePerformed(const KVT::Goals::KVTIGoalGameLogic*) override { MovePerformed(); }
+    void GameWon(const KVT::Goals::KVTIGoalGameLogic*) override { GameWon(); }
+    void GameLost(const KVT::Goals::KVTIGoalGameLogic*) override { GameLost(false); }
+    void ProcessGameWonOnAllEvents(const KVT::Goals::KVTIGoalGameLogic*) override;
     bool ShouldProcessCurrentGameState() const;
 
     // --- Menus, screens and services ----------------------------------------------------

@@ -147,6 +147,11 @@ public:
                                                  const AllParticipantData* cloudOld) const;
     virtual bool CanLeagueTierUpdateDuringCloudSync(const AllParticipantData& cloudNew,
                                                     const AllParticipantData* cloudOld) const;
+    // With the cloud promotion switch on and the champions capability on, a
+    // new copy in a higher champions series than the local one.
+    virtual bool CanLeagueTierUpdateDuringCloudSyncForChampions(
+        const KVT::Common::KVTIStorageReader& newDataFromCloud,
+        const KVT::Common::KVTIStorageReader& prevDataFromCloud) const;
     virtual bool cloudAutoPromoteLeaguesTierIfTierHasBeenSeenPreviously() const { return false; }
     virtual bool cloudUseSavePointAfterLeaguesHubCompletesActivationsInFlow() const {
         return false;

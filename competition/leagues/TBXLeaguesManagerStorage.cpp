@@ -271,6 +271,17 @@ bool TBXLeaguesManager::CanLeagueTierUpdateDuringCloudSync(
            humanPlayerCurrentLeagueTier < cloudNew.humanPlayerCurrentLeagueTier;
 }
 
+bool TBXLeaguesManager::CanLeagueTierUpdateDuringCloudSyncForChampions(
+    const KVT::Common::KVTIStorageReader& newDataFromCloud,
+    const KVT::Common::KVTIStorageReader& /*prevDataFromCloud*/) const {
+    if (!cloudAutoPromoteLeaguesTierIfTierHasBeenSeenPreviously() || !championsManager ||
+        !isChampionsCapabilityEnabled())
+        return false;
+    const auto cloud = TBXLeaguesChampionsManager::GenerateChampionsData(newDataFromCloud);
+    return cloud &&
+           cloud->humanPlayerCurrentChampionsSeries > championsManager->GetCurrentChampionSeries();
+}
+
 void TBXLeaguesManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newDataFromCloud,
                                               KVT::Common::KVTIStorageReader& prevDataFromCloud) {
     const auto cloudNew = LoadAllParticipantData(newDataFromCloud);
@@ -281,7 +292,8 @@ void TBXLeaguesManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& ne
     const std::int32_t merged = CalculateNewLocalPoints(*cloudNew, old);
     if (merged != local && humanPlayerParticipantData) {
         humanPlayerParticipantData->SetPoints(merged, true, 0, true);
-        if (CanLeagueTierUpdateDuringCloudSync(*cloudNew, old) &&
+        if ((CanLeagueTierUpdateDuringCloudSync(*cloudNew, old) ||
+             CanLeagueTierUpdateDuringCloudSyncForChampions(newDataFromCloud, prevDataFromCloud)) &&
             humanPlayerParticipantData->ShouldPromote()) {
             PromoteLeaguesTier();
             RefreshIsPromoting();

@@ -26,6 +26,7 @@ struct KVTEngineSystemInfo {
     std::string systemLanguage;      // the name of the system language ("English")
     bool internetReachable = true;   // any network reachability
     std::string productName;         // the application's product name
+    std::string packageIdentifier;   // the application's package identifier
     std::string applicationVersion;  // the version name of the build
 
     // Facts of this machine: operating system and processor from uname, the

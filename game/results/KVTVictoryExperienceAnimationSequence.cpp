@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "content/localization/TextByKeyName.h"
 #include "engine/core/Object.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
@@ -46,6 +49,8 @@ void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> 
         End(true);
         return;
     }
+    if (!result_)
+        Common::KVTLogger::LogError("KVTGameWonExpResult is null yet we are trying to access it");
     view->GetObject().SetActive(true);
     view->SetExperienceText(ExperienceText(experienceEarned_), static_cast<float>(fontSize_.item1),
                             static_cast<float>(fontSize_.item2));
@@ -69,6 +74,13 @@ void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> 
         clip_.reset();
         End(true);
     });
+    if (bonus) PlayBonusSound();
+}
+
+void KVTVictoryExperienceAnimationSequence::PlayBonusSound() {
+    auto* audio = Audio::KVTAudioManager::instance();
+    auto* hooks = Audio::KVTCoreAudioHooks::instance();
+    if (audio && hooks) audio->PlayAudioHook(hooks->Hook("bonusXPMessageSound"));
 }
 
 void KVTVictoryExperienceAnimationSequence::End(bool callBack) {

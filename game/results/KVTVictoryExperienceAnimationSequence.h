@@ -48,6 +48,8 @@ public:
 
 private:
     void End(bool callBack);
+    // The core audio hook "bonusXPMessageSound", with the longer clip.
+    static void PlayBonusSound();
 
     Engine::Handle<KVTVictoryExperienceAnimation> view_;
     KVTIProgressionView* progression_;

@@ -88,8 +88,8 @@ public:
     std::int32_t GetNumPuzzles() const {
         return static_cast<std::int32_t>(puzzleDescriptors.size());
     }
-    std::int32_t GetNumPiecesEarned() const { return numPiecesEarned; }
-    std::int32_t GetNumPuzzlesCompleted() const { return numPuzzlesCompleted_; }
+    std::int32_t GetNumPiecesEarned() const override { return numPiecesEarned; }
+    std::int32_t GetNumPuzzlesCompleted() const override { return numPuzzlesCompleted_; }
     const std::shared_ptr<KVTPuzzleProgress>& currPuzzleProgress() const {
         return currPuzzleProgress_;
     }

@@ -142,6 +142,9 @@ public:
                               Action argOnAdSkipped, Action argOnNoAdShown,
                               KVTRewardedAdEventParams* adEventParams) override;
     bool IsIncentivizedAdAvailable() const override;
+    // A rewarded video of the library's default kind (no tier named), through
+    // the shared display step; no caller in this game.
+    bool DisplayedIncentivizedAd(Action onStart, Action onFinished, Action onNoAd);
     // Reward arguments with the rewarded code (0); a skip, another code or
     // none is no reward.
     static bool ShouldRewardUser(const Quorvant::Engine::AdControl2::AdControlEventArgs* args);

@@ -254,6 +254,13 @@ bool KVTAdManager::DisplayedIncentivizedBakedAd(std::function<void(const std::st
         std::move(onFinished), std::move(onNoAd));
 }
 
+bool KVTAdManager::DisplayedIncentivizedAd(Action onStart, Action onFinished, Action onNoAd) {
+    AdDisplayMethod method;
+    if (AreAdsEnabled()) method = [this] { return adController_->displayRewardedAd(); };
+    return DisplayAd(std::move(method), std::move(onStart), std::move(onFinished),
+                     std::move(onNoAd));
+}
+
 void KVTAdManager::TryShowAdNotAvailableMessage(Action argOnNoAdShown) {
     if (argOnNoAdShown)
         RunGuarded(argOnNoAdShown);

@@ -57,6 +57,9 @@ public:
         std::function<System::DateTime()> freshInstallDateTime;
         std::function<bool()> gameOverPromptEnabled;
         std::function<std::optional<bool>()> seasonalPromptNotificationsEnabled;
+        // The daily puzzle's puzzles completed and pieces earned; none
+        // without a puzzle manager or while the game has puzzles off.
+        std::function<std::optional<std::pair<std::int32_t, std::int32_t>>()> puzzleProgress;
         // Migrated users: the version and date they came with.
         std::function<std::optional<std::pair<std::string, System::DateTime>>()> migration;
         std::function<std::optional<bool>()> eventPopupsEnabled;

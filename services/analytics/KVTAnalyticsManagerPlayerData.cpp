@@ -87,6 +87,10 @@ void KVTAnalyticsManager::PopulatePlayerData(KVTAnalyticsDictionary& data) {
     if (auto* daily = Common::KVTIDailyChallengesManager::instance();
         daily != nullptr && daily->GetLastDailyChallengeDealtAtTime() != System::DateTime())
         data.Set("last_daily_challenge_date", Seconds(daily->GetLastDailyChallengeDealtAtTime()));
+    if (const auto puzzles = facts.puzzleProgress ? facts.puzzleProgress() : std::nullopt) {
+        data.Set("puzzle_backgroundsunlocked", puzzles->first);
+        data.Set("puzzle_piecesearned", puzzles->second);
+    }
     if (facts.seasonalPromptNotificationsEnabled)
         if (const auto on = facts.seasonalPromptNotificationsEnabled())
             data.Set("setting_seasonalprompt", std::string(OnOff(*on)));

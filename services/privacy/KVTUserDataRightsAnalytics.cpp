@@ -137,7 +137,7 @@ void KVTUserDataRightsAnalytics::LogEvent(
     const auto& session = SessionId();
     event["session_id"] = session ? nlohmann::ordered_json(*session) : nlohmann::ordered_json();
     event["device_time"] = Extensions::SecondsSinceEpoch(KVTDateTime::UtcNow());
-    event["bundle_id"] = KVTEngineContext::SystemInfo().productName;
+    event["bundle_id"] = KVTEngineContext::SystemInfo().packageIdentifier;
     event["app_version"] = KVTUtil::versionFull();
     event["fresh_install"] = freshInstall;
     event["trigger"] = Name(argTrigger);

@@ -202,6 +202,28 @@ TEST(DynamicEventCollection, GameEventsReachTheObjectivesLastEventFirst) {
     EXPECT_TRUE(calls.empty());
 }
 
+// The collection is the goals manager's event objectives: the steps the goals
+// manager forwards through that registration reach the running objectives,
+// and a lost game reaches them as not replayed.
+TEST(DynamicEventCollection, TheGoalsManagersForwardedStepsReachTheObjectives) {
+    DynamicEventWorld world;
+    auto* forwarded = TBX::Goals::TBXIGoalEventObjectives::instance();
+    ASSERT_EQ(forwarded, &world.collection);
+    std::vector<std::string> calls;
+    TestObjective a;
+    a.name = "a";
+    a.calls = &calls;
+    auto manager = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    world.collection.Register(manager);
+    manager->AttemptToActivateNewEvent(Day(0, 13), false);
+    manager->activeEventOfKind()->objective = &a;
+    forwarded->GameDealt();
+    forwarded->GameWon(nullptr);
+    forwarded->ProcessGameWonOnAllEvents(nullptr);
+    forwarded->GameLost(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:dealt", "a:won", "a:won", "a:lost"}));
+}
+
 TEST(DynamicEventCollection, TrackersShowTheActiveEventFirstAndTheirTapsFollowTheEvent) {
     DynamicEventWorld world;
     std::vector<std::string> taps;

@@ -8,9 +8,11 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyGameLogicState.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "online/TBXIOnlineGameManager.h"
 
 namespace Rummy::Leagues {
 
@@ -163,6 +165,17 @@ bool RummyLeaguesManager::HubPointsAnimationFinishedFor(
         return true;
     }
     return false;
+}
+
+void RummyLeaguesManager::OnLeaguesHubClosedThroughCancelButton() {
+    TBXLeaguesManager::OnLeaguesHubClosedThroughCancelButton();
+    const RummyGameLogic* logic = gameLogic();
+    if (logic == nullptr) return;
+    const auto* state = logic->logicState();
+    const bool forfeited = state && state->isCurrentGameInForfeitedState;
+    const bool onlineDone =
+        TBX::Online::TBXIOnlineGameManager::IsPlayingAnOnlineGame() && logic->IsGameCompleted();
+    if (forfeited || onlineDone) ShowPlayMenu();
 }
 
 void RummyLeaguesManager::AssignLeaguesPlayers(std::vector<ParticipantPtr>& newPlayers,

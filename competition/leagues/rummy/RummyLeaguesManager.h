@@ -99,6 +99,15 @@ public:
     }
     bool CanForfeitLeaguesGame() const override { return true; }
     bool OnLeaguesHubPointsAnimationFinished() override;
+    // The hub closed by its close button: a forfeited game, or a completed
+    // game of an online session, leaves nothing to go back to at the table,
+    // so the play menu opens.
+    void OnLeaguesHubClosedThroughCancelButton() override;
+    // The game's avatar manager redraws every seat's avatar.
+    void RefreshAllAvatars() override {
+        if (services_.specialOpponent.updateAllAvatars)
+            services_.specialOpponent.updateAllAvatars();
+    }
     void AssignLeaguesPlayers(std::vector<ParticipantPtr>& newPlayers,
                               std::vector<ParticipantList>& prioritizedLists,
                               std::vector<bool>& didShuffleFlags,

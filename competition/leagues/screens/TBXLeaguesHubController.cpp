@@ -5,7 +5,10 @@
 #include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentProgressArchive.h"
 #include "content/audio/KVTAudioHook.h"
 #include "engine/core/World.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -77,9 +80,37 @@ void Hub::HandleCloseButtonClicked(bool userPressedCloseButton) {
         if (auto* leagues = TheLeaguesManager()) leagues->OnLeaguesHubClosedThroughCancelButton();
 }
 
+namespace {
+
+TBXSpecialOpponentManager* SpecialOpponents() {
+    auto* leagues = TheLeaguesManager();
+    return leagues ? dynamic_cast<TBXSpecialOpponentManager*>(leagues->specialOpponentManager())
+                   : nullptr;
+}
+
+}  // namespace
+
 void Hub::HandleSpecialOpponentOptOutButtonClicked() {
-    // The special opponent's archives are not kept by this game's leagues
-    // manager (its capability is off): there is nothing to opt out of.
+    auto* special = SpecialOpponents();
+    auto* archive = special ? special->GetActiveSpecialOpponentProgressArchive() : nullptr;
+    if (archive == nullptr) return;
+    // The confirmation comes later: the archive is looked up again then, and
+    // the panel slides in only while this hub is still there.
+    Engine::Handle<Hub> self(this);
+    const std::int32_t opponent = special->ActiveSpecialOpponentUniqueId();
+    special->ShowSpecialOpponentOptOutPopup(
+        archive,
+        [self, opponent] {
+            auto* manager = SpecialOpponents();
+            auto* confirmed =
+                manager ? manager->GetSpecialOpponentProgressArchiveById(opponent) : nullptr;
+            if (confirmed == nullptr) return;
+            confirmed->ProcessOptOutOfSpecialOpponentMatch();
+            manager->AttemptToRemoveSpecialOpponentFromNextLeaguesMatch();
+            if (auto* hub = self.Get())
+                if (auto* shown = hub->currentlyDisplayedElement) shown->AnimateNextGameIn();
+        },
+        nullptr);
 }
 
 bool Hub::HandleBackButtonPressed() {
@@ -129,6 +160,15 @@ void Hub::ViewWasShown() {
 
 void Hub::ViewWillBeDismissed() {
     ForEachLayout([](TBXLeaguesHubElements& e) { e.OnViewWillBeDismissed(); });
+    // A season badge still flying towards this hub's header has nowhere to
+    // land: it stops and goes.
+    auto* ui = TBXLeaguesUIManager::Current();
+    auto* badge = ui ? ui->leaguesAnimatedLeaguesBadge.Get() : nullptr;
+    if (badge && badge->isTransitioning()) {
+        badge->CancelTransitionAnimation();
+        badge->GetWorld().Destroy(badge->GetObject());
+        ui->leaguesAnimatedLeaguesBadge = {};
+    }
 }
 
 void Hub::ViewWasDismissed() {

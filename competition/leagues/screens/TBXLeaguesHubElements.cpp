@@ -10,6 +10,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/anim/AnimationClipField.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -156,7 +157,14 @@ void Elements::PlayRulesetAnimation(bool forwards, bool skipToEnd,
 }
 
 void Elements::HandleCloseButtonClicked(bool userPressedCloseButton) {
-    if (auto* leagues = TheLeaguesManager()) {
+    // The leagues avatars are loaded for the hub's rows and panel: they go
+    // with it, and every seat draws its avatar again.
+    auto* leagues = TheLeaguesManager();
+    if (auto* assets = TBX::Assets::TBXAssetBundleAssetManager::instance(); assets && leagues) {
+        assets->UnloadAllLeaguesAvatarAssets();
+        leagues->RefreshAllAvatars();
+    }
+    if (leagues) {
         leagues->RefreshPointsAndRanks();
         leagues->RefreshIsPromoting();
     }

@@ -323,6 +323,8 @@ void TBXLeaguesUIManager::ShowLeaguesPromotedPopup(std::function<void()> onCompl
         return;
     }
     popup->Init(std::move(onCompletion));
+    // The seats' avatars are drawn again for the new tier.
+    if (auto* leagues = TheLeaguesManager()) leagues->RefreshAllAvatars();
     ui_.ShowView(popup);
 }
 

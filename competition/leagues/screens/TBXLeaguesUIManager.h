@@ -108,7 +108,8 @@ public:
     // The special opponent's popups (TBXLeaguesUIManagerSpecialOpponent.cpp):
     // the announcement, opt-out and equip-reward screens; each runs the
     // callback that closes it exactly once (at once when its template does
-    // not load). The XP-boost and retroactive-rewards popups are message boxes.
+    // not load). The XP-boost popup is the boosts' own screen, shown through
+    // `showXPBoostEarnedPopup`; the retroactive-rewards popup is a message box.
     void ShowNewSpecialOpponentPopup(const std::string& opponentName, const std::string& title,
                                      const std::string& body,
                                      std::shared_ptr<const Engine::Texture> portrait,
@@ -197,6 +198,12 @@ public:
     std::function<std::shared_ptr<Engine::Sprite>(std::int32_t emoteId)> emoteSprite;
     using ReactionsAnswer = std::function<void(bool saved, const std::vector<std::int32_t>&)>;
     std::function<void(const std::string& entryPoint, ReactionsAnswer)> showMyReactions;
+    // The popup of an XP boost won from the special opponent, a screen of the
+    // boosts, which sit above the leagues screens: shows it and answers true,
+    // or answers false (onComplete then never runs) when it cannot.
+    using XPBoostEarnedPopup = std::function<bool(
+        std::function<void()> onComplete, bool skipToAnimation, const std::string& alternateText)>;
+    XPBoostEarnedPopup showXPBoostEarnedPopup;
     // The special opponent's screen table; the UI manager's own when unset.
     const TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions* specialOpponentTable = nullptr;
 

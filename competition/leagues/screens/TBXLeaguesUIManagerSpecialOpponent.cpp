@@ -1,7 +1,8 @@
 // The special opponent's popups of the leagues screens manager: the
 // announcement, opt-out and equip-reward screens of the special opponent's
-// screen table, and the XP-boost and retroactive-rewards message boxes;
-// each runs the callback that closes it exactly once.
+// screen table, the XP-boost popup through the app's hook, and the
+// retroactive-rewards message box; each runs the callback that closes it
+// exactly once.
 #include <memory>
 
 #include "competition/leagues/TBXLeaguesManager.h"
@@ -133,17 +134,13 @@ void TBXLeaguesUIManager::ShowSpecialOpponentOptOutPopup(const std::string& oppo
 bool TBXLeaguesUIManager::ShowSpecialOpponentXPBoostEarnedPopup(std::function<void()> onComplete,
                                                                 bool skipToAnimation,
                                                                 const std::string& alternateText) {
-    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(ui_, world_);
-    if (box == nullptr) return false;
-    std::string text =
-        alternateText.empty() ? LeaguesText("TBX_DOUBLE_XP_FTUE_BODY") : alternateText;
-    box->SetTitle(LeaguesText(skipToAnimation ? "TBX_BONUS_EXP_HAS_DOUBLE_XP_BOOSTER"
-                                              : "TBX_DOUBLE_XP_FTUE_TITLE"))
-        .SetMainText(text)
-        .SetButton1(LeaguesText("OK"), nullptr, Color::Green)
-        .SetOnDismissedAction(OnceOnly().Wrap(std::move(onComplete)));
-    KVT::UI::ShowMessageBox(ui_, *box);
-    return true;
+    if (!showXPBoostEarnedPopup) {
+        KVT::Common::KVTLogger::LogError(
+            "Special Opponent: nothing shows the XP boost popup in this app.");
+        return false;
+    }
+    return showXPBoostEarnedPopup(OnceOnly().Wrap(std::move(onComplete)), skipToAnimation,
+                                  alternateText);
 }
 
 void TBXLeaguesUIManager::ShowSpecialOpponentEquipRewardPopup(const std::string& rewardTypeName,

@@ -221,7 +221,7 @@ Steps KVTGameLogic::GetProgressionWinningSequences(
         return {};
     }
     auto experience = ui->CreateExperienceVictorySequence(exp->GetTotalExpApplied(),
-                                                          exp->HasExtraBonus(), hideUI);
+                                                          exp->HasExtraBonus(), hideUI, exp);
     if (showLevelUp) return {experience, levelUp()};
     return {experience};
 }

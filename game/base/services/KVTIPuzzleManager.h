@@ -28,6 +28,9 @@ public:
     // Whether a win now may award a new piece.
     virtual bool CanAwardNewPieceNow() const = 0;
     virtual bool HasIncompletePuzzles() const = 0;
+    // The puzzles completed and the pieces earned so far.
+    virtual std::int32_t GetNumPuzzlesCompleted() const = 0;
+    virtual std::int32_t GetNumPiecesEarned() const = 0;
     // The puzzle in progress: its completed pieces and the pieces of its
     // shape; none while no puzzle is in progress.
     struct PuzzleProgress {

@@ -14,6 +14,7 @@
 namespace KVT::Common {
 
 class KVTDealBase;
+class KVTGameWonExpResult;
 class KVTIWinningSequence;
 class KVTResultsView;
 
@@ -81,8 +82,9 @@ public:
             (void)collectionDelay;
         return nullptr;
     }
+    // The XP step of the result (its bonus lines; none reads as no result).
     virtual std::shared_ptr<KVTIWinningSequence> CreateExperienceVictorySequence(
-        std::uint32_t totalExp, bool bonusClip, bool hideUI) = 0;
+        std::uint32_t totalExp, bool bonusClip, bool hideUI, const KVTGameWonExpResult* result) = 0;
     virtual std::shared_ptr<KVTIWinningSequence> CreateCrownVictorySequence(
         const KVTDealBase& deal) = 0;
     virtual std::shared_ptr<KVTIWinningSequence> CreateTrophyVictorySequence(

@@ -3,8 +3,12 @@
 // what a cancel resets.
 #include <gtest/gtest.h>
 
+#include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "content/localization/TextByKeyName.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/ObjectTemplate.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
@@ -364,3 +368,62 @@ TEST(VictoryTexts, KeysAreTranslatedAndReadyTextsPassThroughWithoutALookupError)
 }
 
 }  // namespace
+
+namespace ResultsTest {
+namespace {
+
+// The audio manager with the core hook table of the test.
+class BonusSoundAudio : public KVT::Audio::KVTAudioManager {
+public:
+    explicit BonusSoundAudio(std::unique_ptr<Engine::Audio::SilentAudioBackend> backend)
+        : KVTAudioManager(std::move(backend)) {
+        std::string error;
+        hooks_.Load(R"({"framework": {"bonusXPMessageSound": {"clips": ["sfx/pop_1.wav"]}}})",
+                    std::string(RUMMY_SOURCE_DIR) + "/assets/audio", error);
+    }
+    KVT::Audio::KVTCoreAudioHooks* coreAudioHooks() override { return &hooks_; }
+
+private:
+    KVT::Audio::KVTCoreAudioHooks hooks_;
+};
+
+// The long clip of a result with a bonus plays the bonus sound with it; the
+// standard clip plays none; a step without a result says so and goes on.
+TEST(ExperienceBanner, TheLongBonusClipPlaysTheBonusSoundAndAMissingResultIsReported) {
+    struct Case {
+        bool withResult, withBonus;
+        std::size_t sounds;
+    };
+    for (const Case& c : {Case{true, true, 1u}, Case{true, false, 0u}, Case{false, false, 0u}}) {
+        SCOPED_TRACE(std::to_string(c.withResult) + std::to_string(c.withBonus));
+        KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+        RenderFixture fx{1280, 720};
+        auto* view =
+            LoadView<KVTVictoryExperienceAnimation>(fx, "results/KVTVictoryExperienceBanner");
+        ASSERT_NE(view, nullptr);
+        auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+        auto* backend = silent.get();
+        BonusSoundAudio audio(std::move(silent));
+        FakeProgressionManager progression;
+        KVTGameWonExpResult result(150);
+        if (c.withBonus) result.AddBonus(KVTExpBonusType::FirstWinOfTheDay, 100);
+        KVTVictoryExperienceAnimationSequence step(
+            *view, nullptr, 250, KVTVictoryExperienceAnimation::ClipType::Standard, false,
+            {200, 100}, c.withResult ? &result : nullptr);
+        step.StartSequence([] {});
+        const bool reported =
+            std::find(log.errors.begin(), log.errors.end(),
+                      "KVTGameWonExpResult is null yet we are trying to access it") !=
+            log.errors.end();
+        EXPECT_EQ(reported, !c.withResult);
+        audio.DoUpdate({0.05f, 0.05f});
+        std::size_t pops = 0;
+        for (const auto& played : backend->Played())
+            pops += played.path.find("pop_1.wav") != std::string::npos;
+        EXPECT_EQ(pops, c.sounds);
+        step.CancelSequence(false, true);
+    }
+}
+
+}  // namespace
+}  // namespace ResultsTest

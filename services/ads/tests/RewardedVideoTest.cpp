@@ -214,3 +214,27 @@ TEST_F(RewardedVideo, AClickDuringTheVideoIsLoggedWithItsSource) {
     EXPECT_EQ(clicked->parameters.at("Placement"), "Place");
     ASSERT_NE(LastEvent("AdClick", AnalyticsServices::Flurry), nullptr);
 }
+
+// The library's default rewarded video, with no tier named: shown when the
+// library shows it (started, then finished at the dismissal); when it shows
+// nothing, only the no-ad step runs.
+TEST_F(RewardedVideo, TheDefaultVariantAsksTheLibraryForItsOwnRewardedVideo) {
+    struct Case {
+        bool libraryShows;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{true, {"started", "finished"}}, Case{false, {"no ad"}}}) {
+        client().bools["displayRewardedAd"] = c.libraryShows;
+        client().ClearCalls();
+        Calls calls;
+        EXPECT_EQ(ads->DisplayedIncentivizedAd(calls.Add("started"), calls.Add("finished"),
+                                               calls.Add("no ad")),
+                  c.libraryShows);
+        const auto asked = client().Calls();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), "displayRewardedAd()"), asked.end());
+        client().FireFromLibraryThread([](IAdControl2Listener& l) { l.FireAdDismissed(); });
+        threads.DoUpdate(KVTTimeVals(0.0f, 0.0f));
+        Frame(2.0f);
+        EXPECT_EQ(calls.list, c.calls) << c.libraryShows;
+    }
+}

@@ -75,6 +75,32 @@ TEST_F(AnalyticsFixture, ProgressionEntriesFollowTheMigrationAndPrecedeTheTestBu
     EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << text;
 }
 
+// The daily puzzle's counts join the player data only while the app gives
+// them (a puzzle manager with puzzles on).
+TEST_F(AnalyticsFixture, PuzzleCountsArePlayerDataOnlyWhileThePuzzlesAreOn) {
+    std::optional<std::pair<std::int32_t, std::int32_t>> puzzles;
+    analytics->facts.puzzleProgress = [&puzzles] { return puzzles; };
+    Start();
+    struct Case {
+        std::optional<std::pair<std::int32_t, std::int32_t>> counts;
+        const char* unlocked;
+        const char* pieces;
+    };
+    for (const Case& c : {Case{std::nullopt, nullptr, nullptr},
+                          Case{std::make_pair(3, 57), "\"puzzle_backgroundsunlocked\":3",
+                               "\"puzzle_piecesearned\":57"}}) {
+        puzzles = c.counts;
+        analytics->LogEvent(AnalyticsServices::TreasureData, "Td", nullptr);
+        const std::string& text = qves.events.back();
+        if (c.unlocked == nullptr) {
+            EXPECT_EQ(text.find("puzzle_"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(c.unlocked), std::string::npos) << text;
+            EXPECT_NE(text.find(c.pieces), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(AnalyticsFixture, BlockAndAllowListsFromTheAdParams) {
     analytics->defaultBlockedAnalyticsEvents = {"Quiet", "Allowed"};
     ads.adParams["RemoteAnalyticsBlocked"] = " A, B , ,C";

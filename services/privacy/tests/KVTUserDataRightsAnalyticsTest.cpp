@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "services/privacy/tests/PrivacyTestDevice.h"
 #include "services/rest/tests/RESTTestFixture.h"
@@ -59,7 +60,14 @@ protected:
 
 TEST_F(ConsentPostbacks, ACcpaFlowReportsStartThenThreeCompletionsAndForgets) {
     KVTUserDataRightsFlags::currentUserDataRightsDesignation = Designation::CCPA;
+    // The app's package identifier, not its product name, is the bundle.
+    const auto systemBefore = KVT::Common::KVTEngineContext::SystemInfo();
+    auto system = systemBefore;
+    system.productName = "Card Game";
+    system.packageIdentifier = "com.example.cardgame";
+    KVT::Common::KVTEngineContext::SetSystemInfo(system);
     auto events = Log(Trigger::start, 1);
+    KVT::Common::KVTEngineContext::SetSystemInfo(systemBefore);
     ASSERT_EQ(events.size(), 1u);
     const auto request = server.Requests()[0];
     EXPECT_EQ(request.method, "POST");
@@ -68,6 +76,7 @@ TEST_F(ConsentPostbacks, ACcpaFlowReportsStartThenThreeCompletionsAndForgets) {
     EXPECT_EQ(request.Header("Content-Type"), "application/json");
     const nlohmann::json start = events[0];
     EXPECT_EQ(start["trigger"], "start");
+    EXPECT_EQ(start["bundle_id"], "com.example.cardgame");
     EXPECT_EQ(start["count_start"], 1);
     EXPECT_EQ(start["count_complete"], 0);
     EXPECT_EQ(start["device_designation"], "CCPA");

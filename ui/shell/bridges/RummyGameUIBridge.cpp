@@ -203,12 +203,13 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateVicto
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence>
 RummyGameUIBridge::CreateExperienceVictorySequence(std::uint32_t totalExp, bool bonusClip,
-                                                   bool hideUI) {
+                                                   bool hideUI,
+                                                   const KVT::Common::KVTGameWonExpResult* result) {
     return ui_.CreateExperienceVictorySequence(
         totalExp,
         bonusClip ? KVT::UI::KVTIVictoryViews::ExperienceClip::BonusLong
                   : KVT::UI::KVTIVictoryViews::ExperienceClip::Standard,
-        hideUI, nullptr);
+        hideUI, result);
 }
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameUIBridge::CreateCrownVictorySequence(

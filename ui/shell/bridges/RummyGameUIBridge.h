@@ -63,7 +63,8 @@ public:
         const std::string& header, const std::string& subHeader, bool gotNewRecord,
         const std::string& collectionName, float collectionDelay) override;
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateExperienceVictorySequence(
-        std::uint32_t totalExp, bool bonusClip, bool hideUI) override;
+        std::uint32_t totalExp, bool bonusClip, bool hideUI,
+        const KVT::Common::KVTGameWonExpResult* result) override;
     // None while the daily challenges are absent.
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateCrownVictorySequence(
         const KVT::Common::KVTDealBase& deal) override;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "foundations/flow/KVTIWinningSequence.h"
+#include "game/base/services/KVTGameWonExpResult.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
@@ -31,6 +32,7 @@ public:
         ExperienceClip clip = ExperienceClip::Standard;
         bool hide = false;
         std::uint32_t xp = 0;
+        const KVT::Common::KVTGameWonExpResult* result = nullptr;
     };
     bool quickView = true;
     std::vector<Made> made;
@@ -54,8 +56,9 @@ public:
     }
     Step MakeExperience(View v, KVT::UI::KVTIProgressionView* p, std::uint32_t xp,
                         ExperienceClip clip, bool hide, KVTIntTuple font,
-                        const KVT::Common::KVTGameWonExpResult*) override {
+                        const KVT::Common::KVTGameWonExpResult* result) override {
         Made m{"experience", v, {}, font, {}, p};
+        m.result = result;
         m.clip = clip;
         m.hide = hide;
         m.xp = xp;
@@ -232,13 +235,16 @@ TEST(VictorySteps, TheGameLogicReachesTheStepsThroughItsInterface) {
     auto* logicUI = KVT::Common::KVTIUIManagerBase::instance();
     ASSERT_NE(logicUI, nullptr);
     fx.lastPlace = true;
-    ASSERT_TRUE(logicUI->CreateExperienceVictorySequence(120, true, false));
+    // The game's XP result reaches the step (its bonus lines).
+    const KVT::Common::KVTGameWonExpResult result(120);
+    ASSERT_TRUE(logicUI->CreateExperienceVictorySequence(120, true, false, &result));
     ASSERT_TRUE(logicUI->CreateVictorySequence("ROUND_COMPLETE", "", false, "", 0));
     ASSERT_EQ(fx.views.made.size(), 2u);
     const auto& xp = fx.views.made[0];
     EXPECT_EQ(xp.maker, "experience");
     EXPECT_EQ(xp.view, View::LastPlace);
     EXPECT_EQ(xp.xp, 120u);
+    EXPECT_EQ(xp.result, &result);
     EXPECT_EQ(xp.clip, KVTIVictoryViews::ExperienceClip::BonusLong);
     EXPECT_FALSE(xp.hide);
     EXPECT_EQ(xp.progression, &fx.bar);

@@ -3,6 +3,9 @@
 // stored keys and the series climb past the last tier.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "competition/leagues/champions/tests/ChampionsFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 
@@ -155,6 +158,40 @@ TEST(ChampionsPointTables, WeightsBelowOneAreRefusedAtLoad) {
         const auto bad = ParseChampionsBotPointsDistributionConfig(text);
         EXPECT_FALSE(bad.config) << text;
         EXPECT_FALSE(bad.error.empty());
+    }
+}
+
+// A cloud copy may raise the tier in a champions series above the local one,
+// only with the cloud promotion switch on (off in this game).
+class CloudPromotingLeagues : public ChampionsLeagues {
+public:
+    CloudPromotingLeagues() : ChampionsLeagues(false) {}
+    bool cloudAutoPromoteLeaguesTierIfTierHasBeenSeenPreviously() const override { return on; }
+    bool on = true;
+};
+
+TEST_F(ChampionsFixture, ACloudCopyInAHigherChampionsSeriesMayUpdateTheTierOnlyWithTheSwitch) {
+    struct Case {
+        bool switchOn;
+        std::optional<std::int32_t> cloudSeries;
+        bool expected;
+    };
+    for (const Case& c : {Case{true, 3, true}, Case{false, 3, false}, Case{true, 2, false},
+                          Case{true, 1, false}, Case{true, std::nullopt, false}}) {
+        SCOPED_TRACE(std::to_string(c.switchOn) + " " + std::to_string(c.cloudSeries.value_or(-1)));
+        CloudPromotingLeagues m;
+        m.leaguesConfiguration = ChampionsLadder();
+        m.championsBotPointsDistributionConfig = PointTables();
+        m.Create();
+        KVTDictionaryStorage empty;
+        m.LoadMyData(empty);
+        PlaceInChampionsTier(m, 1, 2);
+        ASSERT_EQ(m.GetChampionsManager()->GetCurrentChampionSeries(), 2);
+        m.on = c.switchOn;
+        KVTDictionaryStorage cloud, previous;
+        if (c.cloudSeries)
+            cloud.SetInt(TBXLeaguesChampionsManager::KEY_CURRENT_SERIES, *c.cloudSeries);
+        EXPECT_EQ(m.CanLeagueTierUpdateDuringCloudSyncForChampions(cloud, previous), c.expected);
     }
 }
 

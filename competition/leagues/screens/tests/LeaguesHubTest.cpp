@@ -14,6 +14,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/time/KVTDateTime.h"
 #include "meta/rewards/TBXAvatarTrophyReward.h"
@@ -209,6 +210,27 @@ TEST(LeaguesHub, ThePlayStepClosesTheHubThenStartsOrResumes) {
     f.Run(1.0f);
     EXPECT_EQ(f.Hub(), nullptr) << "the dismissed hub is forgotten";
     EXPECT_FALSE(f.screens->IsShowingHub());
+}
+
+// Closing the hub unloads the leagues avatars it loaded and has every seat
+// redraw its avatar, when the asset-bundle manager exists; the promotion
+// popup redraws the seats too.
+TEST(LeaguesHub, ClosingItUnloadsTheLeaguesAvatarsAndRedrawsTheSeats) {
+    for (const bool withAssets : {true, false}) {
+        SCOPED_TRACE(withAssets);
+        ScreensFixture f;
+        std::unique_ptr<TBX::Assets::TBXAssetBundleAssetManager> assets;
+        if (withAssets) assets = std::make_unique<TBX::Assets::TBXAssetBundleAssetManager>();
+        f.screens->ShowLeaguesHubUI();
+        f.Run(0.5f);
+        f.Hub()->currentlyDisplayedElement->buttonClose->onClick.Invoke();
+        EXPECT_EQ(f.leagues->avatarRefreshes, withAssets ? 1 : 0);
+        f.Run(1.0f);
+        EXPECT_EQ(f.Hub(), nullptr);
+    }
+    ScreensFixture f;
+    f.screens->ShowLeaguesPromotedPopup(nullptr);
+    EXPECT_EQ(f.leagues->avatarRefreshes, 1);
 }
 
 TEST(LeaguesHub, TheBackKeyClosesTheHubAndAnOldHubDoesNotClearTheNewOne) {

@@ -71,6 +71,7 @@ public:
     void ResumeGame() override { ++gamesResumed; }
     bool ShouldShowMenuButtonOnLeaguesHubUI() const override { return showMenuButton; }
     void ShowPlayMenu() override { ++playMenusShown; }
+    void RefreshAllAvatars() override { ++avatarRefreshes; }
     // A champions tier with a weekly promotion zone of `promotionZonePlaces`
     // places (below 0: no such tier).
     bool IsInChampionsTierWithPromotionZone() const override { return promotionZonePlaces >= 0; }
@@ -86,6 +87,7 @@ public:
     int gamesResumed = 0;
     bool showMenuButton = false;
     int playMenusShown = 0;
+    int avatarRefreshes = 0;
     std::int32_t promotionZonePlaces = -1;
 
 private:

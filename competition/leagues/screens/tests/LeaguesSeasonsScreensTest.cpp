@@ -249,6 +249,31 @@ TEST_F(Seasons, TheAwardedBadgeFliesFromItsPopupIntoItsMonthOfTheCollection) {
     EXPECT_TRUE(other);
 }
 
+// A season badge still flying when the hub goes has nowhere to land: its
+// flight stops, its object goes and the screens forget it.
+TEST_F(Seasons, AFlyingSeasonBadgeGoesWithTheHub) {
+    screens->ShowLeaguesHubUI();
+    ScreensFixture::Run(0.5f);
+    auto& archives = seasons().archives();
+    *archives.GetArchiveForMonth(TBXLeaguesSeasonsMonth::MAR, 2026, true) =
+        Month(3, 4, 900, 1, 300);
+    const auto& march = *archives.GetArchiveForMonth(TBXLeaguesSeasonsMonth::MAR, 2026, false);
+    screens->ShowSeasonsBadgeAwardedPopup(march, 2026, true, nullptr);
+    auto* popup = Top<TBX::Leagues::TBXLeaguesSummaryBadgeController>();
+    ASSERT_NE(popup, nullptr);
+    Steps(10);
+    Click(popup->currentlyDisplayedElement->nextButton);
+    Steps(20);  // the popup has gone: the hub is on top again
+    ASSERT_NE(screens->leaguesAnimatedLeaguesBadge.Get(), nullptr);
+    ASSERT_TRUE(screens->leaguesAnimatedLeaguesBadge->isTransitioning());
+    Engine::Handle<Engine::Object> badge(&screens->leaguesAnimatedLeaguesBadge->GetObject());
+    Hub()->HandleCloseButtonClicked(true);
+    ScreensFixture::Run(1.0f);
+    EXPECT_EQ(Hub(), nullptr);
+    EXPECT_EQ(screens->leaguesAnimatedLeaguesBadge.Get(), nullptr);
+    EXPECT_EQ(badge.Get(), nullptr);
+}
+
 TEST_F(Seasons, TheStartEndPopupOfAMonthWithoutSeasonDataHidesItsCloseButton) {
     TBXLeaguesSeasonsMonthArchive month(TBXLeaguesSeasonsMonth::FEB);
     month.tierReached = 2;

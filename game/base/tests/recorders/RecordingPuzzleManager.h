@@ -27,6 +27,8 @@ public:
     bool ShouldShowPuzzlePieceVisuals() const override { return showVisuals; }
     bool CanAwardNewPieceNow() const override { return canAwardNow; }
     bool HasIncompletePuzzles() const override { return false; }
+    std::int32_t GetNumPuzzlesCompleted() const override { return 0; }
+    std::int32_t GetNumPiecesEarned() const override { return 0; }
     std::optional<PuzzleProgress> GetPuzzleProgress() const override { return progress; }
     bool IsInstallDayWithoutPiece() const override { return false; }
     void AttemptPuzzleRestoreFromUrl(const std::string&, const std::string&) override {}

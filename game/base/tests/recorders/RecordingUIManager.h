@@ -98,7 +98,8 @@ public:
     bool CanHideProgressionUIBetweenWinningSequences() const override { return true; }
     float GetQuickVictoryCardAnimationDelay() const override { return 1.0f; }
     std::shared_ptr<Common::KVTIWinningSequence> CreateExperienceVictorySequence(
-        std::uint32_t totalExp, bool bonusClip, bool hideUI) override {
+        std::uint32_t totalExp, bool bonusClip, bool hideUI,
+        const Common::KVTGameWonExpResult*) override {
         auto step = std::make_shared<Common::KVTTimedSequence>(
             Common::KVTWinningSequenceKind::VictoryExperience, 0.0f);
         step->valueA = static_cast<std::int32_t>(totalExp);
