@@ -23,8 +23,17 @@ TEST(DailySchedule, ResetHoursOfADay) {
         int hour, period;
         std::vector<std::int32_t> hours;
     };
-    const Case cases[] = {
-        {0, 24, {0}}, {6, 12, {6, 18}}, {5, 8, {5, 13, 21}}, {3, 0, {3}}, {20, 8, {4, 12, 20}}};
+    const Case cases[] = {{0, 24, {0}},
+                          {6, 12, {6, 18}},
+                          {5, 8, {5, 13, 21}},
+                          {3, 0, {3}},
+                          {20, 8, {4, 12, 20}},
+                          // Periods of a day or more give the first hour alone, however large.
+                          {12, 25, {12}},
+                          {4, 2147483640, {4}},
+                          {23, 2147483647, {23}},
+                          {0, 2147483647, {0}},
+                          {3, -2147483647 - 1, {3}}};
     for (const auto& c : cases)
         EXPECT_EQ(TBXDayEventSchedule(c.hour, c.period).GetDailyResetHours(), c.hours)
             << c.hour << "/" << c.period;
