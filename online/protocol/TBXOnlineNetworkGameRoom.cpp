@@ -1,5 +1,8 @@
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "online/protocol/TBXIOnlineNetworkAppAttachment.h"
@@ -176,7 +179,16 @@ void TBXOnlineNetworkGameRoom::Receive(const std::string& messageName,
         SendRejectionOfMessage(Reject::ERROR_CODE_INVALID_STATE, messageName, message.get(), true);
         return;
     }
-    if (isInactive_ && messageName != TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME &&
+    stateRejections_.erase(SenderOf(message.get()));
+    // While restoring, the service's requests for the host's answer still go
+    // on: the service waits for that answer, and dropping it would hold the
+    // game until the restore ends, again at every restore.
+    const bool serviceRequest =
+        messageName == TBXOnlineNetworkMessagePrepareGameIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessagePrepareRoundIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessageRequestNextTurnIn::MESSAGE_NAME;
+    if (isInactive_ && !serviceRequest &&
+        messageName != TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME &&
         messageName != TBXOnlineNetworkMessageUpdateStatusIn::MESSAGE_NAME) {
         return;
     }
@@ -223,11 +235,39 @@ void TBXOnlineNetworkGameRoom::SendRejectionOfMessage(int errorCode, const std::
     if (const auto* state = roomState()) reject->clientStatus = state->GenerateGameRoomStatus();
     SendMessageToRoom(reject);
     if (errorCode == Reject::ERROR_CODE_INVALID_STATE && !isInactive_) {
-        ++consecutiveStateRejections;
-        if (consecutiveStateRejections > MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC) {
-            consecutiveStateRejections = 0;
-            TryToRestoreActivityToGameRoom();
-        }
+        CountStateRejection(messageName, message);
+    }
+}
+
+int TBXOnlineNetworkGameRoom::SenderOf(const TBXOnlineNetworkMessageIn* message) {
+    const auto* moveMessage = dynamic_cast<const TBXOnlineNetworkMessageMoveIn*>(message);
+    if (!moveMessage || !moveMessage->move) return SERVICE_SENDER;
+    const int seat = moveMessage->move->playerIndex;
+    return seat >= 0 && seat < MAX_COUNTED_SEATS ? seat : UNKNOWN_SEAT_SENDER;
+}
+
+int TBXOnlineNetworkGameRoom::consecutiveStateRejections(int sender) const {
+    const auto it = stateRejections_.find(sender);
+    return it == stateRejections_.end() ? 0 : it->second.count;
+}
+
+// Counted per sender, so that one peer's stale messages do not add to
+// another's; a message rejected before is answered again but not counted,
+// so resending one old message cannot start restore after restore.
+void TBXOnlineNetworkGameRoom::CountStateRejection(const std::string& messageName,
+                                                   const TBXOnlineNetworkMessageIn* message) {
+    SenderRejections& sender = stateRejections_[SenderOf(message)];
+    if (message) {
+        const std::size_t print = std::hash<std::string>{}(
+            messageName + '\n' + TBXOnlineNetworkHandler::PrintMessage(message));
+        if (std::find(sender.rejected.begin(), sender.rejected.end(), print) !=
+            sender.rejected.end())
+            return;
+        if (sender.rejected.size() < MAX_REMEMBERED_REJECTIONS) sender.rejected.push_back(print);
+    }
+    if (++sender.count > MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC) {
+        sender.count = 0;
+        TryToRestoreActivityToGameRoom();
     }
 }
 
