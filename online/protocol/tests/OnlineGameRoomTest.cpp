@@ -318,15 +318,15 @@ TEST(OnlineGameRoom, AResumedAppReconnectsOnceWhateverTheCode) {
 
 TEST(OnlineGameRoom, AReconnectionRegistersEveryHandlerAgainButCallsEachOnce) {
     ClientFixture client;
-    StartGameAndRound(client, 0, 0, {1});
+    StartGameAndRound(client, 0, 1, {});
     client.room->Close(1006);
     ASSERT_EQ(client.room->reconnections.size(), 1u);
     // Messages during the reconnection are ignored.
     client.room->connected = true;
-    // An emote of the other person at seat 2.
+    // An emote of the other person, the host at seat 1.
     const auto emote = [] {
         auto message = std::make_shared<TBXOnlineNetworkMessageEmoteIn>();
-        message->playerIndex = 2;
+        message->playerIndex = 1;
         return message;
     };
     client.room->Deliver(emote());
