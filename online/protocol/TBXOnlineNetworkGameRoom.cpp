@@ -180,6 +180,12 @@ void TBXOnlineNetworkGameRoom::Receive(const std::string& messageName,
         return;
     }
     stateRejections_.erase(SenderOf(message.get()));
+    // The seat is back in the game: the join, or the rejoin, completed.
+    if (messageName == TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessageUpdateStatusIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessageStartGameIn::MESSAGE_NAME) {
+        dropsWithoutAJoin_ = 0;
+    }
     // While restoring, the service's requests for the host's answer still go
     // on: the service waits for that answer, and dropping it would hold the
     // game until the restore ends, again at every restore.
@@ -331,6 +337,7 @@ void TBXOnlineNetworkGameRoom::StartInactivityTimer(float milliseconds) {
 void TBXOnlineNetworkGameRoom::StopTimers() {
     StopOnlineCountdown(identifyInactivityTimer_);
     StopOnlineCountdown(restoreInactivityTimer_);
+    StopOnlineCountdown(reconnectionDelayTimer_);
 }
 
 void TBXOnlineNetworkGameRoom::StopInactivityScreen() {
@@ -395,11 +402,38 @@ void TBXOnlineNetworkGameRoom::OnRoomLeft(int closeCode) {
     if (closeCode == static_cast<int>(TBXOnlineNetworkHandler::WSCloseCode::Abnormal) ||
         tryReconnectionOnceRegardlessOfCloseCodeType) {
         tryReconnectionOnceRegardlessOfCloseCodeType = false;
-        TryReconnectToGameRoom();
+        ReconnectAfterDrop();
         return;
     }
     StopTimers();
     ForfeitOnlineGameAndShowSessionEndedPopup("Left-" + std::to_string(closeCode));
+}
+
+// A service that drops every connection it takes (a protocol violation
+// right after each join) would otherwise be reconnected to without end, as
+// fast as the network allows.
+void TBXOnlineNetworkGameRoom::ReconnectAfterDrop() {
+    ++dropsWithoutAJoin_;
+    if (dropsWithoutAJoin_ > MAX_RECONNECTIONS_WITHOUT_A_JOIN) {
+        dropsWithoutAJoin_ = 0;
+        StopTimers();
+        HandleTryAgainPopupCompletion(false, false, [this] { TryReconnectToGameRoom(); });
+        return;
+    }
+    if (dropsWithoutAJoin_ == 1) {
+        TryReconnectToGameRoom();
+        return;
+    }
+    float delay = FIRST_RECONNECTION_DELAY_SECONDS;
+    for (int n = 2; n < dropsWithoutAJoin_ && delay < LONGEST_RECONNECTION_DELAY_SECONDS; ++n)
+        delay *= 2.0f;
+    delay = std::min(delay, LONGEST_RECONNECTION_DELAY_SECONDS);
+    Log("GAME-SERVER: reconnecting in " + std::to_string(static_cast<int>(delay)) + " s");
+    StopOnlineCountdown(reconnectionDelayTimer_);
+    reconnectionDelayTimer_ = StartOnlineCountdown(delay, [this] {
+        reconnectionDelayTimer_.reset();
+        TryReconnectToGameRoom();
+    });
 }
 
 void TBXOnlineNetworkGameRoom::OnRoomError(int code, const std::string& text) {

@@ -47,6 +47,13 @@ public:
     static constexpr int SERVICE_SENDER = -1;
     static constexpr int UNKNOWN_SEAT_SENDER = -2;
     static constexpr int MAX_COUNTED_SEATS = 8;
+    // Drops in a row with no join completed between them: the first
+    // reconnects at once, each further one waits twice as long as the one
+    // before (from the first delay up to the longest), and the one past the
+    // last try offers the reconnect popup instead.
+    static constexpr int MAX_RECONNECTIONS_WITHOUT_A_JOIN = 5;
+    static constexpr float FIRST_RECONNECTION_DELAY_SECONDS = 1.0f;
+    static constexpr float LONGEST_RECONNECTION_DELAY_SECONDS = 16.0f;
     // The rejected messages of one sender remembered to tell a repeat.
     static constexpr std::size_t MAX_REMEMBERED_REJECTIONS = 16;
 
@@ -115,6 +122,10 @@ public:
     const std::shared_ptr<KVT::Timer::KVTCountdownTimer>& restoreInactivityTimer() const {
         return restoreInactivityTimer_;
     }
+    // The wait before a repeated reconnection.
+    const std::shared_ptr<KVT::Timer::KVTCountdownTimer>& reconnectionDelayTimer() const {
+        return reconnectionDelayTimer_;
+    }
 
 protected:
     // --- Called by the transport ----------------------------------------
@@ -154,6 +165,7 @@ private:
     void HandleTryAgainPopupCompletion(bool success, bool cancelled,
                                        std::function<void()> onTryAgain);
     void SendRequestStatus(bool alwaysSendState, int code);
+    void ReconnectAfterDrop();
     void CountStateRejection(const std::string& messageName,
                              const TBXOnlineNetworkMessageIn* message);
 
@@ -166,6 +178,8 @@ private:
     bool isReconnecting_ = false;
     bool isInactive_ = false;
     int currentPingsWithoutActivity_ = 0;
+    int dropsWithoutAJoin_ = 0;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> reconnectionDelayTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> identifyInactivityTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> restoreInactivityTimer_;
     std::vector<CallbackEntry> messageInCallbackMap_;

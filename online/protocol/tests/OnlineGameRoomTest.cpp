@@ -341,6 +341,38 @@ TEST(OnlineGameRoom, AReconnectionRegistersEveryHandlerAgainButCallsEachOnce) {
     EXPECT_EQ(client.attachment.Count("ReceiveEmoteRequest"), 1);
 }
 
+TEST(OnlineGameRoom, RepeatedDropsWithoutAJoinWaitLongerAndAStatusEndsTheWaits) {
+    ClientFixture client;
+    StartGameAndRound(client, 0, 1, {});
+    const auto dropAndRejoin = [&] {
+        const std::size_t asked = client.room->reconnections.size();
+        client.room->Close(1006);
+        for (int frame = 0; frame < 100 && client.room->reconnections.size() == asked; ++frame) {
+            client.Frame(0.5f);
+        }
+        const std::int64_t waited = ClientFixture::now;
+        client.room->connected = true;
+        client.room->reconnections.back()(false, false);
+        return waited;
+    };
+    // The first drop reconnects at once, the next ones wait 1 and 2 seconds.
+    const std::int64_t t0 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin(), t0);
+    const std::int64_t t1 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin() - t1, 1000);
+    const std::int64_t t2 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin() - t2, 2000);
+
+    // The service's status of the seat completes the rejoin: the next drop
+    // reconnects at once again.
+    auto status = std::make_shared<TBXOnlineNetworkMessageUpdateStatusIn>();
+    status->playerIndex = 0;
+    status->hostIndex = 1;
+    client.room->Deliver(status);
+    const std::int64_t t3 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin(), t3);
+}
+
 TEST(OnlineGameRoom, AFailedReconnectionOffersTheTryAgainPopupAndACancelledOneEndsTheGame) {
     {
         ClientFixture client;

@@ -261,4 +261,30 @@ TEST(OnlineRealtimeHostilePeer, AGuestReplayingAnOldMoveCannotFreezeTheGame) {
     EXPECT_TRUE(room.host.attachment.forfeits.empty());
 }
 
+TEST(OnlineRealtimeHostilePeer, AServiceDroppingEveryJoinIsRetriedWithGrowingWaitsThenThePopup) {
+    MainLoop loop;
+    OnlineTestRoomService::Settings settings;
+    settings.badUtf8AfterJoin = true;
+    OnlineTestRoomService service(settings, &TestClock::Read);
+    RealtimeClient client(loop.events, 3, "p");
+    loop.clients = {&client};
+    const std::int64_t start = TestClock::now;
+    client.room->JoinRoom(client.Ticket(service), 3);
+    constexpr std::size_t tries = TBXOnlineNetworkGameRoom::MAX_RECONNECTIONS_WITHOUT_A_JOIN;
+    ASSERT_TRUE(loop.RunUntil([&] {
+        return client.attachment.reconnectPopupShown ||
+               service.ReconnectRequests().size() > 10 * tries;
+    })) << "reconnections: "
+        << service.ReconnectRequests().size();
+    EXPECT_TRUE(client.attachment.reconnectPopupShown);
+    EXPECT_EQ(service.ReconnectRequests().size(), tries);
+    // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
+    EXPECT_GE(TestClock::now - start, 15'000);
+    EXPECT_TRUE(client.attachment.forfeits.empty());
+
+    // While the popup waits for the person, nothing more is tried.
+    loop.RunUntil([] { return false; }, 100);
+    EXPECT_EQ(service.ReconnectRequests().size(), tries);
+}
+
 }  // namespace
