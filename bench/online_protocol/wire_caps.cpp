@@ -1,7 +1,8 @@
 // Decoding the largest bodies the wire accepts, one at each cap, into a
 // "generic" message (whose body is kept whole): the longest bytes, the most
 // values as lists of nils, the most values as small maps (a key and an
-// allocation each), the widest map and the deepest nesting. And refusing the
+// allocation each), the widest map (also with keys chosen to share a hash
+// bucket) and the deepest nesting. And refusing the
 // body that once stalled a frame for seconds: 65,535 keys in 437 KB.
 // Goal: every accepted body under 5 ms. And the whole of a client's
 // handling of the longest body, decoding, checks and both log lines, as the
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "online/protocol/TBXOnlineNetworkWire.h"
+#include "online/protocol/tests/OneBucketKeys.h"
 #include "online/protocol/tests/OnlineProtocolTestGame.h"
 #include "online/protocol/tests/OnlineRoomTestKit.h"
 
@@ -104,6 +106,14 @@ void BM_DeepestNesting(benchmark::State& s) {
     Decode(s, Deepest(), true);
 }
 BENCHMARK(BM_DeepestNesting)->Unit(benchmark::kMillisecond);
+
+// The widest map with keys chosen to share one bucket of a standard hash map.
+void BM_WidestMapOfOneBucketKeys(benchmark::State& s) {
+    TBXOnlineJson inner = TBXOnlineJson::object();
+    for (const auto& key : OneBucketKeys(Limits::kMaxEntries)) inner[key] = 1;
+    Decode(s, EncodeBody({{"messageBody", inner}}), true);
+}
+BENCHMARK(BM_WidestMapOfOneBucketKeys)->Unit(benchmark::kMillisecond);
 
 void BM_RefusedMapOf65535Keys(benchmark::State& s) {
     Decode(s, WidestMap(65535), false);

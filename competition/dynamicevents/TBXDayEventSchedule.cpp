@@ -23,10 +23,12 @@ void TBXDayEventSchedule::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
 
 std::vector<std::int32_t> TBXDayEventSchedule::GetDailyResetHours() const {
     if (resetPeriodInHours < 1) return {dailyResetHour};
+    // Counted in 64 bits: a stored period near the top of the int range
+    // would overflow the step and wrap round into the day again.
     std::vector<std::int32_t> hours;
-    for (std::int32_t hour = dailyResetHour % resetPeriodInHours; hour < 24;
+    for (std::int64_t hour = dailyResetHour % resetPeriodInHours; hour < 24;
          hour += resetPeriodInHours)
-        hours.push_back(hour);
+        hours.push_back(static_cast<std::int32_t>(hour));
     if (hours.empty()) hours.push_back(dailyResetHour);
     return hours;
 }

@@ -71,6 +71,21 @@ void CopyEntries(const KVT::Common::KVTDictionaryStorage& scratch,
     }
 }
 
+// The entries stored under the prefix (relative to the reader's current
+// prefix), with the prefix cut off. Only a dictionary store can list its keys;
+// another reader gives none.
+KVT::Common::KVTDictionaryStorage KeysUnder(const KVT::Common::KVTIStorageReader& reader,
+                                            const std::string& prefix) {
+    KVT::Common::KVTDictionaryStorage keys;
+    const auto* store = dynamic_cast<const KVT::Common::KVTDictionaryStorage*>(&reader);
+    if (store == nullptr) return keys;
+    const std::string full = store->GetKeyWithCurrPrefix(prefix);
+    for (const auto& entry : store->GetDictionary())
+        if (entry.key.size() > full.size() && entry.key.compare(0, full.size(), full) == 0)
+            keys.SetValue(std::string_view(entry.key).substr(full.size()), entry.value);
+    return keys;
+}
+
 // Keeps a key prefix on a reader for one scope, also when the scope throws.
 class ReaderPrefix {
 public:
@@ -178,23 +193,44 @@ void TBXDynamicEventCollectionManager::DoUpdate(KVT::Common::KVTTimeVals timeVal
 }
 
 void TBXDynamicEventCollectionManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    for (const auto& manager : eventManagers)
-        Guarded("LoadMyData", *manager,
-                [&] { reader.LoadMyDataWithPrefix(*manager, PrefixFor(*manager)); });
+    for (const auto& manager : eventManagers) {
+        const std::string prefix = PrefixFor(*manager);
+        StoredKind& stored = storedKinds_[prefix];
+        stored.keys = KeysUnder(reader, prefix);
+        try {
+            reader.LoadMyDataWithPrefix(*manager, prefix);
+            stored.loadFailed = false;
+        } catch (const std::exception& e) {
+            // Until it loads again, the kind's saves write what was stored,
+            // so its events are not replaced by the empty state it was left in.
+            stored.loadFailed = true;
+            KVTLogger::LogException("DynamicEventLoadFailed",
+                                    manager->GetEventTypeId() + ": stored data is kept", &e);
+        }
+    }
 }
 
-// A manager that fails to save ends the save: its exception goes to the
-// caller, which then writes nothing, so the kind's stored data stays as it
-// was instead of being replaced by a store without it. Each manager writes
-// into a scratch store first, so a failure leaves the writer without its
-// half and without a prefix.
+// Each kind writes into a scratch store first, so a failure leaves no half of
+// it behind. A kind whose save fails, or whose stored data could not be
+// loaded, writes its last stored keys forward unchanged; every other kind and
+// every other manager of the save chain still saves.
 void TBXDynamicEventCollectionManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     for (const auto& manager : eventManagers) {
-        KVT::Common::KVTDictionaryStorage scratch;
-        manager->SaveMyData(scratch);
         const std::string prefix = PrefixFor(*manager);
+        StoredKind& stored = storedKinds_[prefix];
+        if (!stored.loadFailed) {
+            KVT::Common::KVTDictionaryStorage scratch;
+            try {
+                manager->SaveMyData(scratch);
+                stored.keys = std::move(scratch);
+            } catch (const std::exception& e) {
+                KVTLogger::LogException("DynamicEventSaveFailed",
+                                        manager->GetEventTypeId() + ": last stored data is kept",
+                                        &e);
+            }
+        }
         writer.AddKeyPrefix(prefix);
-        CopyEntries(scratch, writer);
+        CopyEntries(stored.keys, writer);
         writer.RemoveKeyPrefix(prefix);
     }
 }

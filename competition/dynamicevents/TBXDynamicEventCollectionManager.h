@@ -17,6 +17,7 @@
 #include "competition/dynamicevents/TBXIDynamicEventWidgetTracker.h"
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/services/KVTINotificationProvider.h"
 #include "meta/achievements/TBXIGoalEventObjectives.h"
@@ -65,7 +66,9 @@ public:
     void DoFirstUpdate() override;
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
     // Every manager under its prefix; one manager's failure is logged and the
-    // others still load, save or merge. A manager whose save fails writes nothing.
+    // others still load, save or merge. A kind whose save fails, or whose
+    // stored data failed to load (until it loads again), writes its last
+    // stored keys forward unchanged.
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void SaveFreeToGallionCloudData(KVT::Common::KVTIStorageWriter& writer) override {
@@ -163,6 +166,13 @@ private:
     std::unique_ptr<TBXIDynamicEventWidgetTracker> eventWidgetTracker;
     std::vector<ManagerPtr> eventManagers;
     std::vector<TBXIDynamicEventWidgetTracker*> activeWidgetTrackers;
+    // What each kind last stored, by its key prefix: read at the load and
+    // replaced by every save of the kind that succeeds.
+    struct StoredKind {
+        KVT::Common::KVTDictionaryStorage keys;
+        bool loadFailed = false;
+    };
+    std::map<std::string, StoredKind> storedKinds_;
 };
 
 }  // namespace TBX::DynamicEvent

@@ -33,11 +33,13 @@ TBXDynamicEventDailyResetSchedule::GetRelevantResetTimes(DateTime now) const {
     const auto composite =
         GetCompositeDailyResetHours(scheduleChangeHandoffDate.Hour(), oldSchedule, currentSchedule);
     const DateTime handoff = scheduleChangeHandoffDate;
-    // The days are told apart by their day-of-month numbers only.
-    const int day = now.Day();
-    if (day == handoff.AddDays(-1).Day()) return {old, old, composite};
-    if (day == handoff.Day()) return {old, composite, current};
-    if (day == handoff.AddDays(1).Day()) return {composite, current, current};
+    // Whole calendar dates are compared: a hand-off months or years away
+    // leaves every day of this month on the hours in force.
+    const std::int64_t daysFromHandoff =
+        (now.Date().Ticks() - handoff.Date().Ticks()) / KVT::System::TimeSpan::TicksPerDay;
+    if (daysFromHandoff == -1) return {old, old, composite};
+    if (daysFromHandoff == 0) return {old, composite, current};
+    if (daysFromHandoff == 1) return {composite, current, current};
     if (now < handoff) return {old, old, old};
     return {current, current, current};
 }

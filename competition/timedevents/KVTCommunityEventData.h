@@ -14,6 +14,7 @@
 #include "competition/timedevents/KVTCommunityEventDefinition.h"
 #include "competition/timedevents/KVTCommunityEventServer.h"
 #include "competition/timedevents/KVTTimedEventData.h"
+#include "foundations/core/KVTAliveToken.h"
 
 namespace KVT::TimedEvents {
 
@@ -46,6 +47,9 @@ public:
     std::vector<bool> hasShownPlayfieldMessage_TierUnlocked;
     bool hasShownPlayfieldMessage_Expiring = false;
     KVTCommunityEventServerData serverData;
+    // Expires with this event: a server reply asked for it tells by this,
+    // not by the address, whether its event is still there.
+    Common::KVTAliveToken alive;
     // (threshold, ranking figure), figures descending.
     std::vector<std::pair<float, std::int32_t>> helperRankingTierThresholds;
 

@@ -163,19 +163,22 @@ void KVTCommunityEventServerManager::AttemptServerRequest(RequestType type,
     // gone: it then does nothing.
     Common::KVTNetworkingManager::ExecuteAsyncRESTRequest(
         Common::KVTRESTMethod::GET, configuration.baseURL, configuration.requestUrl,
-        alive_.Guard(
-            [this, type, update, event, statId, callback](const Common::KVTRESTResponse& response) {
-                if (update) isUpdateValuesRequestActive = false;
-                ParseResponse(
-                    type, response,
-                    [this, event, statId, callback](std::optional<std::string> error,
-                                                    std::optional<ServerResponseContent> reply) {
-                        bool result = false;
-                        if (reply && !error && event == getActiveEvent_())
-                            result = UpdateCachedServerValues(*reply, *event, statId);
-                        if (callback) callback(result);
-                    });
-            }),
+        alive_.Guard([this, type, update, event, eventAlive = event->alive.Watch(), statId,
+                      callback](const Common::KVTRESTResponse& response) {
+            if (update) isUpdateValuesRequestActive = false;
+            ParseResponse(
+                type, response,
+                [this, event, eventAlive, statId, callback](
+                    std::optional<std::string> error, std::optional<ServerResponseContent> reply) {
+                    // The event asked for, still alive and still the active one;
+                    // another event made where it was is not it.
+                    const bool sameEvent = !eventAlive.expired() && event == getActiveEvent_();
+                    bool result = false;
+                    if (reply && !error && sameEvent)
+                        result = UpdateCachedServerValues(*reply, *event, statId);
+                    if (callback) callback(result);
+                });
+        }),
         *parameters, configuration.timeOutSeconds);
 }
 

@@ -12,6 +12,7 @@
 #include "foundations/core/KVTICloudSaveable.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTStoredDate.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
@@ -235,9 +236,11 @@ void KVTEventsHubManager::DoUpdate(Common::KVTTimeVals timeVals) {
 }
 
 void KVTEventsHubManager::LoadMyData(Common::KVTIStorageReader& reader) {
-    installDate_ = reader.GetDateTime(SUPPRESS_FEATURES_INSTALL_DATE_KEY, KVTDateTime::Now());
-    suppressFeaturesDate_ = reader.GetDateTime(
-        SUPPRESS_FEATURES_DATE_KEY, installDate_.AddDays(defaultFirebaseEventsSuppressionDays()));
+    installDate_ =
+        Common::ReadStoredDate(reader, SUPPRESS_FEATURES_INSTALL_DATE_KEY, KVTDateTime::Now());
+    suppressFeaturesDate_ =
+        Common::ReadStoredDate(reader, SUPPRESS_FEATURES_DATE_KEY,
+                               installDate_.AddDays(defaultFirebaseEventsSuppressionDays()));
     hasEventEverBeenAttempted_ = reader.GetBool(HAS_EVENT_EVER_BEEN_ATTEMPTED_KEY, false);
 }
 
@@ -261,10 +264,10 @@ void KVTEventsHubManager::SaveFreeToGallionCloudData(Common::KVTIStorageWriter& 
 void KVTEventsHubManager::MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
                                                 Common::KVTIStorageReader& prevDataFromCloud) {
     const DateTime cloudInstall =
-        newDataFromCloud.GetDateTime(SUPPRESS_FEATURES_INSTALL_DATE_KEY, installDate_);
+        Common::ReadStoredDate(newDataFromCloud, SUPPRESS_FEATURES_INSTALL_DATE_KEY, installDate_);
     if (cloudInstall < installDate_) installDate_ = cloudInstall;
     const DateTime cloudEnd =
-        newDataFromCloud.GetDateTime(SUPPRESS_FEATURES_DATE_KEY, suppressFeaturesDate_);
+        Common::ReadStoredDate(newDataFromCloud, SUPPRESS_FEATURES_DATE_KEY, suppressFeaturesDate_);
     if (cloudEnd < suppressFeaturesDate_) suppressFeaturesDate_ = cloudEnd;
     hasEventEverBeenAttempted_ = hasEventEverBeenAttempted_ ||
                                  newDataFromCloud.GetBool(HAS_EVENT_EVER_BEEN_ATTEMPTED_KEY, false);

@@ -81,8 +81,8 @@ public:
     static constexpr std::int32_t DEFAULT_CONFIG_BLOCKER_DURATION = 12;
     static constexpr std::int32_t MIN_BLOCKER_DURATION = 1;
     static constexpr std::int32_t MAX_BLOCKER_DURATION = 48;
-    static constexpr std::int32_t MIN_SAGA_MAP_NUM_NODES = 1;
-    static constexpr std::int32_t MAX_SAGA_MAP_NUM_NODES = 150;
+    static constexpr std::int32_t MIN_SAGA_MAP_NUM_NODES = TRAVEL_MIN_MAP_NODES;
+    static constexpr std::int32_t MAX_SAGA_MAP_NUM_NODES = TRAVEL_MAX_MAP_NODES;
     static constexpr const char* CONFIG_BLOCKER_DURATION_KEY =
         "travel_saga_map_blocker_duration_hours";
     static constexpr const char* CONFIG_ENDING_SOON_POPUP_TIMER_KEY =

@@ -78,7 +78,7 @@ public:
         Base::LoadMyData(reader);
         numberOfNodes = Common::StoredClamp(
             NUMBER_OF_NODES_KEY, reader.GetInt(NUMBER_OF_NODES_KEY, defaults_.numberOfNodes), 1,
-            MAX_STORED_NUMBER_OF_NODES);
+            MaxStoredNumberOfNodes());
         this->eventProgress =
             Common::StoredClamp(Base::EVENT_PROGRESS_KEY, this->eventProgress, 0, numberOfNodes);
         const std::string levels =
@@ -122,6 +122,8 @@ protected:
     virtual std::vector<std::int32_t> ParseStoredLevels(std::string_view text) const {
         return FormatListOfLevelsFromString(text, ',');
     }
+    // The most levels a stored event of the kind may have.
+    virtual std::int32_t MaxStoredNumberOfNodes() const { return MAX_STORED_NUMBER_OF_NODES; }
     // A kind whose new events start without badge levels.
     void ClearBadgeLevels() { badgeLevels_.clear(); }
 

@@ -1,5 +1,8 @@
 #include "online/protocol/TBXOnlineNetworkGameRoom.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "online/protocol/TBXIOnlineNetworkAppAttachment.h"
@@ -176,7 +179,22 @@ void TBXOnlineNetworkGameRoom::Receive(const std::string& messageName,
         SendRejectionOfMessage(Reject::ERROR_CODE_INVALID_STATE, messageName, message.get(), true);
         return;
     }
-    if (isInactive_ && messageName != TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME &&
+    stateRejections_.erase(SenderOf(message.get()));
+    // The seat is back in the game: the join, or the rejoin, completed.
+    if (messageName == TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessageUpdateStatusIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessageStartGameIn::MESSAGE_NAME) {
+        dropsWithoutAJoin_ = 0;
+    }
+    // While restoring, the service's requests for the host's answer still go
+    // on: the service waits for that answer, and dropping it would hold the
+    // game until the restore ends, again at every restore.
+    const bool serviceRequest =
+        messageName == TBXOnlineNetworkMessagePrepareGameIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessagePrepareRoundIn::MESSAGE_NAME ||
+        messageName == TBXOnlineNetworkMessageRequestNextTurnIn::MESSAGE_NAME;
+    if (isInactive_ && !serviceRequest &&
+        messageName != TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME &&
         messageName != TBXOnlineNetworkMessageUpdateStatusIn::MESSAGE_NAME) {
         return;
     }
@@ -223,11 +241,39 @@ void TBXOnlineNetworkGameRoom::SendRejectionOfMessage(int errorCode, const std::
     if (const auto* state = roomState()) reject->clientStatus = state->GenerateGameRoomStatus();
     SendMessageToRoom(reject);
     if (errorCode == Reject::ERROR_CODE_INVALID_STATE && !isInactive_) {
-        ++consecutiveStateRejections;
-        if (consecutiveStateRejections > MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC) {
-            consecutiveStateRejections = 0;
-            TryToRestoreActivityToGameRoom();
-        }
+        CountStateRejection(messageName, message);
+    }
+}
+
+int TBXOnlineNetworkGameRoom::SenderOf(const TBXOnlineNetworkMessageIn* message) {
+    const auto* moveMessage = dynamic_cast<const TBXOnlineNetworkMessageMoveIn*>(message);
+    if (!moveMessage || !moveMessage->move) return SERVICE_SENDER;
+    const int seat = moveMessage->move->playerIndex;
+    return seat >= 0 && seat < MAX_COUNTED_SEATS ? seat : UNKNOWN_SEAT_SENDER;
+}
+
+int TBXOnlineNetworkGameRoom::consecutiveStateRejections(int sender) const {
+    const auto it = stateRejections_.find(sender);
+    return it == stateRejections_.end() ? 0 : it->second.count;
+}
+
+// Counted per sender, so that one peer's stale messages do not add to
+// another's; a message rejected before is answered again but not counted,
+// so resending one old message cannot start restore after restore.
+void TBXOnlineNetworkGameRoom::CountStateRejection(const std::string& messageName,
+                                                   const TBXOnlineNetworkMessageIn* message) {
+    SenderRejections& sender = stateRejections_[SenderOf(message)];
+    if (message) {
+        const std::size_t print = std::hash<std::string>{}(
+            messageName + '\n' + TBXOnlineNetworkHandler::PrintMessage(message));
+        if (std::find(sender.rejected.begin(), sender.rejected.end(), print) !=
+            sender.rejected.end())
+            return;
+        if (sender.rejected.size() < MAX_REMEMBERED_REJECTIONS) sender.rejected.push_back(print);
+    }
+    if (++sender.count > MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC) {
+        sender.count = 0;
+        TryToRestoreActivityToGameRoom();
     }
 }
 
@@ -291,6 +337,7 @@ void TBXOnlineNetworkGameRoom::StartInactivityTimer(float milliseconds) {
 void TBXOnlineNetworkGameRoom::StopTimers() {
     StopOnlineCountdown(identifyInactivityTimer_);
     StopOnlineCountdown(restoreInactivityTimer_);
+    StopOnlineCountdown(reconnectionDelayTimer_);
 }
 
 void TBXOnlineNetworkGameRoom::StopInactivityScreen() {
@@ -355,11 +402,38 @@ void TBXOnlineNetworkGameRoom::OnRoomLeft(int closeCode) {
     if (closeCode == static_cast<int>(TBXOnlineNetworkHandler::WSCloseCode::Abnormal) ||
         tryReconnectionOnceRegardlessOfCloseCodeType) {
         tryReconnectionOnceRegardlessOfCloseCodeType = false;
-        TryReconnectToGameRoom();
+        ReconnectAfterDrop();
         return;
     }
     StopTimers();
     ForfeitOnlineGameAndShowSessionEndedPopup("Left-" + std::to_string(closeCode));
+}
+
+// A service that drops every connection it takes (a protocol violation
+// right after each join) would otherwise be reconnected to without end, as
+// fast as the network allows.
+void TBXOnlineNetworkGameRoom::ReconnectAfterDrop() {
+    ++dropsWithoutAJoin_;
+    if (dropsWithoutAJoin_ > MAX_RECONNECTIONS_WITHOUT_A_JOIN) {
+        dropsWithoutAJoin_ = 0;
+        StopTimers();
+        HandleTryAgainPopupCompletion(false, false, [this] { TryReconnectToGameRoom(); });
+        return;
+    }
+    if (dropsWithoutAJoin_ == 1) {
+        TryReconnectToGameRoom();
+        return;
+    }
+    float delay = FIRST_RECONNECTION_DELAY_SECONDS;
+    for (int n = 2; n < dropsWithoutAJoin_ && delay < LONGEST_RECONNECTION_DELAY_SECONDS; ++n)
+        delay *= 2.0f;
+    delay = std::min(delay, LONGEST_RECONNECTION_DELAY_SECONDS);
+    Log("GAME-SERVER: reconnecting in " + std::to_string(static_cast<int>(delay)) + " s");
+    StopOnlineCountdown(reconnectionDelayTimer_);
+    reconnectionDelayTimer_ = StartOnlineCountdown(delay, [this] {
+        reconnectionDelayTimer_.reset();
+        TryReconnectToGameRoom();
+    });
 }
 
 void TBXOnlineNetworkGameRoom::OnRoomError(int code, const std::string& text) {

@@ -7,7 +7,9 @@
 // service and asks it for the whole state, reconnects after an abnormal
 // close, and offers the user a try-again popup or ends the session. A
 // transport subclass binds it to a concrete room client.
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -39,6 +41,21 @@ public:
     static constexpr int DEFAULT_TIMEOUT_INACTIVITY_RESTORE_TIMER_MS = 5000;
     static constexpr int MAX_PINGS_WITHOUT_ACTIVITY = 3;
     static constexpr int MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC = 2;
+    // Whom an invalid-state rejection is counted for: a relayed move's seat
+    // (seats from 0 below MAX_COUNTED_SEATS each on their own, any other
+    // named seat as one), or the service for every other message.
+    static constexpr int SERVICE_SENDER = -1;
+    static constexpr int UNKNOWN_SEAT_SENDER = -2;
+    static constexpr int MAX_COUNTED_SEATS = 8;
+    // Drops in a row with no join completed between them: the first
+    // reconnects at once, each further one waits twice as long as the one
+    // before (from the first delay up to the longest), and the one past the
+    // last try offers the reconnect popup instead.
+    static constexpr int MAX_RECONNECTIONS_WITHOUT_A_JOIN = 5;
+    static constexpr float FIRST_RECONNECTION_DELAY_SECONDS = 1.0f;
+    static constexpr float LONGEST_RECONNECTION_DELAY_SECONDS = 16.0f;
+    // The rejected messages of one sender remembered to tell a repeat.
+    static constexpr std::size_t MAX_REMEMBERED_REJECTIONS = 16;
 
     TBXOnlineNetworkGameRoom();
     virtual ~TBXOnlineNetworkGameRoom();
@@ -105,6 +122,10 @@ public:
     const std::shared_ptr<KVT::Timer::KVTCountdownTimer>& restoreInactivityTimer() const {
         return restoreInactivityTimer_;
     }
+    // The wait before a repeated reconnection.
+    const std::shared_ptr<KVT::Timer::KVTCountdownTimer>& reconnectionDelayTimer() const {
+        return reconnectionDelayTimer_;
+    }
 
 protected:
     // --- Called by the transport ----------------------------------------
@@ -114,7 +135,11 @@ protected:
     void OnRoomError(int code, const std::string& text);
 
     bool blockRegisteringCallbacks = false;
-    int consecutiveStateRejections = 0;
+    // Invalid-state rejections of the sender since its last accepted message
+    // or the restore they started; a repeat of a rejected message is not
+    // counted again.
+    int consecutiveStateRejections(int sender = SERVICE_SENDER) const;
+    static int SenderOf(const TBXOnlineNetworkMessageIn* message);
 
     TBXOnlineNetworkGameRunner* runner() const;
     TBXOnlineNetworkGameRoomState* roomState() const;
@@ -140,13 +165,25 @@ private:
     void HandleTryAgainPopupCompletion(bool success, bool cancelled,
                                        std::function<void()> onTryAgain);
     void SendRequestStatus(bool alwaysSendState, int code);
+    void ReconnectAfterDrop();
+    void CountStateRejection(const std::string& messageName,
+                             const TBXOnlineNetworkMessageIn* message);
+
+    struct SenderRejections {
+        int count = 0;
+        // Hashes of the name and printed form of each rejected message.
+        std::vector<std::size_t> rejected;
+    };
 
     bool isReconnecting_ = false;
     bool isInactive_ = false;
     int currentPingsWithoutActivity_ = 0;
+    int dropsWithoutAJoin_ = 0;
+    std::shared_ptr<KVT::Timer::KVTCountdownTimer> reconnectionDelayTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> identifyInactivityTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> restoreInactivityTimer_;
     std::vector<CallbackEntry> messageInCallbackMap_;
+    std::map<int, SenderRejections> stateRejections_;
 };
 
 template <class T>

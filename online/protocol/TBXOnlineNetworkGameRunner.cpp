@@ -441,8 +441,17 @@ void TBXOnlineNetworkGameRunner::QueueReceivedInput(const std::shared_ptr<TBXIMo
 void TBXOnlineNetworkGameRunner::OnSendMove(
     const std::shared_ptr<TBXOnlineNetworkMessageSendMoveIn>& message) {
     auto& requests = serverState_->requests();
-    requests.DeleteAutomatedTimer();
     const auto& move = message->move;
+    // The seats this client plays (its own, and on the host its bots) move
+    // only from here: a relayed move for one of them is another peer's,
+    // unless it is this client's own pending move coming back.
+    const bool ownPendingMove =
+        requests.pendingMoveSent && requests.pendingMoveSent->EqualsValue(move.get());
+    if (IsControllingGivenServerIndex(move->playerIndex) && !ownPendingMove) {
+        LogWarning("GAMESERVER: Ignored send message for a seat this client plays.");
+        return;
+    }
+    requests.DeleteAutomatedTimer();
     auto* round = CurrentRound();
     if (requests.pendingMoveSent) {
         if (!requests.pendingMoveSent->EqualsValue(move.get())) {
@@ -777,8 +786,16 @@ void TBXOnlineNetworkGameRunner::OnTerminate(
     }
 }
 
+// An emote comes from another peer: one naming a seat this client plays,
+// or a seat that is not at the table, is not that peer's and is dropped.
 void TBXOnlineNetworkGameRunner::OnEmote(
     const std::shared_ptr<TBXOnlineNetworkMessageEmoteIn>& message) {
+    const int seat = message->playerIndex;
+    const auto& players = serverState_->serverPlayers;
+    if (IsControllingGivenServerIndex(seat) || !players || !players->count(seat)) {
+        LogWarning("GAMESERVER: Ignored emote naming seat " + std::to_string(seat) + ".");
+        return;
+    }
     if (auto* a = appAttachment()) a->ReceiveEmoteRequest(*message);
 }
 

@@ -1,7 +1,8 @@
 #include "online/protocol/TBXOnlineNetworkWire.h"
 
+#include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 #include <msgpack.hpp>
@@ -120,9 +121,6 @@ private:
     struct OpenContainer {
         TBXOnlineJson* container;
         std::size_t declared;
-        // The keys of a larger map; they point into its pairs, which do
-        // not move because the map was reserved whole.
-        std::unordered_map<std::string_view, std::size_t> keys;
     };
 
     bool Refuse(std::string why) {
@@ -159,21 +157,18 @@ private:
         // The pairs themselves: the map's own insert would search them.
         auto& pairs = static_cast<TBXOnlineJson::object_t::Container&>(
             top.container->get_ref<TBXOnlineJson::object_t&>());
-        std::size_t* found = nullptr;
-        std::size_t scanned = 0;
+        // A small map finds a repeated key by a scan; a larger one keeps
+        // every pair and drops the repeats when it closes.
         if (top.declared <= kScannedKeys) {
+            std::size_t scanned = 0;
             for (; scanned < pairs.size() && pairs[scanned].first != key_; ++scanned) {
             }
-            if (scanned < pairs.size()) found = &scanned;
-        } else if (const auto it = top.keys.find(key_); it != top.keys.end()) {
-            found = &it->second;
-        }
-        if (found) {
-            pairs[*found].second = std::move(value);
-            return &pairs[*found].second;
+            if (scanned < pairs.size()) {
+                pairs[scanned].second = std::move(value);
+                return &pairs[scanned].second;
+            }
         }
         pairs.emplace_back(std::move(key_), std::move(value));
-        if (top.declared > kScannedKeys) top.keys.emplace(pairs.back().first, pairs.size() - 1);
         return &pairs.back().second;
     }
 
@@ -198,14 +193,48 @@ private:
         }
         TBXOnlineJson* added = Add(std::move(container));
         if (!added) return false;
-        open_.push_back({added, entries, {}});
-        if (entries > kScannedKeys && added->is_object()) open_.back().keys.reserve(entries);
+        open_.push_back({added, entries});
         return true;
     }
 
     bool Close() {
+        const OpenContainer top = open_.back();
         open_.pop_back();
+        if (top.declared > kScannedKeys && top.container->is_object())
+            DropRepeatedKeys(*top.container);
         return true;
+    }
+
+    // A key given more than once keeps its first place and its last value.
+    // The keys are sorted and compared with their neighbours: no choice of
+    // keys makes this slower, unlike a hash index whose hash a peer knows.
+    static void DropRepeatedKeys(TBXOnlineJson& map) {
+        auto& pairs = static_cast<TBXOnlineJson::object_t::Container&>(
+            map.get_ref<TBXOnlineJson::object_t&>());
+        std::vector<std::size_t> order(pairs.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&pairs](std::size_t a, std::size_t b) {
+            return pairs[a].first < pairs[b].first;
+        });
+        std::vector<bool> repeat(pairs.size(), false);
+        bool anyRepeat = false;
+        for (std::size_t run = 0; run < order.size();) {
+            std::size_t end = run + 1;
+            while (end < order.size() && pairs[order[end]].first == pairs[order[run]].first) ++end;
+            if (end - run > 1) {
+                pairs[order[run]].second = std::move(pairs[order[end - 1]].second);
+                for (std::size_t r = run + 1; r < end; ++r) repeat[order[r]] = true;
+                anyRepeat = true;
+            }
+            run = end;
+        }
+        if (!anyRepeat) return;
+        // The keys are const in their pairs: the kept pairs move to a new list.
+        std::remove_reference_t<decltype(pairs)> kept;
+        kept.reserve(pairs.size());
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (!repeat[i]) kept.emplace_back(pairs[i].first, std::move(pairs[i].second));
+        pairs.swap(kept);
     }
 
     const TBXOnlineNetworkWireLimits& limits_;

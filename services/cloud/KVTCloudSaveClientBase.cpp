@@ -1,5 +1,7 @@
 #include "services/cloud/KVTCloudSaveClientBase.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <system_error>
 
@@ -293,11 +295,12 @@ void KVTCloudSaveClientBase::OnReadAnswer(bool error, const std::string& data,
 void KVTCloudSaveClientBase::KeepUnreadableCloudCopyAside(const std::string& data) {
     if (data.empty()) return;
     // One file per copy: the same copy read again is not written twice.
-    const std::string filename =
-        GetClientAnalyticsName() + "_UnreadableCloudCopy_" + KVTUtil::CalcMD5(data) + ".txt";
+    const std::string prefix = GetClientAnalyticsName() + "_UnreadableCloudCopy_";
+    const std::string filename = prefix + KVTUtil::CalcMD5(data) + ".txt";
     std::error_code ec;
     if (!std::filesystem::exists(PathOf(filename), ec) && !SaveDataFileWithFilename(filename, data))
         return;
+    RemoveOlderUnreadableCloudCopies(prefix);
     KVTLogger::LogWarningFormat(
         "The cloud copy of {0} cannot be read here; it is kept as {1} and the next write to the "
         "cloud replaces it.",
@@ -306,6 +309,27 @@ void KVTCloudSaveClientBase::KeepUnreadableCloudCopyAside(const std::string& dat
     // The copy is known, if not readable: it no longer holds back writing.
     anyCloudReadWasSuccessfulThisSession = true;
     HandleUnreadableCloudCopyKeptAside();
+}
+
+// Every other device's copy that could not be read would otherwise stay on
+// the disk for good.
+void KVTCloudSaveClientBase::RemoveOlderUnreadableCloudCopies(const std::string& prefix) const {
+    const std::filesystem::path folder = std::filesystem::path(PathOf(prefix)).parent_path();
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> copies;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::error_code timeError;
+        copies.emplace_back(entry.last_write_time(timeError), entry.path());
+    }
+    if (copies.size() <= MAX_UNREADABLE_CLOUD_COPIES_KEPT) return;
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = MAX_UNREADABLE_CLOUD_COPIES_KEPT; i < copies.size(); ++i) {
+        std::error_code removeError;
+        std::filesystem::remove(copies[i].second, removeError);
+    }
 }
 
 void KVTCloudSaveClientBase::HandleNewCloudData(const std::string& newCloudDataString,

@@ -41,6 +41,10 @@ std::string CloudLoadResultName(KVTCloudLoadResult result);
 
 class KVTCloudSaveClientBase {
 public:
+    // The unreadable cloud copies kept at most, the newest; older ones are
+    // removed.
+    static constexpr std::size_t MAX_UNREADABLE_CLOUD_COPIES_KEPT = 3;
+
     using CloudSaveType = KVTGameManagerBase::CloudSaveType;
     using CloudLoadResult = KVTCloudLoadResult;
     using OnReadDataCallback = std::function<void(
@@ -166,6 +170,7 @@ protected:
     std::chrono::steady_clock::time_point startRequestTime;
 
 private:
+    void RemoveOlderUnreadableCloudCopies(const std::string& prefix) const;
     void OnReadAnswer(bool error, const std::string& data, CloudLoadResult errorCode,
                       std::string errorInfo, const LoadCompletion& onComplete);
     void OnWriteAnswer(bool error, std::string errorInfo);

@@ -282,7 +282,7 @@ TEST(DynamicEventCollection, TrackersShowTheActiveEventFirstAndTheirTapsFollowTh
     EXPECT_EQ(world.collection.TryGetTrackerForKey("MENU"), nullptr);
 }
 
-TEST(DynamicEventCollection, OneManagersFailedLoadOrMergeLeavesTheOthersAndAFailedSaveIsPassedOn) {
+TEST(DynamicEventCollection, OneManagersFailedLoadSaveOrMergeLeavesTheOthers) {
     DynamicEventWorld world;
     auto failing = std::make_shared<FailingManager>(MakeSchedule(), "BAD");
     auto good = std::make_shared<TestManager>(MakeSchedule(), "TST");
@@ -293,11 +293,12 @@ TEST(DynamicEventCollection, OneManagersFailedLoadOrMergeLeavesTheOthersAndAFail
     EXPECT_TRUE(good->GetHistory());  // loaded after the failure
     good->AttemptToActivateNewEvent(Day(0, 13), false);
 
-    // A failing save is passed on (the save chain then writes nothing) and
-    // leaves the writer without the failed half or its prefix.
+    // A failing save stays inside the collection: the writer gets the other
+    // kind's keys, none of the failed half and no prefix left behind.
     KVTDictionaryStorage store;
-    EXPECT_THROW(world.collection.SaveMyData(store), std::runtime_error);
+    EXPECT_NO_THROW(world.collection.SaveMyData(store));
     EXPECT_FALSE(store.HasKey("TBXEVENT_BAD_HALF_WRITTEN"));
+    EXPECT_TRUE(store.HasKey("TBXEVENT_TST_ACTIVE_START_DATE"));
     EXPECT_EQ(store.GetKeyWithCurrPrefix("K"), "K");
 
     KVTDictionaryStorage cloud, previous;
@@ -308,14 +309,31 @@ TEST(DynamicEventCollection, OneManagersFailedLoadOrMergeLeavesTheOthersAndAFail
     EXPECT_EQ(previous.GetKeyWithCurrPrefix("K"), "K");
 }
 
-// A kind that saves normally until told to fail.
+// A kind that saves and loads normally until told to fail.
 class FlakyManager : public TestManager {
 public:
     using TestManager::TestManager;
     bool failSave = false;
+    bool failLoad = false;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
         if (failSave) throw std::runtime_error("disk full");
         TestManager::SaveMyData(writer);
+    }
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
+        if (failLoad) throw std::runtime_error("unreadable");
+        TestManager::LoadMyData(reader);
+    }
+};
+
+// Another manager of the save chain: the games won of the game.
+class GamesWon : public KVT::Common::KVTISaveable {
+public:
+    int won = 0;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override {
+        writer.SetInt("gamesWon", won);
+    }
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override {
+        won = reader.GetInt("gamesWon", 0);
     }
 };
 
@@ -326,10 +344,11 @@ public:
 };
 
 // One run of the app: the store on disk, a game manager whose save chain is
-// the collection, and the flaky kind registered with it.
+// the games won and the collection, and the flaky kind registered with it.
 struct SavingRun {
     explicit SavingRun(const std::string& folder) : gm(folder) {
         world.collection.Register(manager);
+        gm.AddSaveable(&gamesWon);
         gm.AddSaveable(&world.collection);
     }
     bool Save() {
@@ -341,24 +360,59 @@ struct SavingRun {
     DynamicEventWorld world;
     KVT::Common::KVTStorageManager storage;
     SavingGameManager gm;
+    GamesWon gamesWon;
     std::shared_ptr<FlakyManager> manager = std::make_shared<FlakyManager>();
 };
 
 class DynamicEventCollectionSaving : public StorageTest::StorageEnvironment {};
 
-TEST_F(DynamicEventCollectionSaving, AKindsDataSurvivesAFailingSaveAndARestart) {
+TEST_F(DynamicEventCollectionSaving, AKindWhoseSaveFailsKeepsItsDataAndTheRestSaves) {
+    {
+        SavingRun run(folder);
+        run.manager->AttemptToActivateNewEvent(Day(0, 13), false);
+        run.gamesWon.won = 3;
+        ASSERT_TRUE(run.Save());
+        run.manager->failSave = true;
+        for (int win = 0; win < 3; ++win) {
+            ++run.gamesWon.won;
+            EXPECT_TRUE(run.Save()) << "the rest of the game still saves";
+        }
+    }
+    SavingRun restarted(folder);
+    restarted.gm.LoadAllData();
+    EXPECT_EQ(restarted.gamesWon.won, 6);
+    auto active = restarted.manager->activeEventOfKind();
+    ASSERT_TRUE(active) << "the failing kind's last good data was written forward";
+    EXPECT_EQ(active->progressArchive().scheduledStartDate, Day(0));
+}
+
+TEST_F(DynamicEventCollectionSaving, AKindWhoseLoadFailsIsSavedAsStoredUntilItLoadsAgain) {
     {
         SavingRun run(folder);
         run.manager->AttemptToActivateNewEvent(Day(0, 13), false);
         ASSERT_TRUE(run.Save());
-        run.manager->failSave = true;
-        EXPECT_FALSE(run.Save()) << "a save that lost a kind's data reports failure";
+    }
+    {
+        SavingRun unreadable(folder);
+        unreadable.manager->failLoad = true;
+        unreadable.gm.LoadAllData();
+        ASSERT_FALSE(unreadable.manager->activeEventOfKind());
+        unreadable.gamesWon.won = 1;
+        ASSERT_TRUE(unreadable.Save());
     }
     SavingRun restarted(folder);
     restarted.gm.LoadAllData();
+    EXPECT_EQ(restarted.gamesWon.won, 1);
     auto active = restarted.manager->activeEventOfKind();
-    ASSERT_TRUE(active);
+    ASSERT_TRUE(active) << "the kind that failed to load kept its stored event";
     EXPECT_EQ(active->progressArchive().scheduledStartDate, Day(0));
+
+    // Loaded again, the kind's own saves take over.
+    restarted.manager->FinishEvent(active);
+    ASSERT_TRUE(restarted.Save());
+    SavingRun later(folder);
+    later.gm.LoadAllData();
+    EXPECT_FALSE(later.manager->activeEventOfKind());
 }
 
 TEST(DynamicEventCollection, TheFirstUpdateClearsSeenResultsOnceTheServerTimeIsKnown) {

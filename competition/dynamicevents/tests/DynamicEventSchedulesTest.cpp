@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "competition/dynamicevents/TBXDynamicEventScheduleDefinitionSingularDay.h"
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
@@ -22,8 +23,17 @@ TEST(DailySchedule, ResetHoursOfADay) {
         int hour, period;
         std::vector<std::int32_t> hours;
     };
-    const Case cases[] = {
-        {0, 24, {0}}, {6, 12, {6, 18}}, {5, 8, {5, 13, 21}}, {3, 0, {3}}, {20, 8, {4, 12, 20}}};
+    const Case cases[] = {{0, 24, {0}},
+                          {6, 12, {6, 18}},
+                          {5, 8, {5, 13, 21}},
+                          {3, 0, {3}},
+                          {20, 8, {4, 12, 20}},
+                          // Periods of a day or more give the first hour alone, however large.
+                          {12, 25, {12}},
+                          {4, 2147483640, {4}},
+                          {23, 2147483647, {23}},
+                          {0, 2147483647, {0}},
+                          {3, -2147483647 - 1, {3}}};
     for (const auto& c : cases)
         EXPECT_EQ(TBXDayEventSchedule(c.hour, c.period).GetDailyResetHours(), c.hours)
             << c.hour << "/" << c.period;
@@ -97,6 +107,63 @@ TEST(DailySchedule, AChangeHandsOffAtTheNextResetAndKeepsTheRunningWindow) {
     schedule->ResetCurrentScheduleToOriginalValues(D(1, 10));
     EXPECT_EQ(schedule->scheduleChangeHandoffDate, D(1, 18));
     EXPECT_EQ(schedule->currentSchedule.resetPeriodInHours, 24);
+}
+
+// A pending change from [0] to [6, 18]: only the day before the hand-off, its
+// own day and the day after use the composite hours; every other date, however
+// near its day of the month, uses the old hours before and the new ones after.
+TEST(DailySchedule, AHandOffChangesOnlyTheDaysAroundItsOwnDate) {
+    using Hours = std::vector<std::int32_t>;
+    const Hours old{0}, current{6, 18}, composite{0, 6, 18};
+    struct Case {
+        DateTime handoff, now;
+        Hours yesterday, today, tomorrow;
+    };
+    const DateTime march13(2030, 3, 13, 0, 0, 0);
+    const DateTime march1(2030, 3, 1, 0, 0, 0);
+    const Case cases[] = {
+        {march13, DateTime(2030, 3, 12, 15, 0, 0), old, old, composite},
+        {march13, DateTime(2030, 3, 13, 15, 0, 0), old, composite, current},
+        {march13, DateTime(2030, 3, 14, 15, 0, 0), composite, current, current},
+        {march13, DateTime(2030, 3, 11, 15, 0, 0), old, old, old},
+        {march13, DateTime(2030, 3, 15, 15, 0, 0), current, current, current},
+        // The same days of other months and years.
+        {march13, DateTime(2027, 1, 12, 15, 0, 0), old, old, old},
+        {march13, DateTime(2027, 1, 13, 15, 0, 0), old, old, old},
+        {march13, DateTime(2027, 1, 14, 15, 0, 0), old, old, old},
+        {march13, DateTime(2030, 2, 13, 15, 0, 0), old, old, old},
+        {march13, DateTime(2030, 4, 13, 15, 0, 0), current, current, current},
+        {march13, DateTime(2030, 4, 14, 15, 0, 0), current, current, current},
+        {march13, DateTime(2033, 3, 12, 15, 0, 0), current, current, current},
+        // Over a month's end.
+        {march1, DateTime(2030, 2, 28, 15, 0, 0), old, old, composite},
+        {march1, DateTime(2030, 3, 2, 1, 0, 0), composite, current, current},
+        {march1, DateTime(2030, 1, 31, 15, 0, 0), old, old, old},
+    };
+    for (const auto& c : cases) {
+        auto schedule = MakeSchedule(0, 24);
+        schedule->oldSchedule = TBXDayEventSchedule(0, 24);
+        schedule->currentSchedule = TBXDayEventSchedule(6, 12);
+        schedule->scheduleChangeHandoffDate = c.handoff;
+        const auto times = schedule->GetRelevantResetTimes(c.now);
+        const auto date = [](DateTime d) {
+            return std::to_string(d.Year()) + "-" + std::to_string(d.Month()) + "-" +
+                   std::to_string(d.Day());
+        };
+        const std::string what = date(c.now) + " for " + date(c.handoff);
+        EXPECT_EQ(times.yesterday, c.yesterday) << what;
+        EXPECT_EQ(times.today, c.today) << what;
+        EXPECT_EQ(times.tomorrow, c.tomorrow) << what;
+    }
+
+    // Years before the hand-off, the window is the whole day of the old hours.
+    auto schedule = MakeSchedule(0, 24);
+    schedule->currentSchedule = TBXDayEventSchedule(6, 12);
+    schedule->scheduleChangeHandoffDate = march13;
+    DateTime start, end;
+    schedule->AttemptToFindEventToBeActivated(DateTime(2027, 1, 13, 15, 0, 0), start, end);
+    EXPECT_EQ(start, DateTime(2027, 1, 13, 0, 0, 0));
+    EXPECT_EQ(end, DateTime(2027, 1, 14, 0, 0, 0));
 }
 
 TEST(DailySchedule, SavesAndLoadsItsChangeAndFallsBackToTheAssetValues) {

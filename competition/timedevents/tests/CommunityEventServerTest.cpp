@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "competition/timedevents/KVTCommunityEventData.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/util/KVTUtil.h"
@@ -103,6 +105,26 @@ TEST_F(CommunityServer, ATimedOutUpdateShortensTheWait) {
     Settle();
     EXPECT_FALSE(manager->didLastUpdateValuesTimeout);
     EXPECT_EQ(event.serverData.cachedCommunityProgress, 50);
+}
+
+// The event asked for ends while its reply is on the way, and another one is
+// made in its place (at the same address): the reply is not applied to it.
+TEST_F(CommunityServer, AReplyForAnEventThatIsGoneIsNotAppliedToTheOneInItsPlace) {
+    server.Reply("/community",
+                 ScriptedReply(200, Reply(40), "application/json", std::chrono::milliseconds(150)));
+    std::optional<bool> result;
+    manager->PostStatsToCommunity(&event, 1, [&result](bool r) { result = r; });
+    ASSERT_EQ(client.PendingCount(), 1u);
+    auto definition = event.eventDefinition;
+    event.~KVTCommunityEventData();
+    new (&event) KVTCommunityEventData();
+    event.SetTimedEventDefinition(definition);
+    event.currentEventStatus = Status::Playable;
+    event.serverData.deviceNow = [this] { return deviceNow; };
+    ASSERT_EQ(active, &event);
+    Settle();
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(event.serverData.cachedCommunityProgress, 0);
 }
 
 TEST_F(CommunityServer, AManagerGoneWithRequestsInFlightIsNotCalledBack) {

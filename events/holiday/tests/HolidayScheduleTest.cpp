@@ -128,11 +128,13 @@ TEST_F(HolidayScheduleTest, RemoteMapGroupIsTakenWholeOrNotAtAll) {
             const auto it = c.values.find(key);
             return it == c.values.end() ? d : it->second;
         };
-        const auto noBlockers = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
-            return std::vector<std::int32_t>{};
+        // The manager's own rule of where blockers stand.
+        const auto blockers = [](std::int32_t n, std::int32_t d, std::int32_t s, std::int32_t e) {
+            return HolidayMapBlockedLevels(n, d, s, e,
+                                           SagaMap::KVTBlockerExclusionMode::SkipPosition);
         };
         log.crash->reports.clear();
-        const auto g = LoadHolidayMapRemoteGroup(read, defaults, 10, noBlockers);
+        const auto g = LoadHolidayMapRemoteGroup(read, defaults, 10, blockers);
         EXPECT_EQ(!g.usedDefaults, c.accepted) << c.name;
         // Every refusal is one non-fatal report; the defaults stand.
         EXPECT_EQ(log.crash->reports.size(), c.accepted ? 0u : 1u) << c.name;

@@ -193,6 +193,27 @@ TEST_F(HubManagerTest, ItsThreeValuesAreStoredAtTheTopLevelWithLoadDefaults) {
     EXPECT_EQ(hub.eventSuppressFeatureInstallDate(), clock.Now().AddDays(-3));
 }
 
+// A stored date of 0 or below names no moment the app wrote: loaded or merged
+// from the cloud, it counts as absent instead of the year 1, which would end
+// the new player's window at once.
+TEST_F(HubManagerTest, StoredDatesOfZeroOrBelowAreAbsent) {
+    for (std::int64_t stored : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{-100000}}) {
+        Common::KVTDictionaryStorage store;
+        store.SetLong("eventSuppressInstallDate", stored);
+        store.SetLong("suppressFeaturesDate", stored);
+        hub.LoadMyData(store);
+        EXPECT_EQ(hub.eventSuppressFeatureInstallDate(), clock.Now()) << stored;
+        EXPECT_EQ(hub.suppressFeaturesDate(), clock.Now().AddDays(7)) << stored;
+
+        Common::KVTDictionaryStorage previous;
+        hub.MergeNewDataFromCloud(store, previous);
+        EXPECT_EQ(hub.eventSuppressFeatureInstallDate(), clock.Now()) << stored;
+        EXPECT_EQ(hub.suppressFeaturesDate(), clock.Now().AddDays(7)) << stored;
+    }
+    existingUser = false;
+    EXPECT_TRUE(hub.ShouldSuppressEventPromptsForNewUsers());
+}
+
 TEST_F(HubManagerTest, TheMergeKeepsTheEarlierWindowAndAnyAttempt) {
     Begin();
     const DateTime local = hub.suppressFeaturesDate();

@@ -71,18 +71,28 @@ TEST(TravelRecords, InstanceKeysRoundTripUnderTheListPrefixes) {
     EXPECT_EQ(loaded.rewardsStatusTyped()->badgeStatus, Status::NONE);
 }
 
-TEST(TravelRecords, BadgeLevelsLoadDefaultsWhenEmptyAndKeepBadPiecesAsZero) {
+TEST(TravelRecords, BadgeLevelsLoadDefaultsWhenEmptyAndDropPiecesAtNoLevel) {
     const struct {
         const char* stored;
         std::vector<std::int32_t> levels;
-    } cases[] = {{"", {10, 20, 30}}, {"10,20,30", {10, 20, 30}}, {"10,,x", {10, 0, 0}}};
+    } cases[] = {{"", {10, 20, 30}},
+                 {"10,20,30", {10, 20, 30}},
+                 // Pieces that name no level of the 30 are dropped.
+                 {"10,,x", {10}},
+                 {"0,5,31,-4,30,2147483647", {5, 30}}};
     for (const auto& c : cases) {
         Common::KVTDictionaryStorage store;
         store.SetInt("NumberOfNodes", 30);
         store.SetString("BadgeLevels", std::string_view(c.stored));
         KVTTravelEventInstance e([](int id) { return Definition(id); }, {30, {10, 20, 30}});
+        Testing::LogCapture log;
         e.LoadMyData(store);
         EXPECT_EQ(e.badgeLevels(), c.levels) << c.stored;
+        const bool dropped = std::string_view(c.stored) == "10,,x" || c.levels.size() == 2;
+        EXPECT_EQ(log.All().find("Stored badge level 0 is outside the levels 1 to 30") !=
+                      std::string::npos,
+                  dropped)
+            << c.stored << ": " << log.All();
     }
 }
 
@@ -99,7 +109,9 @@ TEST(TravelRecords, StoredCountsProgressAndBadgesOutOfRangeLoadClampedWithALogLi
         const char* logged;  // the key named in the log; null for none
     } cases[] = {
         {{40, 12, 1, 7}, {40, 12, 1, 7}, nullptr},
-        {{big, 0, 0, 0}, {MAX_STORED_NUMBER_OF_NODES, 0, 0, 0}, "\"NumberOfNodes\""},
+        {{big, 0, 0, 0}, {TRAVEL_MAX_MAP_NODES, 0, 0, 0}, "\"NumberOfNodes\""},
+        {{151, 0, 0, 0}, {150, 0, 0, 0}, "\"NumberOfNodes\""},
+        {{150, 0, 0, 0}, {150, 0, 0, 0}, nullptr},
         {{0, 0, 0, 0}, {1, 0, 0, 0}, "\"NumberOfNodes\""},
         {{-5, 0, 0, 0}, {1, 0, 0, 0}, "\"NumberOfNodes\""},
         {{30, 31, 0, 0}, {30, 30, 0, 0}, "\"EventProgress\""},

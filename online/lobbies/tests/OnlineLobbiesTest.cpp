@@ -283,6 +283,14 @@ TEST(OnlineLobbies, RepliesThatDoNotReadTakeTheFailurePath) {
         {"/alloc", Json({{"state", 1}}), 1, "Failed parse values for GetMatchConnection"},
         // The payload member is not an object.
         {"/pf/Client/LoginWithCustomID", Json({{"data", "text"}}), 5, "null"},
+        // Past the bounds: refused unread, as any reply that does not read.
+        {"/pf/Match/GetMatchmakingTicket",
+         ScriptedReply(200, "{\"data\":" + std::string(4 << 20, '[') + "}"), 5,
+         "Reply of 4194313 bytes is past the bound of 262144 bytes."},
+        {"/pf/Match/GetMatchmakingTicket",
+         ScriptedReply(
+             200, "{\"data\":{\"Status\":" + std::string(40, '[') + std::string(40, ']') + "}}"),
+         5, "Reply nested deeper than 32 levels."},
     };
     for (const Case& c : cases) {
         LobbyFixture f;

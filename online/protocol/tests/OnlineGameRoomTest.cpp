@@ -154,9 +154,70 @@ TEST(OnlineGameRoom, TheThirdStateRejectionStartsARestoreButNotWhileInactive) {
     EXPECT_FALSE(client.room->isInactive());
     client.room->SendRejectionOfMessage(Reject::ERROR_CODE_INVALID_STATE, "x", nullptr, true);
     EXPECT_TRUE(client.room->isInactive());
-    EXPECT_EQ(client.room->consecutiveStateRejections, 0);
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 0);
     client.room->SendRejectionOfMessage(Reject::ERROR_CODE_INVALID_STATE, "x", nullptr, true);
-    EXPECT_EQ(client.room->consecutiveStateRejections, 0) << "not counted while inactive";
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 0) << "not counted while inactive";
+}
+
+// A relayed "sendMove" for the seat; `ahead` moves past the one awaited is
+// stale for the room state.
+std::shared_ptr<TBXOnlineNetworkMessageSendMoveIn> SendMove(ClientFixture& client, int seat,
+                                                            int ahead) {
+    auto* round = client.state->serverModel->GetCurrentRound();
+    auto message = std::make_shared<TBXOnlineNetworkMessageSendMoveIn>();
+    message->move = client.state->CreateMoveFromInput(
+        round->PickARandomValidMove(), round->GetWaitingForInputPlayerIndex(), "manual");
+    message->move->playerIndex = seat;
+    message->move->moveIndex += ahead;
+    return message;
+}
+
+TEST(OnlineGameRoom, StateRejectionsAreCountedPerSenderOncePerMessageUntilOneIsAccepted) {
+    ClientFixture client;
+    StartGameAndRound(client, 0, 0, {1});
+    const int waiting =
+        client.state->serverModel->GetCurrentRound()->GetWaitingForInputPlayerIndex();
+    const int other = (waiting + 1) % client.state->seats;
+    const auto rejects = [&] {
+        return client.room->SentOf<TBXOnlineNetworkMessageRejectOut>().size();
+    };
+
+    // Two stale moves of each of two seats: neither reaches the restore.
+    for (int seat : {waiting, other})
+        for (int ahead : {5, 6}) client.room->Deliver(SendMove(client, seat, ahead));
+    EXPECT_EQ(client.room->consecutiveStateRejections(waiting), 2);
+    EXPECT_EQ(client.room->consecutiveStateRejections(other), 2);
+    EXPECT_FALSE(client.room->isInactive());
+
+    // A repeat is answered each time but counted once.
+    const auto before = rejects();
+    for (int i = 0; i < 6; ++i) client.room->Deliver(SendMove(client, other, 5));
+    EXPECT_EQ(rejects(), before + 6);
+    EXPECT_EQ(client.room->consecutiveStateRejections(other), 2);
+    EXPECT_FALSE(client.room->isInactive());
+
+    // An accepted message of the sender clears its count, only its own.
+    client.room->Deliver(SendMove(client, waiting, 0));
+    EXPECT_EQ(client.room->consecutiveStateRejections(waiting), 0);
+    EXPECT_EQ(client.room->consecutiveStateRejections(other), 2);
+
+    // A third new stale message of the same sender starts the restore.
+    client.room->Deliver(SendMove(client, other, 7));
+    EXPECT_TRUE(client.room->isInactive());
+    EXPECT_EQ(client.room->consecutiveStateRejections(other), 0);
+}
+
+TEST(OnlineGameRoom, WhileRestoringTheHostStillAnswersTheServicesRequests) {
+    ClientFixture client;
+    StartGameAndRound(client, 0, 0, {1});
+    client.room->TryToRestoreActivityToGameRoom();
+    ASSERT_TRUE(client.room->isInactive());
+    client.room->sent.clear();
+    auto next = std::make_shared<TBXOnlineNetworkMessageRequestNextTurnIn>();
+    next->immediate = true;
+    client.room->Deliver(next);
+    EXPECT_EQ(client.room->SentNames(), std::vector<std::string>{"setNextTurn"});
+    EXPECT_TRUE(client.room->isInactive());
 }
 
 TEST(OnlineGameRoom, TheResponseWatchIsArmedOnlyAboveTheMinimumAndOnlyShortened) {
@@ -257,12 +318,18 @@ TEST(OnlineGameRoom, AResumedAppReconnectsOnceWhateverTheCode) {
 
 TEST(OnlineGameRoom, AReconnectionRegistersEveryHandlerAgainButCallsEachOnce) {
     ClientFixture client;
-    StartGameAndRound(client, 0, 0, {1});
+    StartGameAndRound(client, 0, 1, {});
     client.room->Close(1006);
     ASSERT_EQ(client.room->reconnections.size(), 1u);
     // Messages during the reconnection are ignored.
     client.room->connected = true;
-    client.room->Deliver(std::make_shared<TBXOnlineNetworkMessageEmoteIn>());
+    // An emote of the other person, the host at seat 1.
+    const auto emote = [] {
+        auto message = std::make_shared<TBXOnlineNetworkMessageEmoteIn>();
+        message->playerIndex = 1;
+        return message;
+    };
+    client.room->Deliver(emote());
     EXPECT_EQ(client.attachment.Count("ReceiveEmoteRequest"), 0);
 
     client.room->sent.clear();
@@ -270,8 +337,40 @@ TEST(OnlineGameRoom, AReconnectionRegistersEveryHandlerAgainButCallsEachOnce) {
     EXPECT_FALSE(client.room->isReconnecting());
     EXPECT_EQ(client.room->registrations["emote"], 2);
     EXPECT_EQ(client.room->StatusCodes(), std::vector<int>{Status::CODE_TRY_RECONNECT_SUCCESSFUL});
-    client.room->Deliver(std::make_shared<TBXOnlineNetworkMessageEmoteIn>());
+    client.room->Deliver(emote());
     EXPECT_EQ(client.attachment.Count("ReceiveEmoteRequest"), 1);
+}
+
+TEST(OnlineGameRoom, RepeatedDropsWithoutAJoinWaitLongerAndAStatusEndsTheWaits) {
+    ClientFixture client;
+    StartGameAndRound(client, 0, 1, {});
+    const auto dropAndRejoin = [&] {
+        const std::size_t asked = client.room->reconnections.size();
+        client.room->Close(1006);
+        for (int frame = 0; frame < 100 && client.room->reconnections.size() == asked; ++frame) {
+            client.Frame(0.5f);
+        }
+        const std::int64_t waited = ClientFixture::now;
+        client.room->connected = true;
+        client.room->reconnections.back()(false, false);
+        return waited;
+    };
+    // The first drop reconnects at once, the next ones wait 1 and 2 seconds.
+    const std::int64_t t0 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin(), t0);
+    const std::int64_t t1 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin() - t1, 1000);
+    const std::int64_t t2 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin() - t2, 2000);
+
+    // The service's status of the seat completes the rejoin: the next drop
+    // reconnects at once again.
+    auto status = std::make_shared<TBXOnlineNetworkMessageUpdateStatusIn>();
+    status->playerIndex = 0;
+    status->hostIndex = 1;
+    client.room->Deliver(status);
+    const std::int64_t t3 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin(), t3);
 }
 
 TEST(OnlineGameRoom, AFailedReconnectionOffersTheTryAgainPopupAndACancelledOneEndsTheGame) {

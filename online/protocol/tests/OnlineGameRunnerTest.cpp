@@ -151,6 +151,63 @@ TEST(OnlineGameRunner, TheHostVerifiesAClientsMoveOrReplacesAnInvalidOne) {
         replacement->moveInput.get(), replacement->playerIndex));
 }
 
+// The host takes from the wire only moves for a seat it does not play: its
+// own person's and its bots' seats move from the host alone.
+TEST(OnlineGameRunner, TheHostTakesNoRelayedMoveForASeatItPlays) {
+    const int waiting = FirstMover();
+    const int hostSeat = 1 - waiting;  // the other of the two seats
+    struct Case {
+        const char* awaited;
+        int ownSeat;
+        std::vector<int> bots;
+        bool verified;
+    };
+    const Case cases[] = {
+        {"the host's own seat", waiting, {}, false},
+        {"a bot of the host", hostSeat, {waiting}, false},
+        {"a guest's seat", hostSeat, {}, true},
+    };
+    for (const auto& c : cases) {
+        ClientFixture client;
+        StartGameAndRound(client, c.ownSeat, c.ownSeat, c.bots);
+        ASSERT_EQ(WaitingSeat(client), waiting);
+        client.room->Deliver(RequestMove(client, waiting));
+        const bool botTimer = client.state->requests().openAutomatedTimer != nullptr;
+        client.room->sent.clear();
+        client.room->Deliver(MoveMessage<TBXOnlineNetworkMessageSendMoveIn>(ValidMove(client)));
+        EXPECT_EQ(client.room->SentOf<TBXOnlineNetworkMessageVerifiedMoveOut>().size(),
+                  c.verified ? 1u : 0u)
+            << c.awaited;
+        if (!c.verified) {
+            EXPECT_FALSE(client.state->requests().pendingMoveSent) << c.awaited;
+            EXPECT_EQ(client.state->requests().openAutomatedTimer != nullptr, botTimer)
+                << c.awaited << ": the seat's own timer still runs";
+        }
+    }
+}
+
+// An emote is another peer's: it may not speak for a seat this client plays
+// or for a seat that is not at the table.
+TEST(OnlineGameRunner, EmotesNamingASeatThisClientPlaysOrNoSeatAreDropped) {
+    struct Case {
+        int seat;
+        std::vector<int> bots;
+        bool shown;
+    };
+    const Case cases[] = {{0, {}, false},  {1, {}, true},   {1, {1}, false},
+                          {99, {}, false}, {-1, {}, false}, {2, {}, false}};
+    for (const auto& c : cases) {
+        ClientFixture client;
+        StartGameAndRound(client, 0, 0, c.bots);  // the host at seat 0 of two
+        auto emote = std::make_shared<TBXOnlineNetworkMessageEmoteIn>();
+        emote->playerIndex = c.seat;
+        emote->emoteId = 3;
+        client.room->Deliver(emote);
+        EXPECT_EQ(client.attachment.Count("ReceiveEmoteRequest"), c.shown ? 1 : 0)
+            << c.seat << (c.bots.empty() ? "" : " (a bot)");
+    }
+}
+
 TEST(OnlineGameRunner, AVerifiedMoveAdvancesTheModelUnlessItDiffersFromThePendingOne) {
     ClientFixture client;
     StartGameAndRound(client, 0, 1, {});

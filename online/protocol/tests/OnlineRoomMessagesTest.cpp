@@ -2,9 +2,13 @@
 // the validity and state tests, move equality, the timers and the log text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <msgpack.hpp>
 
 #include "online/protocol/TBXOnlineNetworkWire.h"
+#include "online/protocol/tests/OneBucketKeys.h"
 #include "online/protocol/tests/OnlineProtocolTestGame.h"
 
 namespace OnlineProtocolTest {
@@ -399,6 +403,35 @@ TEST(OnlineRoomMessages, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
     std::string why;
     EXPECT_FALSE(DecodeBody(std::string("\x81\x01\x02", 3), {}, &why));
     EXPECT_EQ(why, "a key that is not text");
+}
+
+// The widest map a peer may send, with keys chosen to share one bucket of a
+// standard hash map, decodes about as fast as one with ordinary keys.
+TEST(OnlineRoomMessages, KeysChosenToCollideDecodeAsFastAsOrdinaryOnes) {
+    const auto body = [](const std::vector<std::string>& keys) {
+        TBXOnlineJson inner = TBXOnlineJson::object();
+        for (const auto& key : keys) inner[key] = 1;
+        return EncodeBody({{"messageTitle", "t"}, {"messageBody", inner}});
+    };
+    constexpr std::size_t count = TBXOnlineNetworkWireLimits::kMaxEntries;
+    std::vector<std::string> ordinary;
+    for (std::size_t k = 0; k < count; ++k) ordinary.push_back("key-" + std::to_string(k));
+    const std::string honest = body(ordinary);
+    const std::string hostile = body(OneBucketKeys(count));
+    // The fastest of a few decodes, so that a busy machine does not decide.
+    const auto fastest = [](const std::string& bytes) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto decoded = DecodeBody(bytes);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+            EXPECT_TRUE(decoded && (*decoded)["messageBody"].size() == count);
+        }
+        return std::chrono::duration<double, std::milli>(best).count();
+    };
+    const double honestMs = fastest(honest);
+    const double hostileMs = fastest(hostile);
+    EXPECT_LT(hostileMs, 4 * honestMs + 2.0) << "honest " << honestMs << " ms";
 }
 
 TEST(OnlineRoomMessages, AnIntegerOfAnyWidthIsRead) {

@@ -3,7 +3,10 @@
 // in a loop.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "online/protocol/TBXOnlineNetworkWire.h"
 #include "online/transport/TBXOnlineRealtimeClient.h"
@@ -183,6 +186,105 @@ TEST(OnlineRealtimeHostilePeer, AJoinTheServiceNeverAnswersEndsInTheReconnectPop
     }();
     EXPECT_TRUE(client.room->isInactive());
     EXPECT_TRUE(client.attachment.forfeits.empty());
+}
+
+// A host and a guest matchmade into one room; the game has not started.
+struct TwoClientRoom {
+    MainLoop loop;
+    OnlineTestRoomService service;
+    RealtimeClient host{loop.events, 3, "player-a"};
+    RealtimeClient guest{loop.events, 3, "player-b"};
+
+    explicit TwoClientRoom(OnlineTestRoomService::Settings settings = {})
+        : service(settings, &TestClock::Read) {
+        loop.clients = {&host, &guest};
+    }
+    bool Join() {
+        host.lobby->OnRoomAssigned(host.Ticket(service));
+        if (!loop.RunUntil([&] { return host.room->IsConnectedToGame(); })) return false;
+        guest.lobby->OnRoomAssigned(guest.Ticket(service));
+        return true;
+    }
+    // The first move the service received of the kind from the seat.
+    std::optional<TBXOnlineJson> FirstMove(int seat, const std::string& type) const {
+        for (const auto& m : service.ReceivedMessages())
+            if (m.seat == seat && m.type == type) return m.body;
+        return std::nullopt;
+    }
+    int VerifiedMoves() const {
+        int n = 0;
+        for (const auto& m : service.ReceivedMessages()) n += m.type == "verifiedMove";
+        return n;
+    }
+    // Every frame the clock moves, the frames are sent to the host; runs
+    // until the game is over or the game time is spent.
+    bool PlayWhileSendingHost(const std::vector<std::pair<std::string, TBXOnlineJson>>& frames,
+                              std::int64_t gameTimeMs) {
+        const std::int64_t until = TestClock::now + gameTimeMs;
+        int sentAtFrame = -1;
+        loop.tables.push_back([&] {
+            if (loop.idleFramesRun == sentAtFrame) return;
+            sentAtFrame = loop.idleFramesRun;
+            for (const auto& [type, body] : frames) service.SendFrame(0, type, EncodeBody(body));
+        });
+        loop.RunUntil([&] { return service.GameOver() || TestClock::now > until; });
+        loop.tables.pop_back();
+        return service.GameOver();
+    }
+};
+
+// Twice the game time an honest game of the test service takes here.
+constexpr std::int64_t GAME_TIME_BOUND_MS = 8'000'000;
+
+TEST(OnlineRealtimeHostilePeer, AGuestReplayingAnOldMoveCannotFreezeTheGame) {
+    TwoClientRoom room;
+    ASSERT_TRUE(room.Join());
+    ASSERT_TRUE(room.loop.RunUntil([&] {
+        const auto move = room.FirstMove(1, "sendMove");
+        return move && room.VerifiedMoves() > move->at("move").value("moveIndex", 0) + 1;
+    }));
+    const TBXOnlineJson stale = *room.FirstMove(1, "sendMove");
+    const std::pair<std::string, TBXOnlineJson> replay{"sendMove", stale};
+    EXPECT_TRUE(room.PlayWhileSendingHost({replay, replay, replay, replay}, GAME_TIME_BOUND_MS))
+        << "host inactive: " << room.host.room->isInactive()
+        << ", verified moves: " << room.VerifiedMoves();
+
+    // Each replay was answered, and the host never had to restore for them.
+    int rejects = 0, restores = 0;
+    for (const auto& m : room.service.ReceivedMessages()) {
+        if (m.seat != 0) continue;
+        rejects += m.type == "reject" && m.body.value("errorCode", 0) == 4003;
+        restores += m.type == "requestStatus" && m.body.value("code", 0) == 7007;
+    }
+    EXPECT_GT(rejects, 4);
+    EXPECT_EQ(restores, 0);
+    EXPECT_TRUE(room.host.attachment.forfeits.empty());
+}
+
+TEST(OnlineRealtimeHostilePeer, AServiceDroppingEveryJoinIsRetriedWithGrowingWaitsThenThePopup) {
+    MainLoop loop;
+    OnlineTestRoomService::Settings settings;
+    settings.badUtf8AfterJoin = true;
+    OnlineTestRoomService service(settings, &TestClock::Read);
+    RealtimeClient client(loop.events, 3, "p");
+    loop.clients = {&client};
+    const std::int64_t start = TestClock::now;
+    client.room->JoinRoom(client.Ticket(service), 3);
+    constexpr std::size_t tries = TBXOnlineNetworkGameRoom::MAX_RECONNECTIONS_WITHOUT_A_JOIN;
+    ASSERT_TRUE(loop.RunUntil([&] {
+        return client.attachment.reconnectPopupShown ||
+               service.ReconnectRequests().size() > 10 * tries;
+    })) << "reconnections: "
+        << service.ReconnectRequests().size();
+    EXPECT_TRUE(client.attachment.reconnectPopupShown);
+    EXPECT_EQ(service.ReconnectRequests().size(), tries);
+    // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
+    EXPECT_GE(TestClock::now - start, 15'000);
+    EXPECT_TRUE(client.attachment.forfeits.empty());
+
+    // While the popup waits for the person, nothing more is tried.
+    loop.RunUntil([] { return false; }, 100);
+    EXPECT_EQ(service.ReconnectRequests().size(), tries);
 }
 
 }  // namespace

@@ -115,13 +115,14 @@ public:
                 if (self->open) self->Read();
             });
     }
-    void Write(std::string bytes) {
+    void Write(std::string bytes, bool text = false) {
         if (!open) return;
-        writes.push_back(std::move(bytes));
+        writes.push_back({std::move(bytes), text});
         if (writes.size() == 1) WriteNext();
     }
     void WriteNext() {
-        ws.async_write(asio::buffer(writes.front()),
+        ws.text(writes.front().text);
+        ws.async_write(asio::buffer(writes.front().bytes),
                        [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
                            self->writes.pop_front();
                            if (ec) return;
@@ -153,7 +154,11 @@ public:
     websocket::stream<tcp::socket> ws;
     OnlineTestRoomService::Impl& service;
     beast::flat_buffer buffer;
-    std::deque<std::string> writes;
+    struct PendingWrite {
+        std::string bytes;
+        bool text = false;
+    };
+    std::deque<PendingWrite> writes;
     std::optional<int> closeCode;
     bool open = true;
     int seat = -1;
@@ -212,6 +217,7 @@ void OnlineTestRoomService::Impl::OnFrame(const std::shared_ptr<ServiceConnectio
             TBXOnlineRealtimeFrame::JOINED,
             EncodeBody({{"roomId", settings.roomId},
                         {"sessionId", seats[static_cast<std::size_t>(seat)].sessionId}})));
+        if (settings.badUtf8AfterJoin) from->Write("\xff\xfe not text", true);
         return;
     }
     if (from->seat < 0) return;

@@ -45,6 +45,9 @@ public:
         int dropAfterMoves = -1;
         // Answers joins and then no room message at all.
         bool silent = false;
+        // Answers every join and reconnection with a text frame that is not
+        // UTF-8, a protocol violation that closes the connection.
+        bool badUtf8AfterJoin = false;
         // Keeps what it receives for ReceivedMessages (off for a long load).
         bool record = true;
     };

@@ -339,6 +339,36 @@ TEST_F(ServerHostedCloud, AnUnreadableCloudCopyIsKeptAsideAndReplacedByTheNextWr
     EXPECT_TRUE(logged);
 }
 
+TEST_F(ServerHostedCloud, OnlyTheNewestUnreadableCloudCopiesAreKept) {
+    auto phone = Device("phone");
+    Load(*phone);
+    const auto keptName = [](int copy) {
+        return "QV_Cloud_UnreadableCloudCopy_" +
+               KVT::Common::KVTUtil::CalcMD5("not gzip " + std::to_string(copy)) + ".txt";
+    };
+    constexpr int copies =
+        static_cast<int>(KVTCloudSaveClientBase::MAX_UNREADABLE_CLOUD_COPIES_KEPT) + 2;
+    for (int copy = 0; copy < copies; ++copy) {
+        {
+            std::lock_guard lock(server.mutex);
+            ++server.version;
+            server.data = "not gzip " + std::to_string(copy);
+        }
+        const std::size_t before = server.http.RequestCount();
+        phone->LoadLatestAndSaveToCloud(CloudSaveType::SaveWithRules);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return server.http.RequestCount() >= before + 1 && !phone->inFlight(); }));
+    }
+    const auto exists = [&](int copy) {
+        return std::filesystem::exists(std::filesystem::path(phone->filesFolder) / keptName(copy));
+    };
+    int kept = 0;
+    for (int copy = 0; copy < copies; ++copy) kept += exists(copy);
+    EXPECT_EQ(kept, static_cast<int>(KVTCloudSaveClientBase::MAX_UNREADABLE_CLOUD_COPIES_KEPT));
+    EXPECT_TRUE(exists(copies - 1)) << "the newest stays";
+    EXPECT_FALSE(exists(0)) << "the oldest goes";
+}
+
 TEST_F(ServerHostedCloud, OnlyAForbiddenCodeWithA403ClearsTheSessionToken) {
     auto phone = Device("phone");
     server.loadOverride = ScriptedReply{403, R"({"errorCode":"Expired"})"};
