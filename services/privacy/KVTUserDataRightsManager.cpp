@@ -134,22 +134,32 @@ void KVTUserDataRightsManager::BeginPortabilityRequest() {
 }
 
 void KVTUserDataRightsManager::StartDeleteMyDataFlow() {
+    if (!HasDataRightsService()) {
+        ShowDeleteMyDataPrompt();
+        return;
+    }
     const unsigned loading = ui_.StartLoading();
     StartGDPRServiceFlow([this] { ShowDeleteMyDataPrompt(); }, loading);
 }
 
 void KVTUserDataRightsManager::StartRevocationFlow() {
+    if (!HasDataRightsService()) {
+        ShowRevocationPrompt();
+        return;
+    }
     const unsigned loading = ui_.StartLoading();
     StartGDPRServiceFlow([this] { ShowRevocationPrompt(); }, loading);
 }
 
 void KVTUserDataRightsManager::ShowDeleteMyDataPrompt() {
-    ShowWarning("GDPR_RTBF_HEADER", "GDPR_RTBF_BODY", [this] { ShowDeleteMyDataConfirmation(); });
+    ShowWarning("GDPR_RTBF_HEADER", "GDPR_RTBF_BODY", "GDPR_RTBF_CONTINUE",
+                [this] { ShowDeleteMyDataConfirmation(); });
 }
 
 void KVTUserDataRightsManager::ShowRevocationPrompt() {
+    // The continue button says what it does: withdraw, not delete.
     ShowWarning("GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "GDPR_REVOKE_WARNING_BODY",
-                [this] { ShowRevocationConfirmation(); });
+                "GDPR_SETTINGS_REVOKE_CONSENT_TITLE", [this] { ShowRevocationConfirmation(); });
 }
 
 void KVTUserDataRightsManager::ShowDeleteMyDataConfirmation() {
@@ -163,21 +173,44 @@ void KVTUserDataRightsManager::ShowRevocationConfirmation() {
 }
 
 void KVTUserDataRightsManager::BeginDeleteMyDataRequest() {
+    if (!HasDataRightsService()) {
+        RevokeLocally(true);
+        return;
+    }
     SendConsentThen([this](const ActionHandle& b) { MakeDeleteMyDataRequest(b); });
 }
 
 void KVTUserDataRightsManager::BeginGDPRRevokeConsentRequest() {
+    if (!HasDataRightsService()) {
+        RevokeLocally(false);
+        return;
+    }
     SendConsentThen([this](const ActionHandle& b) { MakeGDPRRevokeConsentRequest(b); });
 }
 
+// Without a data-rights service nothing was ever reported to one, so there is
+// nothing to ask it: the withdrawal or deletion is the local one.
+void KVTUserDataRightsManager::RevokeLocally(bool deletion) {
+    KVTLogger::Log(std::string("KVTUserDataRightsManager: no data-rights service is configured; "
+                               "the ") +
+                   (deletion ? "deletion" : "withdrawal") + " is done on this device only");
+    if (deletion) {
+        ShowDeleteMyDataFinal();
+    } else {
+        ShowRevocationFinal();
+    }
+    KVTUserDataRightsFlags::UserConsentRevoked();
+}
+
 void KVTUserDataRightsManager::ShowWarning(const char* titleKey, const char* bodyKey,
+                                           const char* continueKey,
                                            std::function<void()> onContinue) {
     KVTIUserDataRightsUI::MessageBox box;
     box.titleKey = titleKey;
     box.bodyKey = bodyKey;
     box.button1Key = "GDPR_RTBF_GO_BACK";
     box.button1Blue = false;
-    box.button2Key = "GDPR_RTBF_CONTINUE";
+    box.button2Key = continueKey;
     box.button2Action = std::move(onContinue);
     ui_.ShowMessageBox(box);
 }

@@ -107,6 +107,9 @@ public:
     void ShowDeleteMyDataFinal();
 
     bool HasValidPortabilityRequest() const;
+    // Whether a data-rights service is configured; without one, withdrawal
+    // and deletion act on this device alone.
+    bool HasDataRightsService() const { return !GDPRBaseURL.empty(); }
     const std::string& portabilityRequestClaimCode() const { return claimCode_; }
     System::DateTime portabilityRequestDateTime() const { return claimDate_; }
 
@@ -151,7 +154,10 @@ private:
     void ShowDeleteMyDataConfirmation();
     void ShowRevocationPrompt();
     void ShowRevocationConfirmation();
-    void ShowWarning(const char* titleKey, const char* bodyKey, std::function<void()> onContinue);
+    void ShowWarning(const char* titleKey, const char* bodyKey, const char* continueKey,
+                     std::function<void()> onContinue);
+    // The final screen and the revocation, with no request.
+    void RevokeLocally(bool deletion);
     void ShowDeleteConfirmation(const char* titleKey, const char* codeKey,
                                 std::function<void()> onConfirm);
     void ShowRevocationFinal();

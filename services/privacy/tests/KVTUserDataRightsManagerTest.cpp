@@ -190,6 +190,64 @@ TEST_F(DataRights, DeleteAndRevokeSendOneRequestAndEndOnTheFinalScreen) {
     EXPECT_EQ(ui.loading, 0);
 }
 
+TEST_F(DataRights, EachWarningsContinueButtonNamesItsOwnFlow) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    struct Case {
+        bool deletion;
+        const char* title;
+        const char* continueKey;
+    };
+    for (const Case& c : {Case{true, "GDPR_RTBF_HEADER", "GDPR_RTBF_CONTINUE"},
+                          Case{false, "GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
+                               "GDPR_SETTINGS_REVOKE_CONSENT_TITLE"}}) {
+        SCOPED_TRACE(c.title);
+        if (c.deletion) {
+            rights->StartDeleteMyDataFlow();
+        } else {
+            rights->StartRevocationFlow();
+        }
+        Settle();
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().titleKey, c.title);
+        EXPECT_EQ(ui.boxes.back().button2Key, c.continueKey);
+    }
+}
+
+// With no data-rights service configured nothing was ever sent to one: both
+// flows keep their prompts and typed word, then end on the final screen with
+// the consent revoked and the game data deleted, sending nothing.
+TEST_F(DataRights, WithoutAServiceWithdrawalAndDeletionActOnTheDeviceAlone) {
+    rights = std::make_unique<Manager>(ui, KVT::Platform::KVTAppConfiguration{});
+    rights->identifierSources.analyticsManagerExists = [] { return true; };
+    rights->identifierSources.advertisingId = [] { return "ad-1"; };
+    rights->UserAuthenticatedFromSocialManager(true);
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    ui.online = false;  // nothing to reach
+    const std::size_t before = server.Requests().size();
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) { ++deleted; };
+    struct Case {
+        bool deletion;
+        const char* codeKey;
+        const char* finalBody;
+    };
+    for (const Case& c : {Case{true, "GDPR_CONFIRMATION_RTBF_CODE", "GDPR_RTBF_FINAL_BODY"},
+                          Case{false, "GDPR_SETTINGS_REVOKE_CONSENT", "GDPR_REVOKED_FINAL_BODY"}}) {
+        SCOPED_TRACE(c.finalBody);
+        Flags::UserConsentApproved();
+        const int deletedBefore = deleted;
+        ConfirmDeletion(c.deletion);
+        EXPECT_EQ(ui.confirmations.back().codeKey, c.codeKey);
+        ASSERT_FALSE(ui.revoked.empty());
+        EXPECT_EQ(ui.revoked.back().second, c.finalBody);
+        EXPECT_FALSE(Flags::GDPR_HasUserConsented());
+        EXPECT_EQ(deleted, deletedBefore + 1);
+        EXPECT_NE(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
+        EXPECT_EQ(ui.loading, 0);
+    }
+    EXPECT_EQ(server.Requests().size(), before);
+}
+
 TEST_F(DataRights, ExportStoresTheClaimCodeAndLaterAsksItsStatus) {
     Flags::currentUserDataRightsDesignation = Designation::ROW;
     rights->StartPortabilityRequestFlow();
