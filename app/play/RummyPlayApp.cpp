@@ -15,6 +15,7 @@
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationSetup.h"
 #include "app/play/RummyAppTime.h"
+#include "app/play/RummyAppVersion.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyDesktopInstalledApps.h"
@@ -549,6 +550,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const HostOptions* options = &launch.host;
     const fs::path& assets = launch.assets;
     RummyStartReport start(play.reportStart);
+    InstallAppVersion();
     start.Step("command line read");
     std::string error;
     std::optional<RummyAppTime> appTime;
