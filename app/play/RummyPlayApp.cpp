@@ -880,6 +880,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // The server time is asked for once the consent is settled.
+    loading->WhenMainSceneLoads([&net] { net.StartServerTime(); });
     // The person's own pictures: dropped on the window or typed as a path.
     RummyPlayImagePicker imagePicker(
         manager, shell->ui(), world.GetResources(),
