@@ -172,8 +172,12 @@ TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox)
     const fs::path& folder = shots.path();
     const fs::path data = folder / "data";
     fs::create_directories(data);
+    // With a helpdesk too: the release of the long press must not open it.
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "SupportEmailAddress = help@example.test\n";
+                                                  << "SupportEmailAddress = help@example.test\n"
+                                                  << "HelpdeskApiKey = key\n"
+                                                  << "HelpdeskDomainName = helpdesk.example\n"
+                                                  << "HelpdeskAppId = app_1\n";
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
@@ -198,6 +202,15 @@ TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox)
     // Nothing of the subject or the body reaches the log.
     EXPECT_EQ(log.find("subject="), std::string::npos) << log;
     EXPECT_EQ(log.find("Support%20"), std::string::npos) << log;
+    // One press, one thing: the e-mail alone, one click logged.
+    std::ifstream events(data / "analytics.log");
+    const std::string analytics((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_EQ(analytics.find("\"HelpshiftFAQ\""), std::string::npos) << "the FAQs opened too";
+    std::size_t clicks = 0;
+    for (auto at = analytics.find("\"name\":\"Support_Click\""); at != std::string::npos;
+         at = analytics.find("\"name\":\"Support_Click\"", at + 1))
+        ++clicks;
+    EXPECT_EQ(clicks, 1u);
 }
 
 }  // namespace
