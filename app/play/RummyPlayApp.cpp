@@ -137,6 +137,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long the final screen of a withdrawal or deletion stays before the
+// game starts again.
+constexpr double kFinalScreenSeconds = 4.0;
+
 // The configuration setting naming the desktop device facts' JSON file.
 constexpr std::string_view kDesktopDeviceSettingsFileSetting = "DesktopDeviceSettingsFile";
 
@@ -858,6 +862,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const bool playToTheEnd = play.autoPerson && options->headless && options->frames == 0;
     RummyPlaySession session({world, host, manager, *table, *shell, *loading, *results, *menus},
                              play, playToTheEnd, watch);
+    // The final screen of a withdrawal or deletion says the game restarts:
+    // a few seconds later the run ends and starts again as at a first start.
+    privacy.OnFinalScreen([&session] { session.RestartAfter(kFinalScreenSeconds); });
     inputFrame = [&] {
         // The driver touches the table only once the loading screen is gone,
         // as a person would.
@@ -923,6 +930,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!shotError.empty()) {
         Warn(shotError);
         return 1;
+    }
+    if (session.restart()) {
+        Say("restart: the game starts again as at a first start");
+        return kRestartStatus;
     }
     // A run told to stop within the start-up's first frames (--frames 1 or 2)
     // ends before the first update without a fault; a first update that

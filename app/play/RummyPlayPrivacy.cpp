@@ -225,6 +225,10 @@ RummyPlayPrivacy::~RummyPlayPrivacy() {
     KVTUserDataRightsAnalytics::loadResourceText = nullptr;
 }
 
+void RummyPlayPrivacy::OnFinalScreen(std::function<void()> shown) {
+    parts_->bridge.onRevokedShown = std::move(shown);
+}
+
 void RummyPlayPrivacy::Update(float deltaSeconds) {
     parts_->notice.Update(deltaSeconds);
 }

@@ -2,7 +2,8 @@
 // configured, headless at 1280x720 on a desktop that reports no country (the
 // EU's rules): the first start asks for consent (accepted by mouse) and plays;
 // the second withdraws through Settings by mouse (the warning, the typed
-// word, the final screen) with nothing to ask; afterwards the data folder
+// word, the final screen, then a fresh start of the app at the consent
+// popup) with nothing to ask; afterwards the data folder
 // holds only the files a fresh folder left at the consent popup holds, no
 // reminder is scheduled, no file names an id of the first run, and the next
 // start asks for consent again.
@@ -138,9 +139,20 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
                           "N", "T"}) +
               ClickScript(16.0, kConfirmX, kConfirmY);
     const auto second =
-        run(data, {"--frames", "1200", "--screenshot", shot(1150, "final")}, script, "second");
+        run(data, {"--frames", "1500", "--screenshot", shot(1150, "final")}, script, "second");
     EXPECT_TRUE(Printed(*second, "message box: Withdraw Your Consent"));
     EXPECT_FALSE(Printed(*second, "Something Went Wrong"));
+    // "The game will now restart": the run ends and starts again, at the
+    // consent popup (no game is dealt or resumed after the restart).
+    bool restarted = false, playedAfter = false;
+    for (const auto& line : second->lines()) {
+        if (line.find("restart: the game starts again") != std::string::npos) restarted = true;
+        if (restarted && (line.find("rummy: new game") != std::string::npos ||
+                          line.find("rummy: resumed") != std::string::npos))
+            playedAfter = true;
+    }
+    EXPECT_TRUE(restarted) << "the final screen stayed";
+    EXPECT_FALSE(playedAfter) << "the restart did not ask for consent";
 
     // The final screen says the consent is withdrawn.
     const auto final = shots.Shot("final");
