@@ -96,7 +96,8 @@ public:
     // Game time never advances by more than this in one frame.
     static constexpr float MAX_DELTA_GAME_TIME = 0.2f;
     static constexpr float LOADING_SCREEN_AD_PARAMS_TIMEOUT = 2.0f;
-    static constexpr std::string_view APP_VERSION = "1.0.0";
+    // The project's version, from the build.
+    static constexpr std::string_view APP_VERSION = RUMMY_APP_VERSION;
     // The name of the scene object that carries the game manager.
     static constexpr std::string_view OBJECT_NAME = "GameManager";
 

@@ -1,6 +1,7 @@
 // The game manager's data: the load at the first update (with the migration
 // hooks), and the deletion of the player's data on request.
 #include "app/KVTGuardedCallback.h"
+#include "app/TBXDataFolderEraser.h"
 #include "app/TBXGameManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -70,9 +71,16 @@ void TBXGameManager::DeleteGameData(bool allowSaving) {
     if (IsCloudSaveAvailable())
         Guarded("KVTCloudSaveManager.DeleteAllCloudData",
                 Action("KVTCloudSaveManager.DeleteAllCloudData").run);
-    if (KVTINotificationManager::instance())
+    if (auto* notifications = KVTINotificationManager::instance()) {
         Guarded("KVTNotificationManager.ClearAll", Action("KVTNotificationManager.ClearAll").run);
+        // The clear drops only the delivered ones; no reminder is left to come.
+        Guarded("KVTNotificationManager.CancelAllLocalNotifications",
+                [notifications] { notifications->CancelAllLocalNotifications(); });
+    }
     DeleteThirdPartyData();
+    // What else the run keeps in the data folder: logs (and their rotated
+    // copies), ids, caches, copies set aside.
+    EraseDataFolderFiles(storageFolder);
 }
 
 void TBXGameManager::DeleteThirdPartyData() {

@@ -15,6 +15,7 @@
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationSetup.h"
 #include "app/play/RummyAppTime.h"
+#include "app/play/RummyAppVersion.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyDesktopInstalledApps.h"
@@ -142,6 +143,10 @@ namespace Rummy::App {
 namespace fs = std::filesystem;
 
 namespace {
+
+// How long the final screen of a withdrawal or deletion stays before the
+// game starts again.
+constexpr double kFinalScreenSeconds = 4.0;
 
 // The configuration setting naming the desktop device facts' JSON file.
 constexpr std::string_view kDesktopDeviceSettingsFileSetting = "DesktopDeviceSettingsFile";
@@ -561,6 +566,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const HostOptions* options = &launch.host;
     const fs::path& assets = launch.assets;
     RummyStartReport start(play.reportStart);
+    InstallAppVersion();
     start.Step("command line read");
     std::string error;
     std::optional<RummyAppTime> appTime;
@@ -895,6 +901,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const bool playToTheEnd = play.autoPerson && options->headless && options->frames == 0;
     RummyPlaySession session({world, host, manager, *table, *shell, *loading, *results, *menus},
                              play, playToTheEnd, watch);
+    // The final screen of a withdrawal or deletion says the game restarts:
+    // a few seconds later the run ends and starts again as at a first start.
+    privacy.OnFinalScreen([&session] { session.RestartAfter(kFinalScreenSeconds); });
     inputFrame = [&] {
         // The driver touches the table only once the loading screen is gone,
         // as a person would.
@@ -917,6 +926,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    // The server time is asked for once the consent is settled.
+    loading->WhenMainSceneLoads([&net] { net.StartServerTime(); });
     // The person's own pictures: dropped on the window or typed as a path.
     RummyPlayImagePicker imagePicker(
         manager, shell->ui(), world.GetResources(),
@@ -958,6 +969,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     if (!shotError.empty()) {
         Warn(shotError);
         return 1;
+    }
+    if (session.restart()) {
+        Say("restart: the game starts again as at a first start");
+        return kRestartStatus;
     }
     // A run told to stop within the start-up's first frames (--frames 1 or 2)
     // ends before the first update without a fault; a first update that

@@ -33,8 +33,12 @@ struct RummyPlayWatch {
     std::function<bool(double frameSeconds)> onFrame;
 };
 
+// The status of a run that ended to start again as at a first start (after
+// a withdrawal or deletion of the person's data).
+inline constexpr int kRestartStatus = 75;
+
 // Runs the app with its command line (without the program name); the exit
-// status: 0, 1 for a failure, 2 for a bad command line.
+// status: 0, 1 for a failure, 2 for a bad command line, kRestartStatus.
 int RunPlayApp(const std::vector<std::string>& args, const std::string& argv0,
                const RummyPlayWatch* watch = nullptr);
 

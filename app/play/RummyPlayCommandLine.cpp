@@ -57,4 +57,19 @@ std::variant<RummyPlayLaunch, int> ReadPlayCommandLine(std::vector<std::string> 
     return RummyPlayLaunch{std::move(play), std::move(*host), std::move(assets)};
 }
 
+std::vector<std::string> RestartArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool withValue = a == "--input-script" || a == "--screenshot" || a == "--shot-at" ||
+                               a == "--launch-url" || a == "--open-notification";
+        if (withValue) {
+            ++i;  // and its value
+            continue;
+        }
+        kept.push_back(a);
+    }
+    return kept;
+}
+
 }  // namespace Rummy::App

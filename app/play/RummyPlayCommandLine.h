@@ -19,6 +19,11 @@ struct RummyPlayLaunch {
     std::filesystem::path assets;
 };
 
+// The command line of the fresh start after a withdrawal or deletion: the
+// same, without what belonged to the run before (its scripted input, its
+// screenshots, the link or notification it was opened with).
+std::vector<std::string> RestartArguments(const std::vector<std::string>& args);
+
 // A launch, or the exit status of a run that ends here: 0 once the help is
 // printed, 2 for a bad command line (the reason and the help on stderr).
 std::variant<RummyPlayLaunch, int> ReadPlayCommandLine(std::vector<std::string> args,

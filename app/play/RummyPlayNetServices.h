@@ -27,6 +27,8 @@ public:
     // Once the frames have run: the host lets go of the client and the
     // server time leaves the game manager's orders.
     void Detach();
+    // The first request of the server time (none before it).
+    void StartServerTime() { serverTime_.DoFirstUpdate(); }
     // The client every transfer of the run rides on.
     Engine::Net::HttpClient& http() { return http_; }
 

@@ -131,6 +131,9 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
         KVT::Platform::AnalyticsParameters parameters(params.begin(), params.end());
         analytics->LogEvent(services, name, parameters.empty() ? nullptr : &parameters);
     };
+    // A request waiting for an unreachable service switches the outside
+    // services off as a deletion does.
+    p.rights.stopCollection = [&manager] { manager.DeleteThirdPartyData(); };
     manager.managers.Attach("KVTUserDataRightsManager", p.rights);
 
     // The screens' side of the California choice and the status link.
@@ -224,6 +227,10 @@ RummyPlayPrivacy::~RummyPlayPrivacy() {
     parts_->manager->managers.Detach("KVTUserDataRightsManager");
     Flags::deleteGameData = nullptr;
     KVTUserDataRightsAnalytics::loadResourceText = nullptr;
+}
+
+void RummyPlayPrivacy::OnFinalScreen(std::function<void()> shown) {
+    parts_->bridge.onRevokedShown = std::move(shown);
 }
 
 void RummyPlayPrivacy::Update(float deltaSeconds) {

@@ -3,6 +3,7 @@
 // (flags, bucket, postbacks, consent notice), the data-rights manager with
 // its screens over the UI manager, and the Settings, Legal entries that start
 // its flows. Lives for the run; unregisters what it registered when it goes.
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -32,6 +33,8 @@ public:
 
     // Once a frame: the consent notice's queued completions.
     void Update(float deltaSeconds);
+    // Runs once the final screen of a withdrawal or deletion is up.
+    void OnFinalScreen(std::function<void()> shown);
 
 private:
     void AttachConsentPopups(Engine::World& world, RummyGameManager& manager,

@@ -481,8 +481,13 @@ bool RummyPlaySession::EventShotPending(const std::string& event) const {
                        [&](const auto& s) { return s.event == event; });
 }
 
+void RummyPlaySession::RestartAfter(double seconds) {
+    restartAt_ = parts_.world.Clock().TimeSinceStart() + seconds;
+}
+
 void RummyPlaySession::Frame() {
     auto& world = parts_.world;
+    if (restartAt_ >= 0 && world.Clock().TimeSinceStart() >= restartAt_) restart_ = quit_ = true;
     auto& manager = parts_.manager;
     auto& table = parts_.table;
     auto& shell = parts_.shell;

@@ -62,6 +62,9 @@ public:
     bool driverHeld() const { return driverHeld_ || hubShotHold_; }
     // The run has done what it was asked for.
     bool quit() const { return quit_; }
+    // Ends the run after that many seconds, for a fresh start.
+    void RestartAfter(double seconds);
+    bool restart() const { return restart_; }
 
 private:
     // A screenshot two frames after the event (the frame's drawing settles).
@@ -113,6 +116,8 @@ private:
     bool gameOverSaid_ = false;
     bool driverHeld_ = false;
     bool quit_ = false;
+    bool restart_ = false;
+    double restartAt_ = -1.0;
     std::int64_t quitAtFrame_ = -1;
     std::string lastState_;
     std::string lastMessageBox_;

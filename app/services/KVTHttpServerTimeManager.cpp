@@ -14,7 +14,9 @@
 namespace KVT::Common {
 
 KVTHttpServerTimeManager::KVTHttpServerTimeManager(Engine::Net::HttpClient& http, std::string url)
-    : http_(http), url_(std::move(url)) {
+    : http_(http), url_(std::move(url)) {}
+
+void KVTHttpServerTimeManager::DoFirstUpdate() {
     FetchLatestTime();
 }
 

@@ -21,7 +21,8 @@ class KVTHttpServerTimeManager : public KVTServerTimeManager, public KVTISinglet
 public:
     static constexpr const char* SERVER_TIME_URL_SETTING = "ServerTimeUrl";
 
-    // Sends the first request at once. `http` must outlive the manager.
+    // `http` must outlive the manager. Nothing is sent before the first
+    // update, which the game manager runs only after the consent answer.
     KVTHttpServerTimeManager(Engine::Net::HttpClient& http, std::string url);
 
     void FetchLatestTime(TimeRequestCompleted callback = {}) override;
@@ -49,8 +50,8 @@ public:
     // time steps of the frames this manager is updated with are summed.
     std::function<double()> realTimeSinceStartup;
 
-    // Nothing is stored.
-    void DoFirstUpdate() override {}
+    // The first request. Nothing is stored.
+    void DoFirstUpdate() override;
     void DoUpdate(KVTTimeVals timeVals) override { realTime_ += timeVals.deltaRealTime(); }
     void LoadMyData(KVTIStorageReader&) override {}
     void SaveMyData(KVTIStorageWriter&) override {}

@@ -73,6 +73,7 @@ void KVTUserDataRightsUIBridge::ShowRevoked(const std::string& titleKey,
     screen->SetTitleText(Text(titleKey));
     screen->SetMainText(Text(bodyKey));
     ui_.ShowView(screen);
+    if (onRevokedShown) onRevokedShown();
 }
 
 void KVTUserDataRightsUIBridge::ShowCaliforniaRights() {

@@ -2,6 +2,7 @@
 // The data-rights manager's screens over the UI manager: message boxes, the
 // typed-code confirmation, the loading indicator and the status, final and
 // California screens from their templates, texts translated from their keys.
+#include <functional>
 #include <string>
 
 #include "services/privacy/KVTIUserDataRightsUI.h"
@@ -34,6 +35,8 @@ public:
 
     // What the screens ask of the privacy side.
     UI::KVTUserDataRightsScreenServices screenServices;
+    // Runs once the final screen of a withdrawal or deletion is up.
+    std::function<void()> onRevokedShown;
 
     // The key's text in the current language (English when asked); the key
     // itself when the table lacks it.

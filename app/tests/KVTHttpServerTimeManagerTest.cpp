@@ -36,6 +36,8 @@ TEST(KVTHttpServerTimeManagerTest, AnswersSetTheTimeAndBadAnswersKeepIt) {
     });
     Engine::Net::HttpClient http;
     KVTHttpServerTimeManager clock(http, server.Url("/time"));
+    EXPECT_FALSE(clock.areThereActiveRequestForServerTime()) << "asked before the first update";
+    clock.DoFirstUpdate();
     EXPECT_TRUE(clock.areThereActiveRequestForServerTime());
     ASSERT_TRUE(Pump(http, [&] { return !clock.areThereActiveRequestForServerTime(); }));
     ASSERT_TRUE(clock.IsServerTimeAvailableAndTrusted());
@@ -67,6 +69,7 @@ TEST(KVTHttpServerTimeManagerTest, AnAnswerOutsideTheCalendarIsABadAnswer) {
     });
     Engine::Net::HttpClient http;
     KVTHttpServerTimeManager clock(http, server.Url("/time"));
+    clock.DoFirstUpdate();
     ASSERT_TRUE(Pump(http, [&] { return !clock.areThereActiveRequestForServerTime(); }));
     EXPECT_FALSE(clock.lastRequestSucceeded());
     EXPECT_FALSE(clock.hasEverReceivedServerTime());
@@ -84,6 +87,7 @@ TEST(KVTHttpServerTimeManagerTest, AFetchThroughTheBaseAsksTheServerEvenAfterASu
     });
     Engine::Net::HttpClient http;
     KVTHttpServerTimeManager clock(http, server.Url("/time"));
+    clock.DoFirstUpdate();
     ASSERT_TRUE(Pump(http, [&] { return !clock.areThereActiveRequestForServerTime(); }));
     ASSERT_TRUE(clock.lastRequestSucceeded());
 

@@ -90,7 +90,9 @@ void KVTDesktopHelpshiftService::Run() {
 }
 
 void KVTDesktopHelpshiftService::Open(std::string title, std::string text) {
-    if (!installed_ || !screens_.showFaqs) {
+    // The FAQ ships with the app: it needs no helpdesk service, unless there
+    // is none bundled either.
+    if ((!installed_ && faqs_.sections.empty()) || !screens_.showFaqs) {
         if (screens_.showUnavailable) screens_.showUnavailable();
         return;
     }

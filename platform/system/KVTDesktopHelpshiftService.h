@@ -2,8 +2,9 @@
 // The desktop's helpdesk service: plain FAQ and conversation screens drawn
 // by the app (its own screens), an unread count the desktop sets, and the
 // service's events delivered from a worker thread as the phone service
-// delivers them. Before Install (no app id and domain configured) every
-// screen is the app's "support unavailable" notice and no session starts.
+// delivers them. The FAQ screens show the bundled FAQ also before Install
+// (no app id and domain configured); the conversation then is the app's
+// "support unavailable" notice.
 #include <condition_variable>
 #include <deque>
 #include <functional>

@@ -225,7 +225,9 @@ public:
     std::vector<std::string> activatedRewardedTiers, pendingNoInternetRewardedTiers;
     System::DateTime lastDayAdsShown = System::DateTime::MinValue();
     System::DateTime lastTimeAdShown = System::DateTime::MinValue();
-    System::DateTime lastTimeRVRewarded = System::DateTime::MinValue();
+    // Mutable: a reading that finds it in the future (the clock set back
+    // during the run) takes it as now.
+    mutable System::DateTime lastTimeRVRewarded = System::DateTime::MinValue();
     System::DateTime lastTimeRVRequested = System::DateTime::MinValue();
     std::string lastRewardedAdNetwork_, lastRewardedAdSource_;
     std::int32_t minAdTimeAfterRV = 30;

@@ -2,6 +2,7 @@
 // the request guard, orientation, loading overlay, counting and the end of
 // an ad.
 #include <cmath>
+#include <string>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -19,10 +20,17 @@ bool KVTAdManager::ShouldShowInterstitial() const {
     return AreInterstitialAdsEnabled() && SecondsSinceLastReward() >= minAdTimeAfterRV;
 }
 
-// Whole seconds, halves to even.
+// Whole seconds, halves to even. A reward time after now (the clock was set
+// back since the reward) is taken as now, as a stored one is at the load: it
+// would hold every interstitial back until the clock caught up.
 std::int64_t KVTAdManager::SecondsSinceLastReward() const {
-    return static_cast<std::int64_t>(
-        std::nearbyint((KVTDateTime::UtcNow() - lastTimeRVRewarded).TotalSeconds()));
+    const auto now = KVTDateTime::UtcNow();
+    if (lastTimeRVRewarded > now) {
+        KVTLogger::LogWarning(std::string("KVTAdManager: the ") + LAST_TIME_REWARDED_KEY +
+                              " lies in the future; it is taken as now");
+        lastTimeRVRewarded = now;
+    }
+    return static_cast<std::int64_t>(std::nearbyint((now - lastTimeRVRewarded).TotalSeconds()));
 }
 
 bool KVTAdManager::IsRetryAfterPriorIncompleteAd() const {

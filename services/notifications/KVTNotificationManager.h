@@ -115,7 +115,7 @@ public:
     KVTSmartNotificationScheduler* smartNotificationsScheduler() const { return scheduler_.get(); }
     // Drops a missing notification and one whose time has passed.
     void ScheduleLocalNotification(const KVTNotification* notification);
-    void CancelAllLocalNotifications();
+    void CancelAllLocalNotifications() override;
     std::vector<KVTNotification> RefreshLocalNotifications() override;
     void RegisterNotificationProvider(KVTINotificationProvider& provider) override;
     void UnRegisterNotificationProvider(KVTINotificationProvider& provider) override;

@@ -9,6 +9,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTEnginePreferences.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 #include "services/rest/KVTNetworkingManager.h"
@@ -67,17 +68,25 @@ void KVTUserDataRightsManager::LoadMyData(KVTIStorageReader& reader) {
 // --- Flows -------------------------------------------------------------------
 
 void KVTUserDataRightsManager::StartGDPRServiceFlow(std::function<void()> flowAction,
-                                                    unsigned loadingId) {
+                                                    unsigned loadingId,
+                                                    std::function<void()> onUnreachable) {
     if (!ui_.IsInternetReachable()) {
-        ShowProcessError();
+        if (onUnreachable) {
+            onUnreachable();
+        } else {
+            ShowProcessError();
+        }
         ui_.StopLoading(loadingId);
         return;
     }
     KVTNetworkingManager::ExecuteAsyncRESTRequest(
         KVTRESTMethod::GET, GDPRBaseURL, versionURL,
-        [this, flowAction = std::move(flowAction), loadingId](const KVTRESTResponse& r) {
+        [this, flowAction = std::move(flowAction), loadingId,
+         onUnreachable = std::move(onUnreachable)](const KVTRESTResponse& r) {
             if (IsOk(r)) {
                 flowAction();
+            } else if (onUnreachable) {
+                onUnreachable();
             } else {
                 ShowProcessError();
             }
@@ -134,22 +143,83 @@ void KVTUserDataRightsManager::BeginPortabilityRequest() {
 }
 
 void KVTUserDataRightsManager::StartDeleteMyDataFlow() {
+    if (!HasDataRightsService()) {
+        ShowDeleteMyDataPrompt();
+        return;
+    }
     const unsigned loading = ui_.StartLoading();
-    StartGDPRServiceFlow([this] { ShowDeleteMyDataPrompt(); }, loading);
+    StartGDPRServiceFlow([this] { ShowDeleteMyDataPrompt(); }, loading,
+                         [this] { StartUnreachableFlow(true); });
 }
 
 void KVTUserDataRightsManager::StartRevocationFlow() {
+    if (!HasDataRightsService()) {
+        ShowRevocationPrompt();
+        return;
+    }
     const unsigned loading = ui_.StartLoading();
-    StartGDPRServiceFlow([this] { ShowRevocationPrompt(); }, loading);
+    StartGDPRServiceFlow([this] { ShowRevocationPrompt(); }, loading,
+                         [this] { StartUnreachableFlow(false); });
+}
+
+// The same prompts and typed word; the confirmed request is kept for a later
+// start, and collection stops now rather than then.
+void KVTUserDataRightsManager::StartUnreachableFlow(bool deletion) {
+    const auto keep = [this, deletion] { KeepRequestForLaterStart(deletion); };
+    if (deletion) {
+        ShowWarning("GDPR_RTBF_HEADER", "GDPR_RTBF_BODY", "GDPR_RTBF_CONTINUE", [this, keep] {
+            ShowDeleteConfirmation("GDPR_SETTINGS_RTBF", "GDPR_CONFIRMATION_RTBF_CODE", keep);
+        });
+    } else {
+        ShowWarning("GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "GDPR_REVOKE_WARNING_BODY",
+                    "GDPR_SETTINGS_REVOKE_CONSENT_TITLE", [this, keep] {
+                        ShowDeleteConfirmation("GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
+                                               "GDPR_SETTINGS_REVOKE_CONSENT", keep);
+                    });
+    }
+}
+
+void KVTUserDataRightsManager::KeepRequestForLaterStart(bool deletion) {
+    KVTLogger::LogWarning(
+        "KVTUserDataRightsManager: the data-rights service cannot be reached; the request "
+        "waits for the next start and collection stops now");
+    auto& store = Platform::KVTEnginePreferences::Get();
+    store.SetInt(PENDING_REQUEST_KEY,
+                 static_cast<int>(deletion ? GDPRRequestType::Delete : GDPRRequestType::Revoke));
+    store.Save();
+    if (stopCollection) stopCollection();
+    ShowFinal(deletion);
+}
+
+// Sent before anything else of this start; the consent is revoked (deleting
+// the game data) on its 200, else the request waits on.
+void KVTUserDataRightsManager::SendPendingRequest(GDPRRequestType type) {
+    if (stopCollection) stopCollection();
+    MakeGDPRServerAPICall(
+        type, KVTRESTMethod::POST, revokeURL,
+        [](const std::optional<KVTRESTResponse>& r) {
+            if (!IsOk(r)) {
+                KVTLogger::LogWarning(
+                    "KVTUserDataRightsManager: the waiting data-rights request failed again");
+                return;
+            }
+            auto& store = Platform::KVTEnginePreferences::Get();
+            store.DeleteKey(PENDING_REQUEST_KEY);
+            store.Save();
+            KVTUserDataRightsFlags::UserConsentRevoked();
+        },
+        false);
 }
 
 void KVTUserDataRightsManager::ShowDeleteMyDataPrompt() {
-    ShowWarning("GDPR_RTBF_HEADER", "GDPR_RTBF_BODY", [this] { ShowDeleteMyDataConfirmation(); });
+    ShowWarning("GDPR_RTBF_HEADER", "GDPR_RTBF_BODY", "GDPR_RTBF_CONTINUE",
+                [this] { ShowDeleteMyDataConfirmation(); });
 }
 
 void KVTUserDataRightsManager::ShowRevocationPrompt() {
+    // The continue button says what it does: withdraw, not delete.
     ShowWarning("GDPR_SETTINGS_REVOKE_CONSENT_TITLE", "GDPR_REVOKE_WARNING_BODY",
-                [this] { ShowRevocationConfirmation(); });
+                "GDPR_SETTINGS_REVOKE_CONSENT_TITLE", [this] { ShowRevocationConfirmation(); });
 }
 
 void KVTUserDataRightsManager::ShowDeleteMyDataConfirmation() {
@@ -163,21 +233,48 @@ void KVTUserDataRightsManager::ShowRevocationConfirmation() {
 }
 
 void KVTUserDataRightsManager::BeginDeleteMyDataRequest() {
+    if (!HasDataRightsService()) {
+        RevokeLocally(true);
+        return;
+    }
     SendConsentThen([this](const ActionHandle& b) { MakeDeleteMyDataRequest(b); });
 }
 
 void KVTUserDataRightsManager::BeginGDPRRevokeConsentRequest() {
+    if (!HasDataRightsService()) {
+        RevokeLocally(false);
+        return;
+    }
     SendConsentThen([this](const ActionHandle& b) { MakeGDPRRevokeConsentRequest(b); });
 }
 
+// Without a data-rights service nothing was ever reported to one, so there is
+// nothing to ask it: the withdrawal or deletion is the local one.
+void KVTUserDataRightsManager::RevokeLocally(bool deletion) {
+    KVTLogger::Log(std::string("KVTUserDataRightsManager: no data-rights service is configured; "
+                               "the ") +
+                   (deletion ? "deletion" : "withdrawal") + " is done on this device only");
+    ShowFinal(deletion);
+    KVTUserDataRightsFlags::UserConsentRevoked();
+}
+
+void KVTUserDataRightsManager::ShowFinal(bool deletion) {
+    if (deletion) {
+        ShowDeleteMyDataFinal();
+    } else {
+        ShowRevocationFinal();
+    }
+}
+
 void KVTUserDataRightsManager::ShowWarning(const char* titleKey, const char* bodyKey,
+                                           const char* continueKey,
                                            std::function<void()> onContinue) {
     KVTIUserDataRightsUI::MessageBox box;
     box.titleKey = titleKey;
     box.bodyKey = bodyKey;
     box.button1Key = "GDPR_RTBF_GO_BACK";
     box.button1Blue = false;
-    box.button2Key = "GDPR_RTBF_CONTINUE";
+    box.button2Key = continueKey;
     box.button2Action = std::move(onContinue);
     ui_.ShowMessageBox(box);
 }
@@ -225,6 +322,12 @@ void KVTUserDataRightsManager::OnCaliforniaRightsSettingChanged() {
 
 void KVTUserDataRightsManager::UserAuthenticatedFromSocialManager(bool) {
     canCollectUserIdentifiers = true;
+    const int pending = Platform::KVTEnginePreferences::Get().GetInt(PENDING_REQUEST_KEY, 0);
+    if (HasDataRightsService() && (pending == static_cast<int>(GDPRRequestType::Delete) ||
+                                   pending == static_cast<int>(GDPRRequestType::Revoke))) {
+        SendPendingRequest(static_cast<GDPRRequestType>(pending));
+        return;
+    }
     if (KVTUserDataRightsFlags::HasUserConsented() &&
         !KVTUserDataRightsFlags::HasUserConsentBeenAcknowledged()) {
         MakeGDPRServiceAPICallWithAppToken(

@@ -77,6 +77,10 @@ public:
     static constexpr std::string_view PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME =
         "PortabilityRequestDateTime";
     static constexpr std::string_view GDPR_CONFIRM_EVENT_COLUMN = "gdpr_declinefirst";
+    // A deletion or withdrawal confirmed while the service could not be
+    // reached: its request type, sent first at a later start (engine
+    // preferences, so that it outlives the run).
+    static constexpr std::string_view PENDING_REQUEST_KEY = "UserDataRightsPendingRequest";
 
     // Settings of the service's addresses; unset, the reachability check fails.
     static constexpr std::string_view BASE_URL_SETTING = "DataRightsBaseUrl";
@@ -107,11 +111,17 @@ public:
     void ShowDeleteMyDataFinal();
 
     bool HasValidPortabilityRequest() const;
+    // Whether a data-rights service is configured; without one, withdrawal
+    // and deletion act on this device alone.
+    bool HasDataRightsService() const { return !GDPRBaseURL.empty(); }
     const std::string& portabilityRequestClaimCode() const { return claimCode_; }
     System::DateTime portabilityRequestDateTime() const { return claimDate_; }
 
     IdentifierSources identifierSources;
     EventLogger logEvent;
+    // Switches off the outside services' collection and sending (a deletion
+    // or withdrawal waiting for the service).
+    std::function<void()> stopCollection;
     bool canCollectUserIdentifiers = false;
 
     // Service addresses (from the settings).
@@ -127,7 +137,10 @@ public:
 private:
     using Reply = std::function<void(const std::optional<KVTRESTResponse>&)>;
 
-    void StartGDPRServiceFlow(std::function<void()> flowAction, unsigned loadingId);
+    // onUnreachable, when given, runs instead of the error box when the
+    // device is offline or the reachability check fails.
+    void StartGDPRServiceFlow(std::function<void()> flowAction, unsigned loadingId,
+                              std::function<void()> onUnreachable = nullptr);
     void MakeGDPRServiceAPICallWithAppToken(std::function<void(const ActionHandle&)> action,
                                             bool showLoading, bool showProcessError);
     void GiveGDPRConsent(const ActionHandle& action, std::function<void()> next);
@@ -151,7 +164,16 @@ private:
     void ShowDeleteMyDataConfirmation();
     void ShowRevocationPrompt();
     void ShowRevocationConfirmation();
-    void ShowWarning(const char* titleKey, const char* bodyKey, std::function<void()> onContinue);
+    void ShowWarning(const char* titleKey, const char* bodyKey, const char* continueKey,
+                     std::function<void()> onContinue);
+    // The final screen and the revocation, with no request.
+    void RevokeLocally(bool deletion);
+    // The service could not be reached: the flows go on without it and the
+    // confirmed request waits for a later start.
+    void StartUnreachableFlow(bool deletion);
+    void KeepRequestForLaterStart(bool deletion);
+    void SendPendingRequest(GDPRRequestType type);
+    void ShowFinal(bool deletion);
     void ShowDeleteConfirmation(const char* titleKey, const char* codeKey,
                                 std::function<void()> onConfirm);
     void ShowRevocationFinal();

@@ -37,6 +37,12 @@ bool Light(Engine::Color32 c) {
     return c.r > 200 && c.g > 200 && c.b > 200;
 }
 
+bool Printed(const PlayAppProcess& app, const std::string& start) {
+    for (const auto& line : app.lines())
+        if (line.rfind(start, 0) == 0) return true;
+    return false;
+}
+
 class SettingsByMouse : public ::testing::Test {
 protected:
     std::shared_ptr<Engine::Texture> Shot(const std::string& name) { return shots.Shot(name); }
@@ -123,8 +129,8 @@ constexpr int kSupportY = 481, kMoreGamesY = 376, kLegalY = 323, kRowX = 105;
 // The data-rights block under them: a row of its header band (image rows from the
 // top) and the Delete My Data row.
 constexpr int kDataHeaderRow = 447, kDeleteMyDataY = 171;
-// The unavailable-support notice's Okay button.
-constexpr int kNoticeOkayX = 640, kNoticeOkayY = 230;
+// The bundled FAQ page's OK button.
+constexpr int kFaqOkayX = 640, kFaqOkayY = 43;
 
 // The share of pixels that differ between two shots over the list's area.
 double ListChange(const Engine::Texture& a, const Engine::Texture& b) {
@@ -145,7 +151,7 @@ TEST_F(SettingsByMouse, TheInformationLinksAtTheListsEndOpenWhatTheyName) {
            << " " << kListY << "\n";
         for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
         in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY)
-           << PlayAppTest::ClickScript(14.0, kNoticeOkayX, kNoticeOkayY)
+           << PlayAppTest::ClickScript(14.0, kFaqOkayX, kFaqOkayY)
            << PlayAppTest::ClickScript(15.0, kRowX, kMoreGamesY)
            << PlayAppTest::ClickScript(16.0, kRowX, kLegalY) << "16.5 mouse move " << kListX << " "
            << kListY << "\n";
@@ -165,21 +171,24 @@ TEST_F(SettingsByMouse, TheInformationLinksAtTheListsEndOpenWhatTheyName) {
          legal = Shot("legal");
     ASSERT_TRUE(end && support && closed && legal);
 
-    // Support without a helpdesk service: the notice over a dimmed list.
-    EXPECT_GT(ListChange(*end, *support), 0.5) << "Help & Support showed nothing";
-    EXPECT_LT(ListChange(*end, *closed), 0.01) << "the notice did not close";
-    // More Games hands the store's page to the link opener (headless: a line).
+    // Support without a helpdesk service: the FAQ that ships with the app,
+    // closed by its OK.
     std::ifstream err(folder / "stderr.txt");
     const std::string log((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_TRUE(Printed(app, "rummy: reading screen: Frequently Asked Questions"))
+        << "Help & Support showed no FAQ";
+    EXPECT_GT(ListChange(*end, *support), 0.05) << "Help & Support showed nothing";
+    EXPECT_LT(ListChange(*end, *closed), 0.01) << "the FAQ did not close";
+    // More Games hands the store's page to the link opener (headless: a line).
     EXPECT_NE(log.find("rummy: open link https://play.google.com"), std::string::npos) << log;
     // Privacy and Terms: the legal list in place of the settings.
     EXPECT_GT(ListChange(*closed, *legal), 0.05) << "Privacy and Terms showed nothing";
 }
 
 // No country known: the EU's rules apply, so the list ends with the
-// data-rights block; without the service's address a deletion request says
-// it could not reach the servers.
-TEST_F(SettingsByMouse, TheListEndsWithTheDataRightsBlockWhoseRequestsSayWhenTheyCannotBeSent) {
+// data-rights block; without a data-rights service a deletion still begins
+// with its warning (it is done on the device alone).
+TEST_F(SettingsByMouse, TheListEndsWithTheDataRightsBlockWhoseDeletionWarnsFirstWithoutAService) {
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
@@ -204,6 +213,8 @@ TEST_F(SettingsByMouse, TheListEndsWithTheDataRightsBlockWhoseRequestsSayWhenThe
                 DarkBlue(end->GetPixel(900, kDataHeaderRow)))
         << "no data-rights header under the Information links";
     EXPECT_GT(ListChange(*end, *error), 0.5) << "Delete My Data showed nothing";
+    EXPECT_TRUE(Printed(app, "rummy: message box: Delete Your Data?"));
+    EXPECT_FALSE(Printed(app, "Something Went Wrong"));
 }
 
 // A choice row's cell: the light one of an option not chosen, the dark blue

@@ -59,6 +59,45 @@ TEST(SupportByMouse, AShortTapOnSupportOpensTheHelpdesksFaqs) {
         << "the helpdesk's FAQs did not open";
 }
 
+// A fresh install names no helpdesk service: the FAQ that ships with the
+// app still opens from Help & Support and from Basic Rules.
+TEST(SupportByMouse, WithoutAHelpdeskServiceTheBundledFaqOpens) {
+    struct Case {
+        const char* row;
+        int y;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"Help & Support", kSupportY, "Frequently Asked Questions"},
+                          Case{"Basic Rules", kBasicRulesY, "Basic Rules"}}) {
+        SCOPED_TRACE(c.row);
+        ShotFolder shots("rummy-support-bundled-");
+        const fs::path& folder = shots.path();
+        const fs::path data = folder / "data";
+        fs::create_directories(data);
+        std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+        const fs::path script = folder / "input.txt";
+        {
+            std::ofstream in(script);
+            in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move "
+               << kListX << " " << kListY << "\n";
+            for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+            in << PlayAppTest::ClickScript(12.5, kRowX, c.y);
+        }
+        PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                            data.string(), "--input-script", script.string(), "--frames", "900"},
+                           (folder / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        ASSERT_EQ(app.Wait(), 0);
+        bool shown = false, unavailable = false;
+        for (const auto& line : app.lines()) {
+            if (line.rfind(std::string("rummy: reading screen: ") + c.screen, 0) == 0) shown = true;
+            if (line.find("Support Unavailable") != std::string::npos) unavailable = true;
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(unavailable);
+    }
+}
+
 // How far a pixel lies from the blend of the panel's colour and the text's
 // ink (antialiased text is such a blend); 0 on either colour.
 int OffTheTextBlend(Engine::Color32 p, Engine::Color32 panel, Engine::Color32 ink) {
@@ -172,8 +211,12 @@ TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox)
     const fs::path& folder = shots.path();
     const fs::path data = folder / "data";
     fs::create_directories(data);
+    // With a helpdesk too: the release of the long press must not open it.
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
-                                                  << "SupportEmailAddress = help@example.test\n";
+                                                  << "SupportEmailAddress = help@example.test\n"
+                                                  << "HelpdeskApiKey = key\n"
+                                                  << "HelpdeskDomainName = helpdesk.example\n"
+                                                  << "HelpdeskAppId = app_1\n";
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
@@ -198,6 +241,15 @@ TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox)
     // Nothing of the subject or the body reaches the log.
     EXPECT_EQ(log.find("subject="), std::string::npos) << log;
     EXPECT_EQ(log.find("Support%20"), std::string::npos) << log;
+    // One press, one thing: the e-mail alone, one click logged.
+    std::ifstream events(data / "analytics.log");
+    const std::string analytics((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_EQ(analytics.find("\"HelpshiftFAQ\""), std::string::npos) << "the FAQs opened too";
+    std::size_t clicks = 0;
+    for (auto at = analytics.find("\"name\":\"Support_Click\""); at != std::string::npos;
+         at = analytics.find("\"name\":\"Support_Click\"", at + 1))
+        ++clicks;
+    EXPECT_EQ(clicks, 1u);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ public:
     virtual std::vector<KVTNotification> RefreshLocalNotifications() = 0;
     // Removes the delivered notifications from the tray.
     virtual void ClearAllLocalNotifications() = 0;
+    // Cancels every scheduled notification of every kind (a deletion of the
+    // player's data leaves none to come).
+    virtual void CancelAllLocalNotifications() = 0;
     // Providers are asked in registration order; a second registration of
     // the same provider is ignored.
     virtual void RegisterNotificationProvider(KVTINotificationProvider& provider) = 0;

@@ -31,6 +31,24 @@ TEST_F(AdManagerFixture, AfterARewardTheInterstitialWaitsRoundedSeconds) {
     }
 }
 
+// The clock set back an hour in the run after a reward: the seconds since
+// the reward never read negative, the reward counts from the earlier now,
+// and the interstitial is due the usual time later, not an hour on.
+TEST_F(AdManagerFixture, AClockSetBackInTheRunHoldsNoInterstitialBack) {
+    Started();
+    ads->minAdTimeAfterRV = 30;
+    ads->lastTimeRVRewarded = now;
+    const auto setBack = now.AddHours(-1);
+    now = setBack;
+    EXPECT_EQ(ads->SecondsSinceLastReward(), 0);
+    EXPECT_EQ(ads->lastTimeRVRewarded, setBack);
+    now = setBack.AddSeconds(29.4);
+    EXPECT_FALSE(ads->ShouldShowInterstitial());
+    now = setBack.AddSeconds(31);
+    EXPECT_TRUE(ads->ShouldShowInterstitial());
+    EXPECT_EQ(ads->SecondsSinceLastReward(), 31);
+}
+
 TEST_F(AdManagerFixture, WithoutTheLibraryTheDisplayLocksAndRestoresAndRunsNoAd) {
     Make();
     Calls calls;

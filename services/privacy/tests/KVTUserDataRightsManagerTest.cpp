@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTEnginePreferences.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
 #include "services/privacy/tests/PrivacyTestDevice.h"
 #include "services/rest/tests/RESTTestFixture.h"
@@ -58,7 +59,7 @@ struct RecordingUI : KVTIUserDataRightsUI {
 class DataRights : public RESTTestFixture {
 protected:
     DataRights() {
-        KVT::Platform::KVTAppConfiguration config;
+        KVT::Platform::KVTAppConfiguration& config = configuration;
         config.SetString(KVTNetworkAppToken::BASE_URL_SETTING, server.BaseUrl());
         config.SetString(KVTNetworkAppToken::TOKEN_REQUEST_SETTING, "/token");
         config.SetString(Manager::BASE_URL_SETTING, server.BaseUrl() + "/rights");
@@ -89,6 +90,7 @@ protected:
         server.Reply("/rights/portability",
                      ScriptedReply{200, R"({"claimCode":"AB 12/x","requestStatus":"Opened"})"});
         rights->UserAuthenticatedFromSocialManager(true);
+        sources = rights->identifierSources;
     }
     void Settle() {
         EXPECT_TRUE(PumpUntil([&] { return client.PendingCount() == 0; }));
@@ -124,6 +126,8 @@ protected:
     }
 
     PrivacyTestDevice device{"FR"};
+    KVT::Platform::KVTAppConfiguration configuration;
+    Manager::IdentifierSources sources;
     ScriptedHttpServer server;
     RecordingUI ui;
     std::unique_ptr<Manager> rights;
@@ -190,6 +194,125 @@ TEST_F(DataRights, DeleteAndRevokeSendOneRequestAndEndOnTheFinalScreen) {
     EXPECT_EQ(ui.loading, 0);
 }
 
+TEST_F(DataRights, EachWarningsContinueButtonNamesItsOwnFlow) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    struct Case {
+        bool deletion;
+        const char* title;
+        const char* continueKey;
+    };
+    for (const Case& c : {Case{true, "GDPR_RTBF_HEADER", "GDPR_RTBF_CONTINUE"},
+                          Case{false, "GDPR_SETTINGS_REVOKE_CONSENT_TITLE",
+                               "GDPR_SETTINGS_REVOKE_CONSENT_TITLE"}}) {
+        SCOPED_TRACE(c.title);
+        if (c.deletion) {
+            rights->StartDeleteMyDataFlow();
+        } else {
+            rights->StartRevocationFlow();
+        }
+        Settle();
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().titleKey, c.title);
+        EXPECT_EQ(ui.boxes.back().button2Key, c.continueKey);
+    }
+}
+
+// With no data-rights service configured nothing was ever sent to one: both
+// flows keep their prompts and typed word, then end on the final screen with
+// the consent revoked and the game data deleted, sending nothing.
+TEST_F(DataRights, WithoutAServiceWithdrawalAndDeletionActOnTheDeviceAlone) {
+    rights = std::make_unique<Manager>(ui, KVT::Platform::KVTAppConfiguration{});
+    rights->identifierSources.analyticsManagerExists = [] { return true; };
+    rights->identifierSources.advertisingId = [] { return "ad-1"; };
+    rights->UserAuthenticatedFromSocialManager(true);
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    ui.online = false;  // nothing to reach
+    const std::size_t before = server.Requests().size();
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) { ++deleted; };
+    struct Case {
+        bool deletion;
+        const char* codeKey;
+        const char* finalBody;
+    };
+    for (const Case& c : {Case{true, "GDPR_CONFIRMATION_RTBF_CODE", "GDPR_RTBF_FINAL_BODY"},
+                          Case{false, "GDPR_SETTINGS_REVOKE_CONSENT", "GDPR_REVOKED_FINAL_BODY"}}) {
+        SCOPED_TRACE(c.finalBody);
+        Flags::UserConsentApproved();
+        const int deletedBefore = deleted;
+        ConfirmDeletion(c.deletion);
+        EXPECT_EQ(ui.confirmations.back().codeKey, c.codeKey);
+        ASSERT_FALSE(ui.revoked.empty());
+        EXPECT_EQ(ui.revoked.back().second, c.finalBody);
+        EXPECT_FALSE(Flags::GDPR_HasUserConsented());
+        EXPECT_EQ(deleted, deletedBefore + 1);
+        EXPECT_NE(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
+        EXPECT_EQ(ui.loading, 0);
+    }
+    EXPECT_EQ(server.Requests().size(), before);
+}
+
+// A service that cannot be reached: the flows keep their prompts, collection
+// stops at once, the final screen shows, and the request waits for the next
+// start, where it goes first; the consent is revoked only on its 200.
+TEST_F(DataRights, AnUnreachableServiceKeepsTheRequestForTheNextStartAndStopsCollection) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    int deleted = 0, stops = 0;
+    Flags::deleteGameData = [&](bool) { ++deleted; };
+    struct Case {
+        const char* name;
+        bool deletion;
+        std::function<void()> unreachable;
+        int nextStartReply;
+        bool revoked;
+    };
+    for (const Case& c : {
+             Case{"offline deletion", true, [&] { ui.online = false; }, 200, true},
+             Case{"withdrawal, version down", false,
+                  [&] {
+                      server.Reply("/rights/version", ScriptedReply{503, ""});
+                  },
+                  200, true},
+             Case{"still failing next start", false, [&] { ui.online = false; }, 500, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        Flags::UserConsentApproved();
+        rights->stopCollection = [&] { ++stops; };
+        const int stopsBefore = stops, deletedBefore = deleted;
+        const std::size_t revokesBefore = To("/rights/revoke").size();
+        c.unreachable();
+        ConfirmDeletion(c.deletion);
+        EXPECT_EQ(stops, stopsBefore + 1);
+        EXPECT_EQ(To("/rights/revoke").size(), revokesBefore);
+        EXPECT_EQ(ui.revoked.back().second,
+                  c.deletion ? "GDPR_RTBF_FINAL_BODY" : "GDPR_REVOKED_FINAL_BODY");
+        EXPECT_TRUE(Flags::GDPR_HasUserConsented()) << "revoked before the service's 200";
+        EXPECT_EQ(deleted, deletedBefore);
+        EXPECT_EQ(ui.loading, 0);
+
+        // The next start: the request goes first, before the consent report.
+        ui.online = true;
+        server.Reply("/rights/version", ScriptedReply{200, "{}"});
+        server.Reply("/rights/revoke", ScriptedReply{c.nextStartReply, "{}"});
+        const std::size_t before = server.Requests().size();
+        rights = std::make_unique<Manager>(ui, configuration);
+        rights->identifierSources = sources;
+        rights->stopCollection = [&] { ++stops; };
+        rights->UserAuthenticatedFromSocialManager(true);
+        Settle();
+        std::vector<std::string> paths;
+        const auto requests = server.Requests();
+        for (std::size_t i = before; i < requests.size(); ++i)
+            if (requests[i].path != "/token") paths.push_back(requests[i].path);
+        EXPECT_EQ(paths, std::vector<std::string>{"/rights/revoke"});
+        EXPECT_EQ(Types(To("/rights/revoke").back()).at(1), "GID");
+        EXPECT_EQ(Flags::GDPR_HasUserConsented(), !c.revoked);
+        EXPECT_EQ(deleted, deletedBefore + (c.revoked ? 1 : 0));
+        EXPECT_EQ(stops, stopsBefore + 2) << "collection stays off while the request waits";
+        KVT::Platform::KVTEnginePreferences::Get().DeleteKey(Manager::PENDING_REQUEST_KEY);
+    }
+}
+
 TEST_F(DataRights, ExportStoresTheClaimCodeAndLaterAsksItsStatus) {
     Flags::currentUserDataRightsDesignation = Designation::ROW;
     rights->StartPortabilityRequestFlow();
@@ -227,13 +350,17 @@ TEST_F(DataRights, FailuresShowTheProcessErrorAndChangeNothing) {
     struct Case {
         const char* name;
         std::function<void()> arrange;
+        // An unreachable service keeps a deletion for later (below): the
+        // export shows the error box.
+        bool exportFlow = false;
     };
     for (const Case& c : {
-             Case{"offline", [&] { ui.online = false; }},
+             Case{"offline", [&] { ui.online = false; }, true},
              Case{"version down",
                   [&] {
                       server.Reply("/rights/version", ScriptedReply{503, ""});
-                  }},
+                  },
+                  true},
              Case{"revoke refused",
                   [&] {
                       server.Reply("/rights/revoke", ScriptedReply{500, ""});
@@ -247,7 +374,11 @@ TEST_F(DataRights, FailuresShowTheProcessErrorAndChangeNothing) {
         SCOPED_TRACE(c.name);
         c.arrange();
         const std::size_t boxes = ui.boxes.size();
-        rights->StartDeleteMyDataFlow();
+        if (c.exportFlow) {
+            rights->StartPortabilityRequestFlow();
+        } else {
+            rights->StartDeleteMyDataFlow();
+        }
         Settle();
         if (ui.boxes.size() > boxes && ui.boxes.back().button2Action) {
             ui.boxes.back().button2Action();

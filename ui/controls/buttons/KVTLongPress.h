@@ -1,8 +1,9 @@
 #pragma once
 // A button that raises `onLongPress` once a press has lasted `longPressTime`
 // (real time, through the timer manager) while the finger is still down.
-// For `longPressTimeout` afterwards all pointer input on it is ignored, so
-// the release that ends a long press raises no click.
+// For `longPressTimeout` afterwards all pointer input on it is ignored, and
+// the release that ends a long press raises no click however late it comes:
+// a press does one thing.
 //
 // Data fields: those of the button base, "longPressTime" (default 0.75 s)
 // and "longPressTimeout" (default 0.1 s).
@@ -49,6 +50,7 @@ public:
     void OnPointerDown(Engine::UI::PointerEventData& data) override {
         if (timing.timedOut) return;
         ButtonBase::OnPointerDown(data);
+        longPressFired_ = false;
         timing.Cancel();
         Engine::Handle<KVTLongPressButtonOf> self(this);
         timing.StartHold(longPressTime, [self] {
@@ -67,6 +69,10 @@ public:
     }
     void OnPointerClick(Engine::UI::PointerEventData& data) override {
         if (timing.timedOut) return;
+        if (longPressFired_) {
+            longPressFired_ = false;
+            return;
+        }
         ButtonBase::OnPointerClick(data);
     }
 
@@ -84,6 +90,7 @@ protected:
 private:
     void FireLongPress() {
         timing.timedOut = true;
+        longPressFired_ = true;
         Engine::Handle<KVTLongPressButtonOf> self(this);
         timing.StartTimeout(longPressTimeout, [self] {
             if (auto* b = self.Get()) b->timing.timedOut = false;
@@ -93,6 +100,8 @@ private:
 
     KVTLongPressTiming timing;
     bool cancelOnlyWhenMoving;
+    // The current press has fired its long press: its release is no click.
+    bool longPressFired_ = false;
 };
 
 // Any pointer exit stops the hold.

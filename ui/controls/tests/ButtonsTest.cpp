@@ -45,7 +45,8 @@ TEST(LongPress, HoldTimesAndTheTimeoutWindow) {
     } cases[] = {
         {0.5f, 0, 1, 0},      // short: only the click
         {0.8f, 0, 0, 1},      // released inside the timeout: no click
-        {0.8f, 0.15f, 1, 1},  // released after the timeout: the click too
+        {0.8f, 0.15f, 0, 1},  // released after the timeout: still no click
+        {1.5f, 0, 0, 1},      // a long hold: one long press, no click
     };
     for (const auto& c : cases) {
         ButtonFixture fx;
@@ -53,6 +54,10 @@ TEST(LongPress, HoldTimesAndTheTimeoutWindow) {
         fx.Tap(b, c.hold, c.after);
         EXPECT_EQ(fx.clicks, c.clicks) << c.hold << " " << c.after;
         EXPECT_EQ(fx.longPresses, c.longPresses) << c.hold << " " << c.after;
+        // The next press is a press of its own: a tap clicks.
+        fx.Steps(4);
+        fx.Tap(b, 0.2f);
+        EXPECT_EQ(fx.clicks, c.clicks + 1) << c.hold << " " << c.after;
     }
 }
 

@@ -43,6 +43,7 @@ public:
     std::string DefaultSmallIconName() const override { return "ic_stat_onesignal_default"; }
     std::string DefaultIconName() const override { return {}; }
     void ClearAllLocalNotifications() override { ++clears; }
+    void CancelAllLocalNotifications() override { ++cancels; }
     std::string GetAndroidSdkVersion() const override { return androidSdkVersion; }
     bool IsSmartNotificationSchedulerEnabled() const override { return false; }
     void RecordOpenNotificationBoost(const System::DateTime&) override {}
@@ -54,6 +55,7 @@ public:
     std::int32_t registrations = 0;
     std::int32_t refreshes = 0;
     std::int32_t clears = 0;
+    std::int32_t cancels = 0;
     std::vector<Common::KVTINotificationProvider*> providers;
 };
 
