@@ -399,7 +399,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             if (!from || !to) continue;
             pathFill_->AddSegment(
                 {from->position.x, from->position.y, 1}, {to->position.x, to->position.y, 1},
-                segment.locked ? 0.0f : segment.fill, colours_.pathLocked, colours_.pathFilled);
+                segment.locked ? 0.0f : segment.fill, segment.baseColor, segment.filledColor);
         }
     }
     pathFill_->End();
