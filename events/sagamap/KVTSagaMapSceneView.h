@@ -113,6 +113,11 @@ private:
         std::map<KVTNodeType, ButtonObjects> buttons;
         Engine::Object* card;
         Engine::SpriteRenderer* cardSprite;
+        // The template's card art, tint and size, shown for a level without
+        // a decoration picture.
+        std::optional<Engine::Sprite> cardArt;
+        Engine::Color cardTint;
+        Engine::Vector2 cardSize;
     };
     // A scenery holder's picture and the path it shows.
     struct SceneryObjects {

@@ -210,6 +210,31 @@ TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
     EXPECT_FLOAT_EQ(marker->scale(), 1.0f) << marker->position().x << "," << marker->position().y;
 }
 
+// A decoration level's card front shows the week's picture for that level;
+// a level without one keeps the card's own art.
+TEST_F(RenderedMap, TheCardFrontShowsTheLevelsDecorationPicture) {
+    auto picture = std::make_shared<Engine::Texture>(64, 96, "decoration");
+    picture->Fill(Engine::Color32(40, 200, 90, 255));
+    picture->Apply();
+    std::shared_ptr<const Engine::Texture> forLevel5 = picture;
+    scroller().nodeButtonHost().decorationPicture = [&](std::int64_t level) {
+        return level == 5 ? forLevel5 : nullptr;
+    };
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    Frames(30);
+    Draw("sagamap_decoration_picture");
+    const auto* button = dynamic_cast<const KVTSagaMapLevelNodeButtonDecoration*>(
+        scroller().GetNodeForLevel(5)->button());
+    ASSERT_TRUE(button && button->card.visible());
+    EXPECT_TRUE(Near(PixelAt(button->card.position()), {40, 200, 90, 255})) << "the picture";
+    forLevel5 = nullptr;
+    controller->MoveMapToLevel(8, false);
+    Frames(2);
+    Draw("sagamap_decoration_no_picture");
+    EXPECT_TRUE(Near(PixelAt(button->card.position()), {190, 120, 178, 255})) << "the card's art";
+}
+
 TEST_F(RenderedMap, ADragAndFlingStayWithinTheMapsEnds) {
     Configure(2);
     controller->ShowSagaMapElements(true);
