@@ -4,8 +4,10 @@
 // the level opens: it grows, shrinks, is slung halfway to its spot with a
 // tilt and settles there. Driven by the map's frame.
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "engine/render/Texture.h"
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/layout/KVTDecorationRevealTiming.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
@@ -44,6 +46,13 @@ public:
                     float onCompleteDelay, std::function<void()> onComplete);
     void Update(float seconds);
 
+    // The level's decoration picture on the card front; none keeps the
+    // template's art.
+    void SetPicture(std::shared_ptr<const Engine::Texture> picture) {
+        picture_ = std::move(picture);
+    }
+    const std::shared_ptr<const Engine::Texture>& picture() const { return picture_; }
+
     bool visible() const { return visible_; }
     bool revealing() const { return revealing_; }
     KVTMapPoint position() const { return position_; }
@@ -57,6 +66,7 @@ public:
 private:
     void Evaluate();
 
+    std::shared_ptr<const Engine::Texture> picture_;
     bool visible_ = false, revealing_ = false;
     KVTMapPoint position_;
     float scale_ = 0.0f, rotation_ = 0.0f;

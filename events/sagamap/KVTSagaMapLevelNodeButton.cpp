@@ -162,6 +162,9 @@ void KVTSagaMapLevelNodeButtonDecoration::UpdateState(NodeState state) {
         cardBackOutlineSprite.color = theme->decorationCardBackOutlineColor;
     }
     card.playAudioHook = host_ ? host_->playAudioHook : nullptr;
+    card.SetPicture(host_ && host_->decorationPicture
+                        ? host_->decorationPicture(displayedLevelNumber)
+                        : nullptr);
     card.UpdateState(state, host_ && host_->decorationSpotForLevel
                                 ? host_->decorationSpotForLevel(displayedLevelNumber)
                                 : std::nullopt);

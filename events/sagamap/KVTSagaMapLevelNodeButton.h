@@ -67,6 +67,8 @@ struct KVTSagaMapNodeButtonHost {
     std::function<std::optional<KVTSagaMapNodeSpot>(std::int64_t level)> nodeForLevel;
     std::function<std::optional<KVTSagaMapDecorationCard::Spot>(std::int64_t level)>
         decorationSpotForLevel;
+    // The week's decoration picture of a level; none keeps the card's art.
+    std::function<std::shared_ptr<const Engine::Texture>(std::int64_t level)> decorationPicture;
     const KVTSagaMapDefinitionsAsset* definitions = nullptr;
 };
 

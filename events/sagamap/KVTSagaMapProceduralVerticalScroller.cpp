@@ -143,16 +143,16 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
     const auto& t = definitions_.TemplateAt(templateSlot);
     view.templateSlot = templateSlot;
     view.SetMetrics(t.metrics);
-    // A fresh copy of a template carries the engine's copy suffix.
-    view.SetName(t.metrics.name + "(Clone)");
-    view.DoFirstUpdate();
-    view.SetName(view.originalName());
     view.levelNodes.resize(t.nodePositions.size());
     view.pathSegments.resize(t.nodePositions.size());
     for (std::size_t i = 0; i < t.nodePositions.size(); ++i) {
         view.levelNodes[i].localPosition = t.nodePositions[i];
         view.levelNodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
     }
+    // A fresh copy of a template carries the engine's copy suffix.
+    view.SetName(t.metrics.name + "(Clone)");
+    view.DoFirstUpdate();
+    view.SetName(view.originalName());
     if (t.scenery)
         view.scenery = ReadImageHolderGroup(*t.scenery, definitions_.imageHolderConfiguration);
     // The scroll view's handlers are read when a node fires, so handlers set

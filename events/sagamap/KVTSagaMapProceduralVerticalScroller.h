@@ -61,9 +61,13 @@ public:
     void SetScrollerAtNodeIndex(std::int64_t nodeIndex);
     void UpdateElementPositions(float offset, bool mapShown);
     void Refresh();
-    // Every element, pooled or spawned, redraws its nodes' colours.
+    // Every element, pooled or spawned, redraws its nodes' and its path's
+    // colours.
     void RefreshAllElementsThemedVisuals() {
-        for (auto& view : views_) view.RefreshAllNodeButtonState();
+        for (auto& view : views_) {
+            view.RefreshAllNodeButtonState();
+            view.RefreshPathColors();
+        }
     }
     void DoUpdate(float gameDeltaTime, float realDeltaTime, bool active = true);
     void SetUpAutoScrollToNodeIndex(std::int64_t nodeIndex, std::function<void()> onArrived);

@@ -1,6 +1,7 @@
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 
 #include "game/base/services/KVTIProgressionManager.h"
+#include "meta/progression/bar/KVTIProgressionBarSource.h"
 
 namespace KVT::SagaMap {
 namespace {
@@ -10,6 +11,23 @@ const Common::KVTIProgressionManager* Manager() {
 }
 
 }  // namespace
+
+KVTSagaMapProgressionElementsDataSource::Sources
+KVTSagaMapProgressionElementsDataSource::FromProgressionManager(
+    std::function<std::string(const char*)> text) {
+    using Progression::KVTIProgressionBarSource;
+    Sources sources;
+    sources.title = [] {
+        const auto* bar = KVTIProgressionBarSource::instance();
+        return bar ? bar->GetPlayerTitleWithLevel() : std::string();
+    };
+    sources.thresholdForLevel = [](std::uint32_t level) {
+        const auto* bar = KVTIProgressionBarSource::instance();
+        return bar ? bar->GetExpThresholdForLevel(level) : 100u;
+    };
+    sources.text = std::move(text);
+    return sources;
+}
 
 bool KVTSagaMapProgressionElementsDataSource::isInitialized() const {
     return Common::KVTIProgressionManager::IsInitialized();

@@ -23,6 +23,10 @@ public:
     };
     explicit KVTSagaMapProgressionElementsDataSource(Sources sources)
         : sources_(std::move(sources)) {}
+    // The title and thresholds read from the progression manager at each
+    // call (the registered bar source, so the manager may come and go), the
+    // texts from text.
+    static Sources FromProgressionManager(std::function<std::string(const char*)> text);
 
     bool isInitialized() const;
     std::string GetCurrentTitle() override;

@@ -25,6 +25,26 @@
 namespace KVT::SagaMap {
 namespace {
 
+// The card front shows the level's decoration picture whole, centred,
+// untinted, in the card's drawn size, or the template's art without one; the
+// sprite is replaced only when what it shows changes.
+template <typename Node>
+void ShowPicture(Engine::SpriteRenderer& sprite,
+                 const std::shared_ptr<const Engine::Texture>& picture, const Node& n) {
+    const auto& current = sprite.GetSprite();
+    const std::shared_ptr<const Engine::Texture> shown = current ? current->GetTexture() : nullptr;
+    if (picture) {
+        if (shown == picture) return;
+        sprite.SetSprite(Engine::Sprite::FromTexture(picture));
+        sprite.SetColor(Engine::Color::White());
+    } else {
+        if (shown == (n.cardArt ? n.cardArt->GetTexture() : nullptr)) return;
+        sprite.SetSprite(n.cardArt);
+        sprite.SetColor(n.cardTint);
+    }
+    sprite.SetSize(n.cardSize);
+}
+
 // Draw order of a node's parts, back to front: the glow round the node, the
 // disc's shadow, outline, base, ring and centre, the number, the padlock's
 // shackle and body, the achieved mark. A decoration card's face lies under
@@ -151,6 +171,9 @@ void KVTSagaMapSceneView::EnsureElement(std::size_t slot, const KVTSagaMapScroll
         // The card hangs from the map root: it flies between node and spot.
         n.card = &Build(templates_.decorationCard, *root_);
         n.cardSprite = &NeedComponent<Engine::SpriteRenderer>(*n.card);
+        n.cardArt = n.cardSprite->GetSprite();
+        n.cardTint = n.cardSprite->GetColor();
+        n.cardSize = n.cardSprite->Size();
         e.nodes.push_back(n);
     }
 }
@@ -382,6 +405,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
                     Engine::Quaternion::Euler(0, 0, f.rotation()));
                 n.card->GetTransform().SetLocalScale({f.scale(), f.scale(), 1});
                 n.cardSprite->SetSortingOrder(f.sortingOrder());
+                ShowPicture(*n.cardSprite, f.picture(), n);
             }
         }
     }
@@ -399,7 +423,7 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             if (!from || !to) continue;
             pathFill_->AddSegment(
                 {from->position.x, from->position.y, 1}, {to->position.x, to->position.y, 1},
-                segment.locked ? 0.0f : segment.fill, colours_.pathLocked, colours_.pathFilled);
+                segment.locked ? 0.0f : segment.fill, segment.baseColor, segment.filledColor);
         }
     }
     pathFill_->End();

@@ -48,10 +48,8 @@ struct KVTSagaMapSceneTemplates {
     static KVTSagaMapSceneTemplates Shipped();
 };
 
-// The map theme's colours that the view uses.
+// The colours of the view's own pictures.
 struct KVTSagaMapColours {
-    Engine::Color pathLocked{0.55f, 0.55f, 0.6f, 1.0f};
-    Engine::Color pathFilled{0.98f, 0.78f, 0.2f, 1.0f};
     Engine::Color card{0.95f, 0.6f, 0.85f, 1.0f};
 };
 
@@ -115,6 +113,11 @@ private:
         std::map<KVTNodeType, ButtonObjects> buttons;
         Engine::Object* card;
         Engine::SpriteRenderer* cardSprite;
+        // The template's card art, tint and size, shown for a level without
+        // a decoration picture.
+        std::optional<Engine::Sprite> cardArt;
+        Engine::Color cardTint;
+        Engine::Vector2 cardSize;
     };
     // A scenery holder's picture and the path it shows.
     struct SceneryObjects {

@@ -343,8 +343,8 @@ void Controller::DescribeFields(Engine::FieldTable<Controller>& t) {
 
 Controller::KVTSagaMapScreenController()
     : progressionDataSource_(std::make_unique<KVTSagaMapProgressionElementsDataSource>(
-          KVTSagaMapProgressionElementsDataSource::Sources{
-              {}, {}, [](const char* key) { return Text(key); }})) {}
+          KVTSagaMapProgressionElementsDataSource::FromProgressionManager(
+              [](const char* key) { return Text(key); }))) {}
 
 void Controller::Configure(Common::KVTISagaMapWorldSpace* worldSpace,
                            std::function<void()> onViewDismiss) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "events/sagamap/KVTSagaMapProceduralVerticalScroller.h"
+#include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
 namespace {
@@ -15,7 +17,35 @@ void SetTopDown(std::vector<T>& items, bool isActive, int count) {
         items[static_cast<std::size_t>(i)].active = isActive;
 }
 
+const Events::KVTEventMapTheme* Theme(KVTSagaMapProceduralVerticalScroller* scroller) {
+    if (!scroller) return nullptr;
+    const auto& host = scroller->nodeButtonHost();
+    return host.mapTheme ? host.mapTheme() : nullptr;
+}
+
 }  // namespace
+
+void KVTSagaMapScrollerElement::DoFirstUpdate() {
+    KVTVerticalScrollerElement::DoFirstUpdate();
+    const Events::KVTEventMapTheme* theme = Theme(scroller_);
+    if (!theme) {
+        Common::KVTLogger::LogErrorFormatAsException(
+            "Could not find KVTSagaMapWeeklyEventsWorldSpaceConfigData! We only support weekly "
+            "events config data for saga map at the moment.");
+        return;
+    }
+    for (auto& segment : pathSegments) {
+        segment.SetLockedState(true);
+        segment.SetPathColors(theme->mapPathColor, theme->mapPathFilledColor);
+    }
+}
+
+void KVTSagaMapScrollerElement::RefreshPathColors() {
+    const Events::KVTEventMapTheme* theme = Theme(scroller_);
+    if (!theme) return;
+    for (auto& segment : pathSegments)
+        segment.SetPathColors(theme->mapPathColor, theme->mapPathFilledColor);
+}
 
 void KVTSagaMapScrollerElement::CancelPossibleButtonClicks() {
     for (auto& node : levelNodes) node.pressed = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapLevelNode.h"
 #include "events/sagamap/KVTVerticalScrollerElement.h"
@@ -19,11 +20,18 @@ namespace KVT::SagaMap {
 class KVTSagaMapProceduralVerticalScroller;
 
 // The path from a node to the next one: locked, or filled (partly while
-// the fill runs).
+// the fill runs), in the week's path colours (a neutral pair until a theme
+// gives them).
 struct KVTSagaMapPathSegment {
     bool active = true;
     bool locked = true;
     float fill = 0.0f;  // 0..1 while the path fills
+    Engine::Color baseColor{0.55f, 0.55f, 0.6f, 1.0f};
+    Engine::Color filledColor{0.98f, 0.78f, 0.2f, 1.0f};
+    void SetPathColors(Engine::Color argBaseColor, Engine::Color argFilledColor) {
+        baseColor = argBaseColor;
+        filledColor = argFilledColor;
+    }
     // Locked shows the locked path only, unlocked the filled one only.
     void SetLockedState(bool argIsLocked) {
         locked = argIsLocked;
@@ -37,6 +45,9 @@ public:
     explicit KVTSagaMapScrollerElement(KVTSagaMapProceduralVerticalScroller* scroller = nullptr)
         : scroller_(scroller) {}
 
+    // With the map's theme: every segment locked and in the theme's path
+    // colours; without one the element says so and keeps its defaults.
+    void DoFirstUpdate() override;
     void CancelPossibleButtonClicks() override;
     void HookIntoPointerEvents(PointerCallback onPointerDown, PointerCallback onPointerUp,
                                PointerCallback onDrag, NodeClickCallback onClick) override;
@@ -62,6 +73,9 @@ public:
     void RefreshAllNodeButtonState() {
         for (auto& node : levelNodes) node.RefreshAllNodeButtonTypeStates();
     }
+    // Every segment takes the theme's path colours (a new week); nothing
+    // without a theme.
+    void RefreshPathColors();
     KVTSagaMapLevelNode* GetNode(std::int64_t levelIndex);
     KVTSagaMapLevelNode* GetHighestNode() {
         return levelNodes.empty() ? nullptr : &levelNodes.back();

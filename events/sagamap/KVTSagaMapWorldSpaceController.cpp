@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -30,6 +31,11 @@ KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
     auto& host = scroller.nodeButtonHost();
     host.mapTheme = [this] { return GetSagaMapTheme(); };
     host.badgeLook = [this](std::int32_t status) { return BadgeNodeLook(status); };
+    host.decorationPicture = [](std::int64_t level) -> std::shared_ptr<const Engine::Texture> {
+        const auto* weekly = Events::KVTWeeklyEventsManager::instance();
+        return weekly ? weekly->GetDecorationTextureByLevel(static_cast<std::int32_t>(level))
+                      : nullptr;
+    };
 }
 
 KVTSagaMapBadgeNodeLook KVTSagaMapWorldSpaceController::BadgeNodeLook(std::int32_t status) const {

@@ -13,6 +13,8 @@
 #include "game/base/KVTTouchCardGroup.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 
 namespace KVT::Events {
 
@@ -257,6 +259,7 @@ void KVTWeeklyEventsManager::DoFirstUpdate() {
         EvaluateDealObjective(true);
     }
     KVTWeeklyEventsServices::Call(services.createPlayfieldButton);
+    SubscribeToCardFlips();
     if (sagaMapWorldSpaceController) {
         sagaMapWorldSpaceController->Configure(
             highestUnlockedLevel(), CreateSagaMapConfigData(),
@@ -264,6 +267,17 @@ void KVTWeeklyEventsManager::DoFirstUpdate() {
         sagaMapWorldSpaceController->SubscribeBlockerStateChanged(
             [this] { OnSagaMapBlockerLevelUpdated(); });
     }
+}
+
+void KVTWeeklyEventsManager::SubscribeToCardFlips() {
+    auto* game = Common::KVTIGameManagerBase::instance();
+    auto* logic = game ? game->gameLogicBase() : nullptr;
+    if (!logic) return;
+    // Bound to this manager, so a flip after it is gone calls nothing.
+    logic->onCardFlipped +=
+        Common::KVTDelegate<Common::KVTCard*>(*this, [this](Common::KVTCard* card) {
+            if (card) OnCardFlipped(*card, card->GetSideShown() == Card::KVTCardSide::Front);
+        });
 }
 
 void KVTWeeklyEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {

@@ -30,7 +30,9 @@
 #include "events/weekly/KVTWeeklyEventsServices.h"
 #include "events/weekly/KVTWeeklySagaMap.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/data/KVTCardRankSuit.h"
 #include "game/base/services/KVTILinkHandler.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -43,7 +45,8 @@ namespace KVT::Events {
 
 class KVTWeeklyEventsManager : public Common::KVTSingletonManagerBehaviour<KVTWeeklyEventsManager>,
                                public Common::KVTIWeeklyEventsManager,
-                               public Common::KVTILinkHandler {
+                               public Common::KVTILinkHandler,
+                               public Common::KVTEventTarget {
 public:
     using DateTime = System::DateTime;
     using LinkStatus = Common::KVTLinkManager::LinkStatus;
@@ -203,6 +206,8 @@ public:
     void UpdateCurrWeekData();
     void LogRewardEarnedAnalytics();
     virtual void OnCardFlipped(const Card::KVTICard& card, bool faceUp);
+    // Listens to the game logic's card flips (first update).
+    void SubscribeToCardFlips();
     bool ShouldAutoCompleteForCurrDealObjective() const override;
     bool ShouldQuickPlayForCurrDealObjective(const Goals::KVTIGoalGameLogic* logic,
                                              const Card::KVTICard* card) const;
@@ -210,6 +215,8 @@ public:
     std::string GetNextDealObjectiveText() const;
     std::string GetDealObjectiveSoftFailPopupBodyText() const override;
     virtual std::string GetSoftFailPopupDealObjectiveDescription() const;
+    // The suit in the header's gold sprite sheet.
+    static std::string FormatSuitToHeaderLabel(Card::KVTCardSuit suit);
     static std::int32_t DebugGetObjectiveTypeForObjective(const KVTDealObjective&) { return -1; }
     KVTSagaMapWeeklyEventsConfigData CreateSagaMapConfigData() const;
     virtual void OnSagaMapNodeClicked(std::int32_t level);

@@ -7,6 +7,7 @@
 #include "events/framework/KVTEventTexts.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/data/KVTCardVocabulary.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -377,6 +378,10 @@ void KVTWeeklyEventsManager::OnCardFlipped(const Card::KVTICard& card, bool face
     if (!faceUp || !IsWeeklyEventDealInProgress()) return;
     if (auto* goal = currentDealObjective ? currentDealObjective->backingGoal() : nullptr)
         goal->OnCardRevealed(GoalLogic(), &card);
+}
+
+std::string KVTWeeklyEventsManager::FormatSuitToHeaderLabel(Card::KVTCardSuit suit) {
+    return Card::FormatSuitToGoldTMPLabel(suit);
 }
 
 bool KVTWeeklyEventsManager::ShouldAutoCompleteForCurrDealObjective() const {

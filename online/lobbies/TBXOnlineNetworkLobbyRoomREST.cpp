@@ -36,6 +36,41 @@ std::string WithoutTokens(const std::string& text) {
     return reply.dump();
 }
 
+// Whether the bytes are well-formed UTF-8: no stray continuation byte, no
+// overlong form, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        int extra = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= extra) return false;
+        for (int i = 1; i <= extra; ++i) {
+            const unsigned char b = p[i];
+            if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) return false;
+        }
+        p += extra + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 TBXOnlineNetworkLobbyRoomREST::TBXOnlineNetworkLobbyRoomREST(Engine::Net::HttpClient& http)
@@ -192,8 +227,10 @@ void TBXOnlineNetworkLobbyRoomREST::SendRESTRequest(const std::string& url, cons
                              // A reply outside 2xx is a failed request, whatever its body says.
                              response.error = "HTTP/1.1 " + std::to_string(reply.status);
                              response.responseText = reply.body;
-                         } else {
+                         } else if (IsUtf8(reply.body)) {
                              response.responseText = reply.body;
+                         } else {
+                             response.error = "Unhandled error deserializing response text";
                          }
                          onResponse(std::move(response));
                      });

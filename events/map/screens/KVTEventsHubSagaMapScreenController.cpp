@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/CameraSwitch.h"
+#include "events/framework/KVTEventTexts.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 #include "events/sagamap/KVTSagaMapScrollAreaMask.h"
@@ -20,7 +21,11 @@ void KVTEventsHubSagaMapScreenController::DescribeFields(
 
 KVTEventsHubSagaMapScreenController::KVTEventsHubSagaMapScreenController()
     : progressionDataSource_(std::make_unique<SagaMap::KVTSagaMapProgressionElementsDataSource>(
-          SagaMap::KVTSagaMapProgressionElementsDataSource::Sources{})) {}
+          SagaMap::KVTSagaMapProgressionElementsDataSource::FromProgressionManager(
+              [](const char* key) {
+                  std::string text = KVTEventTexts::Get(key);
+                  return text.empty() ? std::string(key) : text;
+              }))) {}
 
 KVTEventsHubSagaMapScreenController::~KVTEventsHubSagaMapScreenController() = default;
 

@@ -14,6 +14,8 @@
 #include "events/sagamap/tests/SagaMapScreensFixture.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "meta/progression/bar/tests/FakeBarSource.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(MapScreen, ConfiguringThemesEveryLayoutAndShowsTheLevelBarFallbacks) {
     bare->Configure(map.get(), nullptr);
     EXPECT_TRUE(log.Contains("KVTEventMapTheme is null"));
     EXPECT_EQ(Text(bare->GetInstancedLayouts()[0]->locationNameText), "");
+}
+
+TEST_F(MapScreen, AReadyProgressionManagerGivesTheHeaderItsTitleAndThreshold) {
+    KVT::Testing::RecordingProgressionManager manager;
+    manager.totalExp = 250;  // level 3
+    Progression::Testing::FakeBarSource bar(true);
+    auto* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    for (auto* e : screen->GetInstancedLayouts()) {
+        EXPECT_EQ(Text(e->progressionTitleText), "Card Duke");
+        // The fake's level 4 needs 300 XP within level 3.
+        EXPECT_EQ(Text(e->progressionXPText), "0/300");
+    }
 }
 
 TEST_F(MapScreen, TheCountdownChangesOnlyWithTheWholeSecondAndThePlayButtonGleamsOnlyEnabled) {

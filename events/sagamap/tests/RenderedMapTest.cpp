@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/sagamap/tests/RenderedMapFixture.h"
+#include "events/weekly/KVTWeeklyEventDefinition.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -33,6 +34,44 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     scene->SetShown(false);
     Draw("sagamap_hidden");
     EXPECT_EQ(PixelAt(filled), Engine::Color32(0, 0, 255, 255));
+}
+
+// Each week draws its path in its theme's colours, the locked part in the
+// path colour and the filled part in the filled colour; a map without a
+// theme says so and keeps the neutral pair.
+TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
+    Configure(8);
+    EXPECT_TRUE(
+        log.Contains("Could not find KVTSagaMapWeeklyEventsWorldSpaceConfigData! We only "
+                     "support weekly events config data for saga map at the moment."));
+    struct Week {
+        Engine::Color path, filled;
+        Engine::Color32 pathPixel, filledPixel;
+    };
+    const Week weeks[] = {
+        {{0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {51, 76, 229, 255}, {229, 51, 51, 255}},
+        {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
+    };
+    Events::KVTWeeklyEventDefinition definition[2];
+    for (int w = 0; w < 2; ++w) {
+        auto theme = std::make_shared<Events::KVTEventMapTheme>();
+        theme->mapPathColor = weeks[w].path;
+        theme->mapPathFilledColor = weeks[w].filled;
+        definition[w].mapTheme = theme;
+        config.weeklyEventDefinition = &definition[w];
+        controller->SetConfigData(config, 8);
+        controller->ShowSagaMapElements(true);
+        Frames(30);
+        Draw("sagamap_week_path_colours_" + std::to_string(w));
+        const auto a = *scroller().GetNodeSpotForLevel(6), b = *scroller().GetNodeSpotForLevel(7);
+        const auto c = *scroller().GetNodeSpotForLevel(9), d = *scroller().GetNodeSpotForLevel(10);
+        const KVTMapPoint filled{(a.position.x + b.position.x) / 2,
+                                 (a.position.y + b.position.y) / 2};
+        const KVTMapPoint locked{(c.position.x + d.position.x) / 2,
+                                 (c.position.y + d.position.y) / 2};
+        EXPECT_TRUE(Near(PixelAt(filled), weeks[w].filledPixel)) << "week " << w << " filled";
+        EXPECT_TRUE(Near(PixelAt(locked), weeks[w].pathPixel)) << "week " << w << " locked";
+    }
 }
 
 // Reached badge nodes take the colour of the badge they give; the marker and
@@ -169,6 +208,31 @@ TEST_F(RenderedMap, ACardMidRevealFliesAboveThePath) {
     const auto* marker = scroller().levelMarker();
     EXPECT_TRUE(marker->active());
     EXPECT_FLOAT_EQ(marker->scale(), 1.0f) << marker->position().x << "," << marker->position().y;
+}
+
+// A decoration level's card front shows the week's picture for that level;
+// a level without one keeps the card's own art.
+TEST_F(RenderedMap, TheCardFrontShowsTheLevelsDecorationPicture) {
+    auto picture = std::make_shared<Engine::Texture>(64, 96, "decoration");
+    picture->Fill(Engine::Color32(40, 200, 90, 255));
+    picture->Apply();
+    std::shared_ptr<const Engine::Texture> forLevel5 = picture;
+    scroller().nodeButtonHost().decorationPicture = [&](std::int64_t level) {
+        return level == 5 ? forLevel5 : nullptr;
+    };
+    Configure(8);
+    controller->ShowSagaMapElements(true);
+    Frames(30);
+    Draw("sagamap_decoration_picture");
+    const auto* button = dynamic_cast<const KVTSagaMapLevelNodeButtonDecoration*>(
+        scroller().GetNodeForLevel(5)->button());
+    ASSERT_TRUE(button && button->card.visible());
+    EXPECT_TRUE(Near(PixelAt(button->card.position()), {40, 200, 90, 255})) << "the picture";
+    forLevel5 = nullptr;
+    controller->MoveMapToLevel(8, false);
+    Frames(2);
+    Draw("sagamap_decoration_no_picture");
+    EXPECT_TRUE(Near(PixelAt(button->card.position()), {190, 120, 178, 255})) << "the card's art";
 }
 
 TEST_F(RenderedMap, ADragAndFlingStayWithinTheMapsEnds) {

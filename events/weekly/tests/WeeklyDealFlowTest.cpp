@@ -2,6 +2,10 @@
 // remote replacement, retry then ease, the win and the saga map's nodes.
 #include "events/framework/tests/EventFrameworkFixture.h"
 #include "events/weekly/tests/WeeklyFixture.h"
+#include "game/base/KVTCard.h"
+#include "game/base/data/KVTCardVocabulary.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 
 namespace KVT::Events::WeeklyTesting {
@@ -83,6 +87,52 @@ TEST_F(WeeklyDealFlow, TheAdParamsReplaceAnObjectiveOnlyWhenItDiffers) {
         EXPECT_EQ(copy.dealNumber, expectFound ? 4242 : original.dealNumber);
         EXPECT_EQ(copy.backingGoal(), nullptr);
     }
+}
+
+// The game manager and its logic as far as the card flips go.
+struct FlippingGame : Common::KVTIGameManagerBase, Common::KVTIGameLogicBase {
+    Engine::Camera* gameCamera() const override { return nullptr; }
+    std::span<const Engine::Handle<Common::KVTCardStack>> GetAllStacksArray() const override {
+        return {};
+    }
+    float cardDragTweeningDuration() const override { return 0; }
+    UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
+        return UI::KVTTweenerBase::TweenEasing::Linear;
+    }
+    void HandleSupportGameCameras() override {}
+    Common::KVTIGameLogicBase* gameLogicBase() const override {
+        return const_cast<FlippingGame*>(this);
+    }
+    void OnTouchStarted(Engine::Vector3) override {}
+    void OnTouch(Engine::Vector3) override {}
+    void OnTouchEnded(Engine::Vector3) override {}
+    void BringCardGroupToFront(Common::KVTTouchCardGroup&) override {}
+    bool CanCardsBeTouchedRightNow() const override { return true; }
+    const Common::KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
+    Playfield::KVTPlayfield* playfieldBase() const override { return nullptr; }
+    const Common::KVTDealBase* currentDeal() const override { return nullptr; }
+    bool IsGameInProgress() const override { return true; }
+};
+
+TEST_F(WeeklyDealFlow, ACardTurnedFaceUpInAnEventDealReachesTheObjectiveGoal) {
+    FlippingGame game;
+    Begin();
+    deal = &weeklyDeal;
+    manager.OnWeeklyEventGameDealt();
+    auto& stat = static_cast<TestStat&>(*manager.currentDealObjective->backingGoal()->stats[0]);
+    Common::KVTCard up, down;
+    down.SetSideShownDataOnly(Card::KVTCardSide::Back);
+    game.onCardFlipped.Trigger(&up);
+    game.onCardFlipped.Trigger(&down);
+    EXPECT_EQ(stat.revealed, (std::vector<const Card::KVTICard*>{&up})) << "face up only";
+    deal = nullptr;  // no event deal
+    game.onCardFlipped.Trigger(&up);
+    EXPECT_EQ(stat.revealed.size(), 1u);
+}
+
+TEST(WeeklyHeaderLabel, TheSuitIsDrawnFromTheGoldSheet) {
+    EXPECT_EQ(KVTWeeklyEventsManager::FormatSuitToHeaderLabel(Card::KVTCardSuit::Hearts),
+              "<sprite=\"FontSuitsGold\" name=\"Hearts\">");
 }
 
 TEST_F(WeeklyDealFlow, AFailedLevelIsRetriedThenEased) {

@@ -34,8 +34,13 @@ public:
         return achievable;
     }
     bool IsFailed() const override { return failed; }
+    bool OnCardRevealed(const Goals::KVTIGoalGameLogic*, const Card::KVTICard* card) override {
+        revealed.push_back(card);
+        return true;
+    }
     bool achievable = true;
     bool failed = false;
+    std::vector<const Card::KVTICard*> revealed;
 };
 
 inline std::shared_ptr<Objectives::KVTObjectiveGoal> MakeGoal(std::int32_t id) {

@@ -273,6 +273,11 @@ TEST(OnlineLobbies, RepliesThatDoNotReadTakeTheFailurePath) {
         // Not JSON: a failed request, retried until the retries run out.
         {"/pf/Match/CreateMatchmakingTicket", ScriptedReply(200, "<html>", "text/html"), 5,
          "Failed to convert JSon string into dictionary. \n String: <html> \n \n Exception: "},
+        // A body that is not UTF-8 (a lone continuation byte): a failed
+        // request, retried.
+        {"/pf/Match/CreateMatchmakingTicket",
+         ScriptedReply(200, "{\"data\": \"\x80\"}", "application/json"), 5,
+         "Unhandled error deserializing response text"},
         // JSON without the member read: no retry.
         {"/pf/Match/CreateMatchmakingTicket", Json({{"data", {{"Ticket", "x"}}}}), 1,
          "Failed parse values for GetMatchmakingTicket"},

@@ -36,6 +36,8 @@
 #include "events/map/screens/tests/ScreenShots.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "meta/progression/bar/tests/FakeBarSource.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/framework/badges/KVTBadge.h"
@@ -335,6 +337,18 @@ TEST_F(MapScreenTest, UnderANotchOnlyTheMapScreenItselfGrowsItsHeader) {
         }
         world.Destroy(screen->GetObject());
     }
+}
+
+TEST_F(MapScreenTest, AReadyProgressionManagerGivesTheHeaderItsTitleAndThreshold) {
+    KVT::Testing::RecordingProgressionManager manager;
+    manager.totalExp = 250;  // level 3
+    Progression::Testing::FakeBarSource bar(true);
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    auto* e = screen->currentlyDisplayedElement;
+    EXPECT_EQ(e->progressionTitleText->GetText(), "Card Duke");
+    // The fake's level 4 needs 300 XP within level 3.
+    EXPECT_EQ(e->progressionXPText->GetText(), "0/300");
 }
 
 TEST_F(MapScreenTest, TheHeaderShowsTheLevelBarAndTheRewardsBadgeIsDrawnUntilTheCollectionOpens) {
