@@ -39,6 +39,7 @@
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayNetServices.h"
+#include "app/play/RummyPlayNickname.h"
 #include "app/play/RummyPlayNotifications.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
@@ -876,6 +877,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    RummyPlayNickname nickname(manager, shell->ui());
     // The person's own pictures: dropped on the window or typed as a path.
     RummyPlayImagePicker imagePicker(
         manager, shell->ui(), world.GetResources(),

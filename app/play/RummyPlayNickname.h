@@ -1,0 +1,24 @@
+#pragma once
+// The nickname dialog flow joined to the app: the game manager's nickname
+// record, the desktop's nickname dialog (an input box standing where the
+// Android plug-in's dialog shows on a device, answering through the game
+// manager as the plug-in does), the flow's error box and the device's
+// internet reachability. Kept for the app's run; its end leaves the flow
+// with nothing to show.
+namespace KVT::UI {
+class KVTUIManager;
+}
+
+namespace Rummy::App {
+
+class RummyGameManager;
+
+class RummyPlayNickname {
+public:
+    RummyPlayNickname(RummyGameManager& manager, KVT::UI::KVTUIManager& ui);
+    ~RummyPlayNickname();
+    RummyPlayNickname(const RummyPlayNickname&) = delete;
+    RummyPlayNickname& operator=(const RummyPlayNickname&) = delete;
+};
+
+}  // namespace Rummy::App
