@@ -22,6 +22,7 @@
 #include "online/TBXIOnlineGameManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
+#include "player/emotes/TBXEmoteConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteMenu.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
@@ -578,6 +579,35 @@ TEST(EmoteMenu, PagesCarryTheirPageButtonAndAlignedPagesHaveAPositionForIt) {
     ASSERT_TRUE(menu.DisplayPageImmediate(1, false));
     const auto positions = menu.GetEmoteButtonPositions(menu.loadedEmotePages()[1]);
     EXPECT_EQ(positions, (std::vector<float>{2.0f / 3.0f, 1.0f}));
+}
+
+// A configuration without pages: the menu's fallback pages size it and are
+// the pages it shows, as a list written like the configuration's own.
+TEST(EmoteMenu, WithoutConfiguredPagesTheFallbackPagesAreShown) {
+    TBXEmoteConfiguration config;
+    config.pages.clear();
+    TBXEmoteMenu menu;
+    const std::string error = TBX::Emotes::TBXEmoteConfigurationReader::ReadPages(
+        nlohmann::json::parse(
+            R"([{"buttonConfigs": [1000, 1001, 1002]}, {"buttonConfigs": [1003]}])"),
+        "/backup", nullptr, menu.backupObsoleteEmotePageConfigs);
+    ASSERT_EQ(error, "");
+    menu.Init(config);
+    EXPECT_EQ(menu.maxButtons, 3);
+    menu.LoadPages(config.pages, {});
+    ASSERT_EQ(menu.loadedEmotePages().size(), 2u);
+    const auto& first = menu.loadedEmotePages()[0].buttonConfigs;
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_TRUE(first[0].isNextPageButton);
+    EXPECT_EQ(first[0].goToNextPageIndex, 1);
+    EXPECT_EQ(first[1].id, 1002);
+    EXPECT_TRUE(menu.DisplayPageImmediate(1, false));
+    // A page that is not a list of ids is refused with its path.
+    std::vector<TBX::Emotes::TBXEmoteButtonPage> bad;
+    EXPECT_NE(TBX::Emotes::TBXEmoteConfigurationReader::ReadPages(
+                  nlohmann::json::parse(R"([{"buttonConfigs": "x"}])"), "/backup", nullptr, bad)
+                  .find("/backup/0/buttonConfigs"),
+              std::string::npos);
 }
 
 TEST(EmoteMenu, OneSlotOrOneTextButtonDividesByNothingAndMissingClipsFinishAtOnce) {

@@ -292,6 +292,29 @@ TEST_F(EmoteMenuRender, TheOpenMenuShowsItsPicturesOverTheDimmedTable) {
     }
 }
 
+// The page button shows its drawn picture: a white arrow on a blue disc,
+// and no text.
+TEST_F(EmoteMenuRender, ThePageButtonShowsItsPicture) {
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    auto shot = Render(1280, 720, 3, "talk-menu-page-button-1280x720.png");
+    ASSERT_TRUE(shot);
+    auto shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    TBXEmoteMenuButton* page = shown.front();
+    ASSERT_TRUE(page->config.isNextPageButton);
+    EXPECT_EQ(page->label->GetText(), "");
+    const auto c = Engine::UI::RectTransform::Of(page->GetObject())->GetWorldCorners();
+    const auto at = [&](float u, float v) {
+        return PixelAt(shot,
+                       c[0] + Engine::Vector3((c[2].x - c[0].x) * u, (c[2].y - c[0].y) * v, 0));
+    };
+    const Engine::Color32 tip = at(0.56f, 0.5f), disc = at(0.22f, 0.5f);
+    EXPECT_TRUE(tip.r > 200 && tip.g > 200 && tip.b > 200)
+        << "arrow " << int(tip.r) << "," << int(tip.g) << "," << int(tip.b);
+    EXPECT_TRUE(disc.b > disc.r + 50 && disc.b > 100)
+        << "disc " << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
+}
+
 }  // namespace
 
 namespace {
