@@ -689,6 +689,37 @@ TEST_F(EmoteLayer, ShownLinesAndChosenEmotesAreReported) {
     EXPECT_EQ(emotes.LastKnownSelectedEmote, "3101");
 }
 
+// The menu's opening, its page button and a chosen emote carry the deal's
+// kind the card game's analytics adds; the player data counts the emotes.
+TEST_F(EmoteLayer, TheMenusEventsCarryTheDealsKindAndThePlayerDataTheEmotesUsed) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    emotes.addParametersForDealType = [](const KVT::Platform::AnalyticsParameters* given) {
+        KVT::Platform::AnalyticsParameters p =
+            given ? *given : KVT::Platform::AnalyticsParameters{};
+        p["parameter_deal_type"] = "Competitive";
+        return p;
+    };
+    emotes.OnOpenEmoteMenu();
+    TBXEmoteButtonConfig next;
+    next.isNextPageButton = true;
+    emotes.ReportEmoteButtonClicked(next);
+    emotes.PlayEmoteAndSendEmoteRequestSignal(
+        0, std::make_shared<TBXEmoteRequest>(1000, 1.0f, false, true, TBXEmoteRequest::UNSET,
+                                             nullptr));
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    std::vector<std::string> withKind;
+    for (const auto& e : analytics.events) {
+        const auto it = e.parameters.find("parameter_deal_type");
+        if (it != e.parameters.end() && it->second == "Competitive") withKind.push_back(e.name);
+    }
+    EXPECT_EQ(withKind, (std::vector<std::string>{"EmoteWheelClick", "EmoteWheelNext",
+                                                  "EmoteWheelSelected"}));
+    KVT::Common::KVTPlayerData data;
+    emotes.PopulatePlayerData(data);
+    EXPECT_EQ(std::get<std::int32_t>(data.at("stat_emotes_used")), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -16,7 +16,9 @@
 #include "game/talk/views/tests/TalkViewsFixture.h"
 #include "player/emotes/TBXEmoteRequest.h"
 #include "player/emotes/TBXPlayerBubble.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
+#include "ui/framework/tests/ViewStackTestSupport.h"
 
 using namespace TalkViewsTest;
 using TBX::Emotes::TBXEmoteMenuButton;
@@ -108,6 +110,22 @@ TEST_F(EmoteMenuView, ABlockerOrAStackedViewKeepTheMenuShutAndDimTheIndicators) 
     emotes->OnSavedGameResuming();
     EXPECT_TRUE(menu->emoteMenuBlockers.empty());
     EXPECT_TRUE(menu->ShowEmoteMenu());
+}
+
+// A view leaving the UI manager's stack may let the menu open again: the
+// indicators look again without being asked.
+TEST_F(EmoteMenuView, AViewLeavingTheStackRefreshesTheIndicators) {
+    KVT::UI::KVTUIControlsHost host;
+    UiFrameworkTest::TestUIManager views(*world);
+    host.uiManager = &views;
+    uiManager->DoFirstUpdate();
+    bool stacked = true;
+    menu->isAnyViewStacked = [&] { return stacked; };
+    emotes->UpdateEmoteMenuIndicators(false);
+    ASSERT_FALSE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    stacked = false;
+    views.OnViewDismissed.Trigger();
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsUndimmed());
 }
 
 TEST_F(EmoteMenuView, ThePersonsOwnEmoteBlocksTheMenuUntilItEnds) {
