@@ -95,12 +95,29 @@ std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
     return seats;
 }
 
+namespace {
+
+// The leagues and their special opponent are on, and the special opponent
+// sits at this deal among the active players.
+bool SpecialOpponentPlays() {
+    using TBX::Leagues::TBXILeaguesManager;
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
+    if (!leagues.isSpecialOpponentCapabilityEnabled()) return false;
+    const auto* special = leagues.specialOpponentManager();
+    return special && special->GetSpecialOpponentDefinitionFromCurrentDeal() != nullptr &&
+           special->GetSpecialOpponentIndexInMatch() >= 0;
+}
+
+}  // namespace
+
 void RummyResultsScreens::ShowRoundResults() {
     const auto* state = game_.logicState();
     const auto* score = game_.score();
     content_ = BuildRoundResults(Seats(), state ? state->currentRoundIndex : 0,
                                  score ? score->pointThreshold : 0,
                                  score && score->IsGameTiedAbovePointThreshold());
+    content_.avatarOutlines = SpecialOpponentPlays();
     AddAvatars(content_.boxes);
     countUp_.clear();
     int winnerSeat = -1;
