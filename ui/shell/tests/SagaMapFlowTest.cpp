@@ -424,7 +424,8 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     EXPECT_EQ(holiday.sagaMapDismissals, 1);
 }
 
-// A deep link waits while the souvenir airplane flies between map and deal.
+// A deep link waits while the souvenir airplane flies between map and deal,
+// unless a game in progress drops it first.
 TEST(SagaMapPlayfieldButton, DeepLinksWaitWhileTheSouvenirAirplaneFlies) {
     SagaMapWorld t;
     RummyUIManager& shell = *t.fx.shell;
@@ -434,6 +435,14 @@ TEST(SagaMapPlayfieldButton, DeepLinksWaitWhileTheSouvenirAirplaneFlies) {
     EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Handle);
     souvenir.transitionPlaying = true;
     EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Wait);
+    // A game being dealt drops the link, the flight or not.
+    bool dealing = true;
+    auto before = shell.services().isDealing;
+    shell.services().isDealing = [&dealing] { return dealing; };
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Cancel);
+    souvenir.transitionPlaying = false;
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Cancel);
+    shell.services().isDealing = std::move(before);
 }
 
 }  // namespace
