@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
@@ -175,6 +176,15 @@ void KVTUIManager::HandleScreenResize() {
     if (auto* hub = AvailableEventsHub()) hub->HandlePlayfieldButtonScreenSizeChanged(layout);
     if (auto* map = dynamic_cast<KVTIMultiLayoutUI*>(sagaMapController.Get()))
         map->HandleScreenSizeChanged(layout);
+    // The event kinds' own map screens, and brain training with its page.
+    if (Common::KVTIHolidayEventsManager::IsFeatureAvailable())
+        Common::KVTIHolidayEventsManager::instance()->HandleSagaMapScreenSizeChanged();
+    if (Common::KVTITravelEventsManager::IsFeatureAvailable())
+        Common::KVTITravelEventsManager::instance()->HandleSagaMapScreenSizeChanged();
+    if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable())
+        Common::KVTITravelSouvenirEventsManager::instance()->HandleSagaMapScreenSizeChanged();
+    if (Common::KVTIBrainTrainingEventsManager::IsFeatureAvailable())
+        Common::KVTIBrainTrainingEventsManager::instance()->HandleScreenSizeChanged();
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
         TryToShowPlayfieldBannerAd();

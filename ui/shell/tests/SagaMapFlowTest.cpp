@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
+#include "game/base/tests/recorders/RecordingBrainTrainingEventsManager.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
@@ -422,6 +423,25 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     EXPECT_EQ(travel.sagaMapDismissals, 1);
     EXPECT_EQ(souvenir.sagaMapDismissals, 1);
     EXPECT_EQ(holiday.sagaMapDismissals, 1);
+}
+
+// A turn of the screen reaches the event kinds' own map screens and brain
+// training, each only while its feature is on.
+TEST(SagaMapPlayfieldButton, ATurnOfTheScreenReachesTheKindsMapsAndBrainTraining) {
+    SagaMapWorld t;
+    RummyUIManager& shell = *t.fx.shell;
+    t.fx.Settle();
+    KVT::Testing::RecordingHolidayEventsManager holiday;
+    KVT::Testing::RecordingTravelEventsManager travel;
+    KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
+    KVT::Testing::RecordingBrainTrainingEventsManager brain;
+    travel.featureEnabled = false;
+    t.fx.world.GetScreen().SetSize(1920, 1080);
+    shell.HandleScreenResize();
+    EXPECT_EQ(holiday.sagaMapResizes, 1);
+    EXPECT_EQ(travel.sagaMapResizes, 0) << "the travel feature is off";
+    EXPECT_EQ(souvenir.sagaMapResizes, 1);
+    EXPECT_EQ(brain.screenSizeChanges, 1);
 }
 
 // A deep link waits while the souvenir airplane flies between map and deal,
