@@ -368,14 +368,16 @@ float KVTUIManager::GetBottomBarHeight() const {
         if (const auto* library = Common::KVTITimedEventLibraryManager::instance();
             library && library->ShouldShowToolbar())
             height += timedEventToolbar->GetHeight() + timedEventToolbar->GetToolbarOffset();
-    // The weekly event's button, while it shows, stands on the toolbar.
+    // One playfield button stands on the toolbar: the events hub's while it
+    // may show, else the weekly event's while it shows.
+    const auto* hub = AvailableEventsHub();
+    if (const float hubHeight = hub ? hub->GetPlayfieldButtonHeightAboveToolbar() : 0.0f;
+        hubHeight > 0.0f)
+        return height + hubHeight;
     if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable())
         if (const auto* button = weeklyEventsPlayfieldButtonScreen();
             button && button->IsButtonVisible())
             height += button->GetHeightAboveToolbar();
-    // So does the events hub's button while it may show.
-    if (const auto* hub = AvailableEventsHub())
-        height += hub->GetPlayfieldButtonHeightAboveToolbar();
     return height;
 }
 

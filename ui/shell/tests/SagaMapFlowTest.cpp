@@ -11,6 +11,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
 #include "game/base/tests/recorders/RecordingBrainTrainingEventsManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
@@ -379,6 +380,22 @@ TEST(SagaMapPlayfieldButton, ItsHeightJoinsTheBottomBarInPortraitAndTheMapFollow
     button->SetButtonVisible(false);
     EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "a hidden button takes no room";
     button->SetButtonVisible(true);
+    {
+        // With the events hub's button showing too, only the hub's counts.
+        KVT::Testing::RecordingEventsHubManager hub;
+        hub.heightAboveToolbar = 120.0f;
+        EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 120.0f);
+        hub.heightAboveToolbar = 0.0f;
+        EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 90.0f) << "the hub's is hidden";
+        // After a game only the hub's button is brought back while it has one.
+        button->SetButtonVisible(false);
+        shell.ShowDealBasedUI();
+        EXPECT_FALSE(button->IsButtonVisible());
+        EXPECT_EQ(hub.buttonCalls, std::vector<std::string>{"show"});
+        hub.hasPlayfieldButton = false;
+        shell.ShowDealBasedUI();
+        EXPECT_TRUE(button->IsButtonVisible()) << "no hub button: the weekly one";
+    }
 
     FakeMapScreen* map = t.OpenMap(false);
     ASSERT_NE(map, nullptr);
