@@ -9,7 +9,9 @@
 #include "foundations/util/KVTUtil.h"
 #include "player/profile/KVTNickname.h"
 #include "player/profile/KVTNicknameConfig.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/controls/popups/KVTINicknameService.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::App {
@@ -61,9 +63,67 @@ void ShowNicknameErrorBox(KVT::UI::KVTUIManager& ui, const std::string& title,
     ui.ShowMessageBox(*box);
 }
 
+// The nickname popup's service over the game manager's nickname record: its
+// name, the server request with the configured server strings, the kept
+// name, reachability, and the server's three answers passed on.
+class NicknamePopupService : public KVT::UI::KVTINicknameService {
+public:
+    explicit NicknamePopupService(RummyGameManager& manager) : manager_(manager) {}
+    ~NicknamePopupService() override { Unlisten(); }
+
+    std::string CurrentNickname() const override {
+        const auto* facade = manager_.nicknameManager.get();
+        return facade ? facade->nickname() : std::string();
+    }
+    void AttemptNicknameUpdate(const std::string& nickname) override {
+        using KVT::Common::Nickname::KVTNicknameConfig;
+        auto* facade = manager_.nicknameManager.get();
+        if (!facade) return;
+        Listen(facade->nicknameServer());
+        facade->AttemptNicknameUpdate(nickname,
+                                      {KVTNicknameConfig::GetBaseURL().value_or(""),
+                                       KVTNicknameConfig::GetCreateAliasURL().value_or("")});
+    }
+    void SetUpdatedNickname(const std::string& nickname) override {
+        if (auto* facade = manager_.nicknameManager.get()) facade->SetUpdatedNickname(nickname);
+    }
+    bool IsInternetReachable() const override {
+        return KVT::Common::KVTEngineContext::SystemInfo().internetReachable;
+    }
+
+private:
+    // Listens to the record's server once; a new server replaces the old one.
+    void Listen(KVT::Common::Nickname::KVTINicknameServer* server) {
+        if (server == server_) return;
+        Unlisten();
+        server_ = server;
+        if (!server_) return;
+        ids_[0] =
+            server_->confirmationMessageReceived.Add([this] { OnConfirmationReceived.Trigger(); });
+        ids_[1] = server_->duplicateResponseReceived.Add(
+            [this] { OnDuplicateResponseReceived.Trigger(); });
+        ids_[2] = server_->errorMessageReceived.Add([this] { OnErrorReceived.Trigger(); });
+    }
+    void Unlisten() {
+        // Only a server the record still holds is alive to be told.
+        const auto* facade = manager_.nicknameManager.get();
+        if (server_ && facade && facade->nicknameServer() == server_) {
+            server_->confirmationMessageReceived.Remove(ids_[0]);
+            server_->duplicateResponseReceived.Remove(ids_[1]);
+            server_->errorMessageReceived.Remove(ids_[2]);
+        }
+        server_ = nullptr;
+    }
+
+    RummyGameManager& manager_;
+    KVT::Common::Nickname::KVTINicknameServer* server_ = nullptr;
+    KVT::Common::Nickname::KVTNicknameServerEvent::Id ids_[3] = {0, 0, 0};
+};
+
 }  // namespace
 
-RummyPlayNickname::RummyPlayNickname(RummyGameManager& manager, KVT::UI::KVTUIManager& ui) {
+RummyPlayNickname::RummyPlayNickname(RummyGameManager& manager, KVT::UI::KVTUIManager& ui)
+    : popupService_(std::make_unique<NicknamePopupService>(manager)) {
     using namespace KVT::Common::Nickname;
     KVTNicknameConfigServices services;
     // Made at the game manager's start; the start hands it to the flow.
@@ -85,10 +145,15 @@ RummyPlayNickname::RummyPlayNickname(RummyGameManager& manager, KVT::UI::KVTUIMa
         return KVT::Common::KVTEngineContext::SystemInfo().internetReachable;
     };
     KVTNicknameConfig::SetServices(std::move(services));
+    if (auto* host = KVT::UI::KVTUIControlsHost::instance())
+        host->nicknameService = popupService_.get();
 }
 
 RummyPlayNickname::~RummyPlayNickname() {
     using KVT::Common::Nickname::KVTNicknameConfig;
+    if (auto* host = KVT::UI::KVTUIControlsHost::instance();
+        host && host->nicknameService == popupService_.get())
+        host->nicknameService = nullptr;
     KVTNicknameConfig::Reset();
     KVTNicknameConfig::SetServices({});
 }

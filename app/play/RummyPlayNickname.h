@@ -3,11 +3,15 @@
 // record, the desktop's nickname dialog (an input box standing where the
 // Android plug-in's dialog shows on a device, answering through the game
 // manager as the plug-in does), the flow's error box and the device's
-// internet reachability. Kept for the app's run; its end leaves the flow
-// with nothing to show.
+// internet reachability; and the nickname popup's service over the same
+// record. Kept for the app's run; its end leaves the flow with nothing to
+// show.
+#include <memory>
+
 namespace KVT::UI {
+class KVTINicknameService;
 class KVTUIManager;
-}
+}  // namespace KVT::UI
 
 namespace Rummy::App {
 
@@ -19,6 +23,12 @@ public:
     ~RummyPlayNickname();
     RummyPlayNickname(const RummyPlayNickname&) = delete;
     RummyPlayNickname& operator=(const RummyPlayNickname&) = delete;
+
+    // What the nickname popup asks (the controls host hands it over).
+    KVT::UI::KVTINicknameService& popupService() const { return *popupService_; }
+
+private:
+    std::unique_ptr<KVT::UI::KVTINicknameService> popupService_;
 };
 
 }  // namespace Rummy::App

@@ -12,8 +12,10 @@
 #include "content/localization/KVTLocalization.h"
 #include "player/profile/KVTNickname.h"
 #include "player/profile/KVTNicknameConfig.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/controls/popups/KVTINicknameService.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace {
@@ -54,6 +56,23 @@ TEST(PlayNickname, TheDesktopDialogAndTheErrorBoxAreTheUIManagersBoxes) {
     error->currentlyDisplayedElement->button1->onClick.Invoke();
     EXPECT_EQ(failed, 1) << "Cancel on the error box ends the flow";
     EXPECT_EQ(play.manager.GetPlayerAlias(), "Ann");
+}
+
+// The nickname popup asks the controls host's service, which reads and keeps
+// the game manager's nickname; it goes with the app's nickname parts.
+TEST(PlayNickname, ThePopupsServiceIsTheGameManagersNickname) {
+    AppTest::PlayScreenWorld play("rummy-nickname-popup");
+    {
+        Rummy::App::RummyPlayNickname nickname(play.manager, play.shell.ui());
+        play.manager.OnStart();
+        KVT::UI::KVTINicknameService* service = KVT::UI::KVTUIControlsHost::NicknameService();
+        ASSERT_EQ(service, &nickname.popupService());
+        play.manager.nicknameManager->SetUpdatedNickname("Ann");
+        EXPECT_EQ(service->CurrentNickname(), "Ann");
+        service->SetUpdatedNickname("Bo");
+        EXPECT_EQ(play.manager.GetPlayerAlias(), "Bo");
+    }
+    EXPECT_EQ(KVT::UI::KVTUIControlsHost::NicknameService(), nullptr);
 }
 
 }  // namespace
