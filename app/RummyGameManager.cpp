@@ -34,6 +34,7 @@
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "player/avatars/RummyAvatarManager.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "player/statistics/RummyStatistics.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -430,6 +431,10 @@ void RummyGameManager::AttachAnalytics(Rummy::Analytics::RummyAnalytics& analyti
         std::map<std::string, std::string> entries;
         avatarManager->PopulatePlayerData(&entries);
         for (const auto& [key, value] : entries) data[key] = value;
+    };
+    analytics.cardGameFacts.emotePlayerData = [](KVT::Common::KVTPlayerData& data) {
+        if (const auto* emotes = TBX::Emotes::TBXEmoteManager::instance())
+            emotes->PopulatePlayerData(data);
     };
     analytics.settings = [this] { return AnalyticsUserSettings(); };
     analytics.gameManagerPlayerData = [this](KVT::Common::KVTPlayerData& data) {

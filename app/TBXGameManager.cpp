@@ -44,6 +44,8 @@
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "platform/system/KVTLowMemoryNotice.h"
+#include "player/profile/KVTNickname.h"
+#include "player/profile/KVTNicknameConfig.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/statistics/TBXStatistics.h"
 #include "services/analytics/KVTAnalyticsManager.h"
@@ -158,6 +160,10 @@ TBXGameManager::~TBXGameManager() {
     if (auto* ads = KVTIAdManager::instance()) ads->UnregisterOnAdParamsReadyCBs(this);
     Platform::KVTLowMemoryNotice::Unsubscribe(lowMemorySubscription_);
     KVTLinkManager::UnregisterLinkHandler(*this);
+    // The nickname flow keeps no facade that goes with this manager.
+    if (nicknameManager &&
+        KVT::Common::Nickname::KVTNicknameConfig::nicknameManager() == nicknameManager.get())
+        KVT::Common::Nickname::KVTNicknameConfig::SetNicknameManager(nullptr);
 }
 
 namespace {
@@ -885,6 +891,7 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     if (tapMovePrompt) Guarded("KVTTapMovePrompt", [&] { tapMovePrompt->LoadMyData(r); });
     if (installReferrer)
         Guarded("KVTAndroidInstallReferrer", [&] { installReferrer->LoadMyData(r); });
+    if (nicknameManager) Guarded("KVTNickname", [&] { nicknameManager->LoadMyData(r); });
 }
 
 void TBXGameManager::LoadFeatureManagers(KVTIStorageReader& r) {
@@ -975,6 +982,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     if (installReferrer)
         SaveGuarded("KVTAndroidInstallReferrer", [&] { installReferrer->SaveMyData(w); });
     SaveManager("KVTAuthenticationManager", w, true);
+    if (nicknameManager) SaveGuarded("KVTNickname", [&] { nicknameManager->SaveMyData(w); });
 }
 
 void TBXGameManager::OnFreshInstall() {

@@ -55,6 +55,9 @@ class Texture;
 namespace Engine::Net {
 class HttpClient;
 }
+namespace KVT::Common::Nickname {
+class KVTNickname;
+}
 namespace Engine::UI {
 class ScrollRect;
 }
@@ -292,10 +295,13 @@ public:
     void OnImagePickerFailed(std::string_view message);
     std::function<void(const std::string& source, const std::string& preview)> onImagePicked;
     std::function<void(const std::string& message)> onImagePickerFailed;
+    // The dialog's answers go to the nickname dialog flow.
     void OnNicknameDialogConfirmed(std::string_view encodedNickname);
     void OnNicknameDialogCancelled(std::string_view error);
-    std::function<void(const std::string& nickname)> attemptToSetNickname;
-    std::function<void(const std::string& error)> onNicknameCancelled;
+    // The player's public nickname, made at the start over the Android
+    // record; its text is the `nickname` record the game logic reads, and
+    // it is saved with the game manager's own data.
+    std::unique_ptr<KVT::Common::Nickname::KVTNickname> nicknameManager;
 
     // Downloads an image; the callback gets the texture named after the
     // address's file name, or none and the error.
@@ -702,6 +708,7 @@ protected:
     // The first-update steps of the platform's start-up services: the app-set
     // id lookup and the maker's event service.
     void SetStartupServiceActions();
+    void CreateNicknameManager();
 
 private:
     // Runs one step of the save chain; an exception is logged and remembered,

@@ -1,10 +1,11 @@
 // The game manager's launch paths: its start (the launch link, the links that
 // arrive while it runs, the survey and introduction prompters), the platform
-// services its first update starts, a launch from a local notification, the
+// services its first update starts, the nickname record, a launch from a local notification, the
 // system's low-memory warning, and what follows the loading screen's fade.
 #include <nlohmann/json.hpp>
 
 #include "app/TBXGameManager.h"
+
 #include "engine/backend/DeepLinks.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -17,6 +18,8 @@
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/events/QVESManager.h"
 #include "platform/system/KVTILaunchIntent.h"
+#include "player/profile/KVTNickname.h"
+#include "player/profile/KVTNicknameConfig.h"
 #include "services/privacy/KVTUserDataRightsManager.h"
 #include "services/support/KVTAdParamsSurveyDataProvider.h"
 #include "services/support/KVTSurveyPrompter.h"
@@ -55,6 +58,19 @@ void TBXGameManager::OnStart() {
             surveyPromptServices);
     if (!dailyChallengesIntroPrompter)
         dailyChallengesIntroPrompter = std::make_unique<KVTDailyChallengesIntroPrompter>();
+    if (!nicknameManager) CreateNicknameManager();
+}
+
+void TBXGameManager::CreateNicknameManager() {
+    using namespace KVT::Common::Nickname;
+    // Without the app's HTTP client the record keeps its name but sends nothing.
+    std::shared_ptr<KVTINicknameServer> server;
+    if (http) server = std::make_shared<KVTNicknameCustomServer>(*http);
+    auto record = std::make_unique<KVTNicknameAndroid>(std::move(server), nickname);
+    // A confirmed nickname is saved at once, without a cloud upload.
+    record->savePreferences = [this] { SavePreferences(true, false, CloudSaveType::DontSave); };
+    nicknameManager = std::make_unique<KVTNickname>(std::move(record));
+    KVTNicknameConfig::SetNicknameManager(nicknameManager.get());
 }
 
 KVTAdParamsSurveyDataProvider::PlayerFacts TBXGameManager::SurveyPlayerFacts() const {

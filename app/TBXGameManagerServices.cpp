@@ -25,6 +25,7 @@
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "player/profile/KVTNickname.h"
+#include "player/profile/KVTNicknameConfig.h"
 
 namespace KVT::Common {
 
@@ -225,13 +226,13 @@ void TBXGameManager::OnNicknameDialogConfirmed(std::string_view encodedNickname)
     // Invalid byte sequences come back as replacement characters, which the
     // nickname's own rules then refuse.
     const auto nickname = KVTUtil::DecodeStringFromAndroidJava(encodedNickname);
-    if (nickname && attemptToSetNickname)
-        attemptToSetNickname(
+    if (nickname)
+        KVT::Common::Nickname::KVTNicknameConfig::AttemptToSetNickname(
             KVT::Common::Nickname::KVTNickname::GetSanitizedNicknameString(*nickname));
 }
 
-void TBXGameManager::OnNicknameDialogCancelled(std::string_view error) {
-    if (onNicknameCancelled) onNicknameCancelled(std::string(error));
+void TBXGameManager::OnNicknameDialogCancelled(std::string_view) {
+    KVT::Common::Nickname::KVTNicknameConfig::OnNicknameCancelled();
 }
 
 void TBXGameManager::DownloadImage(const std::string& imageUrl, ImageDownloaded callback, bool) {

@@ -43,6 +43,7 @@
 #include "app/play/RummyPlayLines.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayNetServices.h"
+#include "app/play/RummyPlayNickname.h"
 #include "app/play/RummyPlayNotifications.h"
 #include "app/play/RummyPlayOptions.h"
 #include "app/play/RummyPlayPlayer.h"
@@ -928,6 +929,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RummyPlayNetServices net(host, world, manager);
     // The server time is asked for once the consent is settled.
     loading->WhenMainSceneLoads([&net] { net.StartServerTime(); });
+    RummyPlayNickname nickname(manager, shell->ui());
     // The person's own pictures: dropped on the window or typed as a path.
     RummyPlayImagePicker imagePicker(
         manager, shell->ui(), world.GetResources(),

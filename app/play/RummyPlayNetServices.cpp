@@ -52,6 +52,9 @@ RummyPlayNetServices::RummyPlayNetServices(Engine::Host& host, Engine::World& wo
     networking_.quorvantNetworkAppToken = KVT::Common::KVTNetworkAppToken::FromConfiguration(
         KVT::Platform::KVTAppConfiguration::Current());
     host.SetHttpClient(&http_);
+    // The game manager's own requests (downloaded pictures, the nickname
+    // record's server) go through the same client.
+    manager.http = &http_;
     // What the platform would report of the network: offline after a
     // transfer that could not connect, online again after one that did.
     auto& watch = world.CreateObject("InternetReachability").Add<ReachabilityWatch>();
@@ -72,6 +75,7 @@ RummyPlayNetServices::RummyPlayNetServices(Engine::Host& host, Engine::World& wo
 void RummyPlayNetServices::Detach() {
     http_.SetReachabilityListener({});
     host_.SetHttpClient(nullptr);
+    manager_.http = nullptr;
     manager_.managers.Detach("KVTServerTimeManager");
 }
 

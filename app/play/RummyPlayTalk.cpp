@@ -37,6 +37,7 @@
 #include "game/talk/views/TBXReplyBubbleElement.h"
 #include "game/talk/views/TBXTalkViewStyle.h"
 #include "platform/prefs/KVTFileIO.h"
+#include "services/analytics/TBXAnalyticsManager.h"
 #include "services/remoteconfig/rummy/RummyABTestManager.h"
 
 namespace Rummy::App {
@@ -129,6 +130,12 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
     p.emotes->scoringBubbleTarget =
         &Results::RummyScoringLayoutController::TryGetScoringBubbleTarget;
     p.setup.ApplyTo(*p.emotes);
+    // The menu's events carry the deal's kind, as the card game's analytics adds it.
+    p.emotes->addParametersForDealType = [](const KVT::Platform::AnalyticsParameters* parameters) {
+        if (const auto* analytics = TBX::Analytics::TBXAnalyticsManager::AsTBX())
+            return analytics->AddParametersForDealType(parameters);
+        return parameters ? *parameters : KVT::Platform::AnalyticsParameters{};
+    };
     // The friendly banter follows the person's bucket of its A/B test
     // (still only in English or German).
     p.emotes->isFriendlyBanterEnabled = [] {

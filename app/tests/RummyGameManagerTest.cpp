@@ -49,6 +49,7 @@
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingCrashReportClient.h"
 #include "platform/tests/recorders/RecordingGoogleSignInPlugin.h"
+#include "player/emotes/TBXEmoteManager.h"
 #include "player/statistics/TBXStatistics.h"
 #include "services/analytics/KVTAnalyticsDictionary.h"
 #include "services/cloud/KVTCloudSaveClientQVCloud.h"
@@ -693,6 +694,32 @@ TEST_F(GameManagerTest, TheCommonParametersCarryThePersonsDataRightsAndSettings)
         EXPECT_EQ(std::get<bool>(*data.Find("settings_notifications_enabled")), on);
         ASSERT_TRUE(data.Contains("setting_event_popup"));
         EXPECT_EQ(std::get<std::string>(*data.Find("setting_event_popup")), on ? "On" : "Off");
+    }
+    manager->DetachAnalytics();
+}
+
+// The player data carries the emotes sent so far while there is an emote
+// manager.
+TEST_F(GameManagerTest, ThePlayerDataCarriesTheEmotesUsedWhileThereIsAnEmoteManager) {
+    Rummy::Analytics::RummyAnalytics game;
+    game.OnCreated();
+    manager->AttachAnalytics(game);
+    {
+        KVT::Analytics::KVTAnalyticsDictionary data;
+        game.PopulatePlayerData(data);
+        EXPECT_FALSE(data.Contains("stat_emotes_used"));
+    }
+    {
+        struct Emotes : TBX::Emotes::TBXEmoteManager {
+            Emotes() : TBXEmoteManager(std::make_shared<TBX::Emotes::TBXEmoteConfiguration>()) {}
+            int GetAppUserIndex() const override { return 0; }
+            int GetCurrentNumberOfPlayers() const override { return 2; }
+        } emotes;
+        emotes.TotalAmountEmotesUsedAllTime = 7;
+        KVT::Analytics::KVTAnalyticsDictionary data;
+        game.PopulatePlayerData(data);
+        ASSERT_TRUE(data.Contains("stat_emotes_used"));
+        EXPECT_EQ(std::get<std::int32_t>(*data.Find("stat_emotes_used")), 7);
     }
     manager->DetachAnalytics();
 }

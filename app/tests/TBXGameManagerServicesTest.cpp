@@ -1,5 +1,6 @@
-// The game manager's services: the image picker's answer, support routing,
-// the store and web pages, the version label and the player's aliases.
+// The game manager's services: the image picker's answer, the nickname
+// dialog's answers and the nickname record, support routing, the store and
+// web pages, the version label and the player's aliases.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "app/RummyGameManager.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/system/KVTDesktopUrlOpener.h"
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "platform/tests/recorders/RecordingUrlOpener.h"
+#include "player/profile/KVTNickname.h"
+#include "player/profile/KVTNicknameConfig.h"
 
 namespace {
 
@@ -65,13 +69,63 @@ TEST_F(GameManagerServices, TheImagePickersAnswerNeedsExactlyTwoPaths) {
     EXPECT_TRUE(picked.empty());
 }
 
-TEST_F(GameManagerServices, TheNicknameDialogsNameLosesLineBreaksAndTabs) {
-    std::vector<std::string> names;
-    manager->attemptToSetNickname = [&](const std::string& name) { names.push_back(name); };
+// A server that keeps the names sent to it.
+struct NameServer : KVT::Common::Nickname::KVTINicknameServer {
+    std::vector<std::string> sent;
+    void UpdateCreateNickname(const std::string& name, const std::string&,
+                              const KVT::Common::Nickname::KVTNicknameServerAddress&) override {
+        sent.push_back(name);
+    }
+};
+
+// The plug-in's answers reach the nickname dialog flow: a confirmed name,
+// without its line breaks and tabs, goes to the server; a cancelled dialog
+// runs the flow's failure callback.
+TEST_F(GameManagerServices, TheNicknameDialogsAnswersReachTheDialogFlow) {
+    using namespace KVT::Common::Nickname;
+    auto server = std::make_shared<NameServer>();
+    KVTNickname facade(std::make_unique<KVTNicknameAndroid>(server));
+    KVTNicknameConfigServices services;
+    services.nicknameManager = &facade;
+    services.showDialog = [](auto&&...) {};
+    KVTNicknameConfig::SetServices(std::move(services));
+    int failed = 0;
+    KVTNicknameConfig::Show({}, [&] { ++failed; }, "", KVT::Content::LocKey::KVT::EDIT_NAME, {});
     // The plug-in sends Base64 of the UTF-8 bytes: "\tAnn\r\n" and "Bo".
     manager->OnNicknameDialogConfirmed("CUFubg0K");
     manager->OnNicknameDialogConfirmed("Qm8=");
-    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo"}));
+    EXPECT_EQ(server->sent, (std::vector<std::string>{"Ann", "Bo"}));
+    manager->OnNicknameDialogCancelled("closed");
+    EXPECT_EQ(failed, 1);
+    KVTNicknameConfig::Reset();
+    KVTNicknameConfig::SetServices({});
+}
+
+// The start makes the nickname record over the game manager's own: a name
+// it keeps is the player's alias, and "Nickname" and "Nickname_UUID" go and
+// come back with the game manager's data.
+TEST_F(GameManagerServices, TheNicknameRecordIsMadeAtTheStartAndKeptInTheSave) {
+    manager->OnStart();
+    ASSERT_NE(manager->nicknameManager, nullptr);
+    KVT::Common::KVTDictionaryStorage store;
+    manager->LoadMyData(store);
+    manager->nicknameManager->SetUpdatedNickname("Ann");
+    EXPECT_EQ(manager->GetPlayerAlias(), "Ann");
+    EXPECT_TRUE(manager->PlayerHasValidAlias());
+    const std::string uuid = manager->nicknameManager->nicknameUuid();
+    EXPECT_EQ(uuid.size(), 36u);
+    KVT::Common::KVTDictionaryStorage saved;
+    manager->SaveMyData(saved);
+    EXPECT_EQ(saved.GetString("Nickname", std::nullopt), "Ann");
+    EXPECT_EQ(saved.GetString("Nickname_UUID", std::nullopt), uuid);
+
+    Rummy::App::RummyGameManager again(
+        (std::filesystem::temp_directory_path() / "rummy-services-test").string());
+    again.OnStart();
+    again.LoadMyData(saved);
+    EXPECT_EQ(again.GetPlayerAlias(), "Ann");
+    ASSERT_NE(again.nicknameManager, nullptr);
+    EXPECT_EQ(again.nicknameManager->nicknameUuid(), uuid);
 }
 
 TEST_F(GameManagerServices, SupportOpensTheConversationOrTheFaqAndRemovesTheBadges) {

@@ -206,7 +206,7 @@ public:
     bool AttemptToShowEventExpiredPrompt();
     const std::string& lastKnownEntryPoint() const { return lastKnownEntryPoint_; }
     // The screen changed size: the point flights end.
-    virtual void HandleScreenSizeChanged();
+    void HandleScreenSizeChanged() override;
 
     // ---------------------------------------------------------------------------
     // [SECTION] Toast, reminder and music

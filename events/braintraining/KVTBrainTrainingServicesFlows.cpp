@@ -8,6 +8,8 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTNotificationRequestCodes.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace KVT::Events::BrainTraining {
 
@@ -191,6 +193,8 @@ void KVTBrainTrainingEventsManager::HandlePauseMusic() {
 
 void KVTBrainTrainingEventsManager::HandleScreenSizeChanged() {
     if (pointsController) pointsController->CancelAllAnimations();
+    if (auto* page = dynamic_cast<KVT::UI::KVTIMultiLayoutUI*>(eventPageController_))
+        page->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
 }
 
 }  // namespace KVT::Events::BrainTraining

@@ -294,6 +294,7 @@ public:
     bool IsHolidayEventSagaMapActive() const;
     // Two frames later, dismisses a displayed map with its tween and sound.
     void DismissSagaMap() override;
+    void HandleSagaMapScreenSizeChanged() override;
     bool ShouldHidePlayfieldButton() const override { return IsEventViewDisplayed(); }
     std::unique_ptr<KVTHolidayEventsSagaMapConfigData> CreateSagaMapConfigData();
     void ConfigureSagaMapDataIfNeeded();

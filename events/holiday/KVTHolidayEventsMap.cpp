@@ -12,6 +12,7 @@
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/travel/KVTTravelPatternMapConfig.h"
 #include "events/travel/KVTTravelPatternMapScreen.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::Holiday {
 
@@ -262,6 +263,11 @@ bool KVTHolidayEventsManager::IsEventViewDisplayed() const {
 
 bool KVTHolidayEventsManager::IsHolidayEventSagaMapActive() const {
     return mapScreen_->IsActive();
+}
+
+void KVTHolidayEventsManager::HandleSagaMapScreenSizeChanged() {
+    if (auto* screen = sagaMapUIController())
+        screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
 }
 
 void KVTHolidayEventsManager::DismissSagaMap() {

@@ -198,6 +198,7 @@ public:
     void SetPlayfieldButtonVisible(bool visible) override { SetButtonVisible(visible); }
     void OnPlayfieldButtonToolbarToggled(bool toolbarShowing) override;
     float GetPlayfieldButtonHeightAboveToolbar() const override;
+    bool HasPlayfieldButton() const override { return eventsPlayfieldButton() != nullptr; }
     Engine::UI::RectTransform* GetPlayfieldButtonRectTransform(bool& visible) const;
     void ResetPlayfieldButtonVisualState();
     UI::KVTEventsPlayfieldButtonController* eventsPlayfieldButton() const;

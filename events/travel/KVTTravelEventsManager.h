@@ -222,6 +222,7 @@ public:
     void HandleShowSagaMap(bool unlockNextLevel);
     // Two frames later, dismisses a displayed map with its tween and sound.
     void DismissSagaMap() override;
+    void HandleSagaMapScreenSizeChanged() override;
     bool IsTravelEventSagaMapActive() const;
     void ConfigureSagaMapDataIfNeeded();
     void UpdateSagaMapWithCurrentConfigData();

@@ -5,6 +5,7 @@
 #include "events/travel/KVTTravelEventsManager.h"
 #include "events/travel/KVTTravelPatternMapScreen.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::Travel {
 
@@ -111,6 +112,11 @@ void KVTTravelEventsManager::HandleShowSagaMap(bool unlockNextLevel) {
         return;
     }
     mapScreen_->Show(unlockNextLevel);
+}
+
+void KVTTravelEventsManager::HandleSagaMapScreenSizeChanged() {
+    if (auto* screen = sagaMapUIController())
+        screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
 }
 
 void KVTTravelEventsManager::DismissSagaMap() {

@@ -22,6 +22,10 @@ void KVTMeshComponents::CopyMeshComponents(const KVTMeshComponents& source,
         target.renderer()->SetSortingOrder(source.renderer()->SortingOrder());
         target.renderer()->SetEnabled(source.renderer()->IsEnabled());
     }
+    if (source.collider() && target.collider()) {
+        target.collider()->size = source.collider()->size;
+        target.collider()->offset = source.collider()->offset;
+    }
 }
 
 KVTMeshComponents KVTMeshComponents::CreateQuad(Engine::Object& object, float width, float height) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "foundations/engine_bound/KVTIMiniGameManager.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
@@ -50,23 +51,11 @@ const KVTDeck* TableDeck() {
     return playfield ? playfield->deck() : nullptr;
 }
 
-// The card quad as a box collider that follows the card's transform: the
-// point lies inside the parallelogram of its transformed corners.
-bool CardColliderContains(KVTCard& card, float x, float y) {
-    const auto* verts = card.cachedVerts();
-    if (verts == nullptr || verts->empty()) return false;
-    const float hx = std::fabs((*verts)[0].x);
-    const float hy = std::fabs((*verts)[0].y);
-    const Engine::Matrix4x4& m = card.GetTransform().LocalToWorld();
-    const Vector3 c0 = m.MultiplyPoint3x4({-hx, -hy, 0.0f});
-    const Vector3 up = m.MultiplyPoint3x4({-hx, hy, 0.0f}) - c0;
-    const Vector3 right = m.MultiplyPoint3x4({hx, -hy, 0.0f}) - c0;
-    const float px = x - c0.x, py = y - c0.y;
-    const float du = px * up.x + py * up.y;
-    const float dr = px * right.x + py * right.y;
-    const float uu = up.x * up.x + up.y * up.y;
-    const float rr = right.x * right.x + right.y * right.y;
-    return du >= 0.0f && du <= uu && dr >= 0.0f && dr <= rr;
+// The card's touch box (its box collider, larger than the drawn quad) holds
+// the point as seen along the view axis; a card without one is never hit.
+bool CardColliderContains(const KVTCard& card, float x, float y) {
+    const Engine::BoxCollider2D* collider = card.cardComponents.collider();
+    return collider && collider->IsActiveAndEnabled() && collider->OverlapPoint(Vector2(x, y));
 }
 
 // Nearest the camera first (smaller z); equal depths keep their order. An
@@ -235,8 +224,7 @@ void KVTTouchInputManager::AddValidCardsToCardGroup(Vector3, KVTTouchCardGroup& 
 }
 
 std::size_t KVTTouchInputManager::CastIntoBuffer(Vector3 w) {
-    // The table's colliders are the card quads; the ray from the camera meets
-    // each card whose quad holds the point.
+    // The ray from the camera meets each card whose touch box holds the point.
     const KVTDeck* deck = TableDeck();
     if (deck == nullptr) return 0;
     std::size_t count = 0;

@@ -40,6 +40,9 @@ struct RummyResultsContent {
     std::string endingKey;  // "ROUND_RESULTS_TIED_GAME" or "FIRST_TO_BLANK_WINS"
     std::int32_t targetScore = 0;
     std::vector<RummyScoreBoxContent> boxes;  // in display order
+    // Every box outlines its avatar: the leagues and their special opponent
+    // are on and the special opponent plays this deal.
+    bool avatarOutlines = false;
 };
 
 // What the leagues add to the game results: the points of each placement,

@@ -1,4 +1,5 @@
 #include "game/results/RummyResultsScreenHost.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 
 #include "engine/ui/Canvas.h"
 #include "game/results/KVTVictoryAnimationSequence.h"
@@ -58,7 +59,15 @@ void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& cont
     gameScreen_->playSound = playSound;
     gameScreen_->SetDisplayContext(true, false);
     gameScreen_->SetOnAnimationCompleteAction(std::move(actions.onAnimationComplete));
-    gameScreen_->onClose = [this] { DismissGameResults(); };
+    // Closing leaves the table as it is, with its HUD and without the XP bar;
+    // no new game is dealt.
+    gameScreen_->onClose = [this] {
+        DismissGameResults();
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
+            ui->HideProgressionView();
+            ui->ShowHUD(true);
+        }
+    };
     gameScreen_->onEndGameFlowFinished = [this,
                                           finished = std::move(actions.onEndGameFlowFinished)] {
         DismissGameResults();

@@ -98,12 +98,29 @@ std::vector<RummySeatScore> RummyResultsScreens::Seats() const {
     return seats;
 }
 
+namespace {
+
+// The leagues and their special opponent are on, and the special opponent
+// sits at this deal among the active players.
+bool SpecialOpponentPlays() {
+    using TBX::Leagues::TBXILeaguesManager;
+    if (!TBXILeaguesManager::IsLeaguesEnabled()) return false;
+    const TBXILeaguesManager& leagues = *TBXILeaguesManager::instance();
+    if (!leagues.isSpecialOpponentCapabilityEnabled()) return false;
+    const auto* special = leagues.specialOpponentManager();
+    return special && special->GetSpecialOpponentDefinitionFromCurrentDeal() != nullptr &&
+           special->GetSpecialOpponentIndexInMatch() >= 0;
+}
+
+}  // namespace
+
 void RummyResultsScreens::ShowRoundResults() {
     const auto* state = game_.logicState();
     const auto* score = game_.score();
     content_ = BuildRoundResults(Seats(), state ? state->currentRoundIndex : 0,
                                  score ? score->pointThreshold : 0,
                                  score && score->IsGameTiedAbovePointThreshold());
+    content_.avatarOutlines = SpecialOpponentPlays();
     AddAvatars(content_.boxes);
     countUp_.clear();
     int winnerSeat = -1;
@@ -130,6 +147,21 @@ void RummyResultsScreens::ShowRoundResults() {
 }
 
 namespace {
+
+// The leagues' points of the human seat by the game's totals in seat order.
+std::int32_t HumanLeaguesPoints(const TBX::Leagues::TBXILeaguesManager& leagues,
+                                const std::vector<RummySeatScore>& seats) {
+    std::vector<std::int32_t> totals;
+    int human = -1;
+    for (const RummySeatScore& s : seats) {
+        if (s.seat < 0) continue;
+        if (static_cast<std::size_t>(s.seat) >= totals.size())
+            totals.resize(static_cast<std::size_t>(s.seat) + 1, 0);
+        totals[static_cast<std::size_t>(s.seat)] = s.totalScore;
+        if (s.human) human = s.seat;
+    }
+    return human < 0 ? 0 : leagues.GetPointsForPlayer(human, totals);
+}
 
 // The leagues' part of the game results, when the leagues are on; the deal
 // awards leagues points when it supports them (a leagues deal or an online
@@ -194,12 +226,15 @@ void RummyResultsScreens::ShowGameResults() {
         gameContent_.leagues.rematchEligible = rematch->IsCompletedGameEligibleForRematch();
         gameContent_.leagues.rematchNeedsVideo = rematch->shouldRematchShowRewardedVideo();
     }
-    // The person's points: those of the person's placement among the
-    // players ranked by their totals.
+    // The person's points: in a leagues deal the leagues' own rule over the
+    // game's totals (which may rank the players otherwise), else those of
+    // the person's placement among the players ranked by their totals.
     if (gameContent_.leagues.awardsLeaguesPoints)
         if (const auto* leagues = TBX::Leagues::TBXILeaguesManager::instance())
             gameContent_.leagues.humanPointsChange =
-                leagues->GetPointsForGameResultPlacement(gameContent_.humanPlacement);
+                leagues->IsCurrentDealLeaguesGame()
+                    ? HumanLeaguesPoints(*leagues, Seats())
+                    : leagues->GetPointsForGameResultPlacement(gameContent_.humanPlacement);
     AddAvatars(gameContent_.players);
     countUp_.clear();
     showing_ = Showing::GameResults;
@@ -210,7 +245,17 @@ void RummyResultsScreens::ShowGameResults() {
         showing_ = Showing::None;
         game_.OnEndGameFlowFinished();
     };
-    actions.onNewGame = [this] { game_.DealNewGame(); };
+    // Next after the game (outside its end flow): an online game goes on
+    // online, any other deals a new game.
+    actions.onNewGame = [this] {
+        using TBX::Online::TBXIOnlineGameManager;
+        if (TBXIOnlineGameManager::IsPlayingAnOnlineGame()) {
+            TBXIOnlineGameManager::instance()->OnPlayerInitiatesOnlineGameThroughUI(
+                "MPGameResults");
+            return;
+        }
+        game_.DealNewGame();
+    };
     actions.onShowSpecialOpponentRewards = [](bool inEndGameFlow) {
         auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         if (auto* special = leagues ? leagues->specialOpponentManager() : nullptr)

@@ -17,6 +17,7 @@
 #include "game/results/RummyScoringViewElement.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "online/manager/TBXOnlineResultsHeaderContentView.h"
+#include "ui/framework/outline/KVTOutlineEffect.h"
 #include "ui/shell/widgets/results/TBXResultsHeaderView.h"
 
 namespace Rummy::Results {
@@ -24,6 +25,8 @@ namespace Rummy::Results {
 void RegisterResultsTypes(Engine::World& world) {
     auto& r = world.Registry();
     r.Register<RummyScoreBox>("RummyScoreBox");
+    // The boxes' avatars carry an outline for a special opponent.
+    r.Register<KVT::UI::KVTOutlineEffect>("KVTOutlineEffect");
     // The scoring view's winner and loser avatars are seat containers.
     r.Register<Table::RummyHUDExpandableContainer>("RummyHUDExpandableContainer");
     r.Register<RummyRoundResultsElement>("RummyRoundResultsElement");

@@ -72,6 +72,7 @@ void RummyRoundResultsElement::PopulateResultScreenData(const RummyResultsConten
     SetText(roundNumberLabel, roundNumber);
     SetText(endingLabel, ending);
     finalScoreOrderedSeats.clear();
+    avatarOutlines = content.avatarOutlines;
     for (std::size_t i = 0; i < scoreBoxSpots.size(); ++i) {
         Engine::UI::RectTransform* spot = scoreBoxSpots[i].Get();
         RummyScoreBox* box = i < scoreBoxes.size() ? scoreBoxes[i].Get() : nullptr;
@@ -89,7 +90,7 @@ void RummyRoundResultsElement::PopulateResultScreenData(const RummyResultsConten
             box->SetCurrentRoundScoreText(c.roundScoreText);
             box->SetTotalScoreText(c.totalScoreText);
             box->SetAvatarPicture(c.avatar);
-            box->SetAvatarOutlineEnabled(false);
+            box->SetAvatarOutlineEnabled(avatarOutlines);
         }
     }
     if (!scoreBoxSpots.empty() && scoreBoxSpots[0].Get()) {
@@ -105,7 +106,7 @@ void RummyRoundResultsElement::UpdateAvatars(
         RummyScoreBox* box = scoreBoxes[i].Get();
         if (!box) continue;
         if (picture) box->SetAvatarPicture(picture(finalScoreOrderedSeats[i]));
-        box->SetAvatarOutlineEnabled(false);
+        box->SetAvatarOutlineEnabled(avatarOutlines);
     }
 }
 

@@ -40,7 +40,7 @@ public:
                                           const SoundPlayer& playSound);
     void SetCanvasAlpha(float alpha);
     // Each shown box takes its seat's picture again (none keeps the box's
-    // own) and loses its outline: this game has no special opponent.
+    // own) and shows its avatar outline as the last content asked.
     void UpdateAvatars(const std::function<std::shared_ptr<Engine::Texture>(int seat)>& picture);
     bool IsCountUpPlaying() const { return tweenSequence && tweenSequence->isPlaying(); }
 
@@ -58,6 +58,7 @@ public:
     std::vector<Engine::Handle<Engine::Object>> arrowObjects;
     // The seats in display order, as last filled.
     std::vector<int> finalScoreOrderedSeats;
+    bool avatarOutlines = false;
 
 private:
     void AddScoreCountTweens(RummyScoreBox& box, const RummyRoundResultsTimingParameters& p,

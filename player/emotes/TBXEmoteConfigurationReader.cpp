@@ -65,6 +65,38 @@ int TBXEmoteConfigurationReader::EasingIndex(std::string_view name) {
     return -1;
 }
 
+std::string TBXEmoteConfigurationReader::ReadPages(const json& pages, const std::string& at,
+                                                   const TBXEmoteTextBanterConfiguration* banter,
+                                                   std::vector<TBXEmoteButtonPage>& out) {
+    if (!pages.is_array()) return at + ": expected a list of pages";
+    out.clear();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const json& p = pages[i];
+        const std::string path = at + "/" + std::to_string(i);
+        if (!p.is_object()) return path + ": expected a page object";
+        TBXEmoteButtonPage page;
+        if (const auto s = p.find("spacingType"); s != p.end()) {
+            const std::string v = s->is_string() ? s->get<std::string>() : "";
+            if (v == "EvenlySpaced") {
+                page.spacingType = TBXEmoteButtonPageSpacing::EvenlySpaced;
+            } else if (v == "LeftAligned") {
+                page.spacingType = TBXEmoteButtonPageSpacing::LeftAligned;
+            } else if (v == "RightAligned") {
+                page.spacingType = TBXEmoteButtonPageSpacing::RightAligned;
+            } else {
+                return path + "/spacingType: expected EvenlySpaced, LeftAligned or RightAligned";
+            }
+        }
+        for (std::string e :
+             {ReadButtons(p, "buttonConfigs", path, page.buttonConfigs, false, nullptr),
+              ReadButtons(p, "textButtonConfigs", path, page.textButtonConfigs, true, banter)}) {
+            if (!e.empty()) return e;
+        }
+        out.push_back(std::move(page));
+    }
+    return {};
+}
+
 std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view fileName,
                                               TBXEmoteConfiguration& config,
                                               const std::string& audioFolder) {
@@ -103,35 +135,11 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
         *target = it->get<std::string>();
     }
     if (const auto pages = doc.find("pages"); pages != doc.end()) {
-        if (!pages->is_array()) return fail("/pages: expected a list of pages");
-        c.pages.clear();
-        for (std::size_t i = 0; i < pages->size(); ++i) {
-            const json& p = (*pages)[i];
-            const std::string path = "/pages/" + std::to_string(i);
-            if (!p.is_object()) return fail(path + ": expected a page object");
-            TBXEmoteButtonPage page;
-            if (const auto s = p.find("spacingType"); s != p.end()) {
-                const std::string v = s->is_string() ? s->get<std::string>() : "";
-                if (v == "EvenlySpaced") {
-                    page.spacingType = TBXEmoteButtonPageSpacing::EvenlySpaced;
-                } else if (v == "LeftAligned") {
-                    page.spacingType = TBXEmoteButtonPageSpacing::LeftAligned;
-                } else if (v == "RightAligned") {
-                    page.spacingType = TBXEmoteButtonPageSpacing::RightAligned;
-                } else {
-                    return fail(path +
-                                "/spacingType: expected EvenlySpaced, LeftAligned or "
-                                "RightAligned");
-                }
-            }
-            for (std::string e :
-                 {ReadButtons(p, "buttonConfigs", path, page.buttonConfigs, false, nullptr),
-                  ReadButtons(p, "textButtonConfigs", path, page.textButtonConfigs, true,
-                              c.banterConfiguration.get())}) {
-                if (!e.empty()) return fail(e);
-            }
-            c.pages.push_back(std::move(page));
-        }
+        std::vector<TBXEmoteButtonPage> read;
+        if (std::string e = ReadPages(*pages, "/pages", c.banterConfiguration.get(), read);
+            !e.empty())
+            return fail(e);
+        c.pages = std::move(read);
     }
     if (const auto defs = doc.find("definitions"); defs != doc.end()) {
         if (!defs->is_array()) return fail("/definitions: expected a list");

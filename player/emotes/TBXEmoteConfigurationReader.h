@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace TBX::Emotes {
 
 class TBXEmoteConfiguration;
+class TBXEmoteTextBanterConfiguration;
+struct TBXEmoteButtonPage;
 
 class TBXEmoteConfigurationReader {
 public:
@@ -28,6 +31,11 @@ public:
     // path leaving it, or an absolute one, refuses the document).
     static std::string Read(const nlohmann::json& doc, std::string_view fileName,
                             TBXEmoteConfiguration& config, const std::string& audioFolder = {});
+    // A list of pages at the JSON path `at`; text buttons are checked against
+    // the banter configuration when there is one. The error, or empty.
+    static std::string ReadPages(const nlohmann::json& pages, const std::string& at,
+                                 const TBXEmoteTextBanterConfiguration* banter,
+                                 std::vector<TBXEmoteButtonPage>& out);
 };
 
 }  // namespace TBX::Emotes

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
@@ -105,7 +106,11 @@ void TBXEmoteManager::DoFirstUpdate() {
     defaultEmoteShowDuration = configuration_->defaultEmoteShowDuration;
     firstUpdateDone_ = true;
     if (!emoteUIManager_) emoteUIManager_ = CreateEmoteUIManager();
-    if (emoteUIManager_) emoteUIManager_->DoFirstUpdate();
+    if (!emoteUIManager_) {
+        KVT::Common::KVTLogger::LogError("Could not create or get emoteUIManager!");
+        return;
+    }
+    emoteUIManager_->DoFirstUpdate();
     UpdateEmoteMenuIndicators(false);
 }
 
@@ -338,6 +343,20 @@ void Log(std::string_view name, const KVT::Platform::AnalyticsParameters* parame
 }
 }  // namespace
 
+void TBXEmoteManager::LogWithDealType(std::string_view name,
+                                      const KVT::Platform::AnalyticsParameters* parameters) const {
+    if (!addParametersForDealType) {
+        Log(name, parameters);
+        return;
+    }
+    const KVT::Platform::AnalyticsParameters withDealType = addParametersForDealType(parameters);
+    Log(name, &withDealType);
+}
+
+void TBXEmoteManager::PopulatePlayerData(KVT::Common::KVTPlayerData& playerData) const {
+    playerData["stat_emotes_used"] = TotalAmountEmotesUsedAllTime;
+}
+
 void TBXEmoteManager::PlayEmoteAndSendEmoteRequestSignal(int seat, const Ptr& request) {
     if (request == nullptr) return;
     const bool isTextLine = request->IsTextBanterEmote();
@@ -362,7 +381,7 @@ void TBXEmoteManager::SendEmoteRequest(int seat, std::int32_t id, bool isTextLin
         p["parameter_emote_selected"] = std::to_string(id);
     }
     p["parameter_emote_used"] = std::to_string(TotalAmountEmotesUsedAllTime);
-    Log("EmoteWheelSelected", &p);
+    LogWithDealType("EmoteWheelSelected", &p);
     using TBX::Online::TBXIOnlineGameManager;
     if (TBXIOnlineGameManager::IsPlayingAnOnlineGameInAnActiveGameRoom())
         TBXIOnlineGameManager::instance()->appAttachment()->SendEmoteRequest(seat, id);
@@ -373,7 +392,7 @@ void TBXEmoteManager::OnOpenEmoteMenu() {
     isEmoteMenuShowing = true;
     for (TBXIEmoteMenuBlockedUI* ui : mutuallyExclusiveUIElements)
         if (ui) ui->OnEmoteMenuShown();
-    Log("EmoteWheelClick", nullptr);
+    LogWithDealType("EmoteWheelClick", nullptr);
     if (isReplyFtueBotResponseReady) Log("EmoteWheelClickBanterFTUE", nullptr);
 }
 
@@ -384,7 +403,7 @@ void TBXEmoteManager::OnCloseEmoteMenu() {
 }
 
 void TBXEmoteManager::ReportEmoteButtonClicked(const TBXEmoteButtonConfig& config) {
-    if (config.isNextPageButton) Log("EmoteWheelNext", nullptr);
+    if (config.isNextPageButton) LogWithDealType("EmoteWheelNext", nullptr);
 }
 
 void TBXEmoteManager::SendImageReactionsSettingChangedEvent(bool newValue) {

@@ -21,6 +21,8 @@
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "foundations/time/DateTime.h"
+#include "game/base/services/KVTPlayerData.h"
+#include "platform/analytics/KVTIAnalyticsManager.h"
 #include "player/emotes/TBXBanterEmoteStatistics.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
@@ -185,6 +187,12 @@ public:
     // skipped); the default asks `emoteUIManagerFactory`.
     virtual std::unique_ptr<TBXIEmoteUIManager> CreateEmoteUIManager();
     std::function<std::unique_ptr<TBXIEmoteUIManager>(TBXEmoteManager&)> emoteUIManagerFactory;
+    // The analytics player data: "stat_emotes_used", the emotes sent so far.
+    void PopulatePlayerData(KVT::Common::KVTPlayerData& playerData) const;
+    // The card game's analytics adds the current deal's kind
+    // ("parameter_deal_type") to the menu's events; none leaves it out.
+    std::function<KVT::Platform::AnalyticsParameters(const KVT::Platform::AnalyticsParameters*)>
+        addParametersForDealType;
     TBXIEmoteUIManager* emoteUIManager() const { return emoteUIManager_.get(); }
     // Hands the screens' owner over now (its first update runs at once when
     // the manager's has run); none drops the screens' owner.
@@ -270,6 +278,9 @@ protected:
     void OnTextBanterEmoteShown(int seat, const Ptr& request);
     void SendBanterEvent(const std::string& name, int seat, const TBXEmoteRequest& request,
                          bool withCondition) const;
+    // The event with the deal's kind added when the card game's analytics can.
+    void LogWithDealType(std::string_view name,
+                         const KVT::Platform::AnalyticsParameters* parameters) const;
     // A league opponent's unique line in place of the first line of its
     // trigger that it says in a game.
     void HandleLeagueAvatarOverride(int seat, const Ptr& request);

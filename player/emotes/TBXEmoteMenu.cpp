@@ -18,21 +18,23 @@ std::vector<float> TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(int n, float m
 
 void TBXEmoteMenu::Init(const TBXEmoteConfiguration& configuration) {
     maxButtons = 0;
-    for (const TBXEmoteButtonPage& page : configuration.pages)
+    const auto& pages =
+        configuration.pages.empty() ? backupObsoleteEmotePageConfigs : configuration.pages;
+    for (const TBXEmoteButtonPage& page : pages)
         maxButtons = std::max(maxButtons, static_cast<int>(page.buttonConfigs.size()));
     // Every page also carries its page button, so the aligned layouts need
     // one position more than the emote slots.
     buttons_.assign(static_cast<std::size_t>(2 * (maxButtons + 1)), Button{});
     emoteButtonLerpPositions = GetEvenlySpacedInterpolatePoints(maxButtons + 1, 0.0f, 1.0f);
-    const std::size_t texts =
-        configuration.pages.empty() ? 0 : configuration.pages.front().textButtonConfigs.size();
+    const std::size_t texts = pages.empty() ? 0 : pages.front().textButtonConfigs.size();
     textButtons_.assign(texts, Button{});
     if (const auto* banter = configuration.GetBanterConfiguration())
         maxDelayBeforeShowingLastTextEmoteButton = banter->maxDelayBeforeShowingLastTextEmoteButton;
 }
 
-void TBXEmoteMenu::LoadPages(const std::vector<TBXEmoteButtonPage>& pages,
+void TBXEmoteMenu::LoadPages(const std::vector<TBXEmoteButtonPage>& configured,
                              const std::vector<std::vector<TBXEmoteButtonConfig>>& equipped) {
+    const auto& pages = configured.empty() ? backupObsoleteEmotePageConfigs : configured;
     pages_.clear();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         TBXEmoteButtonPage page = pages[i].Copy();

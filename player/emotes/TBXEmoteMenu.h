@@ -30,10 +30,12 @@ public:
     // for n below 1 or max below min.
     static std::vector<float> GetEvenlySpacedInterpolatePoints(int n, float min, float max);
 
-    // maxButtons: the most emote slots of a page; the page button is added.
+    // maxButtons: the most emote slots of a page (of the fallback pages when
+    // the configuration has none); the page button is added.
     void Init(const TBXEmoteConfiguration& configuration);
-    // The configured pages with the equipped slots, each with its page
-    // button first and its slots from last to first.
+    // The configured pages (the fallback pages when none are given) with the
+    // equipped slots, each with its page button first and its slots from
+    // last to first.
     void LoadPages(const std::vector<TBXEmoteButtonPage>& pages,
                    const std::vector<std::vector<TBXEmoteButtonConfig>>& equipped);
     std::vector<float> GetEmoteButtonPositions(const TBXEmoteButtonPage& page) const;
@@ -49,6 +51,8 @@ public:
     const std::vector<Button>& textButtons() const { return textButtons_; }
     int lastPageShown = 0;
     int maxButtons = 0;
+    // The pages shown when the configuration has none (from the screen template).
+    std::vector<TBXEmoteButtonPage> backupObsoleteEmotePageConfigs;
     float maxDelayBeforeShowingLastTextEmoteButton = 0.2f;
     ClipPlayer optionalAnimator;
 

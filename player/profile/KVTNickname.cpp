@@ -13,16 +13,6 @@
 
 namespace KVT::Common::Nickname {
 
-namespace {
-void Raise(const std::vector<std::function<void()>>& handlers) {
-    // A copy: a handler may unregister while the event runs.
-    const auto copy = handlers;
-    for (const auto& h : copy) {
-        if (h) h();
-    }
-}
-}  // namespace
-
 int KVTNicknameCustomServer::Classify(long status, std::string_view body) {
     if (status != 200) return 1;
     if (body == "ERR D") return 2;
@@ -75,16 +65,18 @@ void KVTNicknameCustomServer::UpdateCreateNickname(const std::string& name, cons
     }
     request.timeout = std::chrono::seconds(60);
     request.maxBodyBytes = 64 * 1024;
-    client.Send(std::move(request), [this](const Engine::Net::HttpResponse& reply) {
+    std::weak_ptr<int> alive = alive_;
+    client.Send(std::move(request), [this, alive](const Engine::Net::HttpResponse& reply) {
+        if (alive.expired()) return;
         switch (Classify(reply.status, reply.body)) {
             case 0:
-                Raise(confirmationMessageReceived);
+                confirmationMessageReceived.Raise();
                 break;
             case 2:
-                Raise(duplicateResponseReceived);
+                duplicateResponseReceived.Raise();
                 break;
             default:
-                Raise(errorMessageReceived);
+                errorMessageReceived.Raise();
                 break;
         }
     });

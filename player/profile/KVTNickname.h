@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundations/core/KVTISaveable.h"
+#include "game/base/data/services/KVTPlayerNickname.h"
+#include "player/profile/KVTNicknameServerEvent.h"
 
 namespace Engine::Net {
 class HttpClient;
@@ -25,9 +27,9 @@ struct KVTNicknameServerAddress {
 class KVTINicknameServer {
 public:
     virtual ~KVTINicknameServer() = default;
-    std::vector<std::function<void()>> confirmationMessageReceived;
-    std::vector<std::function<void()>> errorMessageReceived;
-    std::vector<std::function<void()>> duplicateResponseReceived;
+    KVTNicknameServerEvent confirmationMessageReceived;
+    KVTNicknameServerEvent errorMessageReceived;
+    KVTNicknameServerEvent duplicateResponseReceived;
     virtual void UpdateCreateNickname(const std::string& name, const std::string& uuid,
                                       const KVTNicknameServerAddress& address) = 0;
 };
@@ -53,6 +55,8 @@ public:
 
 private:
     Engine::Net::HttpClient& client;
+    // A reply that arrives after the server is gone raises nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // A nickname record: the nickname, its server, the update through that
@@ -68,6 +72,8 @@ public:
     virtual void Dispose() = 0;
 };
 
+// The nickname text lives in a record that the game logic reads as well
+// (the game manager's), or in one of its own.
 class KVTNicknameCustom : public KVTINickname {
 public:
     static constexpr std::string_view NICKNAME_KEY = "Nickname";
@@ -75,6 +81,10 @@ public:
 
     explicit KVTNicknameCustom(std::shared_ptr<KVTINicknameServer> server)
         : _nicknameServer(std::move(server)) {}
+    KVTNicknameCustom(std::shared_ptr<KVTINicknameServer> server, KVTPlayerNickname& record)
+        : _nickname(record.nickname), _nicknameServer(std::move(server)) {}
+    KVTNicknameCustom(const KVTNicknameCustom&) = delete;
+    KVTNicknameCustom& operator=(const KVTNicknameCustom&) = delete;
 
     // "." when empty.
     std::string nickname() const override { return _nickname.empty() ? "." : _nickname; }
@@ -95,8 +105,11 @@ public:
     // Saves the preferences at once after a confirmed nickname.
     std::function<void()> savePreferences;
 
+private:
+    std::string ownNickname_;
+
 protected:
-    std::string _nickname;
+    std::string& _nickname = ownNickname_;
     std::string _uuid;
     std::shared_ptr<KVTINicknameServer> _nicknameServer;
 };

@@ -4,6 +4,8 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTUtil.h"
+#include "platform/android/KVTIAndroidCallBridge.h"
 #include "platform/config/KVTAppConfiguration.h"
 
 namespace KVT::Common::Nickname {
@@ -12,21 +14,6 @@ namespace {
 
 using Content::KVTLocalization;
 using Content::LocKey;
-
-// One of the flow's handlers on the server's events, found again by its type
-// when the flow unregisters.
-struct ConfigHandler {
-    void (*action)() = nullptr;
-    void operator()() const;
-};
-
-void EraseConfigHandlers(std::vector<std::function<void()>>& handlers) {
-    handlers.erase(std::remove_if(handlers.begin(), handlers.end(),
-                                  [](const std::function<void()>& h) {
-                                      return h.target<ConfigHandler>() != nullptr;
-                                  }),
-                   handlers.end());
-}
 
 }  // namespace
 
@@ -45,6 +32,11 @@ void KVTNicknameConfig::SetServices(KVTNicknameConfigServices argServices) {
     services() = std::move(argServices);
 }
 
+void KVTNicknameConfig::SetNicknameManager(KVTNickname* facade) {
+    Unregister();
+    services().nicknameManager = facade;
+}
+
 void KVTNicknameConfig::Reset() {
     Unregister();
     state() = State{};
@@ -61,15 +53,31 @@ void KVTNicknameConfig::Show(OnNicknameConfigSuccess success, OnNicknameConfigFa
     const KVTNickname* facade = nicknameManager();
     std::string prefill =
         nameOverride.empty() ? (facade ? facade->nickname() : std::string()) : nameOverride;
+    // None is sent unless it is a real nickname; the plug-in takes it as
+    // Base64 of its UTF-8 bytes.
     if (!KVTNickname::HasValidNickname(prefill)) prefill.clear();
+    const std::string title = KVTLocalization::Get(LocKey::KVT::EDIT_NAME);
+    const std::string text = KVTLocalization::Get(description);
+    const std::string placeholder =
+        KVTLocalization::Get(LocKey::KVT::NAME_PROMPT_TEXTFIELD_PLACEHOLDER);
+    const std::string cancel = KVTLocalization::Get(LocKey::KVT::CANCEL);
+    const std::string ok = KVTLocalization::Get(LocKey::KVT::OK);
+    if (auto* bridge = Platform::Android::KVTIAndroidCallBridge::Instance()) {
+        bridge->CallStatic(std::string(KVT_NICKNAME_CONFIG_ANDROID_CLASS_NAME),
+                           std::string(KVT_NICKNAME_CONFIG_ANDROID_SHOW_METHOD_NAME),
+                           {title, text, placeholder, cancel, ok,
+                            prefill.empty() ? std::string()
+                                            : KVTUtil::EncodeStringForAndroidJava(prefill).value_or(
+                                                  std::string())},
+                           Platform::Android::KVTAndroidKind::None);
+        return;
+    }
     const auto& show = services().showDialog;
     if (!show) {
         KVTLogger::LogWarning("[Nickname] No nickname dialog to show");
         return;
     }
-    show(KVTLocalization::Get(LocKey::KVT::EDIT_NAME), KVTLocalization::Get(description),
-         KVTLocalization::Get(LocKey::KVT::NAME_PROMPT_TEXTFIELD_PLACEHOLDER),
-         KVTLocalization::Get(LocKey::KVT::CANCEL), KVTLocalization::Get(LocKey::KVT::OK), prefill);
+    show(title, text, placeholder, cancel, ok, prefill);
 }
 
 void KVTNicknameConfig::AttemptToSetNickname(const std::string& name) {
@@ -133,18 +141,18 @@ void KVTNicknameConfig::Register() {
     if (!server) return;
     State& s = state();
     s.registeredServer = server;
-    server->confirmationMessageReceived.push_back(ConfigHandler{&OnConfirmation});
-    server->duplicateResponseReceived.push_back(ConfigHandler{[] {
+    s.confirmationId = server->confirmationMessageReceived.Add(&OnConfirmation);
+    s.duplicateId = server->duplicateResponseReceived.Add([] {
         OnNicknameError(KVTLocalization::Get(LocKey::KVT::DUPLICATE_NICKNAME_MESSAGE),
                         state().nicknameBeingValidated);
-    }});
-    server->errorMessageReceived.push_back(ConfigHandler{[] {
+    });
+    s.errorId = server->errorMessageReceived.Add([] {
         const auto& reachable = services().hasInternetReachability;
         const bool online = !reachable || reachable();
         OnNicknameError(online ? KVTLocalization::Get(LocKey::KVT::SERVER_ERROR_MESSAGE)
                                : KVTLocalization::Get(LocKey::KVT::NO_INTERNET_ERROR_MESSAGE),
                         state().nicknameBeingValidated);
-    }});
+    });
 }
 
 void KVTNicknameConfig::Unregister() {
@@ -152,15 +160,12 @@ void KVTNicknameConfig::Unregister() {
     // The server may be gone with its facade: only a live one is touched.
     auto* facade = nicknameManager();
     if (s.registeredServer && facade && facade->nicknameServer() == s.registeredServer) {
-        EraseConfigHandlers(s.registeredServer->confirmationMessageReceived);
-        EraseConfigHandlers(s.registeredServer->duplicateResponseReceived);
-        EraseConfigHandlers(s.registeredServer->errorMessageReceived);
+        s.registeredServer->confirmationMessageReceived.Remove(s.confirmationId);
+        s.registeredServer->duplicateResponseReceived.Remove(s.duplicateId);
+        s.registeredServer->errorMessageReceived.Remove(s.errorId);
     }
     s.registeredServer = nullptr;
-}
-
-void ConfigHandler::operator()() const {
-    if (action) action();
+    s.confirmationId = s.duplicateId = s.errorId = 0;
 }
 
 void KVTNicknameConfig::OnConfirmation() {

@@ -20,9 +20,11 @@ namespace KVT::Common::Nickname {
 struct KVTNicknameConfigServices {
     // The game manager's nickname facade.
     KVTNickname* nicknameManager = nullptr;
-    // The nickname dialog with its six texts (title, description,
-    // placeholder, cancel, OK, prefill; the prefill empty for none). It
-    // answers through AttemptToSetNickname or OnNicknameCancelled.
+    // The nickname dialog where no Android plug-in answers (the desktop's),
+    // with its six texts (title, description, placeholder, cancel, OK,
+    // prefill; the prefill empty for none).
+    // It answers through the game manager's OnNicknameDialogConfirmed or
+    // OnNicknameDialogCancelled, as the plug-in does.
     std::function<void(const std::string&, const std::string&, const std::string&,
                        const std::string&, const std::string&, const std::string&)>
         showDialog;
@@ -50,10 +52,17 @@ public:
     // and the path of its create-alias command below it.
     static constexpr std::string_view BASE_URL_SETTING = "NicknameServerBaseUrl";
     static constexpr std::string_view CREATE_ALIAS_URL_SETTING = "NicknameServerCreateAliasUrl";
+    // The plug-in's nickname dialog and its static method taking the six texts.
+    static constexpr std::string_view KVT_NICKNAME_CONFIG_ANDROID_CLASS_NAME =
+        "com.quorvant.kvtraradorevodiveduvo.KVTNicknameDialog";
+    static constexpr std::string_view KVT_NICKNAME_CONFIG_ANDROID_SHOW_METHOD_NAME = "Show";
     static constexpr std::string_view ERROR_BOX_IMAGE =
         "Message Box Images/Img_Popup_Icon_MessageBox_Warning_";
 
     static void SetServices(KVTNicknameConfigServices argServices);
+    // The game manager hands its nickname facade over when it makes it, and
+    // takes it back (none) when it goes.
+    static void SetNicknameManager(KVTNickname* facade);
     static KVTNickname* nicknameManager() { return services().nicknameManager; }
 
     // Opens the dialog, prefilled with the override, else the current
@@ -81,6 +90,7 @@ private:
         OnNicknameConfigCancelled cancelledCB;
         std::string nicknameBeingValidated;
         KVTINicknameServer* registeredServer = nullptr;
+        KVTNicknameServerEvent::Id confirmationId = 0, duplicateId = 0, errorId = 0;
     };
     static State& state();
     static KVTNicknameConfigServices& services();

@@ -50,6 +50,11 @@ void TBXPlayerProfileProgressionBarElements::SetInteractable(bool interactable) 
     PlayAvatarButtonAnimationIfPossible();
 }
 
+void TBXPlayerProfileProgressionBarElements::HandleScreenSizeChanged() {
+    if (isAbleToShowBadge) SetBadgeVisible(isAbleToShowBadge());
+    KVTProgressionElements::HandleScreenSizeChanged();
+}
+
 void TBXPlayerProfileProgressionBarElements::SetBadgeVisible(bool visible) {
     auto* badge = avatarButtonBadge.Get();
     if (!badge) return;

@@ -35,7 +35,8 @@ public:
     void UpdateProgressionAnimationsFromRotation() override {
         PlayAvatarButtonAnimationIfPossible();
     }
-    void HandleScreenSizeChanged() override { KVTProgressionElements::HandleScreenSizeChanged(); }
+    // The badge is evaluated again first, then the bar lays itself out.
+    void HandleScreenSizeChanged() override;
     void SetBadgeVisible(bool visible);
     // The nudge while it is allowed (and not already playing), else the idle clip.
     void PlayAvatarButtonAnimationIfPossible();
@@ -55,6 +56,8 @@ public:
     std::function<std::shared_ptr<Engine::Texture>()> avatarPicture;
     // Whether the avatar may nudge (newly unlocked cosmetics); set by the owner.
     std::function<bool()> isAbleToShowNudgeAnimation;
+    // Whether the badge shows; set by the owner.
+    std::function<bool()> isAbleToShowBadge;
 
 private:
     // The names the clips are played under by the clip player.

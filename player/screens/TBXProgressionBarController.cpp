@@ -29,6 +29,10 @@ void TBXProgressionBarController::Init(TBXProgressionBarServices argServices) {
             return c && e->progressionHeaderInteractable &&
                    HasNewlyUnlockedCosmetics(c->services.hasNewlyUnlockedCosmetics);
         };
+        e->isAbleToShowBadge = [self, e] {
+            auto* c = self.Get();
+            return c && c->IsAbleToShowBadge(*e);
+        };
         e->avatarPicture = [self]() -> std::shared_ptr<Engine::Texture> {
             auto* c = self.Get();
             return c && c->services.avatarTexture ? c->services.avatarTexture() : nullptr;

@@ -122,6 +122,42 @@ TEST_F(SettingsByMouse, AWheelNotchScrollsThreeRowsAndTheChosenOptionReads) {
     EXPECT_GE(cell.right - lastLightX, 6) << "cell " << cell.left << ".." << cell.right;
 }
 
+// The list's "All Done" button under it.
+constexpr int kAllDoneX = 640, kAllDoneY = 39;
+
+// Settings scrolled down, closed with All Done and opened again: the list
+// starts at its top, as on its first opening.
+TEST_F(SettingsByMouse, SettingsOpenedAgainAfterScrollingStartAtTheTop) {
+    const fs::path script = folder / "input.txt";
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
+           << " " << kListY << "\n";
+        in << "9.1 wheel 0 -1\n"
+           << PlayAppTest::ClickScript(11.0, kAllDoneX, kAllDoneY)
+           << PlayAppTest::ClickScript(12.5, kSettingsX, kSettingsY);
+    }
+    auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        (folder / "data").string(), "--input-script", script.string(), "--frames",
+                        "900", "--screenshot", shot(530, "first"), "--screenshot",
+                        shot(640, "scrolled"), "--screenshot", shot(890, "again")},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    auto first = Shot("first"), scrolled = Shot("scrolled"), again = Shot("again");
+    ASSERT_TRUE(first && scrolled && again);
+    const int top = FirstHeaderBand(*first), down = FirstHeaderBand(*scrolled),
+              reopened = FirstHeaderBand(*again);
+    ASSERT_GT(top, 0);
+    ASSERT_GT(down, 0);
+    ASSERT_GT(top - down, 140) << "the wheel did not scroll the list";
+    EXPECT_NEAR(reopened, top, 3) << "opened again at row " << reopened << ", first at row " << top
+                                  << ", scrolled to row " << down;
+}
+
 // The list scrolled to its end shows the Information section's last four
 // links, above the data-rights block, at these heights (screen pixels,
 // origin at the bottom left).

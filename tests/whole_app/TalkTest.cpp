@@ -5,7 +5,9 @@
 // emote pictures on the arc above the seat and its lines whole on the
 // screen, and the seat hides while it is open. A click on a picture sends
 // it: the menu closes, the seat comes back and the person's bubble shows
-// the picture right above the seat.
+// the picture right above the seat. The menu's page button is its drawn
+// arrow on a blue disc, and the menu's opening reaches the analytics log
+// with the deal's kind.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
@@ -24,6 +29,47 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The page button's disc and arrow as drawn (the menu's buttons stand over
+// its backdrop, undimmed).
+bool DiscBlue(Engine::Color32 c) {
+    return std::abs(c.r - 41) < 14 && std::abs(c.g - 84) < 14 && std::abs(c.b - 140) < 14;
+}
+bool ArrowWhite(Engine::Color32 c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
+// Rows between top and bottom (picture rows) where disc blue, then the
+// arrow's white, then disc blue again follow each other closely: the page
+// button's arrow inside its disc.
+int ArrowInDiscRows(const Engine::Texture& shot, int top, int bottom) {
+    int rows = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, shot.Height()); ++y) {
+        bool found = false;
+        for (int x = 0; x + 30 < shot.Width() && !found; ++x) {
+            if (!DiscBlue(shot.GetPixel(x, y))) continue;
+            for (int d = 2; d < 12 && !found; ++d) {
+                if (!ArrowWhite(shot.GetPixel(x + d, y))) continue;
+                for (int e = d + 3; e < d + 18 && !found; ++e)
+                    found = DiscBlue(shot.GetPixel(x + e, y));
+            }
+        }
+        rows += found ? 1 : 0;
+    }
+    return rows;
+}
+
+// The analytics log's events of that name, with their parameters.
+std::vector<nlohmann::json> LoggedEvents(const fs::path& log, const std::string& name) {
+    std::vector<nlohmann::json> found;
+    std::ifstream in(log);
+    std::string text;
+    while (std::getline(in, text)) {
+        const auto line = nlohmann::json::parse(text, nullptr, false);
+        if (!line.is_discarded() && line.value("name", "") == name)
+            found.push_back(line.value("parameters", nlohmann::json()));
+    }
+    return found;
+}
 
 bool EmoteYellow(Engine::Color32 c) {
     return c.r > 220 && c.g > 160 && c.b < 110;
@@ -119,6 +165,15 @@ TEST_P(Talk, TheEmoteMenuOpensAroundTheHiddenSeatAndThePersonsBubbleStandsAboveI
     EXPECT_GT(avatar(*before), 50);
     EXPECT_EQ(avatar(*menu), 0);
     EXPECT_GT(avatar(*sent), 50);
+    // The page button: its arrow inside its disc on the arc, nowhere before.
+    const int arcBand = seatTop - static_cast<int>(unit * 3.0f);
+    EXPECT_EQ(ArrowInDiscRows(*before, arcBand, seatBottom), 0);
+    EXPECT_GT(ArrowInDiscRows(*menu, arcBand, seatBottom), 10) << "no drawn page button";
+    // The opening, logged with the deal's kind.
+    const auto opened = LoggedEvents(folder / "play-data" / "analytics.log", "EmoteWheelClick");
+    ASSERT_FALSE(opened.empty()) << "the menu's opening was not logged";
+    for (const auto& parameters : opened)
+        EXPECT_FALSE(parameters.value("parameter_deal_type", "").empty()) << parameters.dump();
     // The person's bubble with the picture stands right above the seat
     // (where, with the menu open, nothing white stands).
     const int band = static_cast<int>(seat.height);

@@ -1,7 +1,8 @@
 // Draws one picture per image emote (ids 1000-1023 but 1011, 1100-1107) as
 // a PNG of 128 x 128: a face of eyes, mouth and extras on a yellow disc, or
-// a simple hand, popper or burst for the emotes that are not faces. Shapes
-// are signed distances with a one-pixel soft edge. Deterministic.
+// a simple hand, popper or burst for the emotes that are not faces; and the
+// emote menu's page button into assets/talk. Shapes are signed distances
+// with a one-pixel soft edge. Deterministic.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -306,6 +307,27 @@ Texture Draw(int id) {
 
 }  // namespace
 
+// The emote menu's page button: a white chevron pointing on, its tip at the
+// middle, on a blue disc.
+Texture DrawNextPageButton() {
+    Texture t(kSize, kSize);
+    t.Fill(Color32{0, 0, 0, 0});
+    const Color32 blue{41, 84, 140, 255};
+    Paint(t, blue, Circle(0.5f, 0.5f, 0.46f));
+    const auto segment = [](float ax, float ay, float bx, float by, float half) -> Shape {
+        return [=](float x, float y) {
+            const float dx = bx - ax, dy = by - ay;
+            const float k =
+                std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            return std::hypot(x - (ax + k * dx), y - (ay + k * dy)) - half;
+        };
+    };
+    Paint(
+        t, kWhite,
+        Both(segment(0.36f, 0.26f, 0.56f, 0.5f, 0.06f), segment(0.56f, 0.5f, 0.36f, 0.74f, 0.06f)));
+    return t;
+}
+
 int main(int argc, char** argv) {
     const fs::path out =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUMMY_SOURCE_DIR) / "assets/emotes";
@@ -321,6 +343,16 @@ int main(int argc, char** argv) {
         }
         ++written;
     }
-    std::printf("emote-art: %d pictures in %s\n", written, out.c_str());
+    // The page button beside the menu's template.
+    const fs::path talk = argc > 2 ? fs::path(argv[2]) : fs::path(RUMMY_SOURCE_DIR) / "assets/talk";
+    if (!ArtTools::MakeOutputFolder(talk)) return 1;
+    const fs::path page = talk / "EmoteMenuNextPage.png";
+    std::string error;
+    if (!DrawNextPageButton().SavePng(page, &error)) {
+        std::fprintf(stderr, "emote-art: %s: %s\n", page.c_str(), error.c_str());
+        return 1;
+    }
+    ++written;
+    std::printf("emote-art: %d pictures in %s and %s\n", written, out.c_str(), talk.c_str());
     return 0;
 }

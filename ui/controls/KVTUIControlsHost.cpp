@@ -24,6 +24,11 @@ KVTUIManagerBaseCore* KVTUIControlsHost::UIManager() {
     return host ? host->uiManager : nullptr;
 }
 
+KVTINicknameService* KVTUIControlsHost::NicknameService() {
+    auto* host = instance();
+    return host ? host->nicknameService : nullptr;
+}
+
 void KVTUIControlsHost::PlayAudioHook(std::string_view hook) {
     auto* host = instance();
     if (host && host->playAudioHook) host->playAudioHook(hook);

@@ -1,7 +1,8 @@
 #pragma once
 // What the controls need of the app above them, reached without naming it:
 // texts by key (the app's localization answers), the product name, the
-// frame-rate limiter's blockers and the UI manager that shows dialogs. The
+// frame-rate limiter's blockers, the UI manager that shows dialogs and the
+// nickname service the nickname popup asks. The
 // app creates one host and fills in what it has; a control whose service is
 // missing goes on without it.
 #include <functional>
@@ -12,6 +13,7 @@
 
 namespace KVT::UI {
 
+class KVTINicknameService;
 class KVTUIManagerBaseCore;
 
 class KVTUIControlsHost : public Common::KVTSingletonBehaviour<KVTUIControlsHost> {
@@ -26,6 +28,7 @@ public:
     std::function<int(FrameRateBlocker)> addFrameRateBlocker;
     std::function<void(int id)> removeFrameRateBlocker;
     KVTUIManagerBaseCore* uiManager = nullptr;
+    KVTINicknameService* nicknameService = nullptr;
     // Plays a named audio hook.
     std::function<void(std::string_view hook)> playAudioHook;
 
@@ -34,6 +37,7 @@ public:
     static int AddFrameRateBlocker(FrameRateBlocker blocker);
     static void RemoveFrameRateBlocker(int id);
     static KVTUIManagerBaseCore* UIManager();
+    static KVTINicknameService* NicknameService();
     static void PlayAudioHook(std::string_view hook);
 };
 

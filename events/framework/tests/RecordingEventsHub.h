@@ -61,6 +61,7 @@ public:
     void SetPlayfieldButtonVisible(bool) override {}
     void OnPlayfieldButtonToolbarToggled(bool) override {}
     float GetPlayfieldButtonHeightAboveToolbar() const override { return 0; }
+    bool HasPlayfieldButton() const override { return false; }
     bool HandleMultiRestoreParameters(const Parameters&) override { return false; }
     void MergeNewDataFromCloud(Common::KVTIStorageReader&, Common::KVTIStorageReader&) override {}
     void SaveFreeToGallionCloudData(Common::KVTIStorageWriter&) override {}

@@ -385,6 +385,7 @@ public:
     const std::shared_ptr<KVTTravelSouvenirAirplane>& airplane() const { return airplane_; }
     const MusicTrack* GetMusicTrackRecord() const;
     void DismissSagaMap() override;
+    void HandleSagaMapScreenSizeChanged() override;
     bool IsTransitionPlaying() const override { return airplaneTransitionPlaying_; }
     // The map screen is shown (displayed and active).
     bool IsMapScreenPresent() const;

@@ -156,6 +156,11 @@ void KVTTravelSouvenirEventsManager::OnSagaMapTransitionInComplete(bool unlockNe
     if (Hub::IsFeatureAvailable()) S::Call(travelServices.hidePlayfieldButton);
 }
 
+void KVTTravelSouvenirEventsManager::HandleSagaMapScreenSizeChanged() {
+    if (auto* screen = sagaMapUIController())
+        screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+}
+
 void KVTTravelSouvenirEventsManager::DismissSagaMap() {
     mapScreen_->Dismiss();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -34,16 +35,17 @@ void KVTCardLoaderLogic::GetRawCardData(const std::string&,
 }
 
 std::shared_ptr<Engine::Mesh> KVTCardLoaderLogic::CreateCardMesh() {
-    constexpr int n = NUMBER_OF_FACES * VERTS_PER_FACE;
     auto mesh = std::make_shared<Engine::Mesh>("Card");
-    mesh->SetVertices(std::vector<Vector3>(n));
-    mesh->SetUVs(0, std::vector<Vector2>(n));
-    mesh->SetColors(std::vector<Engine::Color>(n, Engine::Color::White()));
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    mesh->SetVertices({CARD_DEFAULT_VERTICES.begin(), CARD_DEFAULT_VERTICES.end()});
+    mesh->SetNormals({CARD_DEFAULT_NORMALS.begin(), CARD_DEFAULT_NORMALS.end()});
+    mesh->SetColors({CARD_DEFAULT_COLORS.begin(), CARD_DEFAULT_COLORS.end()});
+    mesh->SetUVs(0, std::vector<Vector2>(CARD_DEFAULT_UVS.begin(), CARD_DEFAULT_UVS.end()));
+    mesh->SetTriangles({CARD_TRIANGLES.begin(), CARD_TRIANGLES.end()});
     return mesh;
 }
 
-KVTMeshComponents KVTCardLoaderLogic::CreateDoubleSidedQuad(Engine::Object& object) {
+KVTMeshComponents KVTCardLoaderLogic::CreateDoubleSidedQuad(Engine::Object& object,
+                                                            bool attachCollider) {
     KVTMeshComponents components;
     auto* filter = object.Find<Engine::MeshFilter>();
     if (filter == nullptr) filter = &object.Add<Engine::MeshFilter>();
@@ -52,6 +54,11 @@ KVTMeshComponents KVTCardLoaderLogic::CreateDoubleSidedQuad(Engine::Object& obje
     if (renderer == nullptr) renderer = &object.Add<Engine::MeshRenderer>();
     components.meshFilter = filter;
     components.meshRenderer = renderer;
+    if (attachCollider) {
+        auto* collider = object.Find<Engine::BoxCollider2D>();
+        if (collider == nullptr) collider = &object.Add<Engine::BoxCollider2D>();
+        components.boxCollider = collider;
+    }
     return components;
 }
 
@@ -63,7 +70,7 @@ void KVTCardLoaderLogic::CreateCard(KVTCard& card, const KVTCardFaceDefinition* 
                                     const KVTCardBackDefinition* back, float widthHeightRatio,
                                     float height) {
     if (card.cardComponents.renderer() == nullptr) {
-        card.SetCardGeometry(CreateDoubleSidedQuad(card.GetObject()));
+        card.SetCardGeometry(CreateDoubleSidedQuad(card.GetObject(), true));
         AddShadow(card);
     }
     if (face) SetCardImage(card, Card::KVTCardSide::Front, face, widthHeightRatio, height);
@@ -119,6 +126,10 @@ void KVTCardLoaderLogic::SetQuadImage(const KVTMeshComponents& components, Card:
     for (const auto& v : mesh->UVs(0)) uvs.emplace_back(v.x, v.y);
     uvs.resize(vertices.size());
     mesh->SetVertices(std::move(vertices));
+    // The touch box is the quad grown by the scale; colliders here only
+    // answer queries, so every one acts as a trigger.
+    if (Engine::BoxCollider2D* collider = components.collider())
+        collider->size = Vector2(size.x * colliderScaleFactor, size.y * colliderScaleFactor);
     const Vector2 sideUvs[4] = {{uv.x, uv.y},
                                 {uv.x, uv.y + uv.height},
                                 {uv.x + uv.width, uv.y + uv.height},

@@ -6,12 +6,15 @@
 // the card is turned over), each showing a rectangle of the card material's
 // texture. All shadows draw one shared mesh: a frame with an empty middle cut
 // from the shadow's sprite, so one update reshapes every shadow.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundations/events/KVTEvent.h"
 #include "game/base/KVTMeshComponents.h"
 #include "game/base/data/KVTCardTypes.h"
@@ -34,7 +37,23 @@ public:
 
     static constexpr int NUMBER_OF_FACES = 2;
     static constexpr int VERTS_PER_FACE = 4;
+    static constexpr int CARD_VERTEX_COUNT = NUMBER_OF_FACES * VERTS_PER_FACE;
     static constexpr float DEFAULT_CARD_HEIGHT = 1.0f;
+    static constexpr Engine::Rect DEFAULT_CARD_RECT{0.0f, 0.0f, 1.0f, 1.0f};
+    // What every new card mesh starts from; the quads get their size and
+    // rectangle when their images are set.
+    static constexpr std::array<Engine::Vector3, CARD_VERTEX_COUNT> CARD_DEFAULT_VERTICES{};
+    static constexpr std::array<Engine::Vector2, CARD_VERTEX_COUNT> CARD_DEFAULT_UVS{};
+    static constexpr std::array<Engine::Color, CARD_VERTEX_COUNT> CARD_DEFAULT_COLORS{
+        Engine::Color::White(), Engine::Color::White(), Engine::Color::White(),
+        Engine::Color::White(), Engine::Color::White(), Engine::Color::White(),
+        Engine::Color::White(), Engine::Color::White()};
+    // The front faces the viewer (toward -z), the back away from it.
+    static constexpr std::array<Engine::Vector3, CARD_VERTEX_COUNT> CARD_DEFAULT_NORMALS{
+        Engine::Vector3(0, 0, -1), Engine::Vector3(0, 0, -1), Engine::Vector3(0, 0, -1),
+        Engine::Vector3(0, 0, -1), Engine::Vector3(0, 0, 1),  Engine::Vector3(0, 0, 1),
+        Engine::Vector3(0, 0, 1),  Engine::Vector3(0, 0, 1)};
+    static constexpr std::array<int, 12> CARD_TRIANGLES{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
 
     // The material is copied: the atlas goes on the copy.
     KVTCardLoaderLogic(const Engine::Material& cardMaterial, float colliderScaleFactor);
@@ -74,7 +93,9 @@ public:
                       const std::shared_ptr<Engine::Material>& material, Engine::Rect uvRect,
                       float widthHeightRatio, float height);
     static std::shared_ptr<Engine::Mesh> CreateCardMesh();
-    KVTMeshComponents CreateDoubleSidedQuad(Engine::Object& object);
+    // The card mesh's filter and renderer on the object and, when asked, the
+    // box collider that is its touch box.
+    KVTMeshComponents CreateDoubleSidedQuad(Engine::Object& object, bool attachCollider);
     // Builds the card's mesh and shadow once; later calls only set images.
     void CreateCard(KVTCard& card, const KVTCardFaceDefinition* face,
                     const KVTCardBackDefinition* back, float widthHeightRatio, float height);
@@ -84,13 +105,10 @@ public:
                                 float height);
     static void ApplyMaterialToSharedMaterials(const KVTMeshComponents& components,
                                                const std::shared_ptr<Engine::Material>& material);
-    // The touch box of a quad of that size.
-    Engine::Vector2 ColliderSize(Engine::Vector2 size) const {
-        return {size.x * colliderScaleFactor, size.y * colliderScaleFactor};
-    }
-
     const std::shared_ptr<Engine::Material>& cardDefaultMaterial() const { return cardMaterial_; }
     const std::shared_ptr<Engine::Mesh>& sharedShadowMesh() const { return sharedShadowMesh_; }
+    // The touch box is this much larger than the drawn quad, so a tap just
+    // beside a card still takes it.
     float colliderScaleFactor = 1.17f;
     // Raised whenever an atlas was loaded or built and put on the material.
     KVTEvent<> onCardAtlasChanged;

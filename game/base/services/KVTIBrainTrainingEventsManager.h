@@ -14,6 +14,9 @@ public:
     virtual bool IsMiniGameActive() const = 0;
     // An event deal was dealt (spaces the play-mini-game toast).
     virtual void OnEventGameDealt() = 0;
+    // The screen changed size: the kind's flights end and its event page
+    // follows the new layout.
+    virtual void HandleScreenSizeChanged() = 0;
 
 protected:
     KVTIBrainTrainingEventsManager() = default;

@@ -74,6 +74,8 @@ public:
     virtual void OnPlayfieldButtonToolbarToggled(bool toolbarShowing) = 0;
     // What the button adds above the toolbar while it may show; else 0.
     virtual float GetPlayfieldButtonHeightAboveToolbar() const = 0;
+    // Whether the in-game button exists.
+    virtual bool HasPlayfieldButton() const = 0;
 
 protected:
     KVTIEventsHubManager() = default;

@@ -27,6 +27,8 @@ public:
     // Closes the kind's map when it shows (the UI manager's closing of all
     // saga maps, when a goals deal starts).
     virtual void DismissSagaMap() = 0;
+    // Lays the kind's map screen out for the screen's new size, when it exists.
+    virtual void HandleSagaMapScreenSizeChanged() = 0;
 
 protected:
     KVTIHolidayEventsManager() = default;

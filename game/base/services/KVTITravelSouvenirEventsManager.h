@@ -20,6 +20,8 @@ public:
     virtual void AttachTokensToCards() = 0;
     // Closes its map (two frames later) when it is displayed.
     virtual void DismissSagaMap() = 0;
+    // Lays the kind's map screen out for the screen's new size, when it exists.
+    virtual void HandleSagaMapScreenSizeChanged() = 0;
     // The airplane flies between the map and a deal (deep links wait).
     virtual bool IsTransitionPlaying() const = 0;
 

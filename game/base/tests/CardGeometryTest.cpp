@@ -50,7 +50,14 @@ TEST_F(Geometry, QuadSidesTakeTheirSizeAndRectangleAndTheBackIsMirrored) {
     // Back vertex 4 sits where front vertex 3 does: mirrored in space, not in UVs.
     EXPECT_FLOAT_EQ(mesh.Vertices()[4].x, 0.335f);
     EXPECT_FLOAT_EQ(mesh.UVs(0)[4].x, 0.0f);
-    EXPECT_NEAR(logic().ColliderSize({0.67f, 1}).x, 0.7839f, 1e-5);
+    // The touch box is the side's size grown by the collider scale.
+    ASSERT_NE(card.cardComponents.collider(), nullptr);
+    EXPECT_NEAR(card.cardComponents.collider()->size.x, 0.7839f, 1e-5);
+    EXPECT_NEAR(card.cardComponents.collider()->size.y, 1.17f, 1e-5);
+    // The front's normals face the viewer, the back's away from it.
+    ASSERT_EQ(mesh.Normals().size(), 8u);
+    EXPECT_FLOAT_EQ(mesh.Normals()[0].z, -1.0f);
+    EXPECT_FLOAT_EQ(mesh.Normals()[7].z, 1.0f);
 
     // A second build keeps the mesh and the shadow.
     const Engine::Mesh* first = card.cardComponents.mesh();

@@ -14,12 +14,15 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyGameResultsElements2Players.h"
 #include "game/results/RummyGameResultsElements34Players.h"
+#include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyResultsSound.h"
 #include "game/results/TBXILeaguesPointsTallyBadge.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "game/results/tests/ScreensWorld.h"
 
 namespace ResultsTest {
 namespace {
@@ -325,6 +328,33 @@ TEST(ResultsSounds, PlaysByNameAndIndexAndAKeptSoundStopsOnlyItself) {
     EXPECT_TRUE(backend->IsPlaying(voice)) << "the later sound plays on";
     next.Stop();
     EXPECT_FALSE(next.playing());
+}
+
+}  // namespace
+}  // namespace ResultsTest
+
+namespace ResultsTest {
+namespace {
+
+// Close leaves the table with its HUD and without the XP bar; it deals
+// nothing.
+TEST(GameResultsFlows, CloseDismissesTheResultsHidesTheXPBarAndShowsTheHUD) {
+    ScreensWorld world(1280, 720);
+    KVT::Testing::RecordingUIManager recorder;
+    Rummy::Results::RummyResultsScreenHost host(world.ui(), world.world());
+    int newGames = 0;
+    Rummy::Results::RummyResultsScreenHost::GameResultsActions actions;
+    actions.onNewGame = [&] { ++newGames; };
+    host.ShowGameResults(Rummy::Results::BuildGameResults(kLost, 5, 250), std::move(actions));
+    ASSERT_TRUE(world.GameResultsShown(host));
+    world.Step(3.0f);
+    auto* screen = host.gameResultsScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->currentlyDisplayedElement, nullptr);
+    recorder.calls.clear();
+    screen->currentlyDisplayedElement->CloseGameResultsScreen();
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"HideProgressionView", "ShowHUD"}));
+    EXPECT_EQ(newGames, 0);
 }
 
 }  // namespace

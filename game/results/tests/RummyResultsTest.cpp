@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotBase.h"
@@ -162,6 +163,41 @@ struct CountingAds : KVT::Testing::RecordingAdManager {
     }
     int shown = 0;
 };
+
+// The round results outline every avatar only while the leagues and their
+// special opponent are on and the special opponent plays this deal.
+TEST_F(ScriptedRound, RoundResultsOutlineTheAvatarsWhenTheSpecialOpponentPlays) {
+    RummyGameLogic& game = Start(7);
+    for (int frame = 0;
+         frame < 200000 && screens->showing() != RummyResultsScreens::Showing::RoundResults;
+         ++frame) {
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
+    EXPECT_FALSE(screens->content().avatarOutlines) << "no leagues";
+    struct Case {
+        const char* name;
+        bool capability, specialGame;
+        int seat;
+        bool outlines;
+    };
+    const TBX::Leagues::TBXLeaguesParticipantDefinition opponent;
+    for (const Case c : {Case{"the special opponent plays", true, true, 1, true},
+                         Case{"capability off", false, true, 1, false},
+                         Case{"an ordinary deal", true, false, 1, false},
+                         Case{"not seated", true, true, -1, false}}) {
+        SCOPED_TRACE(c.name);
+        LeaguesTest::FakeLeaguesManager<> leagues;
+        leagues.specialCapability = c.capability;
+        leagues.special.isSpecialGame = c.specialGame;
+        leagues.special.definition = &opponent;
+        leagues.special.seat = c.seat;
+        screens->ShowRoundResults();
+        EXPECT_EQ(screens->content().avatarOutlines, c.outlines);
+    }
+}
 
 // Online, Next on the round results tells the online game the player is
 // ready instead of dealing, after an interstitial where interstitials stand

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
@@ -113,6 +114,60 @@ TEST_P(RoundResultsRender, BoxesInTotalOrderWithTheCountedPoints) {
     EXPECT_TRUE(fx.ShowsText(*el->headerLabel, "Round 3 Results"));
     EXPECT_TRUE(fx.ShowsText(*el->roundNumberLabel, "After 3 rounds"));
     EXPECT_TRUE(fx.ShowsText(*el->endingLabel, "First to 250 wins!"));
+}
+
+// A deal against the leagues' special opponent: every box draws a glowing
+// outline around its avatar, just outside the picture; an ordinary deal's
+// boxes show their plain blue there.
+TEST_P(RoundResultsRender, ASpecialOpponentsRoundResultsOutlineTheAvatars) {
+    const Size s = GetParam();
+    // A round avatar picture: an opaque disc on a clear square.
+    auto picture = std::make_shared<Engine::Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool inside = (x - 31.5f) * (x - 31.5f) + (y - 31.5f) * (y - 31.5f) < 30 * 30;
+            picture->SetPixel(
+                x, y, inside ? Engine::Color32{200, 60, 60, 255} : Engine::Color32{0, 0, 0, 0});
+        }
+    // The ring just outside the disc: its brightest pixel above the box's blue.
+    const auto ringBrightness = [](const RenderFixture& fx, const Engine::Rect& r) {
+        int brightest = 0;
+        const float cx = r.x + r.width / 2, cy = r.y + r.height / 2, radius = r.width / 2;
+        for (int a = 0; a < 360; a += 15) {
+            const float t = static_cast<float>(a) * 3.14159265f / 180.0f;
+            const auto c = fx.Pixel(int(cx + std::cos(t) * (radius + 3)),
+                                    int(cy + std::sin(t) * (radius + 3)));
+            brightest = std::max(brightest, std::min({int(c.r), int(c.g), int(c.b)}));
+        }
+        return brightest;
+    };
+    for (const bool special : {true, false}) {
+        SCOPED_TRACE(special ? "special opponent" : "ordinary deal");
+        RenderFixture fx(s.width, s.height);
+        auto* screen = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
+            *fx.ui, fx.world, "results/RummyRoundResults");
+        ASSERT_NE(screen, nullptr);
+        const std::vector<RummySeatScore> seats{{0, 0, true, 0, 40}, {1, 1, false, 27, 95}};
+        RummyResultsContent content = BuildRoundResults(seats, 2, 250, false);
+        content.avatarOutlines = special;
+        for (auto& box : content.boxes) box.avatar = picture;
+        screen->Populate(content);
+        fx.ui->ShowView(screen);
+        fx.Steps(30, 0.05f);
+        fx.Render();
+        fx.Save(std::string("round_results_outline_") + (special ? "on_" : "off_") + s.name);
+        RummyRoundResultsElement* el = screen->currentlyDisplayedElement;
+        ASSERT_NE(el, nullptr);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Engine::Rect avatar = fx.ScreenRect(el->scoreBoxes[i]->avatar->GetObject());
+            const int ring = ringBrightness(fx, avatar);
+            if (special) {
+                EXPECT_GT(ring, 150) << s.name << " box " << i;
+            } else {
+                EXPECT_LT(ring, 110) << s.name << " box " << i;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoOrientations, RoundResultsRender,

@@ -214,8 +214,8 @@ TEST_F(JokerSwapPlay, TheHintNamesNoDiscardWhileTheSwappedJokerFitsNowhere) {
     KVT::Common::KVTCard* kingCard = table->GetCardObject(king);
     KVT::Common::KVTCard* jokerCard = table->GetCardObject(joker);
     ASSERT_TRUE(kingCard && jokerCard);
-    RunTap(*world, camera->WorldToScreenPoint(kingCard->GetTransform().Position()));
-    RunTap(*world, camera->WorldToScreenPoint(jokerCard->GetTransform().Position()));
+    RunTap(*world, camera->WorldToScreenPoint(TouchPointOf(*kingCard)));
+    RunTap(*world, camera->WorldToScreenPoint(TouchPointOf(*jokerCard)));
     Frames(80);
     ASSERT_TRUE(round->hands[0].allCards.Contains(joker)) << "the swap was made";
     ASSERT_TRUE(round->meldTable.melds[0].allCards.Contains(king));

@@ -121,7 +121,8 @@ TEST_F(LaidMeldsStay, APersonsMeldKeepsItsPlaceWhenTheNextSeatMelds) {
         });
         ASSERT_NE(it, deadwood->end());
         KVT::Common::KVTCard* loose = table->GetCardObject(*it);
-        DragNow(OnScreen(loose->GetObject()), OnScreen(table->discardStack()->GetObject()));
+        DragNow(camera->WorldToScreenPoint(TouchPointOf(*loose)),
+                OnScreen(table->discardStack()->GetObject()));
         RunFrames(5);
         ASSERT_EQ(loose->myStack.Get(), table->discardStack()) << "the discard was not taken";
         const std::vector<Engine::Vector3> before = PlacesOf(mine);

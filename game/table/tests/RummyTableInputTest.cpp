@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/backend/Backend.h"
@@ -162,6 +163,43 @@ TEST_F(TableInput, AScriptedDragDrawsTheStockCardIntoTheHand) {
     ExpectAtSlot(*top);
 }
 
+// A finger put down beside a card takes it while it lands inside the card's
+// touch box, which is 1.17 times the drawn card (0.585 card widths from the
+// centre), and misses it beyond.
+TEST_F(TableInput, AFingerBesideACardTakesItUpToTheEdgeOfItsTouchBox) {
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    RunFrames(30);
+    // The stock's top card: the person may take it now, and it has open table
+    // on both sides and above.
+    KVT::Common::KVTCard* card = table->drawStack()->GetTopCard();
+    ASSERT_NE(card, nullptr);
+    const auto& verts = card->cardComponents.mesh()->Vertices();
+    const float width = std::fabs(verts[2].x - verts[0].x);
+    const float height = std::fabs(verts[1].y - verts[0].y);
+    struct Case {
+        float right, up;  // from the centre, in card widths and heights
+        bool taken;
+    };
+    const Case cases[] = {{0.0f, 0.0f, true},  {0.53f, 0.0f, true},  {-0.57f, 0.0f, true},
+                          {0.0f, 0.57f, true}, {0.61f, 0.0f, false}, {-0.62f, 0.0f, false},
+                          {0.0f, 0.62f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "right " << c.right << " up " << c.up);
+        const Engine::Vector3 at = card->GetTransform().LocalToWorld().MultiplyPoint3x4(
+            {c.right * width, c.up * height, 0.0f});
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+        const std::string point =
+            std::to_string(std::lround(screen.x)) + " " + std::to_string(std::lround(screen.y));
+        RunScript(*world, "0.05 touch begin 0 " + point + "\n", 10);
+        EXPECT_EQ(input->IsTouchingCard(*card), c.taken);
+        // Let go without a move: the card stays where it is for the next case.
+        input->CancelTouchingCardGroup();
+        RunScript(*world, "0.05 touch end 0 " + point + "\n", 10);
+        ASSERT_EQ(card->myStack.Get(), table->drawStack());
+    }
+}
+
 TEST(TableFlick, OnlyShortQuickVerticalStrokesAreFlicks) {
     using Rummy::Table::RummyInputManager;
     struct Case {
@@ -214,7 +252,7 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesTheHandAndItsModelOrder) 
     const auto modelOrder = *model.TryGetOrderedHand();
     const int moves = logic->totalMovesMade();
     auto* first = hand->Item(0);
-    const auto from = camera->WorldToScreenPoint(first->GetTransform().Position());
+    const auto from = camera->WorldToScreenPoint(TouchPointOf(*first));
     // Past card 3, half-way to card 4: where the card counts as at index 3.
     const auto to = camera->WorldToScreenPoint(
         (hand->Item(3)->GetTransform().Position() + hand->Item(4)->GetTransform().Position()) *
@@ -234,7 +272,7 @@ TEST_F(TableInput, ADragInAManuallySortedHandRearrangesTheHandAndItsModelOrder) 
     ASSERT_EQ(hand->viewOrder().size(), static_cast<std::size_t>(hand->Count()));
     // Dropped off the hand and refused, it goes back to its old place.
     auto* second = hand->Item(1);
-    const auto from2 = camera->WorldToScreenPoint(second->GetTransform().Position());
+    const auto from2 = camera->WorldToScreenPoint(TouchPointOf(*second));
     RunDrag(*world, from2, {from2.x, from2.y + 300, 0});
     EXPECT_EQ(hand->GetCardIndex(*second), 1);
     for (int i = 0; i < hand->Count(); ++i) ExpectAtSlot(*hand->Item(i));
@@ -255,7 +293,7 @@ TEST_F(TableInput, TheDebugDropOverlayMarksTheReorderTargetsWhileACardIsHeldOver
     table->PositionAllHandCards(true, 0);
     ASSERT_TRUE(hand->IsInManualSortMode());
     auto* first = hand->Item(0);
-    const auto from = camera->WorldToScreenPoint(first->GetTransform().Position());
+    const auto from = camera->WorldToScreenPoint(TouchPointOf(*first));
     const auto to = camera->WorldToScreenPoint(
         (hand->Item(3)->GetTransform().Position() + hand->Item(4)->GetTransform().Position()) *
         0.5f);
@@ -298,7 +336,7 @@ TEST_F(TableInput, TheCardTakenFromTheDiscardPileDroppedBackOnItReturnsToTheHand
     ASSERT_TRUE(input->IsWaitingForPlayPhaseInputAndControlledByAppUser());
     const int count = hand->Count();
     const int moves = logic->totalMovesMade();
-    RunDrag(*world, camera->WorldToScreenPoint(taken->GetTransform().Position()),
+    RunDrag(*world, camera->WorldToScreenPoint(TouchPointOf(*taken)),
             camera->WorldToScreenPoint(discard->GetTransform().Position()));
     EXPECT_EQ(taken->myStack.Get(), hand);
     EXPECT_EQ(hand->Count(), count);
@@ -342,7 +380,7 @@ TEST_F(TableInput, ADragOntoAMeldLaysTheCardOffUnderTheHud) {
     table->PositionAllCards();
     auto* card = table->GetCardObject(*layoff);
     auto* meld = table->meldStack(0);
-    const auto from = camera->WorldToScreenPoint(card->GetTransform().Position());
+    const auto from = camera->WorldToScreenPoint(TouchPointOf(*card));
     const auto to = camera->WorldToScreenPoint(meld->GetTopCard()->GetTransform().Position());
     const auto file = std::filesystem::temp_directory_path() /
                       ("rummy-meld-drag-" + std::to_string(::getpid()) + ".png");
@@ -671,7 +709,7 @@ TEST_F(RefusedTableMoves, AMoveTheControllerRefusesShakesItsCardWithTheErrorSoun
     const int moves = logic->totalMovesMade();
     const float restX = card->GetTransform().LocalPosition().x;
     audio.played.clear();
-    RunScript(*world, TapAt(camera->WorldToScreenPoint(card->GetTransform().Position())), 9);
+    RunScript(*world, TapAt(camera->WorldToScreenPoint(TouchPointOf(*card))), 9);
     EXPECT_EQ(logic->totalMovesMade(), moves);
     EXPECT_EQ(card->myStack.Get(), hand);
     EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "errorSound"), 1);
@@ -691,7 +729,7 @@ TEST_F(RefusedTableMoves, DropsAreNotConfirmed) {
     input->confirmDiscards = [] { return true; };
     auto* hand = table->handStack(0);
     const int count = hand->Count();
-    RunDrag(*world, camera->WorldToScreenPoint(card->GetTransform().Position()),
+    RunDrag(*world, camera->WorldToScreenPoint(TouchPointOf(*card)),
             camera->WorldToScreenPoint(table->discardStack()->GetTransform().Position()));
     input->confirmDiscards = nullptr;
     // Discarded (the opponent, moving without delay, may have taken it up
@@ -751,7 +789,7 @@ TEST_F(RefusedTableMoves, AConfirmedLayOffRisesUnderItsButtonAndTheUndoButtonFol
     RunFrames(5);
     const float restY = card->GetTransform().LocalPosition().y;
 
-    RunScript(*world, TapAt(camera->WorldToScreenPoint(card->GetTransform().Position())), 20);
+    RunScript(*world, TapAt(camera->WorldToScreenPoint(TouchPointOf(*card))), 20);
     RunFrames(20);
     EXPECT_EQ(hand->raisedSelectedCards(), std::vector<KVT::Common::KVTCard*>{card});
     EXPECT_GT(card->GetTransform().LocalPosition().y, restY + 1e-3f) << "raised";

@@ -2,14 +2,28 @@
 // The play screen fixture: the world of PlayScreenWorld at 1280x720 over the
 // storage environment's recorders.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "foundations/tests/StorageTestSupport.h"
+#include "game/base/KVTCard.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/tests/PlayScreenWorld.h"
 
 namespace TableTest {
+
+// Where a finger takes this card: left of its centre by a quarter of its
+// drawn width. In a hand or a meld the next card lies over the card's right
+// side, and its touch box (larger than the drawn card) reaches past its
+// edge; the left side is the card's own.
+inline Engine::Vector3 TouchPointOf(const KVT::Common::KVTCard& card) {
+    const Engine::Mesh* mesh = card.cardComponents.mesh();
+    const float halfWidth =
+        mesh && !mesh->Vertices().empty() ? std::fabs(mesh->Vertices()[0].x) : 0.0f;
+    return card.GetTransform().LocalToWorld().MultiplyPoint3x4({-halfWidth * 0.5f, 0.0f, 0.0f});
+}
 
 class PlayScreen : public StorageTest::StorageEnvironment, public PlayScreenWorld {
 protected:

@@ -159,6 +159,11 @@ void TBXEmoteMenuController::CloseEmoteMenu() {
     if (onHid) onHid();
 }
 
+void TBXEmoteMenuController::CancelAllAnimations(std::optional<int> page) {
+    if (auto* e = element_.Get())
+        e->CancelAllAnimations(page.value_or(currentPage_), BanterViewable());
+}
+
 void TBXEmoteMenuController::OnPageButtonTapped(TBXEmoteMenuButton& button) {
     auto* e = element_.Get();
     if (e == nullptr || button.isAnimating) return;

@@ -5,6 +5,7 @@
 // seat and closes as soon as it starts showing; a tap outside the menu
 // closes it, and the page button moves on to the next page.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,10 @@ public:
     // all zero when the menu does not show or has fewer than two points.
     std::pair<Engine::Vector3, Engine::Vector3> GetCurrentlyDisplayedElementUIWorldBounds() const;
     TBXEmoteWheelElement* element() const { return element_.Get(); }
+
+    // Ends the menu's animations at once; the page given, else the current
+    // one, shows in place.
+    void CancelAllAnimations(std::optional<int> page);
 
     void OnPageButtonTapped(TBXEmoteMenuButton& button);
     void OnEmoteButtonTapped(TBXEmoteMenuButton& button);

@@ -16,6 +16,8 @@
 #include "game/talk/views/TBXPlayerBubblesController.h"
 #include "game/talk/views/TBXReplyBubbleController.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "ui/controls/KVTUIControlsHost.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace TBX::Emotes {
 
@@ -91,6 +93,12 @@ void TBXEmoteUIManager::DoFirstUpdate() {
         KVT::Common::KVTLogger::LogError("Could not create or get playerEmoteMenuController!");
     }
     GetOrCreateParticleSystemsController();
+    // A view leaving the stack may let the menu open again: the indicators
+    // follow.
+    if (auto* ui = KVT::UI::KVTUIControlsHost::UIManager())
+        ui->OnViewDismissed +=
+            KVT::Common::KVTDelegate<>(static_cast<const KVT::Common::KVTEventTarget&>(*this),
+                                       [this] { emoteManager.UpdateEmoteMenuIndicators(false); });
     // The seat's place and its buttons are laid out one frame later.
     firstUpdatePending_ = true;
 }
@@ -199,9 +207,7 @@ void TBXEmoteUIManager::HandleScreenSizeChanged(bool portrait) {
 }
 
 void TBXEmoteUIManager::CancelAllAnimations(std::optional<int> page) {
-    auto* menu = playerEmoteMenuController.Get();
-    if (auto* element = menu ? menu->element() : nullptr)
-        element->CancelAllAnimations(page, emoteManager.IsBanterViewableByApp());
+    if (auto* menu = playerEmoteMenuController.Get()) menu->CancelAllAnimations(page);
 }
 
 void TBXEmoteUIManager::AddEmoteMenuBlocker(const std::string& name) {

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "player/emotes/TBXIEmoteMenuBlockedUI.h"
 #include "player/emotes/TBXIEmoteUIManager.h"
 
@@ -44,7 +45,9 @@ struct TBXEmoteLazyLoadingDefinitions {
     Template<TBXEmoteParticleSystemController> particleSystemsController;
 };
 
-class TBXEmoteUIManager : public TBXIEmoteUIManager {
+// As an event target it owns its listener on the UI manager's view-dismissed
+// event, which goes with it.
+class TBXEmoteUIManager : public TBXIEmoteUIManager, private KVT::Common::KVTEventTarget {
 public:
     // The screens are made under `parent` from `definitions` (none: no
     // screens); the manager and the parent must outlive this object.

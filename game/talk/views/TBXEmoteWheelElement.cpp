@@ -1,5 +1,7 @@
 #include "game/talk/views/TBXEmoteWheelElement.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -8,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -50,6 +53,7 @@ void TBXEmoteWheelElement::Init(const TBXEmoteConfiguration& configuration,
     textDistance_ = style.textButtonDistance * unit;
     hideEasing_ = Easing(configuration.hideTweenEasing, TweenEasing::BackIn);
     revealEasing_ = Easing(configuration.revealTweenEasing, TweenEasing::BackOut);
+    menu.backupObsoleteEmotePageConfigs = backupObsoleteEmotePageConfigs;
     menu.Init(configuration);
     const std::size_t pool = menu.buttons().size();
     for (std::size_t i = 0; i < pool; ++i)
@@ -68,7 +72,18 @@ void TBXEmoteWheelElement::DescribeFields(Engine::FieldTable<TBXEmoteWheelElemen
         .Field("textEmoteButtonParent", &TBXEmoteWheelElement::textEmoteButtonParent)
         .Field("emoteButtonTemplate", &TBXEmoteWheelElement::emoteButtonTemplate)
         .Field("textEmoteButtonTemplate", &TBXEmoteWheelElement::textEmoteButtonTemplate)
-        .Field("closeEmoteMenuButton", &TBXEmoteWheelElement::closeEmoteMenuButton);
+        .Field("closeEmoteMenuButton", &TBXEmoteWheelElement::closeEmoteMenuButton)
+        .Field("menuNextPageImage", &TBXEmoteWheelElement::menuNextPageImage)
+        .Field("backupObsoleteEmotePageConfigs",
+               &TBXEmoteWheelElement::backupObsoleteEmotePageConfigs);
+}
+
+// The template's fallback pages, written as the configuration writes its
+// pages; their text buttons are not checked against the banter lines here.
+void ReadValue(const nlohmann::json& j, std::vector<TBXEmoteButtonPage>& out,
+               Engine::FieldReadContext& c) {
+    if (std::string e = TBXEmoteConfigurationReader::ReadPages(j, "", nullptr, out); !e.empty())
+        c.Fail(e);
 }
 
 void TBXEmoteTextBanterClips::DescribeFields(Engine::FieldTable<TBXEmoteTextBanterClips>& t) {
@@ -158,7 +173,8 @@ void TBXEmoteWheelElement::ConfigureButton(TBXEmoteMenuButton& button,
     std::optional<Engine::Sprite> picture;
     std::string text;
     if (config.isNextPageButton) {
-        text = ">";
+        picture = menuNextPageImage;
+        if (!picture) text = ">";
     } else {
         if (sprites_) picture = sprites_->GetEmoteSprite(config.id);
         if (configuration_) configuration_->TryGetTextForUserBanterOption(config.id, text);
@@ -167,8 +183,11 @@ void TBXEmoteWheelElement::ConfigureButton(TBXEmoteMenuButton& button,
     // The page button stands out from the pictures.
     const bool textButton = std::any_of(textEmoteButtons.begin(), textEmoteButtons.end(),
                                         [&](const auto& h) { return h.Get() == &button; });
+    // A drawn page button shows its own colours.
     if (auto* i = button.image.Get(); i && !textButton)
-        i->SetColor(config.isNextPageButton ? pageButtonColour_ : buttonColour_);
+        i->SetColor(!config.isNextPageButton ? buttonColour_
+                    : menuNextPageImage      ? Engine::Color::White()
+                                             : pageButtonColour_);
 }
 
 bool TBXEmoteWheelElement::DisplayPage(int page, bool animate, bool banterViewable) {

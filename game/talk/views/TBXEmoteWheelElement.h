@@ -10,13 +10,16 @@
 #include <optional>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "player/emotes/TBXEmoteMenu.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -34,6 +37,10 @@ class TBXEmoteMenuButton;
 class TBXEmoteTextBanterConfiguration;
 class TBXEmoteSprites;
 struct TBXTalkViewStyle;
+
+// Reads a template's list of pages (see TBXEmoteConfigurationReader).
+void ReadValue(const nlohmann::json& j, std::vector<TBXEmoteButtonPage>& out,
+               Engine::FieldReadContext& c);
 
 class TBXEmoteWheelElement : public Engine::Component {
 public:
@@ -90,6 +97,10 @@ public:
     Engine::Handle<TBXEmoteMenuButton> emoteButtonTemplate;
     Engine::Handle<TBXEmoteMenuButton> textEmoteButtonTemplate;
     Engine::Handle<Engine::UI::Button> closeEmoteMenuButton;
+    // The page button's picture; without one the button reads ">".
+    std::optional<Engine::Sprite> menuNextPageImage;
+    // The pages shown when the configuration has none.
+    std::vector<TBXEmoteButtonPage> backupObsoleteEmotePageConfigs;
 
 protected:
     void OnDestroyed() override;

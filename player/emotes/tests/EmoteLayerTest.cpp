@@ -22,6 +22,7 @@
 #include "online/TBXIOnlineGameManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "player/emotes/TBXBanterConfigurationReader.h"
+#include "player/emotes/TBXEmoteConfigurationReader.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/TBXEmoteMenu.h"
 #include "player/emotes/TBXEmoteParticleBursts.h"
@@ -580,6 +581,35 @@ TEST(EmoteMenu, PagesCarryTheirPageButtonAndAlignedPagesHaveAPositionForIt) {
     EXPECT_EQ(positions, (std::vector<float>{2.0f / 3.0f, 1.0f}));
 }
 
+// A configuration without pages: the menu's fallback pages size it and are
+// the pages it shows, as a list written like the configuration's own.
+TEST(EmoteMenu, WithoutConfiguredPagesTheFallbackPagesAreShown) {
+    TBXEmoteConfiguration config;
+    config.pages.clear();
+    TBXEmoteMenu menu;
+    const std::string error = TBX::Emotes::TBXEmoteConfigurationReader::ReadPages(
+        nlohmann::json::parse(
+            R"([{"buttonConfigs": [1000, 1001, 1002]}, {"buttonConfigs": [1003]}])"),
+        "/backup", nullptr, menu.backupObsoleteEmotePageConfigs);
+    ASSERT_EQ(error, "");
+    menu.Init(config);
+    EXPECT_EQ(menu.maxButtons, 3);
+    menu.LoadPages(config.pages, {});
+    ASSERT_EQ(menu.loadedEmotePages().size(), 2u);
+    const auto& first = menu.loadedEmotePages()[0].buttonConfigs;
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_TRUE(first[0].isNextPageButton);
+    EXPECT_EQ(first[0].goToNextPageIndex, 1);
+    EXPECT_EQ(first[1].id, 1002);
+    EXPECT_TRUE(menu.DisplayPageImmediate(1, false));
+    // A page that is not a list of ids is refused with its path.
+    std::vector<TBX::Emotes::TBXEmoteButtonPage> bad;
+    EXPECT_NE(TBX::Emotes::TBXEmoteConfigurationReader::ReadPages(
+                  nlohmann::json::parse(R"([{"buttonConfigs": "x"}])"), "/backup", nullptr, bad)
+                  .find("/backup/0/buttonConfigs"),
+              std::string::npos);
+}
+
 TEST(EmoteMenu, OneSlotOrOneTextButtonDividesByNothingAndMissingClipsFinishAtOnce) {
     EXPECT_EQ(TBXEmoteMenu::GetEvenlySpacedInterpolatePoints(1, 0.0f, 1.0f),
               std::vector<float>{0.0f});
@@ -657,6 +687,37 @@ TEST_F(EmoteLayer, ShownLinesAndChosenEmotesAreReported) {
                                                "TextEmoteSentPlayer", "TextEmoteReplyPlayer"}));
     EXPECT_EQ(emotes.TotalAmountEmotesUsedAllTime, 1);
     EXPECT_EQ(emotes.LastKnownSelectedEmote, "3101");
+}
+
+// The menu's opening, its page button and a chosen emote carry the deal's
+// kind the card game's analytics adds; the player data counts the emotes.
+TEST_F(EmoteLayer, TheMenusEventsCarryTheDealsKindAndThePlayerDataTheEmotesUsed) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    emotes.addParametersForDealType = [](const KVT::Platform::AnalyticsParameters* given) {
+        KVT::Platform::AnalyticsParameters p =
+            given ? *given : KVT::Platform::AnalyticsParameters{};
+        p["parameter_deal_type"] = "Competitive";
+        return p;
+    };
+    emotes.OnOpenEmoteMenu();
+    TBXEmoteButtonConfig next;
+    next.isNextPageButton = true;
+    emotes.ReportEmoteButtonClicked(next);
+    emotes.PlayEmoteAndSendEmoteRequestSignal(
+        0, std::make_shared<TBXEmoteRequest>(1000, 1.0f, false, true, TBXEmoteRequest::UNSET,
+                                             nullptr));
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+    std::vector<std::string> withKind;
+    for (const auto& e : analytics.events) {
+        const auto it = e.parameters.find("parameter_deal_type");
+        if (it != e.parameters.end() && it->second == "Competitive") withKind.push_back(e.name);
+    }
+    EXPECT_EQ(withKind, (std::vector<std::string>{"EmoteWheelClick", "EmoteWheelNext",
+                                                  "EmoteWheelSelected"}));
+    KVT::Common::KVTPlayerData data;
+    emotes.PopulatePlayerData(data);
+    EXPECT_EQ(std::get<std::int32_t>(data.at("stat_emotes_used")), 1);
 }
 
 }  // namespace

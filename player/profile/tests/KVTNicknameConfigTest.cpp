@@ -8,6 +8,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 #include "player/profile/KVTNicknameConfig.h"
 
 namespace {
@@ -22,9 +23,7 @@ struct ScriptedServer : KVTINicknameServer {
                               const KVTNicknameServerAddress& address) override {
         sent.push_back(name + " " + address.baseUrl + address.command);
     }
-    static void Raise(const std::vector<std::function<void()>>& handlers) {
-        for (const auto& h : std::vector<std::function<void()>>(handlers)) h();
-    }
+    static void Raise(const KVTNicknameServerEvent& event) { event.Raise(); }
     std::size_t Listeners() const {
         return confirmationMessageReceived.size() + errorMessageReceived.size() +
                duplicateResponseReceived.size();
@@ -99,6 +98,27 @@ TEST_F(ConfigFixture, PrefillIsTheOverrideOrAValidCurrentNickname) {
     Show();
     Show("Cy");
     EXPECT_EQ(dialogs, (std::vector<std::string>{"", "Bea", "Cy"}));
+}
+
+// On a device the plug-in's dialog class shows the six texts, the prefill
+// as Base64 of its UTF-8 bytes; the desktop's dialog is not asked.
+TEST_F(ConfigFixture, OnADeviceThePlugInsDialogShowsTheTexts) {
+    KVT::Platform::Android::Testing::RecordingAndroidCallBridge bridge;
+    KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(&bridge);
+    facade.SetUpdatedNickname("Bea");
+    Show();
+    Show("..");
+    KVT::Platform::Android::KVTIAndroidCallBridge::SetInstance(nullptr);
+    const auto texts = [](const std::string& prefill) {
+        return "static com.quorvant.kvtraradorevodiveduvo.KVTNicknameDialog.Show(s:" +
+               KVTLocalization::Get(LocKey::KVT::EDIT_NAME) +
+               ",s:" + KVTLocalization::Get(LocKey::KVT::NAME_PROMPT_DESCRIPTION) +
+               ",s:" + KVTLocalization::Get(LocKey::KVT::NAME_PROMPT_TEXTFIELD_PLACEHOLDER) +
+               ",s:" + KVTLocalization::Get(LocKey::KVT::CANCEL) +
+               ",s:" + KVTLocalization::Get(LocKey::KVT::OK) + ",s:" + prefill + ")";
+    };
+    EXPECT_EQ(bridge.Log(), (std::vector<std::string>{texts("QmVh"), texts("Li4=")}));
+    EXPECT_TRUE(dialogs.empty());
 }
 
 TEST_F(ConfigFixture, AConfirmedNameIsKeptAndReported) {

@@ -1,6 +1,7 @@
 // The nickname record and its server request against a loopback server.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -49,6 +50,54 @@ TEST(KVTNickname, RecordKeepsItsIdAcrossSaves) {
     EXPECT_EQ(again.nickname(), "Ann");
 }
 
+// The game manager's record: what the facade stores and loads is what the
+// game logic reads there, and a record written elsewhere is what the facade
+// answers.
+TEST(KVTNickname, TheSharedRecordIsWhatTheGameReads) {
+    KVT::Common::KVTPlayerNickname record;
+    KVTNickname facade(std::make_unique<KVTNicknameAndroid>(nullptr, record));
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString("Nickname", "Dee");
+    facade.LoadMyData(store);
+    EXPECT_EQ(record.nickname, "Dee");
+    EXPECT_TRUE(record.HasValidNickname());
+    facade.SetUpdatedNickname("Eve");
+    EXPECT_EQ(record.nickname, "Eve");
+    record.nickname = "Fay";
+    EXPECT_EQ(facade.nickname(), "Fay");
+    KVT::Common::KVTDictionaryStorage saved;
+    facade.SaveMyData(saved);
+    EXPECT_EQ(saved.GetString("Nickname", std::nullopt), "Fay");
+    EXPECT_EQ(saved.GetString("Nickname_UUID", std::nullopt), facade.nicknameUuid());
+}
+
+// Handlers come and go from several threads at once while answers are
+// raised: none is lost, none stays behind, and a raise sees whole lists.
+TEST(KVTNicknameServerEvent, HandlersAddedAndRemovedFromManyThreadsAllCount) {
+    KVTNicknameServerEvent event;
+    std::atomic<int> raised{0};
+    constexpr int kThreads = 4, kEach = 300;
+    std::vector<std::thread> threads;
+    std::atomic<bool> stop{false};
+    std::thread raiser([&] {
+        while (!stop) event.Raise();
+    });
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            std::vector<KVTNicknameServerEvent::Id> ids;
+            for (int i = 0; i < kEach; ++i) ids.push_back(event.Add([&raised] { ++raised; }));
+            // Every other one leaves again.
+            for (std::size_t i = 0; i < ids.size(); i += 2) event.Remove(ids[i]);
+        });
+    for (auto& t : threads) t.join();
+    stop = true;
+    raiser.join();
+    EXPECT_EQ(event.size(), static_cast<std::size_t>(kThreads * kEach / 2));
+    raised = 0;
+    event.Raise();
+    EXPECT_EQ(raised, kThreads * kEach / 2);
+}
+
 // Any nickname record serves the facade through the record interface.
 TEST(KVTNickname, TheFacadeWrapsAnyRecord) {
     struct Plain : KVTINickname {
@@ -87,9 +136,9 @@ struct ServerFixture : ::testing::Test {
     int confirmed = 0, errors = 0, duplicates = 0;
 
     void SetUp() override {
-        server->confirmationMessageReceived.push_back([this] { ++confirmed; });
-        server->errorMessageReceived.push_back([this] { ++errors; });
-        server->duplicateResponseReceived.push_back([this] { ++duplicates; });
+        server->confirmationMessageReceived.Add([this] { ++confirmed; });
+        server->errorMessageReceived.Add([this] { ++errors; });
+        server->duplicateResponseReceived.Add([this] { ++duplicates; });
     }
     bool Pump() {
         const auto deadline = std::chrono::steady_clock::now() + 5s;

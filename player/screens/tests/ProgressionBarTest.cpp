@@ -134,6 +134,24 @@ TEST(ProgressionBar, WithoutItsOwnTestTheProfileManagerFindsNewCosmetics) {
     EXPECT_FALSE(fx.Shown().avatarButtonBadge->IsActiveSelf());
 }
 
+// A layout told of a new screen size looks at its badge again before it
+// lays itself out.
+TEST(ProgressionBar, AScreenSizeChangeOfALayoutEvaluatesItsBadgeAgain) {
+    BarFixture fx;
+    bool hats = false;
+    fx.profile->SetCosmeticBadgeTests({{}, [&hats] { return hats; }, {}});
+    fx.bar->Init(TBXProgressionBarServices{});
+    fx.Show(true);
+    auto& e = fx.Shown();
+    EXPECT_FALSE(e.avatarButtonBadge->IsActiveSelf());
+    hats = true;
+    e.HandleScreenSizeChanged();
+    EXPECT_TRUE(e.avatarButtonBadge->IsActiveSelf());
+    hats = false;
+    e.HandleScreenSizeChanged();
+    EXPECT_FALSE(e.avatarButtonBadge->IsActiveSelf());
+}
+
 TEST(ProgressionBar, AvatarNudgesWhileCosmeticsAreNewAndIdlesOtherwise) {
     BarFixture fx;
     fx.Show(true);

@@ -80,6 +80,8 @@ void KVTNicknamePopupController::DescribeFields(Engine::FieldTable<KVTNicknamePo
 void KVTNicknamePopupController::Init(const KVTLayout& currentLayout,
                                       const KVTLayout& supportedLayouts) {
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
+    // Without one of its own the popup asks the app's nickname service.
+    if (!service) service = KVTUIControlsHost::NicknameService();
     Engine::Handle<KVTNicknamePopupController> self(this);
     for (KVTNicknamePopupElementsBase* e : instancedLayouts) {
         e->nicknameStringUpdated += [self](const std::string& text) {

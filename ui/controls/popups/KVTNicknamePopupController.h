@@ -85,7 +85,7 @@ public:
 
     static void DescribeFields(Engine::FieldTable<KVTNicknamePopupController>& t);
 
-    // The service the popup asks; set before Init.
+    // The service the popup asks; set before Init, else the controls host's.
     KVTINicknameService* service = nullptr;
 
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;

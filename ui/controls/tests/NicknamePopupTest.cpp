@@ -29,13 +29,18 @@ struct PopupFixture : ControlsFixture {
     P* popup = nullptr;
     int closes = 0;
 
-    explicit PopupFixture(const std::string& current) {
+    // Without ownService the popup finds the service on the controls host.
+    explicit PopupFixture(const std::string& current, bool ownService = true) {
         host.lookUpText = [](std::string_view key) { return "text:" + std::string(key); };
         service.current = current;
         auto t = world.GetResources().Load<Engine::ObjectTemplate>("ui/nickname/KVTNicknamePopup");
         Engine::Object* o = world.Instantiate(*t, canvasObject);
         popup = o->Find<P>();
-        popup->service = &service;
+        if (ownService) {
+            popup->service = &service;
+        } else {
+            host.nicknameService = &service;
+        }
         popup->Init(KVTUIManagerBaseCore::currentLayout(), ui->supportedLayouts());
         popup->SetCancelButtonCallback([this] {
             ++closes;
@@ -70,6 +75,16 @@ TEST(NicknamePopup, EmptyAndDotAreRefusedWithTheirWarnings) {
         fx.Type("Bo");
         EXPECT_EQ(fx.Warning(), "") << "typing clears the warning";
     }
+}
+
+// A popup made without a service asks the app's, on the controls host.
+TEST(NicknamePopup, WithoutItsOwnServiceThePopupAsksTheHosts) {
+    PopupFixture fx("Ann", false);
+    EXPECT_EQ(fx.popup->service, &fx.service);
+    fx.Type("Bea");
+    fx.Update();
+    EXPECT_EQ(fx.service.sent, std::vector<std::string>{"Bea"});
+    fx.host.nicknameService = nullptr;
 }
 
 TEST(NicknamePopup, TheServiceDecides) {

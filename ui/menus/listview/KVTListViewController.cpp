@@ -8,6 +8,7 @@
 #include "foundations/engine_bound/extensions/ScrollRectExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "ui/controls/KVTUIControlsHost.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
 
 namespace KVT::UI {
@@ -365,11 +366,62 @@ void KVTListViewController::OnScrollRectValueChanged(Engine::Vector2 position) {
     if (delOnFirstScrolled) delOnFirstScrolled();
 }
 
+void KVTListViewController::ViewWillBeShown() {
+    // Every opening starts at the top of the list; the layouts not on display
+    // stand where their presentation ends, so a layout switch shows them in
+    // place.
+    auto* manager = KVTUIControlsHost::UIManager();
+    for (KVTListViewElements* e : instancedLayouts) {
+        e->ResetScrollRect();
+        if (e == currentlyDisplayedElement || manager == nullptr) continue;
+        const KVTPresentationParams* params = e->GetPresentationParams();
+        if (params == nullptr) continue;
+        if (KVTTweenerPtr tween = manager->CreateTweener(e->GetPresentationTarget(),
+                                                         params->presentParameters, false, {}))
+            tween->SampleTween(1.0f, true);
+    }
+    if (FadesOnTablet())
+        FadeRootGroup(0.0f, 1.0f, TABLET_SHOW_FADE_DURATION, KVTTweenerBase::TweenEasing::Linear);
+}
+
 void KVTListViewController::ViewWillBeDismissed() {
     if (auto action = std::move(delOnViewWillBeDismissed)) {
         delOnViewWillBeDismissed = nullptr;
         action();
     }
+    if (FadesOnTablet())
+        FadeRootGroup(1.0f, 0.0f, TABLET_DISMISS_FADE_DURATION,
+                      KVTTweenerBase::TweenEasing::QuadOut);
+}
+
+void KVTListViewController::HandleScreenSizeChanged(const KVTLayout& currentLayout) {
+    KVTListViewElements* before = currentlyDisplayedElement;
+    KVTPresentedMultiLayoutUI::HandleScreenSizeChanged(currentLayout);
+    KVTListViewElements* shown = currentlyDisplayedElement;
+    if (shown == nullptr) return;
+    if (Engine::Object* target = shown->GetPresentationTarget())
+        target->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (shown != before) shown->ResetScrollRect();
+}
+
+bool KVTListViewController::FadesOnTablet() const {
+    auto* manager = KVTUIControlsHost::UIManager();
+    return showHideAlphaTweensEnabledForTablet && manager && manager->isTablet() &&
+           rootGroup.Get() != nullptr;
+}
+
+void KVTListViewController::FadeRootGroup(float from, float to, float duration,
+                                          KVTTweenerBase::TweenEasing easing) {
+    if (alphaTweener_) alphaTweener_->Remove(false, false);
+    alphaTweener_ = KVTCanvasGroupAlphaTweener::GetPooledTween(from, to, rootGroup.Get(), duration,
+                                                               0.0f, easing);
+    alphaTweener_->Start();
+}
+
+void KVTListViewController::OnDestroyed() {
+    if (alphaTweener_) alphaTweener_->Remove(false, false);
+    alphaTweener_.reset();
+    KVTPresentedMultiLayoutUI::OnDestroyed();
 }
 
 void KVTListViewController::ViewWasDismissed() {

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
 
@@ -122,7 +123,7 @@ public:
     void OnScrollRectValueChanged(Engine::Vector2 position);
 
     // View stack.
-    void ViewWillBeShown() override {}
+    void ViewWillBeShown() override;
     void ViewWasShown() override { viewWasShown = true; }
     void ViewWillBeDismissed() override;
     void ViewWasDismissed() override;
@@ -143,6 +144,10 @@ public:
     void SetBannerTrackingName(std::string name) { bannerTrackingName = std::move(name); }
     void ToggleBannerAdObject(bool active);
     bool IsCovering() override;
+    void HandleScreenSizeChanged(const KVTLayout& currentLayout) override;
+
+    static constexpr float TABLET_SHOW_FADE_DURATION = 0.25f;
+    static constexpr float TABLET_DISMISS_FADE_DURATION = 0.25f;
 
     std::function<void()> delOnDoneButtonPressed;
     std::function<void()> delOnFirstScrolled;
@@ -155,6 +160,14 @@ public:
     bool _onlyDimTablet = true;
     Engine::Handle<KVTBackgroundDimmer> _dimmer;
     std::string bannerTrackingName;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    bool FadesOnTablet() const;
+    void FadeRootGroup(float from, float to, float duration, KVTTweenerBase::TweenEasing easing);
+    std::shared_ptr<KVTCanvasGroupAlphaTweener> alphaTweener_;
 };
 
 }  // namespace KVT::UI

@@ -13,6 +13,7 @@ namespace MenusTest {
 namespace {
 
 struct ListFixture : MenusFixture {
+    using MenusFixture::MenusFixture;
     bool sound = true;
     int choice = 1;
     int statValue = 3;
@@ -264,6 +265,57 @@ TEST(ListView, DoneBackKeyAndDimmerAndTheFirstScroll) {
     list->ViewWasDismissed();
     list->OnScrollRectValueChanged({0, 0.5f});
     EXPECT_EQ(scrolled, 2) << "once per showing";
+}
+
+// A tablet with the fades switched on: the whole screen fades in over a
+// quarter second as it opens (evenly) and out as it closes (fast first);
+// without the switch, or on a phone, it stays opaque. Each opening starts at
+// the top of the list.
+TEST(ListView, TabletFadesFollowTheSwitchAndEveryOpeningStartsAtTheTop) {
+    struct Case {
+        bool tablet, fades, fadeSeen;
+    };
+    for (const Case c :
+         {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "tablet " << c.tablet << " fades " << c.fades);
+        ListFixture fx(c.tablet ? 768 : 1080, c.tablet ? 1024 : 1920);
+        if (c.tablet) fx.SetDevice(132, {0, 0, 768, 1024});
+        ASSERT_EQ(fx.ui->isTablet(), c.tablet);
+        KVTListViewEntryModelList models = fx.Build();
+        for (int i = 0; i < 40; ++i) {
+            auto link = Make<KVTListViewEntryModelLink>("Row" + std::to_string(i));
+            link->name = "Row";
+            models.push_back(link);
+        }
+        KVTListViewController* list = fx.MakeList(models);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->rootGroup.Get(), nullptr);
+        list->SetEnabledTabletAlphaTweens(c.fades);
+        auto& group = *list->rootGroup;
+        fx.ui->ShowView(list);
+        fx.Step(0.0f);
+        EXPECT_NEAR(group.Alpha(), c.fadeSeen ? 0.0f : 1.0f, 0.02f) << "as it opens";
+        fx.Step(0.125f);
+        EXPECT_NEAR(group.Alpha(), c.fadeSeen ? 0.5f : 1.0f, 0.05f) << "half way, linear";
+        fx.Steps(4, 0.1f);
+        EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+
+        Engine::UI::ScrollRect& scroll = *list->currentlyDisplayedElement->scrollRect();
+        scroll.SetNormalizedPosition({0.0f, 0.3f});
+        fx.ui->DismissView(list);
+        fx.Step(0.0f);
+        fx.Step(0.125f);
+        // QuadOut has gone three quarters of the way at half time.
+        EXPECT_NEAR(group.Alpha(), c.fadeSeen ? 0.25f : 1.0f, 0.06f) << "half way out";
+        fx.Steps(6, 0.1f);
+        if (c.fadeSeen) {
+            EXPECT_NEAR(group.Alpha(), 0.0f, 0.01f);
+        }
+
+        fx.ui->ShowView(list);
+        fx.Steps(6, 0.1f);
+        EXPECT_NEAR(scroll.NormalizedPosition().y, 1.0f, 1e-3f) << "opened again at the top";
+    }
 }
 
 }  // namespace

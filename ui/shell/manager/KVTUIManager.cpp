@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
@@ -175,6 +176,15 @@ void KVTUIManager::HandleScreenResize() {
     if (auto* hub = AvailableEventsHub()) hub->HandlePlayfieldButtonScreenSizeChanged(layout);
     if (auto* map = dynamic_cast<KVTIMultiLayoutUI*>(sagaMapController.Get()))
         map->HandleScreenSizeChanged(layout);
+    // The event kinds' own map screens, and brain training with its page.
+    if (Common::KVTIHolidayEventsManager::IsFeatureAvailable())
+        Common::KVTIHolidayEventsManager::instance()->HandleSagaMapScreenSizeChanged();
+    if (Common::KVTITravelEventsManager::IsFeatureAvailable())
+        Common::KVTITravelEventsManager::instance()->HandleSagaMapScreenSizeChanged();
+    if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable())
+        Common::KVTITravelSouvenirEventsManager::instance()->HandleSagaMapScreenSizeChanged();
+    if (Common::KVTIBrainTrainingEventsManager::IsFeatureAvailable())
+        Common::KVTIBrainTrainingEventsManager::instance()->HandleScreenSizeChanged();
     UpdatePlayfieldBannerAdSpace();
     if (CurrentGameStateAllowsPlayfieldBannerAds()) {
         TryToShowPlayfieldBannerAd();
@@ -358,14 +368,16 @@ float KVTUIManager::GetBottomBarHeight() const {
         if (const auto* library = Common::KVTITimedEventLibraryManager::instance();
             library && library->ShouldShowToolbar())
             height += timedEventToolbar->GetHeight() + timedEventToolbar->GetToolbarOffset();
-    // The weekly event's button, while it shows, stands on the toolbar.
+    // One playfield button stands on the toolbar: the events hub's while it
+    // may show, else the weekly event's while it shows.
+    const auto* hub = AvailableEventsHub();
+    if (const float hubHeight = hub ? hub->GetPlayfieldButtonHeightAboveToolbar() : 0.0f;
+        hubHeight > 0.0f)
+        return height + hubHeight;
     if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable())
         if (const auto* button = weeklyEventsPlayfieldButtonScreen();
             button && button->IsButtonVisible())
             height += button->GetHeightAboveToolbar();
-    // So does the events hub's button while it may show.
-    if (const auto* hub = AvailableEventsHub())
-        height += hub->GetPlayfieldButtonHeightAboveToolbar();
     return height;
 }
 

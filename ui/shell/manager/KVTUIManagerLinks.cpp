@@ -18,11 +18,12 @@ KVTUIManager::LinkStatus KVTUIManager::CanDeepLinkToView() const {
     if (!IsInputEnabled() || KVTUIManagerServices::Ask(s.isAutoCompleteRunning) ||
         KVTUIManagerServices::Ask(s.isWinningSequenceRunning))
         return LinkStatus::Wait;
-    // A link waits while the souvenir airplane flies between map and deal.
+    // A game being dealt, replayed or played online drops the link, even while
+    // the souvenir airplane flies; otherwise the link waits for the flight.
+    if (ShouldCancelDeepLinkForGameInProgress()) return LinkStatus::Cancel;
     if (Common::KVTITravelSouvenirEventsManager::IsFeatureAvailable() &&
         Common::KVTITravelSouvenirEventsManager::instance()->IsTransitionPlaying())
         return LinkStatus::Wait;
-    if (ShouldCancelDeepLinkForGameInProgress()) return LinkStatus::Cancel;
     return LinkStatus::Handle;
 }
 

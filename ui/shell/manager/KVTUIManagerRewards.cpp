@@ -62,7 +62,9 @@ void KVTUIManager::ShowWinningAnimationCollectionNewFeaturePrompt() {
 void KVTUIManager::ShowExtraPiecesPopup(std::function<void()> onBuild,
                                         std::function<void(int)> onExtraPiecesAwarded,
                                         int extraPieces, bool offerRewardedVideo) {
-    if (!Common::KVTIJigsawEventsManager::IsFeatureAvailable()) return;
+    // Only while a jigsaw event runs, not merely while the feature is on.
+    const auto* jigsaw = Common::KVTIJigsawEventsManager::instance();
+    if (jigsaw == nullptr || !jigsaw->HasActiveEvent()) return;
     extraPiecePromptController = ShowExtraRewardPrompt<KVTJigsawExtraPiecesPromptController>(
         *this, "jigsawExtraPiecesPromptPath", std::move(onBuild), std::move(onExtraPiecesAwarded),
         extraPieces, offerRewardedVideo, [this] { extraPiecePromptController = nullptr; });

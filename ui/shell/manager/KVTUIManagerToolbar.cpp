@@ -4,6 +4,9 @@
 #include "engine/math/Vector3.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 #include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
@@ -108,8 +111,13 @@ void KVTUIManager::PlayGoalsButtonWiggleAnimation() {
 void KVTUIManager::ShowDealBasedUI() {
     ShowDealBasedToolbarButtons();
     ShowDealBasedHeaderContent();
-    if (auto* button = weeklyEventsPlayfieldButtonScreen()) button->SetButtonVisible(true);
-    if (auto* hub = AvailableEventsHub()) hub->SetPlayfieldButtonVisible(true);
+    // The events hub's button when it has one, else the weekly event's.
+    auto* hub = AvailableEventsHub();
+    if (hub && hub->HasPlayfieldButton()) {
+        hub->SetPlayfieldButtonVisible(true);
+    } else if (auto* button = weeklyEventsPlayfieldButtonScreen()) {
+        button->SetButtonVisible(true);
+    }
     AttemptToShowDealNumberLabel();
 }
 
@@ -170,10 +178,16 @@ void KVTUIManager::ShowDealBasedHeaderContent() {
         ShowAlternateHeaderContent();
         return;
     }
-    // A running weekly event's deal shows its objective; the holiday and
-    // travel events, which would too, are not part of this build.
-    bool objective = false;
-    if (Common::KVTIWeeklyEventsManager::IsFeatureAvailable()) {
+    // A deal of a running holiday, travel, souvenir or weekly event shows
+    // the event's objective until the event is completed.
+    const auto eventDealRunning = [](const auto* kind) {
+        return kind && kind->IsFeatureEnabled() && kind->IsPlayingEventDeal() &&
+               kind->HasActiveEvent() && !kind->IsEventCompleted();
+    };
+    bool objective = eventDealRunning(Common::KVTIHolidayEventsManager::instance()) ||
+                     eventDealRunning(Common::KVTITravelEventsManager::instance()) ||
+                     eventDealRunning(Common::KVTITravelSouvenirEventsManager::instance());
+    if (!objective && Common::KVTIWeeklyEventsManager::IsFeatureAvailable()) {
         const Deal* deal = CurrentDeal();
         const auto* weekly = Common::KVTIWeeklyEventsManager::instance();
         objective =

@@ -80,6 +80,11 @@ TEST(RewardPopups, ExtraPiecesOnlyDuringTheJigsawEventAndEachButtonClosesFirst) 
     EXPECT_FALSE(fx.shell->extraPiecePromptController);  // no jigsaw manager
     KVT::Testing::RecordingJigsawEventsManager jigsaw;
     jigsaw.featureEnabled = true;
+    // The feature on without an event running offers nothing.
+    jigsaw.activeEvent = false;
+    fx.shell->ShowExtraPiecesPopup(build, awarded, 3, true);
+    EXPECT_FALSE(fx.shell->extraPiecePromptController) << "no jigsaw event running";
+    jigsaw.activeEvent = true;
     for (const bool video : {true, false}) {
         calls.clear();
         fx.shell->ShowExtraPiecesPopup(build, awarded, 3, video);

@@ -10,6 +10,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/services/KVTISagaMapScreens.h"
+#include "game/base/tests/recorders/RecordingBrainTrainingEventsManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
@@ -378,6 +380,22 @@ TEST(SagaMapPlayfieldButton, ItsHeightJoinsTheBottomBarInPortraitAndTheMapFollow
     button->SetButtonVisible(false);
     EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar) << "a hidden button takes no room";
     button->SetButtonVisible(true);
+    {
+        // With the events hub's button showing too, only the hub's counts.
+        KVT::Testing::RecordingEventsHubManager hub;
+        hub.heightAboveToolbar = 120.0f;
+        EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 120.0f);
+        hub.heightAboveToolbar = 0.0f;
+        EXPECT_FLOAT_EQ(shell.GetBottomBarHeight(), toolbar + 90.0f) << "the hub's is hidden";
+        // After a game only the hub's button is brought back while it has one.
+        button->SetButtonVisible(false);
+        shell.ShowDealBasedUI();
+        EXPECT_FALSE(button->IsButtonVisible());
+        EXPECT_EQ(hub.buttonCalls, std::vector<std::string>{"show"});
+        hub.hasPlayfieldButton = false;
+        shell.ShowDealBasedUI();
+        EXPECT_TRUE(button->IsButtonVisible()) << "no hub button: the weekly one";
+    }
 
     FakeMapScreen* map = t.OpenMap(false);
     ASSERT_NE(map, nullptr);
@@ -424,7 +442,27 @@ TEST(SagaMapPlayfieldButton, FollowsTheHUDFreezeAndTheToolbarAndTheMapsCloseToge
     EXPECT_EQ(holiday.sagaMapDismissals, 1);
 }
 
-// A deep link waits while the souvenir airplane flies between map and deal.
+// A turn of the screen reaches the event kinds' own map screens and brain
+// training, each only while its feature is on.
+TEST(SagaMapPlayfieldButton, ATurnOfTheScreenReachesTheKindsMapsAndBrainTraining) {
+    SagaMapWorld t;
+    RummyUIManager& shell = *t.fx.shell;
+    t.fx.Settle();
+    KVT::Testing::RecordingHolidayEventsManager holiday;
+    KVT::Testing::RecordingTravelEventsManager travel;
+    KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
+    KVT::Testing::RecordingBrainTrainingEventsManager brain;
+    travel.featureEnabled = false;
+    t.fx.world.GetScreen().SetSize(1920, 1080);
+    shell.HandleScreenResize();
+    EXPECT_EQ(holiday.sagaMapResizes, 1);
+    EXPECT_EQ(travel.sagaMapResizes, 0) << "the travel feature is off";
+    EXPECT_EQ(souvenir.sagaMapResizes, 1);
+    EXPECT_EQ(brain.screenSizeChanges, 1);
+}
+
+// A deep link waits while the souvenir airplane flies between map and deal,
+// unless a game in progress drops it first.
 TEST(SagaMapPlayfieldButton, DeepLinksWaitWhileTheSouvenirAirplaneFlies) {
     SagaMapWorld t;
     RummyUIManager& shell = *t.fx.shell;
@@ -434,6 +472,14 @@ TEST(SagaMapPlayfieldButton, DeepLinksWaitWhileTheSouvenirAirplaneFlies) {
     EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Handle);
     souvenir.transitionPlaying = true;
     EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Wait);
+    // A game being dealt drops the link, the flight or not.
+    bool dealing = true;
+    auto before = shell.services().isDealing;
+    shell.services().isDealing = [&dealing] { return dealing; };
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Cancel);
+    souvenir.transitionPlaying = false;
+    EXPECT_EQ(shell.CanDeepLinkToView(), KVTUIManager::LinkStatus::Cancel);
+    shell.services().isDealing = std::move(before);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingTravelEventsManager.h"
+#include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/tests/RecordingHUD.h"
@@ -31,6 +34,41 @@ TEST(ToolbarAndHUD, DealTypeDecidesTheWinningAndDailyButtons) {
         EXPECT_EQ(fx.toolbar().B(Buttons::Winning).shown, c.winning);
         EXPECT_EQ(fx.toolbar().B(Buttons::DailyChallenge).shown, c.daily);
         EXPECT_EQ(fx.header().mode, KVTIHeaderController::HeaderContentMode::Stats);
+    }
+}
+
+// A deal of a running holiday, travel or souvenir event shows the event's
+// objective in the header; a completed event, one not running, or one whose
+// deal is not being played shows the stats.
+TEST(ToolbarAndHUD, AnEventKindsRunningDealShowsItsObjectiveInTheHeader) {
+    using Mode = KVTIHeaderController::HeaderContentMode;
+    struct Case {
+        const char* name;
+        int kind;  // 0 holiday, 1 travel, 2 souvenir
+        bool playing, active, completed;
+        Mode mode;
+    };
+    for (const Case& c : {Case{"holiday deal", 0, true, true, false, Mode::Objective},
+                          Case{"travel deal", 1, true, true, false, Mode::Objective},
+                          Case{"souvenir deal", 2, true, true, false, Mode::Objective},
+                          Case{"completed", 0, true, true, true, Mode::Stats},
+                          Case{"not running", 1, true, false, false, Mode::Stats},
+                          Case{"another deal", 2, false, true, false, Mode::Stats}}) {
+        SCOPED_TRACE(c.name);
+        ShellFixture fx;
+        KVT::Testing::RecordingHolidayEventsManager holiday;
+        KVT::Testing::RecordingTravelEventsManager travel;
+        KVT::Testing::RecordingTravelSouvenirEventsManager souvenir;
+        const auto set = [&c](auto& kind) {
+            kind.playingEventDeal = c.playing;
+            kind.activeEvent = c.active;
+            kind.eventCompleted = c.completed;
+        };
+        if (c.kind == 0) set(holiday);
+        if (c.kind == 1) set(travel);
+        if (c.kind == 2) set(souvenir);
+        fx.shell->ShowDealBasedUI();
+        EXPECT_EQ(fx.header().mode, c.mode);
     }
 }
 

@@ -9,6 +9,8 @@ class RecordingBrainTrainingEventsManager
 public:
     bool IsMiniGameActive() const override { return miniGameActive; }
     void OnEventGameDealt() override { ++eventGamesDealt; }
+    void HandleScreenSizeChanged() override { ++screenSizeChanges; }
+    int screenSizeChanges = 0;
     bool miniGameActive = false;
     std::int32_t eventGamesDealt = 0;
 };

@@ -44,6 +44,7 @@ public:
         buttonCalls.push_back(showing ? "toolbar in" : "toolbar out");
     }
     float GetPlayfieldButtonHeightAboveToolbar() const override { return heightAboveToolbar; }
+    bool HasPlayfieldButton() const override { return hasPlayfieldButton; }
     bool HandleMultiRestoreParameters(const Parameters&) override { return false; }
     bool IsFeatureEnabled() const override { return featureEnabled; }
     bool featureEnabled = true;

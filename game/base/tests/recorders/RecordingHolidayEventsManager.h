@@ -17,6 +17,8 @@ public:
         hasReplacedWeeklyEventsDealAfterMigration = false;
     }
     void DismissSagaMap() override { ++sagaMapDismissals; }
+    void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
+    int sagaMapResizes = 0;
     std::int32_t failedPopupsShown = 0;
     int sagaMapDismissals = 0;
     std::int32_t weekIndex = 0;

@@ -8,6 +8,8 @@ class RecordingTravelEventsManager : public RecordingEventManager<Common::KVTITr
 public:
     std::int32_t GetNumDealsCompleted() const override { return numDealsCompleted; }
     void DismissSagaMap() override { ++sagaMapDismissals; }
+    void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
+    int sagaMapResizes = 0;
     std::int32_t numDealsCompleted = 0;
     int sagaMapDismissals = 0;
 };

@@ -11,6 +11,8 @@ public:
     void RemoveAllTokens(bool) override {}
     void AttachTokensToCards() override { ++tokensAttached; }
     void DismissSagaMap() override { ++sagaMapDismissals; }
+    void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
+    int sagaMapResizes = 0;
     bool IsTransitionPlaying() const override { return transitionPlaying; }
     std::int32_t tokensAttached = 0;
     int sagaMapDismissals = 0;

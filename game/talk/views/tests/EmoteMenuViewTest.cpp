@@ -16,7 +16,9 @@
 #include "game/talk/views/tests/TalkViewsFixture.h"
 #include "player/emotes/TBXEmoteRequest.h"
 #include "player/emotes/TBXPlayerBubble.h"
+#include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
+#include "ui/framework/tests/ViewStackTestSupport.h"
 
 using namespace TalkViewsTest;
 using TBX::Emotes::TBXEmoteMenuButton;
@@ -108,6 +110,22 @@ TEST_F(EmoteMenuView, ABlockerOrAStackedViewKeepTheMenuShutAndDimTheIndicators) 
     emotes->OnSavedGameResuming();
     EXPECT_TRUE(menu->emoteMenuBlockers.empty());
     EXPECT_TRUE(menu->ShowEmoteMenu());
+}
+
+// A view leaving the UI manager's stack may let the menu open again: the
+// indicators look again without being asked.
+TEST_F(EmoteMenuView, AViewLeavingTheStackRefreshesTheIndicators) {
+    KVT::UI::KVTUIControlsHost host;
+    UiFrameworkTest::TestUIManager views(*world);
+    host.uiManager = &views;
+    uiManager->DoFirstUpdate();
+    bool stacked = true;
+    menu->isAnyViewStacked = [&] { return stacked; };
+    emotes->UpdateEmoteMenuIndicators(false);
+    ASSERT_FALSE(emotes->AreEmoteMenuIndicatorsUndimmed());
+    stacked = false;
+    views.OnViewDismissed.Trigger();
+    EXPECT_TRUE(emotes->AreEmoteMenuIndicatorsUndimmed());
 }
 
 TEST_F(EmoteMenuView, ThePersonsOwnEmoteBlocksTheMenuUntilItEnds) {
@@ -290,6 +308,29 @@ TEST_F(EmoteMenuRender, TheOpenMenuShowsItsPicturesOverTheDimmedTable) {
         const Engine::Color32 middle = PixelAt(shot, (corners[0] + corners[2]) * 0.5f);
         EXPECT_FALSE(middle.r > 240 && middle.g > 240 && middle.b > 240) << b->config.id;
     }
+}
+
+// The page button shows its drawn picture: a white arrow on a blue disc,
+// and no text.
+TEST_F(EmoteMenuRender, ThePageButtonShowsItsPicture) {
+    ASSERT_TRUE(menu->ShowEmoteMenu());
+    auto shot = Render(1280, 720, 3, "talk-menu-page-button-1280x720.png");
+    ASSERT_TRUE(shot);
+    auto shown = Shown();
+    ASSERT_FALSE(shown.empty());
+    TBXEmoteMenuButton* page = shown.front();
+    ASSERT_TRUE(page->config.isNextPageButton);
+    EXPECT_EQ(page->label->GetText(), "");
+    const auto c = Engine::UI::RectTransform::Of(page->GetObject())->GetWorldCorners();
+    const auto at = [&](float u, float v) {
+        return PixelAt(shot,
+                       c[0] + Engine::Vector3((c[2].x - c[0].x) * u, (c[2].y - c[0].y) * v, 0));
+    };
+    const Engine::Color32 tip = at(0.56f, 0.5f), disc = at(0.22f, 0.5f);
+    EXPECT_TRUE(tip.r > 200 && tip.g > 200 && tip.b > 200)
+        << "arrow " << int(tip.r) << "," << int(tip.g) << "," << int(tip.b);
+    EXPECT_TRUE(disc.b > disc.r + 50 && disc.b > 100)
+        << "disc " << int(disc.r) << "," << int(disc.g) << "," << int(disc.b);
 }
 
 }  // namespace
