@@ -12,10 +12,11 @@ namespace {
 class ScoringOrientation : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override { Start("rummy-scoring-orientation-test-"); }
+    // Outlives the manager's use of it.
+    KVT::Platform::KVTScreenOrientationService service;
 };
 
 TEST_F(ScoringOrientation, TheScreenKeepsItsOrientationUntilGivenBack) {
-    KVT::Platform::KVTScreenOrientationService service;
     manager->orientationService = &service;
     for (const bool portrait : {false, true}) {
         SCOPED_TRACE(portrait ? "portrait" : "landscape");

@@ -105,8 +105,11 @@ TEST_F(SupportSources, EveryEntryOfTheCatalogueReadsAndOnlyTheDeviceOnesMayBeEmp
                                            "Device Model",
                                            "Last Winning Animation",
                                            "Firebase Remote Config Parameters"};
-    for (const auto& entry : center.serviceData())
-        if (!mayBeEmpty.count(entry.title)) EXPECT_FALSE(entry.entryData().empty()) << entry.title;
+    for (const auto& entry : center.serviceData()) {
+        if (!mayBeEmpty.count(entry.title)) {
+            EXPECT_FALSE(entry.entryData().empty()) << entry.title;
+        }
+    }
     const std::string body = center.RetrieveEmailData();
     for (const char* line : {"Leagues Points : ", "Current Daily Streak : 6\n", "IDFA : ad-0042\n",
                              "Goal Animations : Off\n", "App Identifier : com.quorvant.Rummy\n"})

@@ -115,9 +115,9 @@ private:
         Engine::SpriteRenderer* cardSprite;
         // The template's card art, tint and size, shown for a level without
         // a decoration picture.
-        std::optional<Engine::Sprite> cardArt;
-        Engine::Color cardTint;
-        Engine::Vector2 cardSize;
+        std::optional<Engine::Sprite> cardArt{};
+        Engine::Color cardTint{};
+        Engine::Vector2 cardSize{};
     };
     // A scenery holder's picture and the path it shows.
     struct SceneryObjects {
@@ -125,9 +125,9 @@ private:
         std::string shownPath;
     };
     struct ElementObjects {
-        Engine::Object* object;
-        std::vector<NodeObjects> nodes;
-        std::vector<SceneryObjects> scenery;
+        Engine::Object* object = nullptr;
+        std::vector<NodeObjects> nodes{};
+        std::vector<SceneryObjects> scenery{};
     };
     void EnsureElement(std::size_t slot, const KVTSagaMapScrollerElement& view);
     ButtonObjects& EnsureButton(NodeObjects& n, KVTSagaMapLevelNodeButton& button);

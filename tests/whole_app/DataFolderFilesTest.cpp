@@ -156,8 +156,9 @@ TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreW
             // The name holds a regular file again, or nothing (a temporary
             // file is gone once its write is done).
             struct stat now {};
-            if (::lstat(file.c_str(), &now) == 0)
+            if (::lstat(file.c_str(), &now) == 0) {
                 EXPECT_TRUE(S_ISREG(now.st_mode)) << "still not a regular file";
+            }
             // A save set aside returns for the next round.
             if (save) {
                 fs::remove(file, ec);

@@ -111,9 +111,10 @@ TEST(ToolbarHintUndo, PressedWithTheMouseDuringADrivenGame) {
     for (std::size_t i = 1; i + 1 < states.size() && !undone; ++i) {
         undone = MeldedCards(states[i]) > MeldedCards(states[i - 1]) &&
                  Unordered(states[i + 1]) == Unordered(states[i - 1]);
-        if (undone)
+        if (undone) {
             EXPECT_EQ(PersonHand(states[i + 1]), PersonHand(states[i - 1]))
                 << "the undone hand's order";
+        }
     }
     EXPECT_TRUE(undone) << "no table play was undone";
 

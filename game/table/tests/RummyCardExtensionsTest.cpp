@@ -104,7 +104,9 @@ TEST_F(MeldBar, TheSecondOfTwoRequestsInOneFrameDecides) {
             bars().AnimateMeldBarToColorAndPosition(*card, r.colour, r.position, 0.3f, easing);
         Run(0.6f);
         EXPECT_EQ(Data().currentMeldBarPosition, c.endPosition);
-        if (c.endPosition > 0.0f) EXPECT_EQ(Data().currentMeldBarColor, c.endColour);
+        if (c.endPosition > 0.0f) {
+            EXPECT_EQ(Data().currentMeldBarColor, c.endColour);
+        }
     }
 }
 
