@@ -1,11 +1,15 @@
 #include "platform/prefs/KVTPreferenceStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/log/KVTEngineLog.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -92,11 +96,28 @@ TEST_F(PrefsFiles, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(Read(path), "new");
     EXPECT_FALSE(fs::exists(TemporaryPathFor(path)));
 
-    // The temporary name taken by a folder: the write fails, the file stays.
+    // The temporary name taken by a folder: the folder is kept aside and the
+    // write goes on.
     fs::create_directory(TemporaryPathFor(path));
-    KVTFileResult r = WriteFileAtomically(path, "newer");
+    std::ofstream(TemporaryPathFor(path) + "/kept.txt") << "kept";
+    ASSERT_TRUE(WriteFileAtomically(path, "newer").ok());
+    EXPECT_EQ(Read(path), "newer");
+    EXPECT_EQ(Read(TemporaryPathFor(path) + ".damaged/kept.txt"), "kept");
+
+    // No descriptor left to open the temporary file: the write fails and the
+    // file stays whole.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    struct rlimit low = before;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+    KVTFileResult r = WriteFileAtomically(path, "newest");
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(Read(path), "newer");
 
     struct Case {
         std::string path;

@@ -148,8 +148,9 @@ TEST(LeaguesAfterTheTutorial, LeavingTheTutorialFromThePlayMenuCountsNoLostGame)
     ShotFolder shots("rummy-leagues-leave-");
     const fs::path& folder = shots.path();
     const fs::path script = folder / "clicks.txt";
-    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(8.0, kTutorialNewGameX, kTutorialNewGameY);
+    // Once the deal has settled: the toolbar takes no clicks while it runs.
+    std::ofstream(script) << PlayAppTest::ClickScript(10.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(11.0, kTutorialNewGameX, kTutorialNewGameY);
     const auto lines =
         RunApp(folder, "leave",
                {"--auto-person", "--seed", "5", "--players", "2", "--bot-delay", "0.05",

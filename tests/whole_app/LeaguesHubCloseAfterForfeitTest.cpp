@@ -35,11 +35,12 @@ TEST(LeaguesHubCloseAfterForfeit, TheHubsCloseButtonOpensThePlayMenuOverTheForfe
     // The tutorial's new game leaves the tutorial for a leagues game; the
     // menu's leagues entry in it asks before giving it up (the driver says
     // Yes) and opens the hub, whose close button is then pressed.
-    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(8.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(11.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(12.0, kMenuX, kMenuY)
-                          << PlayAppTest::ClickScript(16.0, kHubCloseX, kHubCloseY);
+    // Each once its deal has settled: the toolbar takes no clicks while one runs.
+    std::ofstream(script) << PlayAppTest::ClickScript(10.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(11.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(18.0, kPlayX, kPlayY)
+                          << PlayAppTest::ClickScript(19.0, kMenuX, kMenuY)
+                          << PlayAppTest::ClickScript(23.0, kHubCloseX, kHubCloseY);
     const fs::path after = folder / "after-close.png";
     PlayAppProcess app({"--headless",     "--size",
                         "1280x720",       "--data-dir",
@@ -49,8 +50,8 @@ TEST(LeaguesHubCloseAfterForfeit, TheHubsCloseButtonOpensThePlayMenuOverTheForfe
                         "--bot-delay",    "0.05",
                         "--app-time",     "2026-03-10T10:00",
                         "--input-script", script.string(),
-                        "--frames",       "1500",
-                        "--screenshot",   "1400:" + after.string()},
+                        "--frames",       "1800",
+                        "--screenshot",   "1700:" + after.string()},
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(150));
     ASSERT_EQ(app.Wait(), 0);

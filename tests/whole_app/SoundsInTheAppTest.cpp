@@ -62,8 +62,9 @@ TEST(SoundsInTheApp, AFirstStartIsHeardAtEachMoment) {
     // The pages are up by seven seconds; the person's first turn waits for
     // the draw by sixteen. The stock is tapped to draw, then again (a draw
     // in the play phase is refused), Hint is pressed, the help pages open
-    // and close, and at thirty the drawn hand's last card is dragged onto
-    // the discard pile; the next turn is left to wait.
+    // and close (an idle reminder waits while they are up), and at
+    // thirty-seven the drawn hand's last card is dragged onto the discard
+    // pile; the next turn is left to wait.
     const std::string script = PlayAppTest::ClickScript(7.0, kNextX, kNextY) +
                                PlayAppTest::ClickScript(7.6, kNextX, kNextY) +
                                PlayAppTest::ClickScript(8.4, kCloseX, kCloseY) +
@@ -72,7 +73,7 @@ TEST(SoundsInTheApp, AFirstStartIsHeardAtEachMoment) {
                                PlayAppTest::ClickScript(20.0, kHintX, kToolbarY) +
                                PlayAppTest::ClickScript(23.0, kHelpX, kToolbarY) +
                                PlayAppTest::ClickScript(26.0, kCloseX, kCloseY) +
-                               DragScript(30.0, kCardX, kCardY, kPileX, kPileY);
+                               DragScript(37.0, kCardX, kCardY, kPileX, kPileY);
     std::ofstream(run.path() / "clicks.txt") << script;
     PlayAppProcess app(
         {"--headless", "--size", "1280x720", "--data-dir", (run.path() / "data").string(),
@@ -110,13 +111,14 @@ TEST(SoundsInTheApp, AFirstStartIsHeardAtEachMoment) {
     EXPECT_TRUE(FirstHeard(heard, "windowInSound", 23.0, 23.5)) << "the help pages";
     EXPECT_TRUE(FirstHeard(heard, "windowOutSound", 26.0, 26.5)) << "their close";
 
-    // An idle reminder in each of the two turns, the second unlike the first.
+    // An idle reminder in the second turn; none in the first, whose
+    // tutorial hint stays up on the view stack (a busy table holds idle
+    // hints back). The reminders' no-repeat rule is the composition test's.
     std::vector<HeardSound> reminders;
     std::copy_if(heard.begin(), heard.end(), std::back_inserter(reminders),
                  [](const HeardSound& s) { return s.hook == "hintReminderSounds"; });
-    ASSERT_GE(reminders.size(), 2u);
-    EXPECT_LT(reminders[0].at, 30.0);
-    EXPECT_GT(reminders[1].at, 30.5);
+    ASSERT_GE(reminders.size(), 1u);
+    EXPECT_GT(reminders[0].at, 37.5);
     for (std::size_t i = 1; i < reminders.size(); ++i)
         EXPECT_NE(reminders[i].clip, reminders[i - 1].clip) << "reminder " << i;
 }

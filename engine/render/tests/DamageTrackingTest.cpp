@@ -350,7 +350,9 @@ TEST(DamageTracking, ATargetKeepingNoCopiesDrawsTheStillHeadAgainWhereTheFrameCh
             Draw(fresh.Device(), scene, textures);
             long long area = 0;
             for (const auto& rect : tracked.ChangedAreas()) area += rect.Area();
-            if (frame > 0) EXPECT_LT(area, 1LL * kW * kH / 2);
+            if (frame > 0) {
+                EXPECT_LT(area, 1LL * kW * kH / 2);
+            }
             ASSERT_EQ(Differing(tracked, fresh), 0);
         }
     }

@@ -3,6 +3,8 @@
 // by the framing rule, and the saves write every file or keep the old ones.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -202,11 +204,20 @@ TEST(CustomImageFiles, AFailedSaveKeepsTheOldBackgroundAndLeavesNoWorkFile) {
     const KVTImagePickerCropParams params(Quadrants(400, 300), "file://source", {});
     ASSERT_TRUE(files.SaveCustomBackground(params, 300, 200, cropper, nullptr));
     const auto before = fs::file_size(files.BackgroundFile("ls", false));
-    // The portrait's work file cannot be written: a folder stands in its place.
-    fs::create_directories(files.BackgroundFile("por", false, true) / "blocked");
+    // The work files cannot be opened: no descriptor is left.
     const KVTImagePickerCropParams other(Quadrants(50, 80), "file://other", {});
     std::string error;
-    EXPECT_FALSE(files.SaveCustomBackground(other, 300, 200, cropper, &error));
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    struct rlimit low = limit;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> held;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+    const bool saved = files.SaveCustomBackground(other, 300, 200, cropper, &error);
+    for (int fd : held) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(fs::file_size(files.BackgroundFile("ls", false)), before);
     EXPECT_FALSE(fs::exists(files.BackgroundFile("ls", false, true)));
