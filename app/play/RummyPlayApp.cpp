@@ -15,7 +15,6 @@
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationSetup.h"
 #include "app/play/RummyAppTime.h"
-#include "app/play/RummyAppVersion.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
 #include "app/play/RummyDesktopInstalledApps.h"
