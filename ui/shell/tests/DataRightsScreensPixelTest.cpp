@@ -200,7 +200,7 @@ TEST(DataRightsScreenPixels, TheCaliforniaScreenShowsItsTextsInTheirBoxesAndItsL
              {"body", e.bodyText.Get(), "As a California resident", nullptr, false},
              {"tick label", tickLabel, "Do Not Sell or Share My Personal Information", nullptr,
               false},
-             {"done", done, "All Done", &e.doneButton->GetObject(), true}},
+             {"done", done, "Done", &e.doneButton->GetObject(), true}},
             *panel, "california");
         ASSERT_NE(tickLabel, nullptr);
         // The tick's label starts right of the tick box, on its line.
@@ -244,7 +244,7 @@ TEST(DataRightsScreenPixels, TheExportStatusScreenShowsItsTextsInTheirBoxes) {
               true},
              {"claim code", e.claimCodeText.Get(), "K7Q2-9XZ4", nullptr, true},
              {"check status", check, "Check Status", &e.urlButton->GetObject(), true},
-             {"done", done, "All Done", &e.doneButton->GetObject(), true}},
+             {"done", done, "Done", &e.doneButton->GetObject(), true}},
             *panel, "export-status");
     }
 }
