@@ -272,7 +272,11 @@ private:
     RummyIShellWidgetFactory* rummyWidgetFactory_ = nullptr;
     RummyLazyLoadingDefinitions trnPrefabDefs;
     RummyUIManagerServices rummy_;
+    // The game results view shown last; its object tells whether it is
+    // still there (dismissal destroys it).
+    RummyIGameResultsView* GameResults() const;
     RummyIGameResultsView* gameResults = nullptr;
+    Engine::Handle<Engine::Object> gameResultsObject_;
     bool isShowingGameResultsController = false;
     KVT::UI::KVTTweenerPtr lastCardEffectReplay;
     static inline RummyUIManager* s_gameInstance = nullptr;

@@ -30,8 +30,13 @@ using KVT::UI::KVTUIManagerServices;
 using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
 
 bool RummyUIManager::IsGameResultsShowing() const {
-    return (isShowingGameResultsController && gameResults && gameResults->IsShowing()) ||
+    const auto* shown = GameResults();
+    return (isShowingGameResultsController && shown && shown->IsShowing()) ||
            KVTUIManagerServices::Ask(rummy_.isGameResultsShowing);
+}
+
+RummyIGameResultsView* RummyUIManager::GameResults() const {
+    return gameResultsObject_ ? gameResults : nullptr;
 }
 
 bool RummyUIManager::IsRoundResultsShowing() const {
@@ -61,8 +66,14 @@ void RummyUIManager::ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch) {
     if (KVTUIManagerServices::Ask(services().isGoalsEnabled))
         if (auto* goals = KVT::Common::KVTIGoalsManager::instance())
             goals->SetSkippingGoalAwardSequence(false);
-    gameResults = InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
-    if (!gameResults) return;
+    // The game's results screens make the view with the finished game's
+    // content; without them, the directory's template.
+    gameResults = rummy_.createGameResultsView
+                      ? rummy_.createGameResultsView()
+                      : InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
+    auto* component = dynamic_cast<Engine::Component*>(gameResults);
+    gameResultsObject_ = component ? &component->GetObject() : nullptr;
+    if (!GameResults()) return;
     gameResults->SetDimmer(sharedBackgroundDimmer.Get(), true);
     gameResults->SetDisplayContext(isEndGameFlow, isShownAtLaunch);
     if (isEndGameFlow && !isShownAtLaunch)
@@ -82,8 +93,8 @@ void RummyUIManager::DismissResultsMenu(bool animate) {
     } else if (!completed) {
         if (roundResults) DismissView(roundResults, nullptr, {}, animate, true, true);
         if (inGameHeader) inGameHeader->SetDealTypeButtonInteraction(true);
-    } else if (gameResults && IsGameResultsShowing()) {
-        gameResults->Dismiss(animate);
+    } else if (auto* shown = GameResults(); shown && IsGameResultsShowing()) {
+        shown->Dismiss(animate);
     }
     if (auto* tray = resultsScreenCrossPromoTray(); tray && tray->IsAttached()) tray->Detach();
     for (auto b : {KVTToolbarButtons::Settings, KVTToolbarButtons::MoreGames,
@@ -102,7 +113,8 @@ void RummyUIManager::OnMidGameScoreButtonPressed() {
     if (!IsToolbarButtonsActive()) return;
     if (KVTUIManagerServices::Ask(rummy_.isGameCompleted)) {
         ShowResultsMenu(false, false);
-        if (gameResults && IsGameResultsShowing()) gameResults->TurnPageLeft(false);
+        if (auto* shown = GameResults(); shown && IsGameResultsShowing())
+            shown->TurnPageLeft(false);
     } else if (auto* popup = InstantiateEntry<RummyIMidGameScorePopup>("midGameScorePopupPath")) {
         const int round = rummy_.currentRoundNumber ? rummy_.currentRoundNumber() : 0;
         std::vector<RummyPlayerScoreRow> players;
