@@ -34,15 +34,20 @@ void Read(const json& j, const char* key, T& out) {
     }
 }
 
-std::vector<KVTMapPoint> ReadPoints(const json& j, const char* key) {
+// The [x, y] entries of a list; others are skipped.
+std::vector<KVTMapPoint> ReadPointList(const json& list) {
     std::vector<KVTMapPoint> points;
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return points;
-    for (const auto& p : *it) {
+    if (!list.is_array()) return points;
+    for (const auto& p : list) {
         if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
             points.push_back({p[0].get<float>(), p[1].get<float>()});
     }
     return points;
+}
+
+std::vector<KVTMapPoint> ReadPoints(const json& j, const char* key) {
+    const auto it = j.find(key);
+    return it == j.end() ? std::vector<KVTMapPoint>{} : ReadPointList(*it);
 }
 
 KVTSagaMapElementTemplate ReadTemplate(const json& j) {
@@ -63,6 +68,10 @@ KVTSagaMapElementTemplate ReadTemplate(const json& j) {
                 t.decorationRotations.push_back(
                     p.size() >= 3 && p[2].is_number() ? p[2].get<float>() : 0.0f);
         }
+    }
+    // "pathSegments": one list of points per node, in path order.
+    if (const auto it = j.find("pathSegments"); it != j.end() && it->is_array()) {
+        for (const auto& segment : *it) t.pathPoints.push_back(ReadPointList(segment));
     }
     t.metrics.amountOfItemsInElement = static_cast<std::int32_t>(t.nodePositions.size());
     if (const auto it = j.find("scenery"); it != j.end() && it->is_object())

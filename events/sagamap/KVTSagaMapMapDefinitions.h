@@ -29,6 +29,9 @@ struct KVTSagaMapElementTemplate {
     std::vector<KVTMapPoint> nodePositions;
     std::vector<KVTMapPoint> decorationLocations;
     std::vector<float> decorationRotations;  // degrees, one per location
+    // Per node, the points its path passes between it and the next node
+    // (element-local); a node without any has a straight path.
+    std::vector<std::vector<KVTMapPoint>> pathPoints;
     float topDecorationHeightOffset = 0.0f;
     float bottomDecorationHeightOffset = 0.0f;
     // The element's scenery group as written; each element made from the

@@ -146,6 +146,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
     view.levelNodes.resize(t.nodePositions.size());
     view.pathSegments.resize(t.nodePositions.size());
     for (std::size_t i = 0; i < t.nodePositions.size(); ++i) {
+        if (i < t.pathPoints.size()) view.pathSegments[i].bends = t.pathPoints[i];
         view.levelNodes[i].localPosition = t.nodePositions[i];
         view.levelNodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
     }
@@ -281,12 +282,31 @@ KVTSagaMapPathSegment* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
 
 std::optional<Common::KVTBezierPath> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
     std::int64_t nodeIndex) const {
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
     const auto from = GetNodeSpotForLevel(nodeIndex + 1), to = GetNodeSpotForLevel(nodeIndex + 2);
-    if (!from || !to) return std::nullopt;
+    if (!e || !from || !to) return std::nullopt;
+    const auto& segments = views_[static_cast<std::size_t>(e->slot)].pathSegments;
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
     KVTSplinePath spline;
-    spline.points = {{from->position.x, from->position.y, 0.0f},
-                     {to->position.x, to->position.y, 0.0f}};
+    spline.points.push_back({from->position.x, from->position.y, 0.0f});
+    if (i < segments.size())
+        for (const auto& b : segments[i].bends) spline.points.push_back({b.x, e->y + b.y, 0.0f});
+    spline.points.push_back({to->position.x, to->position.y, 0.0f});
     return spline.GetBezierSplinePath();
+}
+
+std::optional<KVTSagaMapProceduralVerticalScroller::SegmentCurve>
+KVTSagaMapProceduralVerticalScroller::GetSegmentCurve(std::int64_t nodeIndex) const {
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
+    const auto from = GetNodeSpotForLevel(nodeIndex + 1), to = GetNodeSpotForLevel(nodeIndex + 2);
+    if (!e || !from || !to) return std::nullopt;
+    const auto& segments = views_[static_cast<std::size_t>(e->slot)].pathSegments;
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
+    if (i >= segments.size()) return std::nullopt;
+    const auto* curve = segments[i].CurveBetween({from->position.x, from->position.y - e->y},
+                                                 {to->position.x, to->position.y - e->y});
+    if (!curve) return std::nullopt;
+    return SegmentCurve{curve, e->y};
 }
 
 void KVTSagaMapProceduralVerticalScroller::ConfigureLevelMarker(std::int64_t selectedLevel,

@@ -93,8 +93,16 @@ public:
     KVTSagaMapLevelNode* GetNodeForLevel(std::int64_t level);
     // The segment leaving node index `nodeIndex`, when its element is live.
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t nodeIndex);
-    // The path from node `nodeIndex` to the next node; none unless both live.
+    // The path from node `nodeIndex` to the next node through its segment's
+    // points, in map space; none unless both live.
     std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
+    // The same path in its element's space (kept by the segment while its
+    // ends stay), with the element's height; none unless both nodes live.
+    struct SegmentCurve {
+        const Common::KVTBezierPath* curve = nullptr;
+        float elementY = 0.0f;
+    };
+    std::optional<SegmentCurve> GetSegmentCurve(std::int64_t nodeIndex) const;
     // The levels with a decoration node, as the owner's configuration gives.
     const std::vector<std::int32_t>& GetListOfDecorationLevels() const {
         return nodeContext().decorationLevels;

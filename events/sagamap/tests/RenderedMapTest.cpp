@@ -23,10 +23,7 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     EXPECT_TRUE(Near(PixelAt({node8->position.x, node8->position.y + 0.95f}), {228, 64, 72, 255}))
         << "marker";
     // The path between levels 6 and 7 is filled, between 9 and 10 locked.
-    const auto a = *scroller().GetNodeSpotForLevel(6), b = *scroller().GetNodeSpotForLevel(7);
-    const auto c = *scroller().GetNodeSpotForLevel(9), d = *scroller().GetNodeSpotForLevel(10);
-    const KVTMapPoint filled{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
-    const KVTMapPoint locked{(c.position.x + d.position.x) / 2, (c.position.y + d.position.y) / 2};
+    const KVTMapPoint filled = AlongPath(6, 0.5f), locked = AlongPath(9, 0.5f);
     EXPECT_TRUE(Near(PixelAt(filled), {250, 199, 51, 255})) << "filled path";
     EXPECT_TRUE(Near(PixelAt(locked), {140, 140, 153, 255})) << "locked path";
     // Hidden, the map's camera is off and draws nothing over the last frame.
@@ -63,14 +60,58 @@ TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
         controller->ShowSagaMapElements(true);
         Frames(30);
         Draw("sagamap_week_path_colours_" + std::to_string(w));
-        const auto a = *scroller().GetNodeSpotForLevel(6), b = *scroller().GetNodeSpotForLevel(7);
-        const auto c = *scroller().GetNodeSpotForLevel(9), d = *scroller().GetNodeSpotForLevel(10);
-        const KVTMapPoint filled{(a.position.x + b.position.x) / 2,
-                                 (a.position.y + b.position.y) / 2};
-        const KVTMapPoint locked{(c.position.x + d.position.x) / 2,
-                                 (c.position.y + d.position.y) / 2};
+        const KVTMapPoint filled = AlongPath(6, 0.5f), locked = AlongPath(9, 0.5f);
         EXPECT_TRUE(Near(PixelAt(filled), weeks[w].filledPixel)) << "week " << w << " filled";
         EXPECT_TRUE(Near(PixelAt(locked), weeks[w].pathPixel)) << "week " << w << " locked";
+    }
+}
+
+// Each segment is drawn along its own curve: through the points its element
+// template gives it, not along the straight line between its nodes, and in
+// the week's colours (filled below the current level, locked above).
+TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
+    struct Week {
+        Engine::Color path, filled;
+        Engine::Color32 pathPixel, filledPixel;
+    };
+    const Week weeks[] = {
+        {{0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {51, 76, 229, 255}, {229, 51, 51, 255}},
+        {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
+    };
+    // The segments leaving these levels, at current level 8: across an
+    // element (6, filled; 9, locked) and into the next element (7, filled).
+    const struct {
+        std::int64_t level;
+        bool filled;
+    } segments[] = {{6, true}, {7, true}, {9, false}};
+    Events::KVTWeeklyEventDefinition definition[2];
+    for (int w = 0; w < 2; ++w) {
+        auto theme = std::make_shared<Events::KVTEventMapTheme>();
+        theme->mapPathColor = weeks[w].path;
+        theme->mapPathFilledColor = weeks[w].filled;
+        definition[w].mapTheme = theme;
+        config.weeklyEventDefinition = &definition[w];
+        if (w == 0) Configure(8);
+        controller->SetConfigData(config, 8);
+        controller->ShowSagaMapElements(true);
+        Frames(30);
+        Draw("sagamap_week_bends_" + std::to_string(w));
+        for (const auto& s : segments) {
+            const auto* segment = scroller().GetPathSegment(s.level - 1);
+            const auto curve = scroller().GetSegmentCurve(s.level - 1);
+            ASSERT_TRUE(segment && curve);
+            ASSERT_FALSE(segment->bends.empty()) << "the template bends level " << s.level;
+            const KVTMapPoint bend{segment->bends[0].x, curve->elementY + segment->bends[0].y};
+            const auto a = *scroller().GetNodeSpotForLevel(s.level);
+            const auto b = *scroller().GetNodeSpotForLevel(s.level + 1);
+            const KVTMapPoint chord{(a.position.x + b.position.x) / 2,
+                                    (a.position.y + b.position.y) / 2};
+            const Engine::Color32 colour = s.filled ? weeks[w].filledPixel : weeks[w].pathPixel;
+            EXPECT_TRUE(Near(PixelAt(bend), colour))
+                << "week " << w << ": the path passes its point after level " << s.level;
+            EXPECT_FALSE(Near(PixelAt(chord), colour))
+                << "week " << w << ": no straight line after level " << s.level;
+        }
     }
 }
 
@@ -179,12 +220,9 @@ TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
     ASSERT_GT(fill, 0.3f);
     ASSERT_LT(fill, 0.9f);
     Draw("sagamap_path_mid_fill");
-    const auto a = *scroller().GetNodeSpotForLevel(3), b = *scroller().GetNodeSpotForLevel(4);
-    const auto at = [&](float f) {
-        return KVTMapPoint{a.position.x + (b.position.x - a.position.x) * f,
-                           a.position.y + (b.position.y - a.position.y) * f};
-    };
-    // Between the nodes' discs: filled behind the fill's head, locked ahead.
+    const auto at = [&](float f) { return AlongPath(3, f); };
+    // Between the nodes' discs, along the path: filled behind the fill's
+    // head, locked ahead.
     EXPECT_TRUE(Near(PixelAt(at(fill - 0.1f)), {250, 199, 51, 255})) << "filled part";
     EXPECT_TRUE(Near(PixelAt(at(0.95f > fill + 0.1f ? fill + 0.1f : 0.95f)), {140, 140, 153, 255}))
         << "locked part";
