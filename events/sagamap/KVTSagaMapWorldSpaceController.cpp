@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "events/sagamap/KVTSagaMapBadgeNodeLooks.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
@@ -39,12 +40,18 @@ KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
 }
 
 KVTSagaMapBadgeNodeLook KVTSagaMapWorldSpaceController::BadgeNodeLook(std::int32_t status) const {
-    KVTSagaMapBadgeNodeLook look =
-        services_.badgeNodeLook ? services_.badgeNodeLook(status) : KVTSagaMapBadgeNodeLook{};
-    // The badge is the week's own picture; the map's drawn one without it.
-    const std::string week = config_ && config_->weeklyEventDefinition
-                                 ? config_->weeklyEventDefinition->GetBadgeTexturePath()
-                                 : "";
+    // The weekly data's look of the badge (the map's own without the data);
+    // the badge is the week's own picture for it, the map's drawn one
+    // without a week.
+    const auto badge = static_cast<Events::KVTWeeklyEventBadgeStatus>(status);
+    const auto* weekly = Events::KVTWeeklyEventsManager::instance();
+    KVTSagaMapBadgeNodeLook look = weekly && weekly->weeklyEventsData
+                                       ? BadgeNodeLookFromData(*weekly->weeklyEventsData, badge)
+                                       : KVTSagaMapBadgeNodeLook{};
+    const std::string week =
+        config_ && config_->weeklyEventDefinition
+            ? config_->weeklyEventDefinition->GetBadgeTexturePathForStatus(badge)
+            : "";
     if (!week.empty()) look.badge = week;
     return look;
 }

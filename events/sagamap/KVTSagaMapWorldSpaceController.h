@@ -36,9 +36,6 @@ struct KVTSagaMapWorldSpaceServices {
     std::function<void(const void* owner, std::function<bool()>)> registerFrameRatePredicate;
     std::function<void(const void* owner)> removeFrameRatePredicate;
     std::function<System::DateTime()> now;
-    // The weekly data's look of a badge node by its badge (the map's own
-    // look without it); the badge picture is the week's own.
-    std::function<KVTSagaMapBadgeNodeLook(std::int32_t status)> badgeNodeLook;
 };
 
 class KVTSagaMapWorldSpaceController : public Events::KVTIWeeklySagaMapController {
