@@ -75,8 +75,6 @@ public:
 private:
     KVTSagaMapProceduralVerticalScroller* scroller_;
     bool isInfinite_ = false;
-    PointerCallback onPointerDown_, onPointerUp_, onDrag_;
-    NodeClickCallback onClick_;
 };
 
 }  // namespace KVT::SagaMap
