@@ -352,6 +352,7 @@ void KVTSagaMapProceduralVerticalScroller::InitializeLevelBlocker(
     std::function<void()> onBlockerTimerFinished, KVTSagaMapBlocker::Clock clock) {
     blocker_ = std::make_unique<KVTSagaMapBlocker>();
     blocker_->ConfigureBlocker(std::move(onBlockerTimerFinished), std::move(clock));
+    if (blockerTheme_) blocker_->UpdateBlockerTheme(*blockerTheme_);
 }
 
 void KVTSagaMapProceduralVerticalScroller::SetBlockedLevel(std::int64_t level) {

@@ -84,10 +84,13 @@ public:
     void InitializeLevelBlocker(std::function<void()> onBlockerTimerFinished,
                                 KVTSagaMapBlocker::Clock clock);
     void SetBlockedLevel(std::int64_t level);
-    // Only with a theme and a blocker.
+    // Only with a theme; kept for a blocker made later.
     void UpdateLevelBlockerTheme(const KVTSagaMapBlockerTheme* theme) {
-        if (theme && blocker_) blocker_->UpdateBlockerTheme(*theme);
+        if (!theme) return;
+        blockerTheme_ = *theme;
+        if (blocker_) blocker_->UpdateBlockerTheme(*theme);
     }
+    const std::optional<KVTSagaMapBlockerTheme>& levelBlockerTheme() const { return blockerTheme_; }
 
     std::optional<KVTSagaMapNodeSpot> GetNodeSpotForLevel(std::int64_t level) const;
     KVTSagaMapLevelNode* GetNodeForLevel(std::int64_t level);
@@ -164,6 +167,7 @@ private:
     Engine::Handle<Engine::Camera> referenceCamera_;
     std::optional<Engine::Rect> inputScreenRect_;
     std::unique_ptr<KVTSagaMapLevelMarker> marker_;
+    std::optional<KVTSagaMapBlockerTheme> blockerTheme_;
     std::unique_ptr<KVTSagaMapBlocker> blocker_;
     std::int64_t markedLevel_ = -1;
     std::int64_t blockerLevel_ = -1;

@@ -370,9 +370,15 @@ void KVTSagaMapSceneView::SyncButton(ButtonObjects& b, const KVTSagaMapLevelNode
 void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
                                const KVTSagaMapBackground* background) {
     SyncTouchArea();
-    if (background)
+    if (background) {
         FollowPicture(*backgroundSprite_, background->texture(), backgroundPath_,
                       defaultBackground_);
+        // Once sized to its camera's rectangle the background fills it.
+        const Engine::Vector2 size{background->width(), background->height()};
+        const Engine::Vector2 drawn = backgroundSprite_->Size();
+        if (size.x > 0.0f && size.y > 0.0f && (drawn.x != size.x || drawn.y != size.y))
+            backgroundSprite_->SetSize(size);
+    }
     if (const auto* marker = scroller.levelMarker())
         FollowPicture(*markerSprite_, marker->sprite(), markerPath_, defaultMarker_);
     const auto& views = scroller.elementViews();

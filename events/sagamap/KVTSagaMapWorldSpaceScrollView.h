@@ -39,6 +39,12 @@ public:
     std::int32_t GetBlockerLevel() const {
         return static_cast<std::int32_t>(scroller_->blockerLevel());
     }
+    void UpdateLevelBlockerTheme(const KVTSagaMapBlockerTheme& theme) {
+        scroller_->UpdateLevelBlockerTheme(&theme);
+    }
+    void RefreshScroller() { scroller_->Refresh(); }
+    // Every element redraws its nodes' and path's theme colours.
+    void RefreshScrollerThemedVisuals() { scroller_->RefreshAllElementsThemedVisuals(); }
     // The remote blocker tuning, when the manager has one.
     void SetRemoteBlockerTuning(std::int32_t distance, std::span<const KVTBlockerRange> ranges);
 

@@ -115,6 +115,38 @@ TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
     }
 }
 
+// The background takes its camera's rectangle over the screen, so it fills
+// a landscape screen edge to edge as it fills a portrait one.
+TEST_F(RenderedMap, TheBackgroundFillsTheScreenInEitherOrientation) {
+    controller->SetCameras(camera, camera, nullptr);
+    Configure(8);
+    const struct { int width, height; } screens[] = {{360, 640}, {640, 360}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        auto shown = std::make_shared<Engine::RenderTarget>(screen.width, screen.height);
+        world->GetScreen().SetSize(screen.width, screen.height);
+        camera->SetTargetTexture(shown);
+        controller->UpdateLayout();
+        controller->ShowSagaMapElements(true);
+        Frames(2);
+        scene->Sync(scroller(), &controller->background());
+        world->RunFrame(1.0 / 60);
+        renderer.Render(*world, shown->Device());
+        if (const char* dir = std::getenv("SAGAMAP_SHOTS"))
+            shown->SavePng(fs::path(dir) / ("sagamap_background_" + std::to_string(screen.width) +
+                                            "x" + std::to_string(screen.height) + ".png"));
+        const float size = controller->scrollView().GetOrthographicSize();
+        EXPECT_FLOAT_EQ(controller->background().height(), 2 * size);
+        EXPECT_FLOAT_EQ(controller->background().width(),
+                        2 * size * static_cast<float>(screen.width) / screen.height);
+        // Both side edges, half way up, show the background, not the
+        // camera's black.
+        for (const int x : {1, screen.width - 2})
+            EXPECT_NE(shown->ReadPixel(x, screen.height / 2), Engine::Color32(0, 0, 0, 255))
+                << "edge at " << x;
+    }
+}
+
 // Reached badge nodes take the colour of the badge they give; the marker and
 // the background take the event's pictures, a missing one keeps the default.
 TEST_F(RenderedMap, BadgeNodesShowTheirBadgeAndTheEventsPicturesReplaceTheDefaults) {
