@@ -113,8 +113,6 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
     Read(j, "playfieldHorizontalSize", d.playfieldHorizontalSize);
     Read(j, "orthgraphicCameraSizingConstant", d.orthgraphicCameraSizingConstant);
     Read(j, "selectedNodeScale", d.selectedNodeScale);
-    Read(j, "bottomMargin", d.bottomMargin);
-    Read(j, "topMargin", d.topMargin);
     if (const auto it = j.find("scroller"); it != j.end() && it->is_object()) {
         auto& s = d.scroller;
         Read(*it, "numOfElementsToSpawn", s.numOfElementsToSpawn);
@@ -125,6 +123,15 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
         Read(*it, "scrollSensitivity", s.scrollSensitivity);
         Read(*it, "scrollDeceleration", s.scrollDeceleration);
         Read(*it, "minDragDistanceToCancelButtons", s.minDragDistanceToCancelButtons);
+        auto& m = d.endMargins;
+        Read(*it, "offsetFromTopPhonePortrait", m.offsetFromTopPhonePortrait);
+        Read(*it, "offsetFromBottomPhonePortrait", m.offsetFromBottomPhonePortrait);
+        Read(*it, "offsetFromTopPhoneLandscape", m.offsetFromTopPhoneLandscape);
+        Read(*it, "offsetFromBottomPhoneLandscape", m.offsetFromBottomPhoneLandscape);
+        Read(*it, "offsetFromTopTabletPortrait", m.offsetFromTopTabletPortrait);
+        Read(*it, "offsetFromBottomTabletPortrait", m.offsetFromBottomTabletPortrait);
+        Read(*it, "offsetFromTopTabletLandscape", m.offsetFromTopTabletLandscape);
+        Read(*it, "offsetFromBottomTabletLandscape", m.offsetFromBottomTabletLandscape);
     }
     if (const auto it = j.find("imageHolderConfiguration"); it != j.end())
         d.imageHolderConfiguration = ReadImageHolderConfiguration(*it);

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "events/sagamap/KVTSagaMapSceneryReader.h"
+#include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "events/sagamap/KVTSplinePath.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -22,6 +24,44 @@ KVTSagaMapProceduralVerticalScroller::KVTSagaMapProceduralVerticalScroller(
     buttonHost_.decorationSpotForLevel = [this](std::int64_t level) {
         return GetDecorationSpotForLevel(level);
     };
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateScrollRectSize(float yMin, float yMax,
+                                                                bool isPortrait,
+                                                                float argOffsetFromTop,
+                                                                float argOffsetFromBottom) {
+    customOffsetFromTop = argOffsetFromTop;
+    customOffsetFromBottom = argOffsetFromBottom;
+    KVTScrollerView view{yMin, yMax, 0.0f, 0.0f, isPortrait};
+    window_.SetView(view);
+    view.offsetFromBottom = GetOffsetFromBottom();
+    view.offsetFromTop = GetOffsetFromTop();
+    window_.SetView(view);
+}
+
+float KVTSagaMapProceduralVerticalScroller::ConvertScreenSpaceDistanceToScrollerSpaceDistance(
+    float distance) const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    if (!camera) return distance * CANVAS_TO_MAP_UNITS;
+    const auto* canvas = Common::KVTIUICanvas::Instance();
+    const float pixelsPerUnit = canvas ? canvas->GetCanvasScaleFactor().y : 1.0f;
+    const auto& view = window_.view();
+    return CanvasDistanceToWorld(*camera, {0.0f, view.yMin, 0.0f, view.yMax - view.yMin},
+                                 pixelsPerUnit, distance);
+}
+
+float KVTSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
+    const bool portrait = window_.view().isPortrait;
+    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(
+               definitions_.endMargins.Top(isTablet, portrait)) +
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromTop);
+}
+
+float KVTSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const {
+    const bool portrait = window_.view().isPortrait;
+    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(
+               definitions_.endMargins.Bottom(isTablet, portrait)) +
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromBottom);
 }
 
 void KVTSagaMapProceduralVerticalScroller::Configure(

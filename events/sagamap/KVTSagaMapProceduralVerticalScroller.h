@@ -54,6 +54,19 @@ public:
     void Configure(std::function<void(std::int32_t)> onNodeClicked);
     void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
     void SetView(const KVTScrollerView& view) { window_.SetView(view); }
+    // The view from yMin to yMax (map units) with the definitions' end
+    // margins for the device and orientation plus the given extra margins
+    // (canvas units), converted at the view's bottom.
+    void UpdateScrollRectSize(float yMin, float yMax, bool isPortrait, float argOffsetFromTop,
+                              float argOffsetFromBottom);
+    // A height in canvas units as map units at the bottom centre of the
+    // view, through the reference camera and the canvas's pixels per unit
+    // (screen pixels without a canvas); CANVAS_TO_MAP_UNITS without a camera.
+    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float distance) const;
+    float GetOffsetFromTop() const;
+    float GetOffsetFromBottom() const;
+    static constexpr float CANVAS_TO_MAP_UNITS = 1.0f / 300.0f;
+    float customOffsetFromTop = 0.0f, customOffsetFromBottom = 0.0f;
     // The area in which the map is visible, in map units (y up), when the
     // scene narrows it; none: all the map camera shows. The scroll view
     // takes the window's view from it.

@@ -234,6 +234,7 @@ void KVTSagaMapWorldSpaceController::ShowSagaMapElements(bool isShown) {
     scrollView_->scroller().window().SetInteractable(isShown);
     if (Engine::Camera* camera = sagaMapCamera_.Get()) camera->GetObject().SetActive(isShown);
     UpdateBackgroundSize();
+    scrollView_->UpdateScrollerSize();
     UpdateBlockedLevel(false);
     RaiseBlockerStateUpdated();
 }

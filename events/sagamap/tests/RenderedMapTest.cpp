@@ -7,6 +7,7 @@
 
 #include "events/sagamap/tests/RenderedMapFixture.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -145,6 +146,39 @@ TEST_F(RenderedMap, TheBackgroundFillsTheScreenInEitherOrientation) {
             EXPECT_NE(shown->ReadPixel(x, screen.height / 2), Engine::Color32(0, 0, 0, 255))
                 << "edge at " << x;
     }
+}
+
+// The scroller keeps free at its ends the margins the definitions give for
+// the device class and orientation plus the screen's extra ones, each
+// turned from canvas units into map units at the bottom of the view.
+TEST_F(RenderedMap, TheScrollerKeepsTheEndMarginsOfItsDeviceAndOrientation) {
+    struct Canvas : Common::KVTIUICanvas {
+        Engine::Vector2 GetCanvasSize() const override { return {2048, 3641}; }
+        Engine::Vector2 GetCanvasScaleFactor() const override { return {0.5f, 0.5f}; }
+    } canvas;
+    Common::KVTIUICanvas::SetInstance(&canvas);
+    Configure(8);
+    scroller().UpdateReferenceCamera(camera);
+    // The camera shows 12 map units over 640 pixels; a canvas unit is half
+    // a pixel.
+    const float mapUnitsPerCanvasUnit = 0.5f / (640.0f / 12.0f);
+    const struct {
+        bool tablet, portrait;
+        float top, bottom;  // the shipped margins, canvas units
+    } cases[] = {{false, true, 300, 300},
+                 {false, false, 170, 170},
+                 {true, true, 230, 230},
+                 {true, false, 170, 170}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tablet " << c.tablet << " portrait " << c.portrait);
+        scroller().isTablet = c.tablet;
+        scroller().UpdateScrollRectSize(-6, 6, c.portrait, 20, 40);
+        const auto& view = scroller().window().view();
+        EXPECT_NEAR(view.offsetFromTop, (c.top + 20) * mapUnitsPerCanvasUnit, 1e-3f);
+        EXPECT_NEAR(view.offsetFromBottom, (c.bottom + 40) * mapUnitsPerCanvasUnit, 1e-3f);
+        EXPECT_EQ(view.isPortrait, c.portrait);
+    }
+    Common::KVTIUICanvas::SetInstance(nullptr);
 }
 
 // Reached badge nodes take the colour of the badge they give; the marker and
