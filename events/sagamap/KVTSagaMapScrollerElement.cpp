@@ -69,7 +69,7 @@ void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bo
     if (scenery) scenery->Randomize(currentIndex());
     if (!scroller_) return;
     const auto& ctx = scroller_->nodeContext();
-    for (std::size_t i = 0; i < levelNodes.size(); ++i) {
+    for (std::size_t i = 0; i < numOfNodesInElement(); ++i) {
         auto& node = levelNodes[i];
         const std::int64_t x = nodeIndex + static_cast<std::int64_t>(i);
         node.active = x >= 0;

@@ -63,6 +63,7 @@ public:
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
 
     bool isInfinite() const { return isInfinite_; }
+    std::size_t numOfNodesInElement() const { return levelNodes.size(); }
 
     bool active = false;
     bool pooled = false;

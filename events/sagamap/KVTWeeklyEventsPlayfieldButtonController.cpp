@@ -68,13 +68,14 @@ bool Elements::MatchesToolbarHeight() const {
 
 void Elements::UpdateLayout(bool toolbarShowing, bool rightHandMode) {
     if (MatchesToolbarHeight())
-        if (auto* group = groupContainer.Get())
+        if (auto* group = GetGroupContainerRectTransform())
             group->SetAnchoredPosition({0, GetTargetHeightWithToolbar(toolbarShowing)});
     const auto* weekly = Weekly();
     const bool left =
         weekly ? weekly->ShouldShowPlayfieldButtonOnRight(IsLandscape(layoutType()), rightHandMode)
                : PlayfieldButtonContainer(rightHandMode) == KVTButtonContainer::Left;
-    currentButtonContainer = left ? leftButtonContainer : rightButtonContainer;
+    currentButtonContainer =
+        left ? GetLeftButtonContainerRectTransform() : GetRightButtonContainerRectTransform();
     auto* root = buttonRoot.Get();
     auto* container = currentButtonContainer.Get();
     if (!root || !container) return;

@@ -40,6 +40,15 @@ public:
     float GetTargetHeightWithToolbar(bool toolbarShowing) const;
     float GetHeightAboveToolbar() const;
     bool MatchesToolbarHeight() const;
+    Engine::UI::RectTransform* GetGroupContainerRectTransform() const {
+        return groupContainer.Get();
+    }
+    Engine::UI::RectTransform* GetLeftButtonContainerRectTransform() const {
+        return leftButtonContainer.Get();
+    }
+    Engine::UI::RectTransform* GetRightButtonContainerRectTransform() const {
+        return rightButtonContainer.Get();
+    }
 
     Engine::Handle<Engine::UI::RectTransform> buttonRoot, groupContainer, heightReference,
         leftButtonContainer, rightButtonContainer, currentButtonContainer;
