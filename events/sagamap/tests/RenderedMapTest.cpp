@@ -287,6 +287,11 @@ TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
     ASSERT_LT(fill, 0.9f);
     Draw("sagamap_path_mid_fill");
     const auto at = [&](float f) { return AlongPath(3, f); };
+    // The marker walks the same curve, as far along it as the fill.
+    const auto* marker = scroller().levelMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->position().x, at(fill).x, 0.05f);
+    EXPECT_NEAR(marker->position().y, at(fill).y, 0.05f);
     // Between the nodes' discs, along the path: filled behind the fill's
     // head, locked ahead.
     EXPECT_TRUE(Near(PixelAt(at(fill - 0.1f)), {250, 199, 51, 255})) << "filled part";
