@@ -244,7 +244,7 @@ def button_layout(p, layout_type, toolbar):
                 "buttonRoot": f"{p}Root", "groupContainer": f"{p}Group",
                 "heightReference": f"{p}Height", "leftButtonContainer": f"{p}Left",
                 "rightButtonContainer": f"{p}Right", "badgeWidget": f"{p}BadgeBadge",
-                "playfieldButton": f"{p}Root", "toolbarHeight": toolbar, "miniBottomBarHeight": 0}
+                "playfieldButton": f"{p}Root"}
     corner = dict(anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0))
     widget = badge_widget(f"{p}Badge", 150)
     return {"objects": [obj(f"KVTWeeklyEventsPlayfieldButton{p}", [fill(), elements], [
