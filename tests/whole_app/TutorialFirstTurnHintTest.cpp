@@ -24,7 +24,7 @@ namespace {
 
 // Window pixels, origin at the bottom left: the how-to-play pages' Next and
 // Close, the toolbar's Hint.
-constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 582;
+constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 501;
 constexpr int kHintX = 896, kHintY = 48;
 
 // The card back's blue, unlike the felt, the white sparkles of the piles and
