@@ -1,7 +1,8 @@
 // The new theme's preview, as a returning player meets it in the winter
 // season ("New Theme!", "Have a Look"), in both orientations: the card back
 // stands on the theme's felt with at most its soft shadow beside it, never
-// a light slab where the shadow's picture should be.
+// a light slab where the shadow's picture should be, and the fan of faces
+// stands whole on the screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,17 +57,20 @@ TEST_P(ThemePreviewLook, TheCardBackHasNoSlabBehindIt) {
     ASSERT_TRUE(shot);
     const Color32 felt = shot->GetPixel(s.feltX, s.feltY);
     ASSERT_GT(felt.r, felt.g + 20) << "not the winter theme's red felt";
-    for (const auto& [x, y] : {std::pair{s.rightX, s.rightY}, std::pair{s.underX, s.underY}}) {
+    // The fan of faces ends inside the screen: felt at its right edge.
+    const std::pair<int, int> screenEdge{s.width - 8, s.feltY};
+    for (const auto& [x, y] :
+         {std::pair{s.rightX, s.rightY}, std::pair{s.underX, s.underY}, screenEdge}) {
         const Color32 c = shot->GetPixel(x, y);
-        EXPECT_LE(Sum(c), Sum(felt) + 20) << "a light slab at " << x << "," << y << ": " << int(c.r)
-                                          << "," << int(c.g) << "," << int(c.b);
+        EXPECT_LE(Sum(c), Sum(felt) + 20) << "light at " << x << "," << y << ": " << int(c.r) << ","
+                                          << int(c.g) << "," << int(c.b);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothOrientations, ThemePreviewLook,
-    ::testing::Values(Screen{"1280x720", 1280, 720, 756, 230, 485, 300, 410, 425, 515, 300},
-                      Screen{"720x1280", 720, 1280, 491, 497, 205, 590, 130, 705, 230, 590}),
+    ::testing::Values(Screen{"1280x720", 1280, 720, 756, 230, 457, 300, 382, 425, 480, 300},
+                      Screen{"720x1280", 720, 1280, 491, 497, 177, 590, 102, 705, 200, 590}),
     [](const auto& info) {
         return std::string(info.param.width > info.param.height ? "Landscape" : "Portrait");
     });
