@@ -189,14 +189,14 @@ TEST_F(SagaMapScreensFixture, TheButtonsWearTheirDrawnIconsInBothOrientations) {
             SCOPED_TRACE(c.icon);
             ASSERT_NE(c.button, nullptr);
             std::vector<Engine::UI::Label*> labels;
-            c.button->GetObject().CollectInChildren(labels);
+            c.button->GetObject().CollectInChildren(labels, true);
             for (const auto* label : labels) EXPECT_EQ(label->GetText(), "");
             const auto* icon = IconOf(*c.button);
             ASSERT_NE(icon, nullptr);
             const auto picture = Engine::Texture::LoadFile(sprites + c.icon);
             ASSERT_NE(picture, nullptr);
             const Engine::Rect at = ScreenRect(*icon, *c.frame);
-            EXPECT_LT(IconMismatch(*c.frame, at, *picture), 0.04f)
+            EXPECT_LT(IconMismatch(*c.frame, at, *picture), 0.02f)
                 << "at " << at.x << "," << at.y << " " << at.width << "x" << at.height;
         }
         Engine::Destroy(book->GetObject());
