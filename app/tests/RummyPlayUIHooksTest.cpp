@@ -236,7 +236,7 @@ TEST_F(UIHooks, TheWorldCupFlagPickerMakesTheSavedFlagThePersonsAvatar) {
                                      assets);
     const auto player = Rummy::App::RummyPlayPlayer::Attach(play.world, play.manager, play.table,
                                                             play.shell, menus, audio, assets);
-    Rummy::App::RummyPlayTutorialViews views(play.table.logic(), ui);
+    Rummy::App::RummyPlayTutorialViews views(play.table.logic(), ui, *player);
     int chosen = 0;
     ASSERT_TRUE(views.ShowWorldCupAvatarPicker([&] { ++chosen; })) << "no flag picker shows";
     Frames(10);

@@ -1,5 +1,5 @@
 // The Rummy results screens, the settings menu, the Rummy prompts, the help
-// views and the world-cup flag picker.
+// views and the world-cup flag picker and its versus and victory views.
 #include <algorithm>
 
 #include "engine/core/Object.h"
@@ -376,6 +376,40 @@ Avatars::RummyWorldCupVictoryView* RummyUIManager::ShowWorldCupVictoryView(
             if (auto* o = object.Get()) world.Destroy(*o);
             if (onCompletion) onCompletion();
         });
+        return view;
+    }
+    return nullptr;
+}
+
+Avatars::RummyWorldCupVSView* RummyUIManager::ShowWorldCupVSView(
+    std::function<std::optional<Avatars::RummyWorldCupVSContent>()> content,
+    std::function<void()> onIdle, std::function<void()> onCompletion) {
+    if (auto* previous = existingWorldCupVSView.Get()) World().DestroyNow(*previous);
+    existingWorldCupVSView = {};
+    const KVT::UI::KVTLayout& layout = currentLayout();
+    Engine::Object* parent = uiRoot ? &uiRoot->GetObject() : nullptr;
+    for (const std::string& path : prefabDefs().ListOptions("worldCupVSViewsByLayoutAssets")) {
+        auto viewTemplate =
+            path.empty() ? nullptr : World().GetResources().Load<Engine::ObjectTemplate>(path);
+        if (!viewTemplate) continue;
+        Engine::Handle<Engine::Object> object = World().Instantiate(*viewTemplate, parent);
+        auto* view = object ? object->Find<Avatars::RummyWorldCupVSView>() : nullptr;
+        if (view == nullptr || !KVT::UI::KVTLayout::IsMatch(&view->layoutType(), &layout)) {
+            if (auto* o = object.Get()) World().DestroyNow(*o);
+            continue;
+        }
+        object->SetActive(true);
+        existingWorldCupVSView = object;
+        view->getContent = std::move(content);
+        view->playSound = [this](std::string_view hook) {
+            if (playAudioHook) playAudioHook(hook);
+        };
+        Engine::World& world = World();
+        view->ShowPlayfieldState(std::move(onIdle),
+                                 [&world, object, onCompletion = std::move(onCompletion)] {
+                                     if (auto* o = object.Get()) world.Destroy(*o);
+                                     if (onCompletion) onCompletion();
+                                 });
         return view;
     }
     return nullptr;
