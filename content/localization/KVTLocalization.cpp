@@ -242,6 +242,9 @@ void KVTLocalization::SetLanguage(std::string_view languageCode, bool save) {
         s.environment.preferences->SetString(LANGUAGE_SAVE_KEY, s.currentLanguageMode);
     }
     s.languageChanged->Trigger();
+    // The old table's texts and fonts are no longer held.
+    if (s.environment.gameRunning && s.environment.releaseUnusedAssets)
+        s.environment.releaseUnusedAssets();
 }
 
 const std::string& KVTLocalization::currentLanguageMode() {

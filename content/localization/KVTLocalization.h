@@ -48,6 +48,9 @@ struct LocalizationEnvironment {
     Engine::Text::FontLibrary* fonts = nullptr;
     // Tables other than English are unloaded on a switch only while the game runs.
     bool gameRunning = true;
+    // Lets go of every asset nothing holds any more, after a switch while the
+    // game runs; none: nothing is released.
+    std::function<void()> releaseUnusedAssets;
 
     // Tables from the build's generated folder and the assets, the device
     // language and country from the process locale, no preference store.

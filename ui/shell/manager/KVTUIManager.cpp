@@ -39,10 +39,14 @@ KVTUIManager::KVTUIManager(Engine::World& world, KVTUIManagerServices services,
     CheckCurrentLayout();
     activeGenieEffectTweeners.reserve(1);
     RegisterLinkHandlers();
+    Common::KVTTMPDynamicSprites::Shared().SetAssetTemplate(&tmpDynamicSpritesAssetTemplate);
 }
 
 KVTUIManager::~KVTUIManager() {
     UnregisterLinkHandlers();
+    auto& sprites = Common::KVTTMPDynamicSprites::Shared();
+    if (sprites.assetTemplate() == &tmpDynamicSpritesAssetTemplate)
+        sprites.SetAssetTemplate(nullptr);
     // Pending timers call back into this manager: drop them without their completions.
     for (auto* t : {&tapToSkipUITimer, &delaytapToSkipStartTimer})
         if (*t) (*t)->Remove(false, false);
