@@ -979,6 +979,9 @@ private:
 
     KVTUIManagerServices services_;
     KVTIShellWidgetFactory* widgetFactory_;
+    // Owns this manager's listeners on other managers' events: they go with it.
+    struct EventsOwner : Common::KVTEventTarget {};
+    EventsOwner goalsEventsOwner_;
     std::set<std::string, std::less<>> loggedUnsetEntries_;
     std::vector<std::shared_ptr<std::function<void(bool)>>> onSettingsBadgeChanged;
     std::vector<std::shared_ptr<std::function<void(bool)>>> onGoalsBadgeChanged;
