@@ -174,6 +174,10 @@ void KVTLocalization::UseEnvironment(LocalizationEnvironment environment) {
     s.environment = std::move(environment);
 }
 
+void KVTLocalization::SetReleaseUnusedAssets(std::function<void()> release) {
+    S().environment.releaseUnusedAssets = std::move(release);
+}
+
 void KVTLocalization::EnsureStarted() {
     State& s = S();
     if (s.started) return;

@@ -84,6 +84,9 @@ public:
 
     // Replaces the environment and forgets all state: the next use starts up again.
     static void UseEnvironment(LocalizationEnvironment environment);
+    // Replaces only the environment's release of unused assets (none: nothing
+    // is released), keeping the language state.
+    static void SetReleaseUnusedAssets(std::function<void()> release);
 
     static const std::string& currentLanguageMode();
     static const std::string& currentLoadedLanguage();

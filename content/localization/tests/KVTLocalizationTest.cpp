@@ -154,6 +154,18 @@ TEST_F(LocalizationTest, OutsideTheRunningGameASwitchReleasesNothing) {
     EXPECT_EQ(releases, 0);
 }
 
+TEST_F(LocalizationTest, TheAppsReleaseOfUnusedAssetsRunsAfterALaterSwitch) {
+    env.tables["DE"] = Table("DE", {{Raw(kJanuary), "Januar"}});
+    env.Install();
+    EXPECT_EQ(KVTLocalization::GetTranslatedValue(kJanuary), "January");
+    int releases = 0;
+    KVTLocalization::SetReleaseUnusedAssets([&] { ++releases; });
+    KVTLocalization::SetLanguage("DE", false);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(KVTLocalization::GetTranslatedValue(kJanuary), "Januar") << "the state stays";
+    KVTLocalization::SetReleaseUnusedAssets(nullptr);
+}
+
 TEST_F(LocalizationTest, LanguageTableAndDeviceConversion) {
     env.Install();
     const auto names = KVTLocalization::GetSupportedLanguageStrings();
