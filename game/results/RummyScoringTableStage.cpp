@@ -11,6 +11,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
+#include "game/table/RummySortPanelController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -202,7 +203,7 @@ void RummyScoringTableStage::HideTable() {
 
 void RummyScoringTableStage::CleanUp(bool cancelled) {
     view_.CleanUp(cancelled);
-    if (hud_) hud_->SetSortAndUndoPanelsVisible(false, false);
+    if (auto* sort = hud_ ? hud_->sortPanel.Get() : nullptr) sort->GetObject().SetActive(false);
     if (Engine::Object* panel = hud_ ? hud_->decksBackground.Get() : nullptr)
         panel->SetActive(false);
     playfield_.CancelAllCardAnimations(false);
