@@ -71,6 +71,7 @@
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
+#include "content/localization/KVTLocalization.h"
 #include "engine/audio/BackgroundOpenedAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -711,6 +712,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // of the resources nothing holds any more.
     manager.SetAction("KVTGameManagerBase.PerformResourcesCleanup",
                       [&world] { world.GetResources().ReleaseUnused(); });
+    // A language switch lets go of them too, while this world lives.
+    KVT::Content::KVTLocalization::SetReleaseUnusedAssets(
+        [&world] { world.GetResources().ReleaseUnused(); });
+    struct ForgetLanguageRelease {
+        ~ForgetLanguageRelease() { KVT::Content::KVTLocalization::SetReleaseUnusedAssets(nullptr); }
+    } forgetLanguageRelease;
     // A desktop window shows no start-up splash and turns only by its shape:
     // the orientation lock is kept for whoever asks, applied from the first frame.
     KVT::Platform::KVTScreenOrientationService orientation;
