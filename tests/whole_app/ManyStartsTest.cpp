@@ -103,8 +103,14 @@ TEST(ManyStarts, EveryStartOnOneFolderShowsItsFirstFrameWhereverTheLastOneWasKil
             case KillAt::InsideASave: {
                 const char* mark =
                     killAt == KillAt::DurableSave ? "rummy: durable" : "rummy: save writing";
+                // A start after the game's end saves nothing more: its play
+                // menu ends the wait.
                 app.ReadUntil(
-                    [&](const std::string& line) { return StartsWith(line, mark) && ++seen >= n; },
+                    [&](const std::string& line) {
+                        return (StartsWith(line, mark) && ++seen >= n) ||
+                               (StartsWith(line, "rummy: play menu: ") &&
+                                line != "rummy: play menu: none");
+                    },
                     std::chrono::seconds(5));
                 break;
             }
