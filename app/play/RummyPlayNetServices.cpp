@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/net/HostReachability.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "platform/config/KVTAppConfiguration.h"
 
@@ -20,21 +21,26 @@ void SetInternetReachable(bool reachable) {
     KVTEngineContext::SetSystemInfo(std::move(info));
 }
 
-// The machine counts as offline while its last transfer could not connect,
-// for at most OFFLINE_SECONDS of real time: then the next flow tries again.
+// What each service's host did lately: one that could not be connected to is
+// unreachable for HostReachability::OFFLINE_SECONDS of the world's time, and
+// the machine counts as offline only while no host answered in that while
+// and one could not be connected to. Then the next flow tries again.
 class ReachabilityWatch : public Engine::Component {
 public:
-    static constexpr double OFFLINE_SECONDS = 30.0;
-    void Offline() { offlineUntil_ = GetWorld().Clock().TimeSinceStart() + OFFLINE_SECONDS; }
-    void Online() { offlineUntil_ = 0.0; }
+    void Record(const std::string& url, bool reachable) {
+        hosts_.Record(url, reachable, Now());
+        Publish();
+    }
+    bool IsHostReachable(std::string_view url) const { return hosts_.IsHostReachable(url, Now()); }
 
 protected:
-    void OnFrame() override {
-        SetInternetReachable(GetWorld().Clock().TimeSinceStart() >= offlineUntil_);
-    }
+    void OnFrame() override { Publish(); }
 
 private:
-    double offlineUntil_ = 0.0;
+    double Now() const { return GetWorld().Clock().TimeSinceStart(); }
+    void Publish() { SetInternetReachable(hosts_.IsMachineReachable(Now())); }
+
+    Engine::Net::HostReachability hosts_;
 };
 
 }  // namespace
@@ -55,17 +61,13 @@ RummyPlayNetServices::RummyPlayNetServices(Engine::Host& host, Engine::World& wo
     // The game manager's own requests (downloaded pictures, the nickname
     // record's server) go through the same client.
     manager.http = &http_;
-    // What the platform would report of the network: offline after a
-    // transfer that could not connect, online again after one that did.
+    // What the platform would report of the network, and of each service's
+    // host, from the transfers' outcomes.
     auto& watch = world.CreateObject("InternetReachability").Add<ReachabilityWatch>();
-    http_.SetReachabilityListener([&watch](bool reachable) {
-        if (reachable) {
-            watch.Online();
-        } else {
-            watch.Offline();
-        }
-        SetInternetReachable(reachable);
-    });
+    http_.SetReachabilityListener(
+        [&watch](const std::string& url, bool reachable) { watch.Record(url, reachable); });
+    KVT::Common::KVTEngineContext::SetHostReachability(
+        [&watch](std::string_view url) { return watch.IsHostReachable(url); });
     serverTime_.realTimeSinceStartup = [&world] { return world.Clock().TimeSinceStart(); };
     manager.managers.Attach("KVTServerTimeManager", serverTime_);
     playerIds_.Configure(KVT::Platform::KVTAppConfiguration::Current());
@@ -74,6 +76,7 @@ RummyPlayNetServices::RummyPlayNetServices(Engine::Host& host, Engine::World& wo
 
 void RummyPlayNetServices::Detach() {
     http_.SetReachabilityListener({});
+    KVT::Common::KVTEngineContext::SetHostReachability({});
     host_.SetHttpClient(nullptr);
     manager_.http = nullptr;
     manager_.managers.Detach("KVTServerTimeManager");

@@ -3,7 +3,9 @@
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/TextByKeyName.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTIUrlOpener.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -87,8 +89,17 @@ void KVTUserDataRightsUIBridge::OpenUrl(const std::string& url) {
     if (auto* opener = Platform::KVTIUrlOpener::Instance()) opener->OpenURL(url);
 }
 
+// The data-rights service is tried unless its own host could not be reached
+// lately: another service that is down says nothing of this one.
 bool KVTUserDataRightsUIBridge::IsInternetReachable() {
-    return KVTEngineContext::SystemInfo().internetReachable;
+    return IsDataRightsServiceReachable();
+}
+
+bool KVTUserDataRightsUIBridge::IsDataRightsServiceReachable() {
+    const auto service = Platform::KVTAppConfiguration::Current().GetString(
+        KVTUserDataRightsManager::BASE_URL_SETTING);
+    return service && !service->empty() ? KVTEngineContext::IsHostReachable(*service)
+                                        : KVTEngineContext::SystemInfo().internetReachable;
 }
 
 }  // namespace KVT::Common

@@ -41,6 +41,10 @@ public:
     // The key's text in the current language (English when asked); the key
     // itself when the table lacks it.
     static std::string Text(const std::string& key, bool english = false);
+    // What IsInternetReachable answers: false only while the configured
+    // data-rights service's own host could not be reached lately (with no
+    // service configured, the machine's reachability).
+    static bool IsDataRightsServiceReachable();
 
 private:
     UI::KVTUIManager& ui_;

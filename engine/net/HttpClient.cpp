@@ -126,8 +126,12 @@ int HttpClient::Update() {
     int ran = 0;
     for (Reply& reply : batch) {
         const HttpResponse& r = reply.response;
-        if (reachabilityListener_ && (r.result == HttpResult::Completed || r.couldNotConnect))
-            reachabilityListener_(r.result == HttpResult::Completed);
+        if (const auto service = services_.find(reply.id);
+            reachabilityListener_ && service != services_.end() &&
+            (r.result == HttpResult::Completed || r.couldNotConnect)) {
+            const std::string url = service->second;
+            reachabilityListener_(url, r.result == HttpResult::Completed);
+        }
         auto it = handlers_.find(reply.id);
         if (it == handlers_.end()) continue;  // cancelled
         WarnFailureOnce(reply.id, r);

@@ -44,11 +44,13 @@ public:
     // Returns how many handlers ran.
     int Update();
 
-    // Whether the last transfer that ended reached a server (a reply came,
-    // whatever its status) or could not connect; told on the main thread,
-    // in Update, before the reply's handler runs. Refused requests and
-    // time-outs tell nothing.
-    void SetReachabilityListener(std::function<void(bool reachable)> listener) {
+    // Whether a transfer that ended reached its server (a reply came,
+    // whatever its status) or could not connect, with the request's address
+    // without its query; told on the main thread, in Update, before the
+    // reply's handler runs. Refused, cancelled and timed-out requests tell
+    // nothing.
+    using ReachabilityListener = std::function<void(const std::string& url, bool reachable)>;
+    void SetReachabilityListener(ReachabilityListener listener) {
         reachabilityListener_ = std::move(listener);
     }
 
@@ -85,7 +87,7 @@ private:
     std::condition_variable repliesArrived_;
 
     std::unique_ptr<HttpWorker> worker_;
-    std::function<void(bool)> reachabilityListener_;
+    ReachabilityListener reachabilityListener_;
 };
 
 }  // namespace Engine::Net

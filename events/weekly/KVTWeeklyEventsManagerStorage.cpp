@@ -8,6 +8,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTStoredDate.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -166,7 +167,8 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     endingSoonPopupHighPriority = r.GetBool("EndingSoonPopupHighPriority", false);
     const DateTime installed =
         services.freshInstallDateTime ? services.freshInstallDateTime() : now;
-    delayedStartDate = r.GetDateTime("DelayStartDateForNewUsers", installed);
+    // A stored 0 or below is no start the app wrote: the delay counts from the install.
+    delayedStartDate = Common::ReadStoredDate(r, "DelayStartDateForNewUsers", installed);
     delayedStartHasPassed = r.GetBool("DelayStartHasPassed", false);
     if (delayedStartHasPassed && services.gameLastRanTime && services.gameLastRanTime() > now)
         delayedStartDate = now;

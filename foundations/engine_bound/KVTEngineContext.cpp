@@ -16,6 +16,7 @@ struct Context {
     std::optional<KVTEngineSystemInfo> systemInfo;
     std::function<void()> quit;
     KVTEngineContext::ScreenCapture capture;
+    KVTEngineContext::HostReachability hostReachability;
 };
 
 Context& Current() {
@@ -63,6 +64,15 @@ const KVTEngineSystemInfo& KVTEngineContext::SystemInfo() {
 
 void KVTEngineContext::SetSystemInfo(KVTEngineSystemInfo info) {
     Current().systemInfo = std::move(info);
+}
+
+void KVTEngineContext::SetHostReachability(HostReachability reachability) {
+    Current().hostReachability = std::move(reachability);
+}
+
+bool KVTEngineContext::IsHostReachable(std::string_view url) {
+    const auto& reachability = Current().hostReachability;
+    return reachability ? reachability(url) : SystemInfo().internetReachable;
 }
 
 void KVTEngineContext::SetScreenCaptureHandler(ScreenCapture capture) {

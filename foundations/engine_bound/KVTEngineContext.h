@@ -6,6 +6,7 @@
 // Main thread only.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class Screen;
@@ -45,6 +46,13 @@ public:
     // FromThisMachine until the host sets its own.
     static const KVTEngineSystemInfo& SystemInfo();
     static void SetSystemInfo(KVTEngineSystemInfo info);
+
+    // Whether the service at a URL may be reached: the host's answer, which
+    // keeps each service's host apart (one that is down says nothing of
+    // another); without one, the machine's reachability.
+    using HostReachability = std::function<bool(std::string_view url)>;
+    static void SetHostReachability(HostReachability reachability);
+    static bool IsHostReachable(std::string_view url);
 
     // Capturing the screen into a file (at a whole multiple of its size) is
     // the host's business: it installs what captures; false when it could not.

@@ -5,7 +5,10 @@
 // ("delete" for DELETE), the consent and the deletion sent with the
 // application token from a device in Germany (its country in each request),
 // the final screen, and the saves gone. The run waits for
-// the service's replies frame by frame, so the clicks meet them.
+// the service's replies frame by frame, so the clicks meet them. The same
+// holds with another service down (the time server's port closed): its
+// failed request at the start makes only its own host unreachable, not the
+// data-rights service.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,7 +66,16 @@ bool Grey(Engine::Color32 c) {
 
 }  // namespace
 
-TEST(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsOnTheFinalScreen) {
+// With the time server down, or with no other service.
+class DataRightsDeletion : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsOnTheFinalScreen) {
+    const bool timeServerDown = GetParam();
+    std::string closedTimeServer;
+    {
+        ScriptedHttpServer gone;
+        closedTimeServer = gone.BaseUrl() + "/time";
+    }
     ScriptedHttpServer server;
     const std::string base = server.BaseUrl();
     server.Reply("/v1/apptoken",
@@ -71,7 +83,7 @@ TEST(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsO
     server.Reply("/rights/version", ScriptedReply{200, "{}"});
     server.Reply("/rights/consent", ScriptedReply{200, "{}"});
     server.Reply("/rights/revoke", ScriptedReply{200, "{}"});
-    ShotFolder shots{"rummy-datarights-"};
+    ShotFolder shots{timeServerDown ? "rummy-datarights-down-" : "rummy-datarights-"};
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);
     std::ofstream(data / "app-configuration.txt")
@@ -83,6 +95,9 @@ TEST(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsO
         << "DataRightsBaseUrl = " << base << "/rights\nDataRightsVersionPath = /version\n"
         << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n"
         << "DesktopDeviceSettingsFile = device.json\n";
+    if (timeServerDown)
+        std::ofstream(data / "app-configuration.txt", std::ios::app)
+            << "ServerTimeUrl = " << closedTimeServer << "\n";
     // A device in Germany: its locale's country goes with every request.
     std::ofstream(data / "device.json") << R"({"countryCode": "DE", "localeCountryCode": "DE"})";
     const fs::path script = shots.path() / "input.txt";
@@ -148,3 +163,6 @@ TEST(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEndsO
     const std::string stored((std::istreambuf_iterator<char>(prefs)), {});
     EXPECT_NE(stored.find("UserDataRightsConsentAccepted\t0"), std::string::npos) << stored;
 }
+
+INSTANTIATE_TEST_SUITE_P(OtherServices, DataRightsDeletion, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TimeServerDown" : "None"; });

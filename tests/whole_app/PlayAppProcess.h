@@ -42,6 +42,8 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     bool ended() const { return pid_ < 0; }
+    // The process's id while it runs (for taking its stacks), else -1.
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/net/HostReachability.h"
 #include "engine/net/HttpUrlPolicy.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "foundations/logging/KVTLogger.h"
@@ -261,23 +262,87 @@ TEST(HttpClient, TransportFailuresAreErrorAndTimeoutReplies) {
 }
 
 // The reachability the client reports: a server's reply (any status) is
-// online, a port nobody listens on offline; a refused address tells nothing.
+// online, a port nobody listens on offline, each with its address; a
+// refused address tells nothing.
 TEST(HttpClient, RepliesAndFailedConnectionsReportTheReachability) {
     LoopbackHttpServer server(Echo);
     HttpClient client;
-    std::vector<bool> told;
-    client.SetReachabilityListener([&](bool reachable) { told.push_back(reachable); });
+    std::vector<std::pair<std::string, bool>> told;
+    client.SetReachabilityListener(
+        [&](const std::string& url, bool reachable) { told.emplace_back(url, reachable); });
     int closedPort;
     {
         LoopbackHttpServer gone(Echo);
         closedPort = gone.Port();
     }
-    const HttpResponse refused =
-        Fetch(client, Get("http://127.0.0.1:" + std::to_string(closedPort) + "/"));
+    const std::string down = "http://127.0.0.1:" + std::to_string(closedPort) + "/";
+    const HttpResponse refused = Fetch(client, Get(down + "?secret=1"));
     EXPECT_TRUE(refused.couldNotConnect);
-    Fetch(client, Get(server.Url("/")));
+    Fetch(client, Get(server.Url("/up")));
     Fetch(client, Get("ftp://127.0.0.1/"));
-    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, bool>>{{down, false},
+                                                               {server.Url("/up"), true}}));
+}
+
+// Two services on loopback, one down and one up: the one that is down is
+// unreachable for a while, the one that answers and any not tried are
+// reachable, and the machine is online. With only the one that is down
+// tried, the machine counts as offline until the while is over, yet a
+// service not tried is still worth its own try.
+TEST(HttpClient, OneServiceThatIsDownLeavesTheOthersReachable) {
+    using Engine::Net::HostReachability;
+    std::optional<LoopbackHttpServer> server(std::in_place, Echo);
+    const std::string upUrl = server->Url("");
+    int closedPort;
+    {
+        LoopbackHttpServer gone(Echo);
+        closedPort = gone.Port();
+    }
+    const std::string down = "http://127.0.0.1:" + std::to_string(closedPort);
+    const std::string untried = "https://rights.example/v1";
+    HttpClient client;
+    HostReachability hosts;
+    double now = 100.0;
+    client.SetReachabilityListener(
+        [&](const std::string& url, bool reachable) { hosts.Record(url, reachable, now); });
+
+    Fetch(client, Get(down + "/ads"));
+    EXPECT_FALSE(hosts.IsHostReachable(down + "/other/path", now));
+    EXPECT_TRUE(hosts.IsHostReachable(untried, now));
+    EXPECT_FALSE(hosts.IsMachineReachable(now));
+
+    now += 1.0;
+    Fetch(client, Get(upUrl + "/time"));
+    struct Case {
+        std::string url;
+        double later;
+        bool reachable;
+    } cases[] = {{down + "/", 0.0, false},
+                 {upUrl + "/rights", 0.0, true},
+                 {untried, 0.0, true},
+                 {down + "/", HostReachability::OFFLINE_SECONDS, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(hosts.IsHostReachable(c.url, now + c.later), c.reachable) << c.url;
+    EXPECT_TRUE(hosts.IsMachineReachable(now));
+
+    // The server that answered goes away too: its own failure counts now.
+    server.reset();
+    now += 1.0;
+    Fetch(client, Get(upUrl + "/time"));
+    EXPECT_FALSE(hosts.IsHostReachable(upUrl + "/", now));
+    EXPECT_FALSE(hosts.IsMachineReachable(now));
+    EXPECT_TRUE(hosts.IsMachineReachable(now + HostReachability::OFFLINE_SECONDS));
+}
+
+TEST(HostReachability, AServiceIsItsSchemeHostAndPort) {
+    using Engine::Net::HostReachability;
+    struct Case {
+        std::string url, host;
+    } cases[] = {{"http://127.0.0.1:8080/a/b?c=d", "http://127.0.0.1:8080"},
+                 {"HTTPS://Rights.Example/v1", "https://rights.example"},
+                 {"https://user:pw@rights.example:443?x#y", "https://rights.example:443"},
+                 {"https://rights.example", "https://rights.example"}};
+    for (const Case& c : cases) EXPECT_EQ(HostReachability::HostOf(c.url), c.host) << c.url;
 }
 
 TEST(HttpClient, ThrowingHandlerIsLoggedAndOtherRepliesStillArrive) {

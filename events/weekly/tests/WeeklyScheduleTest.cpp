@@ -161,5 +161,26 @@ TEST_F(WeeklySchedule, NewPlayerDelayByEitherRule) {
     EXPECT_EQ(other.delayedStartDate, saturday.AddDays(7));
 }
 
+// A stored start date of 0 or below names no moment the app wrote: a fresh
+// install counts its delay from the install date, as without a stored date,
+// and not from the year 1, which would end the delay at once.
+TEST_F(WeeklySchedule, AStoredDelayDateOfZeroOrBelowIsAbsent) {
+    const DateTime saturday(2022, 1, 15, 9, 0, 0);
+    for (std::int64_t stored : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{5}}) {
+        TestWeeklyEventsManager fresh;
+        fresh.weeklyEventsData = data;
+        fresh.services.isFreshInstall = [] { return true; };
+        fresh.services.freshInstallDateTime = [&] { return saturday; };
+        fresh.clock = saturday;
+        Common::KVTDictionaryStorage store;
+        store.SetLong("DelayStartDateForNewUsers", stored);
+        store.SetBool("DelayStartHasPassed", false);
+        fresh.LoadMyData(store);
+        fresh.DoFirstUpdate();
+        EXPECT_EQ(fresh.delayedStartDate, saturday.AddDays(7)) << stored;
+        EXPECT_TRUE(fresh.ShouldWeeklyEventsBeDelayed()) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace KVT::Events::WeeklyTesting
