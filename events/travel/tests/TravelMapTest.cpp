@@ -8,11 +8,15 @@
 // pictures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/ui/Image.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/tests/BlockerBreakClip.h"
+#include "events/travel/KVTTravelEventsAssetsReader.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -157,6 +161,46 @@ TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     EXPECT_TRUE(m.IsEventViewDisplayed());
     ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+}
+
+// The week's scenery as the shipped definitions name it: the reader takes
+// the props resource, the map's configuration its definitions, and the
+// drawn frame shows the palms beside the path; a week without props shows
+// none.
+TEST_F(TravelMapTest, TheMapShowsTheWeeksPropsBesideThePath) {
+    const Engine::Color32 palmTrunk(150, 100, 55, 255);
+    auto& m = PlaceOnMap();
+    for (const bool shipped : {false, true}) {
+        SCOPED_TRACE(shipped);
+        if (shipped) {
+            std::ifstream in(std::string(RUMMY_SOURCE_DIR) +
+                             "/assets/travel/TravelEventDefinitions.json");
+            ASSERT_TRUE(KVTTravelEventsAssetsReader::ReadDefinitions(
+                {std::istreambuf_iterator<char>(in), {}}, m));
+            const auto read = m.eventDefinitionCollection;
+            m.eventDefinitionCollection = definitions;
+            for (int w = 1; w <= 53; ++w)
+                definitions->eventDefinitions[w - 1]->mapTheme.propsResource =
+                    read->eventDefinitions[w - 1]->mapTheme.propsResource;
+            EXPECT_EQ(definitions->eventDefinitions[0]->GetMapTheme().propsResourceDefinition(),
+                      "travel/TravelEventProps");
+            m.sagaMapConfigData.reset();  // made again at the next show
+        }
+        m.ShowSagaMap(false, false);
+        Run(0.5f);
+        ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
+        const auto* config = m.sagaMapWorldSpaceController()->sagaMapConfigData();
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->GetPropsDefinitionsIfAny() != nullptr, shipped);
+        PatternMapFrame frame(world, "TRAVEL_SHOTS",
+                              shipped ? "travel_map_props" : "travel_map_no_props");
+        if (shipped)
+            EXPECT_GT(frame.CountNear(palmTrunk), 200) << "palms beside the path";
+        else
+            EXPECT_LT(frame.CountNear(palmTrunk), 20) << "no palm, a stray pixel at most";
+        m.DismissSagaMap();
+        Run(1.0f);
+    }
 }
 
 // The whole frame as the app draws it: the map's nodes and marker under the
