@@ -314,6 +314,11 @@ bool KVTHolidayEventsManager::IsPlayingChallengeLevel() const {
            IsChallengeLevel(highestUnlockedLevel());
 }
 
+bool KVTHolidayEventsManager::IsHighestUnlockedLevelAChallengeLevel() {
+    auto* holiday = IsFeatureAvailable() ? instance() : nullptr;
+    return holiday && holiday->IsChallengeLevel(holiday->highestUnlockedLevel());
+}
+
 KVTHolidayEventsManager::HeaderType KVTHolidayEventsManager::GetHeaderTypeForCurrentObjective()
     const {
     return currentDealObjective_ && currentDealObjective_->HasInfo(Objective::Challenge)
