@@ -12,6 +12,7 @@
 #include "competition/timedevents/KVTCommunityEventPopups.h"
 #include "competition/timedevents/KVTCommunityEventScreenTable.h"
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
+#include "competition/timedevents/tests/CommunityEventSounds.h"
 #include "engine/core/Object.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -30,6 +31,9 @@ using State = KVTCommunityEventRewardItemView::State;
 
 struct CommunityPopups : ControlsTest::RenderedControlsFixture {
     KVT::Testing::RecordingAudioManager audio;
+    // The event's own sounds, started from the core hooks' community set,
+    // written among the core sounds played.
+    Testing::CommunityEventSounds sounds{audio.played};
     KVTTimedEventLibraryManager library;
     KVTCommunityEventManager* manager = nullptr;
     std::shared_ptr<KVTCommunityEventData> event = std::make_shared<KVTCommunityEventData>();
@@ -42,7 +46,6 @@ struct CommunityPopups : ControlsTest::RenderedControlsFixture {
         library.sceneObject = Engine::Handle<Engine::Object>(&root);
         Common::KVTDictionaryStorage store;
         library.LoadMyData(store);
-        manager->audioHooks = {"on", "off", "confirm", "hub", "end", "customize"};
 
         auto definition = std::make_shared<KVTCommunityEventDefinition>();
         definition->eventId = "community";
@@ -124,7 +127,7 @@ TEST(CommunityEventResultsScreen, APlayableEventPutsItsBlocksOnTheScreenUnlessAP
         bool attaches;
         const char* sound;  // none: no sound
     } cases[] = {
-        {"playable", true, true, false, true, true, "hub"},
+        {"playable", true, true, false, true, true, "hubWindowIn"},
         {"not taking part", true, false, false, true, false, nullptr},
         {"not playable", false, true, false, true, false, nullptr},
         {"a piece was added", true, true, true, true, false, "windowInSound"},
@@ -178,16 +181,16 @@ TEST(CommunityEventPopups, TheChoiceIsDoneOnlyWithAVariantTicked) {
     e.choiceViews[1]->button->onClick.Invoke();
     EXPECT_TRUE(e.choiceViews[1]->IsSelected());
     EXPECT_TRUE(e.buttonDone()->IsInteractable());
-    EXPECT_TRUE(fx.Played("on"));
+    EXPECT_TRUE(fx.Played("pickChoiceCheckboxOn"));
     fx.Render("community_choice");
     e.choiceViews[1]->button->onClick.Invoke();
     EXPECT_FALSE(e.choiceViews[1]->IsSelected());
     EXPECT_FALSE(e.buttonDone()->IsInteractable());
-    EXPECT_TRUE(fx.Played("off"));
+    EXPECT_TRUE(fx.Played("pickChoiceCheckboxOff"));
 
     e.choiceViews[2]->button->onClick.Invoke();
     e.buttonDone()->onClick.Invoke();
-    EXPECT_TRUE(fx.Played("confirm"));
+    EXPECT_TRUE(fx.Played("pickChoiceConfirmation"));
     EXPECT_EQ(fx.event->variantSelected, std::optional<std::string>("blue"));
     fx.Steps(20);
     EXPECT_EQ(fx.world.FindComponent<KVTCommunityEventChoiceController>(true), nullptr);
@@ -202,7 +205,7 @@ TEST(CommunityEventPopups, TheEndPopupTellsTheNewsOnceThenTheAfterwardsTexts) {
         ASSERT_NE(popup, nullptr);
         auto& e = *popup->currentlyDisplayedElement;
         EXPECT_EQ(e.titleText->GetText(), title);
-        EXPECT_TRUE(fx.Played("end"));
+        EXPECT_TRUE(fx.Played("endPopupWindowIn"));
         if (title == titles[0]) fx.Render("community_end");
         e.buttonDone()->onClick.Invoke();
         fx.Steps(20);
