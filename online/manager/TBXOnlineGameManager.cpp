@@ -178,7 +178,7 @@ void TBXOnlineGameManager::LogOnlineEvent(const char* name,
 }
 
 void TBXOnlineGameManager::OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) {
-    if (onlineUpdateAppPromptShowIfNeeded && onlineUpdateAppPromptShowIfNeeded()) return;
+    if (onlineUpdateAppPrompt.ShowIfNeeded()) return;
     const KVT::Platform::AnalyticsParameters parameters{{Keys::PARAM_MP_POPUP_OPTION, location}};
     LogOnlineEvent(Keys::ONLINE_PLAY_BUTTON, &parameters, true);
     const auto carryOn = [this, location](bool shownFirstTime) {
