@@ -712,6 +712,12 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
     pathFill_->End();
     for (; prop < props_.size(); ++prop) props_[prop]->SetActive(false);
 
+    // The pin's point on the marked node's top rim (its button at the
+    // selected size), clear of the node's number.
+    const auto* marked = scroller.GetNodeForLevel(scroller.markedLevel());
+    const auto* markedButton = marked ? marked->activeButton() : nullptr;
+    marker_->standHeight =
+        NODE_SIZE / 2 * (markedButton ? markedButton->selectedNodeScale() : 1.0f);
     marker_->Follow(scroller.levelMarker());
     SyncBlocker(scroller.levelBlocker());
     // The map's clouds, else the last cleared ones while they part.
