@@ -223,7 +223,7 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     {
         PatternMapFrame frame(world, "TRAVEL_SHOTS", "travel_map_frame");
         const auto& mapCamera = drawn.camera();
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 1.0f}), {40, 150, 210, 255}))
             << "the marker's pin on level 4";
         EXPECT_TRUE(
             Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.1f}), Engine::Color32(kLockedNode)))
