@@ -14,6 +14,8 @@
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "competition/timedevents/tests/CommunityEventSounds.h"
 #include "engine/core/Object.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
@@ -239,6 +241,34 @@ TEST(CommunityEventPopups, TheHubTrackCatchesUpTierByTierWithTheirClips) {
     EXPECT_EQ(track.rewardItems[2]->curState, State::InProgress);
     EXPECT_EQ(track.curInProgressView, track.rewardItems[2].Get());
     fx.Render("community_hub");
+    // Each tier is a drawn card, its completed badge a drawn tick: their
+    // corners show what lies behind, unlike a plain square.
+    Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
+    Engine::Texture frame(fx.world.GetScreen().Width(), fx.world.GetScreen().Height());
+    Engine::SoftwareRenderDevice out(frame);
+    fx.renderer.Render(fx.world, out);
+    const auto pixel = [&](Engine::Vector3 w) {
+        const Engine::Vector3 p = fx.camera->WorldToScreenPoint(w);
+        return frame.GetPixel(static_cast<int>(p.x), frame.Height() - 1 - static_cast<int>(p.y));
+    };
+    const auto roundedAndDrawn = [&](const Engine::Object& o, float fx_, float fy) {
+        const auto c = Engine::UI::RectTransform::Of(o)->GetWorldCorners();
+        const Engine::Color32 corner = pixel(c[1] + (c[3] - c[1]) * 0.02f);
+        const Engine::Color32 inside =
+            pixel({c[0].x + (c[2].x - c[0].x) * fx_, c[0].y + (c[1].y - c[0].y) * fy, c[0].z});
+        return std::abs(corner.r - inside.r) + std::abs(corner.g - inside.g) +
+               std::abs(corner.b - inside.b);
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto& item = *track.rewardItems[i];
+        ASSERT_NE(item.scaleContainer.Get(), nullptr);
+        EXPECT_GT(roundedAndDrawn(*item.scaleContainer, 0.5f, 0.03f), 100) << "the card's rim";
+        const Engine::Object* badge = nullptr;
+        for (const Engine::Object& child : item.completedContainer->Children()) badge = &child;
+        ASSERT_NE(badge, nullptr);
+        EXPECT_GT(roundedAndDrawn(*badge, 0.5f, 0.5f), 100) << "the badge's disc";
+    }
 
     // Past the last requirement every tier is completed and none in progress.
     fx.event->serverData.cachedCommunityProgress = 900;
