@@ -190,12 +190,16 @@ void TBXOnlineGameManager::OnPlayerInitiatesOnlineGameThroughUI(const std::strin
             CheckTicketOrAdBeforeStartingOnlineGame(where);
         });
     };
-    if (!showedFTUEPrompt) {
-        showedFTUEPrompt = true;
-        ShowOnlineGameFTUEPopup([carryOn] { carryOn(true); });
+    TryShowFTUEPromptIfNeeded(carryOn);
+}
+
+void TBXOnlineGameManager::TryShowFTUEPromptIfNeeded(const std::function<void(bool)>& onContinue) {
+    if (showedFTUEPrompt) {
+        onContinue(false);
         return;
     }
-    carryOn(false);
+    showedFTUEPrompt = true;
+    ShowOnlineGameFTUEPopup([onContinue] { onContinue(true); });
 }
 
 void TBXOnlineGameManager::CheckTicketOrAdBeforeStartingOnlineGame(const std::string&) {

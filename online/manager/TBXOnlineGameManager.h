@@ -204,6 +204,9 @@ protected:
     // The game logic as the online session drives it; none when the game
     // logic is not online-capable.
     virtual TBXIOnlineGameLogic* GetOnlineGameLogic() const = 0;
+    // The first online start shows the first-time popup and continues once
+    // it is gone (told that it was shown); later starts continue at once.
+    void TryShowFTUEPromptIfNeeded(const std::function<void(bool shown)>& onContinue);
     // Shows the first-time popup; the manager continues when it is gone.
     virtual void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss);
     // The session-ended popup; its new-game button calls the action.
