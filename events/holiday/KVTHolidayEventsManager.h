@@ -53,7 +53,6 @@ class KVTICard;
 }
 
 namespace KVT::Events {
-class KVTEventsHubSagaMapDefinitions;
 class KVTEventsHubSagaMapWorldSpaceController;
 }  // namespace KVT::Events
 namespace KVT::Events::UI {
@@ -246,9 +245,7 @@ public:
     // A level number from 1: false without an active event.
     bool IsChallengeLevel(std::int32_t level) const;
     bool IsPlayingChallengeLevel() const;
-    // The holiday event is available and its highest unlocked level is a
-    // challenge level: the events map then plays its challenge sounds.
-    static bool IsHighestUnlockedLevelAChallengeLevel();
+    bool IsHighestUnlockedLevelAChallengeLevel() const override;
     HeaderType GetHeaderTypeForCurrentObjective() const;
     const std::optional<Objective>& currentDealObjective() const { return currentDealObjective_; }
     void SetCurrentDealObjective(std::optional<Objective> objective) {
@@ -444,10 +441,6 @@ private:
     std::unique_ptr<KVTEventsHubSagaMapBackground> MakeSagaMapBackground() const {
         return std::make_unique<KVTHolidayEventsSagaMapBackground>();
     }
-    // The holiday map with its background, asking the holiday event whether
-    // its highest unlocked level is a challenge.
-    std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> MakeSagaMap(
-        const KVTEventsHubSagaMapDefinitions& definitions, KVTEventsHubSagaMapServices services);
     std::string MapMarkerSprite() const;
     std::optional<Travel::KVTTravelBadgeLook> MapBadgeLook() const;
     Travel::KVTTravelBadgeAnimationTimings MapBadgeTimings() const;

@@ -171,14 +171,6 @@ Travel::KVTTravelPatternMapValues KVTHolidayEventsManager::MapScreenValues() con
     return v;
 }
 
-std::unique_ptr<KVTEventsHubSagaMapWorldSpaceController> KVTHolidayEventsManager::MakeSagaMap(
-    const KVTEventsHubSagaMapDefinitions& definitions, KVTEventsHubSagaMapServices services) {
-    // Asked of the instance each time: the map never reaches a manager gone.
-    services.holidayChallengeLevelReached = &IsHighestUnlockedLevelAChallengeLevel;
-    return KVTEventsHubSagaMapWorldSpaceController::Create(definitions, std::move(services),
-                                                           MakeSagaMapBackground());
-}
-
 std::string KVTHolidayEventsManager::MapMarkerSprite() const {
     auto a = activeEvent();
     return a && a->eventDefinition() ? a->eventDefinition()->holidayEventAssets().markerSprite()

@@ -314,9 +314,8 @@ bool KVTHolidayEventsManager::IsPlayingChallengeLevel() const {
            IsChallengeLevel(highestUnlockedLevel());
 }
 
-bool KVTHolidayEventsManager::IsHighestUnlockedLevelAChallengeLevel() {
-    auto* holiday = IsFeatureAvailable() ? instance() : nullptr;
-    return holiday && holiday->IsChallengeLevel(holiday->highestUnlockedLevel());
+bool KVTHolidayEventsManager::IsHighestUnlockedLevelAChallengeLevel() const {
+    return IsChallengeLevel(highestUnlockedLevel());
 }
 
 KVTHolidayEventsManager::HeaderType KVTHolidayEventsManager::GetHeaderTypeForCurrentObjective()

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/ui/Image.h"
 #include "events/framework/tests/RecordingEventsHub.h"
@@ -19,6 +20,7 @@
 #include "events/travel/KVTTravelEventsAssetsReader.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -403,6 +405,33 @@ TEST_F(TravelMapTest, AMapClosedDuringTheUnblockGivesInputBackAndDealsNothing) {
     EXPECT_FALSE(inputOff);
     EXPECT_EQ(m.inputLock.count(), 0u);
     EXPECT_TRUE(calls.empty());
+}
+
+// While the holiday event is available and its highest unlocked level is a
+// challenge, the travel map's marker walks with the challenge's sound;
+// otherwise with the map's own.
+TEST_F(TravelMapTest, TheWalkPlaysTheChallengeSoundWhileTheHolidayEventIsOnAChallenge) {
+    struct Case {
+        bool holiday, onChallenge;
+        const char* move;
+    };
+    for (const Case& c :
+         {Case{false, false, "sagaMapUnlockMovement"}, Case{true, false, "sagaMapUnlockMovement"},
+          Case{true, true, "challengeLevelUnlockMovement"}}) {
+        SCOPED_TRACE(testing::Message() << c.holiday << c.onChallenge);
+        std::optional<KVT::Testing::RecordingHolidayEventsManager> holiday;
+        if (c.holiday) holiday.emplace().challengeReached = c.onChallenge;
+        auto& m = PlaceOnMap();
+        Win(3);
+        sounds.clear();
+        m.ShowSagaMap(true, false);
+        Run(4.0f);
+        EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+        for (const char* hook : {"challengeLevelUnlockMovement", "sagaMapUnlockMovement"})
+            EXPECT_EQ(Sounded(hook), hook == std::string(c.move)) << hook;
+        m.DismissSagaMap();
+        Run(1.0f);
+    }
 }
 
 TEST_F(TravelMapTest, WinningABadgeLevelPlaysTheBadgeThenWalksToTheNextLevel) {

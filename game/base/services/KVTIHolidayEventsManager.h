@@ -29,6 +29,13 @@ public:
     virtual void DismissSagaMap() = 0;
     // Lays the kind's map screen out for the screen's new size, when it exists.
     virtual void HandleSagaMapScreenSizeChanged() = 0;
+    // An event runs and its highest unlocked level is a challenge level: the
+    // events maps then play the challenge's unlock sounds.
+    virtual bool IsHighestUnlockedLevelAChallengeLevel() const = 0;
+    // The same asked of the kind while it is available; false without it.
+    static bool HighestUnlockedLevelIsAChallengeLevel() {
+        return IsFeatureAvailable() && instance()->IsHighestUnlockedLevelAChallengeLevel();
+    }
 
 protected:
     KVTIHolidayEventsManager() = default;
