@@ -25,16 +25,20 @@ void LogApp(std::string_view name, const std::string& appName) {
 
 void KVTCrossPromoManager::InitializeCpxBurstFromConfig(const CrossPromoJsonConfigObject& config) {
     try {
-        activeGetX_.clear();
-        const KVTCrossPromoBuildContext context = BuildContext(true);
-        for (const auto& entry : config.getx) {
-            if (!entry.present) continue;
-            auto promo = std::make_shared<KVTCrossPromoGetXData>(entry, context);
-            if (promo->isValid()) activeGetX_.push_back(std::move(promo));
-        }
+        ParseActiveGetXFromConfig(config);
         AttemptToRecordConfiguredBurstsForLoadingScreenCPX();
         cpxBurstConfigured = true;
     } catch (const std::exception&) {
+    }
+}
+
+void KVTCrossPromoManager::ParseActiveGetXFromConfig(const CrossPromoJsonConfigObject& config) {
+    activeGetX_.clear();
+    const KVTCrossPromoBuildContext context = BuildContext(true);
+    for (const auto& entry : config.getx) {
+        if (!entry.present) continue;
+        auto promo = std::make_shared<KVTCrossPromoGetXData>(entry, context);
+        if (promo->isValid()) activeGetX_.push_back(std::move(promo));
     }
 }
 
