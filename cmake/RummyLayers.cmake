@@ -68,6 +68,7 @@ rummy_layer(rummy meta_puzzles_screens)
 rummy_layer(rummy services_notifications_rummy services_remoteconfig_rummy services_support_rummy)
 rummy_layer(rummy competition_dynamicevents_tournament online_protocol online_rulesets)
 rummy_layer(rummy competition_dynamicevents_crownrace competition_ghostmatches)
-rummy_layer(card_game competition_timedevents)
-rummy_layer(rummy competition_timedevents_results)
+# The community event plays its sounds from the core audio hooks' community
+# set, which lives with the game's audio.
+rummy_layer(rummy competition_timedevents competition_timedevents_results)
 rummy_layer(app app)

@@ -170,6 +170,9 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
         return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::KVT::PLAY_NOW);
     };
     s.appTitle = [&manager] { return manager.GetAppTitle(); };
+    s.shouldAttemptToShowCPXLoadingViewNextSession = [&manager] {
+        return manager.ShouldAttemptToShowCPXLoadingViewNextSession();
+    };
     s.freshInstallDateTime = [&manager] {
         return std::optional<KVT::System::DateTime>(manager.freshInstallDateTime);
     };

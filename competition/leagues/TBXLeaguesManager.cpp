@@ -34,7 +34,7 @@ void TBXLeaguesManager::Create() {
     pointsAllocationManager = MakePointsAllocation(leaguesConfiguration);
     rematchManager_ = MakeRematch();
     dynamicDifficultyManager = MakeDifficultyManager();
-    rulesetManager_ = MakeRulesetManager();
+    rulesetManager_ = MakeRulesetManager(rulesetConfiguration);
     seasonsManager = MakeSeasons();
     championsManager = MakeChampions(championsBotPointsDistributionConfig);
     specialOpponentManager_ = MakeSpecialOpponentManager();

@@ -56,6 +56,10 @@ namespace KVT::Audio {
 class TBXLeaguesAudioHooks;
 }
 
+namespace TBX::Ruleset {
+class TBXLeaguesRulesetConfiguration;
+}
+
 namespace TBX::Leagues {
 
 class TBXILeaguesSuspendGameLogic;
@@ -549,9 +553,11 @@ public:
     // The champions tiers' manager; none in the base (champions are off).
     virtual std::unique_ptr<TBXLeaguesChampionsManager> MakeChampions(
         const TBXLeaguesChampionsBotPointsDistributionConfig& config);
-    // The leagues rulesets' manager, over the game's own ruleset
-    // configuration; none in the base (rulesets are off).
-    virtual std::unique_ptr<TBXILeaguesRulesetManager> MakeRulesetManager();
+    // The leagues rulesets' manager over the given ruleset configuration
+    // (the manager's `rulesetConfiguration`); none in the base (rulesets are
+    // off).
+    virtual std::unique_ptr<TBXILeaguesRulesetManager> MakeRulesetManager(
+        std::shared_ptr<Ruleset::TBXLeaguesRulesetConfiguration> configuration);
     virtual bool SuppressLeaguesAnimatonsForOpponentsDuringThisInFlow() const { return false; }
     // Remote values (the defaults until the game reads them remotely).
     virtual std::string GetRemoteString(std::string_view /*key*/,
@@ -573,6 +579,9 @@ public:
     std::unique_ptr<TBXLeaguesSeasonsManager> seasonsManager;
     std::unique_ptr<TBXLeaguesChampionsManager> championsManager;
     TBXLeaguesChampionsBotPointsDistributionConfig championsBotPointsDistributionConfig;
+    // The rulesets a game offers, handed to its ruleset manager at creation;
+    // none in this game.
+    std::shared_ptr<Ruleset::TBXLeaguesRulesetConfiguration> rulesetConfiguration;
     TBXLeaguesConfiguration leaguesConfiguration;
     std::vector<std::shared_ptr<const TBXDealScriptableObject>> leaguesStartingDeals;
     std::vector<TBXScriptedDealCollection> alternateLeaguesStartingDealsTracks;

@@ -13,7 +13,8 @@ std::unique_ptr<TBXLeaguesChampionsManager> TBXLeaguesManager::MakeChampions(
     return nullptr;
 }
 
-std::unique_ptr<TBXILeaguesRulesetManager> TBXLeaguesManager::MakeRulesetManager() {
+std::unique_ptr<TBXILeaguesRulesetManager> TBXLeaguesManager::MakeRulesetManager(
+    std::shared_ptr<Ruleset::TBXLeaguesRulesetConfiguration> /*configuration*/) {
     return nullptr;
 }
 

@@ -240,13 +240,18 @@ KVTCommunityEventManager* KVTCommunityEventManager::Current() {
 }
 
 void KVTCommunityEventManager::PlayAudio(KVTCommunityEventAudioType type) const {
-    const auto hook = audioHooks.GetHook(type);
-    if (!hook || hook->empty()) {
+    auto* all = Audio::KVTCoreAudioHooks::instance();
+    auto* hooks = all ? all->GetSubHooks<Audio::KVTCommunityEventAudioHooks>() : nullptr;
+    if (!hooks) {
+        Common::KVTLogger::LogError("Community Event | audio hooks are not defined.");
+        return;
+    }
+    auto* hook = hooks->GetHook(type);
+    if (!hook) {
         Common::KVTLogger::LogError("Community Event | Audio hook undefined.");
         return;
     }
-    if (auto* audio = Common::KVTIAudioManager::instance())
-        audio->PlayCoreSound(*hook, {}, 0.0f, 1.0f);
+    hook->Play();
 }
 
 void KVTCommunityEventManager::UnlockReward(const KVTCommunityEventTierReward& reward) {

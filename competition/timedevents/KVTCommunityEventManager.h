@@ -11,14 +11,16 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "competition/timedevents/KVTCommunityEventAudioHooks.h"
 
 #include "competition/timedevents/KVTCommunityEventData.h"
 #include "competition/timedevents/KVTCommunityEventDefinitionLibrary.h"
 #include "competition/timedevents/KVTCommunityEventServer.h"
 #include "competition/timedevents/KVTTimedEventManagerBase.h"
+#include "content/audio/KVTCommunityEventAudioHooks.h"
 
 namespace KVT::TimedEvents {
+
+using Audio::KVTCommunityEventAudioType;
 
 class KVTCommunityEventLazyLoadingDefinitions;
 
@@ -64,7 +66,6 @@ public:
     // The popups' screens: shows the popup of the type, false when it could
     // not be shown (no screen table). Unset: nothing is shown.
     std::function<bool(KVTCommunityEventPopupType)> showPopup;
-    KVTCommunityEventAudioHooks audioHooks;
     // The event's screen table, the community sub-definition of the game's
     // screen directory; none: the event has no screens of its own.
     const KVTCommunityEventLazyLoadingDefinitions* lazyLoadingDefinitions = nullptr;
@@ -99,8 +100,8 @@ public:
     // The library manager's community-event manager; none without one.
     static KVTCommunityEventManager* Current();
     void ShowHub();
-    // Plays the event's sound of the type through the audio manager; an
-    // empty or missing hook plays nothing.
+    // Plays the event's sound of the type, a hook of the core audio hooks'
+    // community set; without the set or the hook nothing plays (logged).
     void PlayAudio(KVTCommunityEventAudioType type) const;
     void ShowPopup(KVTCommunityEventPopupType type);
     bool AttemptToShowNextPopupInQueue(bool enableUnlockPopup);

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "competition/timedevents/KVTCommunityEventAudioHooks.h"
 #include "competition/timedevents/KVTCommunityEventDefinition.h"
 #include "competition/timedevents/KVTCommunityEventManager.h"
 #include "competition/timedevents/KVTCommunityEventResources.h"

@@ -1,9 +1,11 @@
 #include "content/audio/KVTCoreAudioHooks.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCommunityEventAudioHooks.h"
 #include "content/audio/KVTTravelSouvenirAudioHooks.h"
 #include "platform/prefs/KVTFileIO.h"
 
@@ -40,8 +42,10 @@ KVTCoreAudioHooks::KVTCoreAudioHooks() = default;
 KVTCoreAudioHooks::~KVTCoreAudioHooks() = default;
 
 KVTCoreAudioHooks* KVTCoreAudioHooks::FindSubHooks(bool (*matches)(KVTCoreAudioHooks*)) {
-    KVTCoreAudioHooks* souvenir = travelSouvenirAudioHooks.get();
-    return souvenir != nullptr && matches(souvenir) ? souvenir : nullptr;
+    for (KVTCoreAudioHooks* set : std::initializer_list<KVTCoreAudioHooks*>{
+             travelSouvenirAudioHooks.get(), communityEventAudioHooks.get()})
+        if (set != nullptr && matches(set)) return set;
+    return nullptr;
 }
 
 KVTCoreAudioHooks* KVTCoreAudioHooks::instance() {
@@ -57,12 +61,19 @@ bool KVTCoreAudioHooks::Load(std::string_view json, const std::string& folder, s
         return false;
     }
     if (!LoadParsed(*this, doc, folder, error)) return false;
-    // The souvenir set, from its own layer when the data has one.
+    // The souvenir and community sets, each from its own layer when the data
+    // has one.
     travelSouvenirAudioHooks.reset();
     if (doc.contains(std::string(KVTTravelSouvenirAudioHooks::LAYER))) {
         auto souvenir = std::make_unique<KVTTravelSouvenirAudioHooks>();
         if (!LoadParsed(*souvenir, doc, folder, error)) return false;
         travelSouvenirAudioHooks = std::move(souvenir);
+    }
+    communityEventAudioHooks.reset();
+    if (doc.contains(std::string(KVTCommunityEventAudioHooks::LAYER))) {
+        auto community = std::make_unique<KVTCommunityEventAudioHooks>();
+        if (!LoadParsed(*community, doc, folder, error)) return false;
+        communityEventAudioHooks = std::move(community);
     }
     return LoadSubHooks(doc, folder, error);
 }

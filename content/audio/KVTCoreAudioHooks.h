@@ -5,8 +5,9 @@
 // A hook named with several clips is several hooks (played in a shuffled
 // order by the caller); Hook gives the first. A single reduced clip serves
 // every variant of its hook. Clip paths are relative to the data's folder
-// and may not leave it. The framework set holds one feature sub-set, the
-// souvenir event's (its own layer, when the data has it); the card-game set
+// and may not leave it. The framework set holds two feature sub-sets, the
+// souvenir event's and the community event's (each its own layer, when the
+// data has it); the card-game set
 // (TBXCoreAudioHooks) reads its features' sub-sets from their own layers,
 // and it and the game's set add their layers.
 #include <map>
@@ -22,6 +23,7 @@
 
 namespace KVT::Audio {
 
+class KVTCommunityEventAudioHooks;
 class KVTTravelSouvenirAudioHooks;
 
 class KVTCoreAudioHooks {
@@ -43,6 +45,8 @@ public:
 
     // The souvenir event's set; none where the data has no layer for it.
     std::unique_ptr<KVTTravelSouvenirAudioHooks> travelSouvenirAudioHooks;
+    // The community event's set; none where the data has no layer for it.
+    std::unique_ptr<KVTCommunityEventAudioHooks> communityEventAudioHooks;
     // The souvenir map's airplane transition and its shop's coins.
     KVTAudioHook* travelSouvenirSagamapTransition() const {
         return Hook("travelSouvenirSagamapTransition");
@@ -51,8 +55,8 @@ public:
         return Hook("travelSouvenirSagamapTokens");
     }
 
-    // A feature sub-set of the given type; the framework's is the souvenir
-    // set.
+    // A feature sub-set of the given type; the framework's are the souvenir
+    // and the community sets.
     template <typename T>
     T* GetSubHooks() {
         return dynamic_cast<T*>(
@@ -62,7 +66,7 @@ public:
 protected:
     // The layers this set reads from the data, in order.
     virtual std::vector<std::string_view> Layers() const { return {"framework"}; }
-    // The souvenir set when it matches.
+    // The souvenir or the community set when it matches.
     virtual KVTCoreAudioHooks* FindSubHooks(bool (*matches)(KVTCoreAudioHooks*));
     // Reads further feature sub-sets from the same data; the framework has
     // none beyond the souvenir set, which every set reads.

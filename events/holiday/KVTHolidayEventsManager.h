@@ -54,7 +54,7 @@ class KVTICard;
 
 namespace KVT::Events {
 class KVTEventsHubSagaMapWorldSpaceController;
-}
+}  // namespace KVT::Events
 namespace KVT::Events::UI {
 class KVTHolidayEventsHubSagaMapScreenController;
 class KVTEventHubBadgeWidget;
@@ -245,6 +245,7 @@ public:
     // A level number from 1: false without an active event.
     bool IsChallengeLevel(std::int32_t level) const;
     bool IsPlayingChallengeLevel() const;
+    bool IsHighestUnlockedLevelAChallengeLevel() const override;
     HeaderType GetHeaderTypeForCurrentObjective() const;
     const std::optional<Objective>& currentDealObjective() const { return currentDealObjective_; }
     void SetCurrentDealObjective(std::optional<Objective> objective) {

@@ -314,6 +314,10 @@ bool KVTHolidayEventsManager::IsPlayingChallengeLevel() const {
            IsChallengeLevel(highestUnlockedLevel());
 }
 
+bool KVTHolidayEventsManager::IsHighestUnlockedLevelAChallengeLevel() const {
+    return IsChallengeLevel(highestUnlockedLevel());
+}
+
 KVTHolidayEventsManager::HeaderType KVTHolidayEventsManager::GetHeaderTypeForCurrentObjective()
     const {
     return currentDealObjective_ && currentDealObjective_->HasInfo(Objective::Challenge)

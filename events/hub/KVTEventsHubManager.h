@@ -163,6 +163,9 @@ public:
     virtual UI::KVTEventsRewardCollectionController* CreateEventsRewardCollectionController();
     void DismissEventsRewardCollection();
     void ResetBadgeNewlyEarnedIndicators();
+    // The reward collection's tile template for the rewards; empty without
+    // the collection's templates or a tile for them.
+    std::string GetRewardCollectionPrefabForRewardType(const KVTEventRewards* rewards) const;
     UI::KVTEventsHubController* eventsHubController() const;
     UI::KVTEventsRewardCollectionController* eventsRewardCollectionController() const;
 

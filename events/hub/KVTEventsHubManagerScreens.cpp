@@ -226,6 +226,13 @@ void KVTEventsHubManager::ResetBadgeNewlyEarnedIndicators() {
     UpdateRewardsCollectionIconBadge();
 }
 
+std::string KVTEventsHubManager::GetRewardCollectionPrefabForRewardType(
+    const KVTEventRewards* rewards) const {
+    return eventsRewardCollectionPrefabs
+               ? eventsRewardCollectionPrefabs->GetPrefabForRewardType(rewards)
+               : std::string();
+}
+
 // --- The in-game events button ------------------------------------------------------------
 
 void KVTEventsHubManager::CreateEventsPlayfieldButton() {

@@ -37,8 +37,11 @@ void KVTEventsHubSagaMapLevelMarkerObject::Follow(const KVTEventsHubSagaMapLevel
     auto& transform = object.GetTransform();
     transform.SetLocalPosition({core.position().x, core.position().y, -1});
     transform.SetLocalScale({core.scale(), core.scale(), 1});
-    if (auto* pin = markerSprite.Get())
-        pin->GetObject().GetTransform().SetLocalPosition({0, standHeight, 0});
+    if (auto* pin = markerSprite.Get()) {
+        const float scale = core.scale() > 0.0f ? core.scale() : 1.0f;
+        pin->GetObject().GetTransform().SetLocalPosition(
+            {0, standHeight / scale + pin->Size().y / 2, 0});
+    }
     // The theme's picture, kept while its name stays.
     if (core.sprite() == shownPicture_) return;
     shownPicture_ = core.sprite();

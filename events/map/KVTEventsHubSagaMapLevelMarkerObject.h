@@ -36,8 +36,10 @@ public:
         int sortingOrder, PictureLookup lookup);
 
     Engine::Handle<Engine::SpriteRenderer> markerSprite;
-    // The pin's point stands this far above the node's marker point.
-    float standHeight = 0.6f;
+    // The pin's point (the bottom of its picture) stands this far above the
+    // node's marker point, whatever the marker's scale: it grows and shrinks
+    // from its point.
+    float standHeight = 0.55f;
 
     // Copies the marker's place, scale and picture; hidden without a marker.
     void Follow(const KVTEventsHubSagaMapLevelMarker* marker);

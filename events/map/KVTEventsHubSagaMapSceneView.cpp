@@ -307,6 +307,14 @@ const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::Name
     return nullptr;
 }
 
+const std::shared_ptr<const Engine::Texture>* KVTEventsHubSagaMapSceneView::PropPicture(
+    const std::string& name) {
+    if (const auto* named = Named(sprites_.props, name)) return named;
+    auto picture = Picture({}, name);
+    sprites_.props.emplace_back(name, std::move(picture));
+    return &sprites_.props.back().second;
+}
+
 bool KVTEventsHubSagaMapSceneView::EnsureElement(
     std::size_t slot, const KVTEventsHubSagaMapScrollerElement& element) {
     while (elements_.size() <= slot) elements_.push_back({});
@@ -683,7 +691,7 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
         for (const auto* zone : group.zoneObjects) {
             for (const auto& p : zone->zoneTemplate->props) {
                 if (prop >= props_.size()) break;
-                const auto* texture = Named(sprites_.props, p.sprite);
+                const auto* texture = PropPicture(p.sprite);
                 auto* o = props_[prop];
                 const Engine::Texture* picture = texture ? texture->get() : nullptr;
                 // A prop keeps its sprite until a zone of another picture takes it.
@@ -704,6 +712,12 @@ void KVTEventsHubSagaMapSceneView::Sync(KVTEventsHubSagaMapWorldSpaceController&
     pathFill_->End();
     for (; prop < props_.size(); ++prop) props_[prop]->SetActive(false);
 
+    // The pin's point on the marked node's top rim (its button at the
+    // selected size), clear of the node's number.
+    const auto* marked = scroller.GetNodeForLevel(scroller.markedLevel());
+    const auto* markedButton = marked ? marked->activeButton() : nullptr;
+    marker_->standHeight =
+        NODE_SIZE / 2 * (markedButton ? markedButton->selectedNodeScale() : 1.0f);
     marker_->Follow(scroller.levelMarker());
     SyncBlocker(scroller.levelBlocker());
     // The map's clouds, else the last cleared ones while they part.

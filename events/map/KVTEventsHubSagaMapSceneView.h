@@ -212,6 +212,9 @@ private:
     const std::shared_ptr<const Engine::Texture>* Named(
         const std::vector<std::pair<std::string, std::shared_ptr<const Engine::Texture>>>& list,
         const std::string& name) const;
+    // A prop's picture: one of the folder's, else its resource path loaded
+    // the first time it is named (a missing one is remembered as none).
+    const std::shared_ptr<const Engine::Texture>* PropPicture(const std::string& name);
 
     Engine::World& world_;
     Engine::Object* root_ = nullptr;

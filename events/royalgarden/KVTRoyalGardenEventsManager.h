@@ -208,6 +208,7 @@ public:
     // The UI manager's questions (through its interface).
     bool IsRoyalGardenEventActive() const override;
     bool ShouldShowRoyalGardenOnResultsScreen() const override;
+    void SetResultsAfterGamePromptCheck(bool checked) override;
     void HandleCheckBoxToggled(bool ticked) { HandleEventPromptsCheckBoxToggle(ticked); }
 
     // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "events/framework/KVTEventTexts.h"
 #include "events/hub/KVTEventPlayfieldButtonToastConfig.h"
 #include "events/royalgarden/KVTRoyalGardenEventsManager.h"
+#include "events/royalgarden/KVTRoyalGardenResultsScreenElement.h"
 #include "events/royalgarden/KVTRoyalGardenScreen.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
@@ -178,6 +179,10 @@ bool KVTRoyalGardenEventsManager::IsRoyalGardenEventActive() const {
 
 bool KVTRoyalGardenEventsManager::ShouldShowRoyalGardenOnResultsScreen() const {
     return IsFeatureAvailable() && IsPlayingEventDeal() && !IsEventSuppressed();
+}
+
+void KVTRoyalGardenEventsManager::SetResultsAfterGamePromptCheck(bool checked) {
+    KVTRoyalGardenResultsScreenElement::SetAfterGamePromptCheck(checked);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "events/sagamap/KVTSagaMapLevelNodeButton.h"
 
-#include "events/sagamap/KVTSagaMapHolidayChallenge.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 
 #include "events/sagamap/KVTSagaMapLockObjects.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
@@ -90,7 +90,9 @@ void KVTSagaMapLevelNodeButton::PlayUnlockAnimation(float onCompleteDelay,
     // The padlock stays in sight while it opens.
     ShowPart(lockParent, lockShown, true);
     const auto playing = PlayLockOpening(lockTween, lockAnimation, lockAnimationClip);
-    Play(HolidayChallengeLevelReached() ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
+    Play(Common::KVTIHolidayEventsManager::HighestUnlockedLevelIsAChallengeLevel()
+             ? "challengeLevelUnlockOpen"
+             : "sagaMapUnlockOpen");
     const float length = playing ? playing->Length() : 0.0f;
     AfterDelay(length + onCompleteDelay, std::move(onComplete));
 }

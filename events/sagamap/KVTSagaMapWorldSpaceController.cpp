@@ -6,7 +6,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "events/sagamap/KVTSagaMapBadgeNodeLooks.h"
-#include "events/sagamap/KVTSagaMapHolidayChallenge.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
@@ -16,6 +15,7 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
@@ -480,8 +480,10 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
         return;
     }
     if (services_.playAudioHook)
-        services_.playAudioHook(HolidayChallengeLevelReached() ? "challengeLevelUnlockMovement"
-                                                               : "sagaMapUnlockMovement");
+        services_.playAudioHook(
+            Common::KVTIHolidayEventsManager::HighestUnlockedLevelIsAChallengeLevel()
+                ? "challengeLevelUnlockMovement"
+                : "sagaMapUnlockMovement");
     scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, pathFillTweenCurve, 0.0f,
                                    nullptr);
     const std::int32_t level = currentLevel_;

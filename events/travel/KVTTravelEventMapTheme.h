@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "events/framework/KVTEventHubWidgetThemeDefinition.h"
 #include "events/map/KVTEventsHubSagaMapNodeRecords.h"
+#include "events/map/KVTSagaMapPropsResource.h"
 
 namespace KVT::Events::Travel {
 
@@ -15,8 +16,9 @@ template <typename NodeColours>
 struct KVTTravelPatternMapTheme {
     Engine::Color mapBackgroundBaseColor{1, 1, 1, 1};
     Engine::Color mapBackgroundGradientColor{1, 1, 1, 1};
-    // The props definitions' resource path.
-    std::string propsResourceDefinition;
+    // The scenery beside the path, read from its resource when a map first
+    // asks for it.
+    KVTSagaMapPropsResource propsResource;
     NodeColours nodeConfigThemeData;
     Engine::Color pathSegmentBaseColor{1, 1, 1, 1};
     std::string blockerSpriteResourceDefinition;
@@ -28,7 +30,9 @@ struct KVTTravelPatternMapTheme {
     KVTEventHubWidgetThemeDefinition eventHubWidgetTheme;
     MusicTrack musicTrack;
 
-    const std::string& propsDefinitions() const { return propsResourceDefinition; }
+    const std::string& propsResourceDefinition() const { return propsResource.path(); }
+    // None without a props resource or when it does not read.
+    const KVTSagaMapPropsDefinitions* propsDefinitions() const { return propsResource.Get(); }
     const std::string& blockerSprite() const { return blockerSpriteResourceDefinition; }
     const MusicTrack& GetMapThemeMusic() const { return musicTrack; }
 };

@@ -100,6 +100,7 @@ bool KVTTravelEventsAssetsReader::ReadDefinitions(const std::string& text,
             theme.mapBackgroundGradientColor = HexColour(e, "mapBackgroundGradientColor");
             theme.pathSegmentBaseColor = HexColour(e, "pathSegmentBaseColor");
             theme.blockerSpriteResourceDefinition = Value<std::string>(e, "blockerSprite", "");
+            theme.propsResource = KVTSagaMapPropsResource(Value<std::string>(e, "props", ""));
             d->_travelEventRewards._hasBadgeReward = Value<bool>(e, "hasBadgeReward", false);
             d->_travelEventRewards._travelEventBadgeReward.badgeNodeConfig = [] {
                 auto* manager = KVTTravelEventsManager::instance();

@@ -1,9 +1,10 @@
 #pragma once
 // The map configuration fields every kind of the travel pattern takes from
-// its week's map theme and running event: background colours, the props
-// seed (the definition id, so a week's map always places its props alike),
-// the blocker picture and the node colours; and the badge nodes, one per
-// badge level, from the week's badge pictures and the kind's badge looks.
+// its week's map theme and running event: background colours, the theme's
+// props and their seed (the definition id, so a week's map always places its
+// props alike), the blocker picture and the node colours; and the badge
+// nodes, one per badge level, from the week's badge pictures and the kind's
+// badge looks.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -16,6 +17,7 @@ template <typename Config, typename Theme, typename Instance>
 void FillPatternMapConfig(Config& config, const Theme& theme, const Instance& event) {
     config.backgroundBaseColor = theme.mapBackgroundBaseColor;
     config.backgroundGradientColor = theme.mapBackgroundGradientColor;
+    if (const auto* props = theme.propsDefinitions()) config.propsDefinitions = *props;
     config.propsPlacementSeed = event.eventDefinitionId();
     config.blockerSprite = theme.blockerSprite();
     config.baseNodeConfigData = theme.nodeConfigThemeData;

@@ -65,6 +65,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIEventsHubManager.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -662,6 +663,11 @@ private:
         if (!mapServices.activateRewardedAds)
             mapServices.activateRewardedAds = s.activateRewardedAds;
         if (!mapServices.now) mapServices.now = [] { return Common::KVTDateTime::Now(); };
+        // Every events map plays the challenge sounds while the holiday event
+        // is available and its highest unlocked level is a challenge.
+        if (!mapServices.holidayChallengeLevelReached)
+            mapServices.holidayChallengeLevelReached =
+                &Common::KVTIHolidayEventsManager::HighestUnlockedLevelIsAChallengeLevel;
         if (!mapServices.markerThemeSprite)
             mapServices.markerThemeSprite = alive_.Guard([this] { return k_.MapMarkerSprite(); });
         // A kind with a map of its own makes it (its own type and questions).

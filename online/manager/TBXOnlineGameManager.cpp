@@ -178,7 +178,7 @@ void TBXOnlineGameManager::LogOnlineEvent(const char* name,
 }
 
 void TBXOnlineGameManager::OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) {
-    if (onlineUpdateAppPromptShowIfNeeded && onlineUpdateAppPromptShowIfNeeded()) return;
+    if (onlineUpdateAppPrompt.ShowIfNeeded()) return;
     const KVT::Platform::AnalyticsParameters parameters{{Keys::PARAM_MP_POPUP_OPTION, location}};
     LogOnlineEvent(Keys::ONLINE_PLAY_BUTTON, &parameters, true);
     const auto carryOn = [this, location](bool shownFirstTime) {
@@ -190,12 +190,16 @@ void TBXOnlineGameManager::OnPlayerInitiatesOnlineGameThroughUI(const std::strin
             CheckTicketOrAdBeforeStartingOnlineGame(where);
         });
     };
-    if (!showedFTUEPrompt) {
-        showedFTUEPrompt = true;
-        ShowOnlineGameFTUEPopup([carryOn] { carryOn(true); });
+    TryShowFTUEPromptIfNeeded(carryOn);
+}
+
+void TBXOnlineGameManager::TryShowFTUEPromptIfNeeded(const std::function<void(bool)>& onContinue) {
+    if (showedFTUEPrompt) {
+        onContinue(false);
         return;
     }
-    carryOn(false);
+    showedFTUEPrompt = true;
+    ShowOnlineGameFTUEPopup([onContinue] { onContinue(true); });
 }
 
 void TBXOnlineGameManager::CheckTicketOrAdBeforeStartingOnlineGame(const std::string&) {

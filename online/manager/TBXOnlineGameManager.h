@@ -24,6 +24,7 @@
 #include "online/TBXIOnlineGameManager.h"
 #include "online/manager/TBXOnlineGameServiceDataManager.h"
 #include "online/manager/TBXOnlineGameUIManager.h"
+#include "online/manager/TBXOnlineUpdateAppPrompt.h"
 #include "online/protocol/TBXOnlineNetworkGameRoomTicket.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -156,10 +157,11 @@ public:
 
     // --- Notifications ------------------------------------------------------
     std::vector<KVT::Common::KVTNotification> GetLocalNotificationsToSchedule() override;
-    // Shows the update or unavailable prompt when the app is too old for
-    // online play; true when one was shown (the start stops). Set by the app,
-    // which owns the prompt; none lets every start go on.
-    std::function<bool()> onlineUpdateAppPromptShowIfNeeded;
+    // The update-or-unavailable prompt, asked before every online start.
+    TBXOnlineUpdateAppPrompt onlineUpdateAppPrompt{*this};
+    // Opens the app's page in the store (the game manager's), for the
+    // update prompt.
+    virtual void LaunchAppStorePage() = 0;
 
     // The room ticket's saved JSON form, and back (none when it does not
     // parse, the parse error reported).
@@ -202,6 +204,9 @@ protected:
     // The game logic as the online session drives it; none when the game
     // logic is not online-capable.
     virtual TBXIOnlineGameLogic* GetOnlineGameLogic() const = 0;
+    // The first online start shows the first-time popup and continues once
+    // it is gone (told that it was shown); later starts continue at once.
+    void TryShowFTUEPromptIfNeeded(const std::function<void(bool shown)>& onContinue);
     // Shows the first-time popup; the manager continues when it is gone.
     virtual void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss);
     // The session-ended popup; its new-game button calls the action.

@@ -229,6 +229,12 @@ private:
 
     // get-X
     void InitializeCpxBurstFromConfig(const CrossPromoJsonConfigObject& config);
+    // The active promotions: the valid ones among the configuration's, each
+    // starting to cache its picture.
+    void ParseActiveGetXFromConfig(const CrossPromoJsonConfigObject& config);
+    // Keeps the active promotions for the next start's loading screen, when
+    // the game asks for it; nothing is stored without a promotion.
+    void AttemptToRecordConfiguredBurstsForLoadingScreenCPX();
     void FilterActiveGetXWithNextConfig(const CrossPromoJsonConfigObject& config);
     KVTCrossPromoGetXData* GetValidGetXPromoForDate(System::DateTime date);
     bool ShouldGetXPromoBeDisplayed(const KVTCrossPromoGetXData* promo,

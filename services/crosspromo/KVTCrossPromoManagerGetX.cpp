@@ -2,6 +2,7 @@
 // the due promotion of a moment, its popup, and the seen list.
 #include <algorithm>
 
+#include "content/assets/KVTLoadingCPXDataStoreAccess.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
@@ -24,18 +25,46 @@ void LogApp(std::string_view name, const std::string& appName) {
 
 void KVTCrossPromoManager::InitializeCpxBurstFromConfig(const CrossPromoJsonConfigObject& config) {
     try {
-        activeGetX_.clear();
-        const KVTCrossPromoBuildContext context = BuildContext(true);
-        for (const auto& entry : config.getx) {
-            if (!entry.present) continue;
-            auto promo = std::make_shared<KVTCrossPromoGetXData>(entry, context);
-            if (promo->isValid()) activeGetX_.push_back(std::move(promo));
-        }
-        // The loading screen's bursts are recorded only when the game manager
-        // asks for them, which this game's does not.
+        ParseActiveGetXFromConfig(config);
+        AttemptToRecordConfiguredBurstsForLoadingScreenCPX();
         cpxBurstConfigured = true;
     } catch (const std::exception&) {
     }
+}
+
+void KVTCrossPromoManager::ParseActiveGetXFromConfig(const CrossPromoJsonConfigObject& config) {
+    activeGetX_.clear();
+    const KVTCrossPromoBuildContext context = BuildContext(true);
+    for (const auto& entry : config.getx) {
+        if (!entry.present) continue;
+        auto promo = std::make_shared<KVTCrossPromoGetXData>(entry, context);
+        if (promo->isValid()) activeGetX_.push_back(std::move(promo));
+    }
+}
+
+void KVTCrossPromoManager::AttemptToRecordConfiguredBurstsForLoadingScreenCPX() {
+    // Only when the game manager asks for them, which this game's does not.
+    if (!services_.shouldAttemptToShowCPXLoadingViewNextSession ||
+        !services_.shouldAttemptToShowCPXLoadingViewNextSession())
+        return;
+    using Store = Assets::KVTLoadingCPXDataStoreAccess;
+    Store::BurstContainer container;
+    if (services_.appTitle) container.hostAppTitle = services_.appTitle();
+    const auto installed = services_.freshInstallDateTime ? services_.freshInstallDateTime()
+                                                          : std::optional<System::DateTime>();
+    if (installed) container.rawFreshInstall = Store::ToTickForm(*installed);
+    for (const GetXPtr& promo : activeGetX_) {
+        Store::BurstData burst;
+        burst.burstAppTitle = promo->titleText;
+        burst.rawStart = Store::ToTickForm(promo->dateStart);
+        burst.rawEnd = Store::ToTickForm(promo->dateEnd);
+        burst.iOsAppUrl = promo->iOsAppUrl;
+        burst.androidBundleId = promo->androidBundleId;
+        // Where the picture cache keeps the promotion's picture.
+        burst.iconPath = crossPromoImageCache_->GetFilepathForUrl(promo->imageUrl).string();
+        container.currentBursts.push_back(std::move(burst));
+    }
+    if (!container.currentBursts.empty()) Store::SetCurrentBursts(container);
 }
 
 void KVTCrossPromoManager::FilterActiveGetXWithNextConfig(

@@ -2,7 +2,8 @@
 // What the cross-promotion manager asks of the app around it, as functions
 // the composition fills: the analytics manager's advertising-id callback, the
 // UI manager's picture sizes, message boxes and network message, the app's
-// title, install time and own package. An unset function answers its neutral
+// title, install time, own package and whether the next start's loading
+// screen shows a promotion. An unset function answers its neutral
 // value (no id ever arrives, a zero size, no popup shown).
 #include <functional>
 #include <optional>
@@ -37,6 +38,9 @@ struct KVTCrossPromoManagerServices {
     std::function<std::string()> noThanksText, playNowText;
     std::function<std::string()> appTitle;
     std::function<std::optional<System::DateTime>()> freshInstallDateTime;
+    // Whether the next start tries the loading screen's promotion (the game
+    // manager's answer); unset: no.
+    std::function<bool()> shouldAttemptToShowCPXLoadingViewNextSession;
     // The results tray host's open animation: "Scroll", "Bounce" or "None".
     std::function<std::string()> resultsTrayOpenAnimationType;
     // This app's own package id, never reported as another installed app.

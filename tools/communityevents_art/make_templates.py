@@ -3,20 +3,23 @@
 for each of the six popups its controller (with the dimmer) and its layout
 (the choice of variants with four choice views, starting soon with its
 countdown, time to play, the hub with the reward track and the helper
-ranking, the end and the reward-unlocked popups). Pictures are filled in by
-the popups at run time; the slots start white. Run it after changing the
+ranking, the end and the reward-unlocked popups). Reward pictures are filled
+in by the popups at run time; the slots start white. The reward tiers' card,
+badge, lock and unknown reward are the pictures communityevents-art draws. Run it after changing the
 layout numbers here; the written JSON is what ships."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "template_kit"))
-from template_kit import (ANY, BLUE, DARK, GOLD, GREEN, WHITE, fill, image, label, obj,  # noqa: E402
+from template_kit import (ANY, BLUE, GOLD, GREEN, WHITE, fill, image, label, obj,  # noqa: E402
                           rect, tmp_button, write_templates)
 
 PANEL = [0.12, 0.2, 0.36, 0.97]
 GREY = [0.35, 0.38, 0.5, 1]
 CLEAR = [0, 0, 0, 0]
 SLOT = [0.85, 0.88, 0.95, 1]
+# The reward tiers' pictures that communityevents-art draws.
+TIER = "Images/CommunityEvents/community_tier_"
 
 
 def button(oid, pos, size, color, text):
@@ -79,8 +82,9 @@ def time_to_play():
 
 
 def reward_item():
-    """One tier: its picture (or the unknown reward), the completed badge with
-    its clips, the in-progress percentage and the lock."""
+    """One tier on its drawn card: its picture (or the drawn unknown reward),
+    the drawn completed badge with its clips, the in-progress percentage and
+    the drawn lock."""
     pop = [[0, 1], [0.2, 1.25], [0.5, 1]]
     clips = {"completedCompletionAnimation": {
         "name": "completion", "length": 0.5,
@@ -91,18 +95,17 @@ def reward_item():
                     "curves": [[[0, 1], [0.5, 1.05], [1, 1]], [[0, 1], [0.5, 1.05], [1, 1]],
                                [[0, 1]]]}]}}
     children = [
-        obj("Scale", [rect((0, 0), (150, 150)), image(GREY)],
-            [slot("itemSlot", (0, 0), (130, 130)),
-             obj("Unknown", [rect((0, 0), (100, 100)), image(DARK)],
-                 [label(None, (0, 0), (90, 90), 60, WHITE, "?")], oid="itemUnknown",
-                 active=False)], oid="itemScale"),
+        obj("Scale", [rect((0, 0), (150, 150)), image(WHITE, TIER + "frame")],
+            [slot("itemSlot", (0, 0), (122, 122)),
+             obj("Unknown", [rect((0, 0), (100, 100)), image(WHITE, TIER + "unknown")],
+                 oid="itemUnknown", active=False)], oid="itemScale"),
         obj("Completed", [rect((0, 0), (170, 200)), {"type": "ClipAnimationComponent"}],
-            [obj("Badge", [rect((55, 70), (40, 40)), image(GREEN)])], oid="itemCompleted",
-            active=False),
+            [obj("Badge", [rect((55, 70), (56, 56)), image(WHITE, TIER + "completed")])],
+            oid="itemCompleted", active=False),
         obj("InProgress", [rect((0, -95), (170, 40))],
             [label("itemPercent", (0, 0), (170, 40), 24, GOLD)], oid="itemInProgress",
             active=False),
-        obj("Locked", [rect((0, 0), (60, 60)), image([0, 0, 0, 0.5])], oid="itemLocked",
+        obj("Locked", [rect((0, 0), (64, 64)), image(WHITE, TIER + "locked")], oid="itemLocked",
             active=False),
     ]
     comps = [rect((0, 0), (180, 230)), {"type": "KVTButton"},

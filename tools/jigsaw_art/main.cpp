@@ -1,6 +1,7 @@
 // Draws the jigsaw art into <assets>/Images/Jigsaw (the piece-cut atlas,
 // square pictures Jigsaw_0.png .. Jigsaw_2.png with their thumbnails, the
-// thumbnails' reveal masks, the badge frame, the placed piece's glow) and
+// thumbnails' reveal masks, the badge frame, the placed piece's glow, the
+// screen's play, home and rewards buttons) and
 // writes the cut pool <assets>/jigsaw/JigsawShapes.json: one cut for each
 // side from 3 to 9, its cells chosen by the atlas rule (parity of row +
 // column, row class, column class) so neighbours interlock, and the
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JigsawButtons.h"
 #include "Pictures.h"
 #include "PieceAtlas.h"
 #include "engine/render/Texture.h"
@@ -240,6 +242,9 @@ int main(int argc, char** argv) {
                              ThumbnailMaterialJson()) &&
          ok;
     ok = WriteBytesIfChanged(assets / "jigsaw" / "JigsawShapes.json", ShapesJson()) && ok;
+    ok = WriteIfChanged(images / "JigsawButtonPlay.png", JigsawArt::PlayButton()) && ok;
+    ok = WriteIfChanged(images / "JigsawButtonHome.png", JigsawArt::HomeButton()) && ok;
+    ok = WriteIfChanged(images / "JigsawButtonRewards.png", JigsawArt::RewardsButton()) && ok;
     if (!ok) std::cerr << "jigsaw-art: could not write into " << assets << "\n";
     return ok ? 0 : 1;
 }

@@ -5,10 +5,13 @@
 // fountain and a path stone,
 // a hedge border piece for each of the fourteen corner masks, the
 // watering can, the three tier pots and the two layers of the garden-complete
-// burst (golden rays and a ring of sparkles, 128 x 128). Deterministic.
+// burst (golden rays and a ring of sparkles, 128 x 128), and the header
+// buttons' white icons (close, badge, settings, information; 96 x 96).
+// Deterministic.
 #include <filesystem>
 #include <string>
 
+#include "tools/art_common/ButtonIcons.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
 
@@ -183,6 +186,14 @@ Texture CelebrationSparkles() {
     return t;
 }
 
+// A header button's icon, white on clear.
+Texture HeaderIcon(const Shape& icon) {
+    Texture t(96, 96);
+    t.Fill(Color32(0, 0, 0, 0));
+    Fill(t, icon, {255, 255, 255, 255});
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,6 +225,11 @@ int main(int argc, char** argv) {
     ok = SavePicture(Pot({236, 190, 60, 255}, {200, 150, 30, 255}),
                      folder / "garden_pot_gold.png") &&
          ok;
+    namespace Icons = ButtonIcons;
+    ok = SavePicture(HeaderIcon(Icons::Cross(0, 0, 96)), folder / "header_icon_close.png") && ok;
+    ok = SavePicture(HeaderIcon(Icons::Star(0, 0, 96)), folder / "header_icon_badge.png") && ok;
+    ok = SavePicture(HeaderIcon(Icons::Gear(0, 0, 96)), folder / "header_icon_settings.png") && ok;
+    ok = SavePicture(HeaderIcon(Icons::Info(0, 0, 96)), folder / "header_icon_info.png") && ok;
     for (int mask = 1; mask < 15; ++mask)
         ok = SavePicture(Border(mask),
                          folder / ("garden_border_" + std::to_string(mask) + ".png")) &&

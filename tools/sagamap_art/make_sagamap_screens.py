@@ -196,12 +196,14 @@ def map_screen():
 
 def badge_tile(name, p, border):
     """Top to bottom: the badge, its year under it, the place, the date;
-    each line on a band of its own."""
+    each line on a band of its own. The tile's colour is its rim round a dark
+    face, so the white texts read on every tile."""
     widget = badge_widget(p, 180, at=(0, 78))
     return {"objects": [obj(name, [rect((0, 0), (280, 380)),
                                    {"type": "KVTEventBadgeTile", "badgeWidget": f"{p}Badge",
                                     "eventNameText": f"{p}Name", "dateText": f"{p}Date"}], [
         obj(f"{p}Back", [fill(), image(border)]),
+        obj(f"{p}Face", [rect((0, 0), (256, 356)), image(DARK)]),
         widget,
         label(f"{p}Name", rect((0, -112), (260, 44)), 30),
         label(f"{p}Date", rect((0, -158), (260, 40)), 24),

@@ -5,7 +5,8 @@ bracket of four team nodes, their paths to the champion podium, the podium
 and the tooltip, the VS view shown over the table before a tournament game
 (one per orientation) and the winner or loser banner. Every animator state
 the views play has its clip here; one-shot states move on when their clip
-is over, idles loop. Run it after changing the layout numbers here; the
+is over, idles loop. The avatars and the trophy wear the pictures that
+tournament-art draws. Run it after changing the layout numbers here; the
 written JSON is what ships."""
 import os
 import sys
@@ -22,6 +23,10 @@ FILL = [1, 0.78, 0.2, 1]
 RIVAL = [0.85, 0.35, 0.35, 1]
 PORTRAIT = [-1, 1, -1, -1]
 LANDSCAPE = [-1, 2, -1, -1]
+# The pictures tournament-art draws: the avatar a player without a picture
+# of their own keeps, and the trophy.
+AVATAR = "Images/Tournament/tournament_avatar"
+TROPHY = "Images/Tournament/tournament_trophy"
 
 # The bracket: four first-stage nodes (two qualifier matches of two teams),
 # each path five equal pieces to the podium.
@@ -111,7 +116,7 @@ def node(prefix, pos, size, with_path, k=0, fx=False):
         children.append(obj("IdleFx", [rect((0, 0), (size + 36, size + 36)), image([0.4, 0.85, 1, 0.5])],
                             oid=f"{prefix}Fx", active=False))
     children += [obj("Backing", [rect((0, 0), (size, size)), image(USER)], oid=f"{prefix}Backing"),
-                 obj("Avatar", [rect((0, 0), (size - 26, size - 26)), image([0.9, 0.9, 0.9, 1]),
+                 obj("Avatar", [rect((0, 0), (size - 26, size - 26)), image(WHITE, AVATAR),
                                 {"type": "TBXTimedTourneyAvatarView", "avatarIcon": f"{prefix}Avatar"}],
                      oid=f"{prefix}Avatar")]
     comps = [rect(pos, (size, size)), {"type": "CanvasGroup"},
@@ -216,7 +221,8 @@ def screen_element(landscape):
               anchor=top),
         label("timer", at["timer"], (760 if landscape else 900, 60), 36, [0.8, 0.85, 1, 1],
               anchor=top),
-        obj("Trophy", [rect(at["trophy"], (110, 110), anchor=top), image(GOLD)], oid="trophy"),
+        obj("Trophy", [rect(at["trophy"], (110, 110), anchor=top), image(WHITE, TROPHY)],
+            oid="trophy"),
         bracket(at["bracket"]),
         button("play", at["play"], (560, 130), GREEN, ""),
         button("done", at["play"], (560, 130), BLUE, "Done"),
@@ -275,7 +281,7 @@ def vs_view(landscape):
     """Portrait: the two teams one above the other. Landscape: side by side."""
     def side(t, pos, color):
         return obj(f"Team{t}", [rect(pos, (360, 200)), image(color)],
-                   [obj("Avatar", [rect((0, 0), (160, 160)), image([0.9, 0.9, 0.9, 1]),
+                   [obj("Avatar", [rect((0, 0), (160, 160)), image(WHITE, AVATAR),
                                    {"type": "TBXTimedTourneyAvatarView", "avatarIcon": f"vsAvatar{t}"}],
                         oid=f"vsAvatar{t}")])
     if landscape:

@@ -2,13 +2,13 @@
 // shapes) go under <images>: for each of the 53 weeks a travel badge (a
 // globe with the week's colour and a plane) and its grey form, a souvenir
 // badge (a postcard) and its grey form, the souvenir kind's own pictures
-// (souvenir_art.cpp), the map marker, the hub icons and
-// the blocker picture, the earned badge's ring and rays. Data (JSON) goes
+// (souvenir_art.cpp), the map marker, the hub icons, the blocker picture,
+// the earned badge's ring and rays, and the maps' props. Data (JSON) goes
 // under <data>: the definitions of both kinds for week indexes 1 to 53, the
 // objective sets, the souvenir schedule with its token cards, the
-// configurations with their defaults, both kinds' map definitions and the
-// earned badge widget's template. Deterministic: the same files every
-// run.
+// configurations with their defaults, both kinds' map definitions, their
+// props definitions and the earned badge widget's template. Deterministic:
+// the same files every run.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <vector>
 #include "PatternArt.h"
 #include "PatternTemplates.h"
+#include "TravelPropsArt.h"
 #include "souvenir_art.h"
 #include "souvenir_data.h"
 
@@ -140,7 +141,7 @@ void WriteDefinitions(const fs::path& file, bool souvenir) {
             << "     \"mapBackgroundBaseColor\": \"" << Hex(c)
             << "\", \"mapBackgroundGradientColor\": \"#FFFFFF\", \"pathSegmentBaseColor\": \""
             << Hex(Grey(c)) << "\",\n     \"blockerSprite\": \"Images/Travel/blocker\", "
-            << "\"hasBadgeReward\": true";
+            << "\"props\": \"travel/TravelEventProps\", \"hasBadgeReward\": true";
         if (souvenir)
             out << ",\n     \"sticker\": \"" << SouvenirPicture("sticker", w) << "\", \"stamp\": \""
                 << SouvenirPicture("stamp", w) << "\", \"keychain\": \""
@@ -239,6 +240,8 @@ int main(int argc, char** argv) {
     ok &= SavePicture(Blocker(), images / "blocker.png");
     ok &= SavePicture(BadgeBorder(), images / "badge_border.png");
     ok &= SavePicture(GodRays(), images / "badge_godrays.png");
+    ok &= TravelPropsArt::SaveTravelProps(images);
+    TravelPropsArt::WriteTravelProps(data / "TravelEventProps.json");
     WriteJson(data / "TravelEventBadgeWidget.json", BadgeWidgetTemplate(TravelBadgeWidget()));
     WriteJson(data / "TravelEventSagaMapWorldSpace.json", MapDefinitions(TravelMapKinds()));
     WriteDefinitions(data / "TravelEventDefinitions.json", false);

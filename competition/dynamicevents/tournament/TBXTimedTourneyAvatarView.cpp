@@ -14,7 +14,11 @@ void TBXTimedTourneyAvatarView::Populate(const TBXTourneyPlayer& participant) {
         participant->IsHumanPlayer()
             ? TBX::Leagues::TBXLeaguesUIManager::GetActiveLeaguesPlayerAvatar(0, true)
             : participant->GetAvatarSprite();
-    icon->SetSprite(sprite ? std::optional<Engine::Sprite>(*sprite) : std::nullopt);
+    if (!templateSpriteTaken_) {
+        templateSprite_ = icon->GetSprite();
+        templateSpriteTaken_ = true;
+    }
+    icon->SetSprite(sprite ? std::optional<Engine::Sprite>(*sprite) : templateSprite_);
 }
 
 void PopulateAvatarViews(const std::vector<Engine::Handle<TBXTimedTourneyAvatarView>>& views,

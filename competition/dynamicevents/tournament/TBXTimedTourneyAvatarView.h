@@ -1,10 +1,12 @@
 #pragma once
 // One avatar slot of the tournament's views: the user's active leagues
-// avatar for the human player, else the participant's own picture. A team
-// view fills its slots from a team's participants in order.
+// avatar for the human player, else the participant's own picture; a
+// participant without a picture keeps the slot's own (the template's drawn
+// avatar). A team view fills its slots from a team's participants in order.
 //
 // Data fields: "avatarIcon" (Image id); the team view's "players" (avatar
 // view ids).
+#include <optional>
 #include <vector>
 
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBracket.h"
@@ -20,10 +22,14 @@ public:
     static void DescribeFields(Engine::FieldTable<TBXTimedTourneyAvatarView>& t) {
         t.Field("avatarIcon", &TBXTimedTourneyAvatarView::avatarIcon);
     }
-    // A picture that cannot be found leaves the slot empty.
     void Populate(const TBXTourneyPlayer& participant);
 
     Engine::Handle<Engine::UI::Image> avatarIcon;
+
+private:
+    // The slot's own picture, taken at the first fill.
+    std::optional<Engine::Sprite> templateSprite_;
+    bool templateSpriteTaken_ = false;
 };
 
 // Avatar view i shows participant i, for i below both counts; the other

@@ -3,11 +3,16 @@
 // table look, the templates of its screens, popups and banners, its sounds,
 // and the bracket's shape (supplied by a game's subclass).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "competition/dynamicevents/TBXDynamicEventDefinitionBase.h"
 #include "ui/layout/KVTLayout.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace TBX::DynamicEvent::TimedTourney {
 
@@ -80,6 +85,10 @@ public:
     TBXTimedTourneyAudioHooks tourneyAudioHooks;
 
     std::int32_t tournamentCustomizationId() const { return _tournamentCustomizationId; }
+    // The decals' pictures, loaded from the built-in resources; none
+    // (logged) when the asset is unset or does not load.
+    std::shared_ptr<Engine::Texture> qualifierDecal() const;
+    std::shared_ptr<Engine::Texture> finalDecal() const;
 
     // The qualifier and the final.
     std::int32_t GetTotalNumberOfStages() const { return 2; }

@@ -12,7 +12,10 @@
 #include "competition/timedevents/KVTCommunityEventPopups.h"
 #include "competition/timedevents/KVTCommunityEventScreenTable.h"
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
+#include "competition/timedevents/tests/CommunityEventSounds.h"
 #include "engine/core/Object.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/ui/RectTransform.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
@@ -30,6 +33,9 @@ using State = KVTCommunityEventRewardItemView::State;
 
 struct CommunityPopups : ControlsTest::RenderedControlsFixture {
     KVT::Testing::RecordingAudioManager audio;
+    // The event's own sounds, started from the core hooks' community set,
+    // written among the core sounds played.
+    Testing::CommunityEventSounds sounds{audio.played};
     KVTTimedEventLibraryManager library;
     KVTCommunityEventManager* manager = nullptr;
     std::shared_ptr<KVTCommunityEventData> event = std::make_shared<KVTCommunityEventData>();
@@ -42,7 +48,6 @@ struct CommunityPopups : ControlsTest::RenderedControlsFixture {
         library.sceneObject = Engine::Handle<Engine::Object>(&root);
         Common::KVTDictionaryStorage store;
         library.LoadMyData(store);
-        manager->audioHooks = {"on", "off", "confirm", "hub", "end", "customize"};
 
         auto definition = std::make_shared<KVTCommunityEventDefinition>();
         definition->eventId = "community";
@@ -124,7 +129,7 @@ TEST(CommunityEventResultsScreen, APlayableEventPutsItsBlocksOnTheScreenUnlessAP
         bool attaches;
         const char* sound;  // none: no sound
     } cases[] = {
-        {"playable", true, true, false, true, true, "hub"},
+        {"playable", true, true, false, true, true, "hubWindowIn"},
         {"not taking part", true, false, false, true, false, nullptr},
         {"not playable", false, true, false, true, false, nullptr},
         {"a piece was added", true, true, true, true, false, "windowInSound"},
@@ -178,16 +183,16 @@ TEST(CommunityEventPopups, TheChoiceIsDoneOnlyWithAVariantTicked) {
     e.choiceViews[1]->button->onClick.Invoke();
     EXPECT_TRUE(e.choiceViews[1]->IsSelected());
     EXPECT_TRUE(e.buttonDone()->IsInteractable());
-    EXPECT_TRUE(fx.Played("on"));
+    EXPECT_TRUE(fx.Played("pickChoiceCheckboxOn"));
     fx.Render("community_choice");
     e.choiceViews[1]->button->onClick.Invoke();
     EXPECT_FALSE(e.choiceViews[1]->IsSelected());
     EXPECT_FALSE(e.buttonDone()->IsInteractable());
-    EXPECT_TRUE(fx.Played("off"));
+    EXPECT_TRUE(fx.Played("pickChoiceCheckboxOff"));
 
     e.choiceViews[2]->button->onClick.Invoke();
     e.buttonDone()->onClick.Invoke();
-    EXPECT_TRUE(fx.Played("confirm"));
+    EXPECT_TRUE(fx.Played("pickChoiceConfirmation"));
     EXPECT_EQ(fx.event->variantSelected, std::optional<std::string>("blue"));
     fx.Steps(20);
     EXPECT_EQ(fx.world.FindComponent<KVTCommunityEventChoiceController>(true), nullptr);
@@ -202,7 +207,7 @@ TEST(CommunityEventPopups, TheEndPopupTellsTheNewsOnceThenTheAfterwardsTexts) {
         ASSERT_NE(popup, nullptr);
         auto& e = *popup->currentlyDisplayedElement;
         EXPECT_EQ(e.titleText->GetText(), title);
-        EXPECT_TRUE(fx.Played("end"));
+        EXPECT_TRUE(fx.Played("endPopupWindowIn"));
         if (title == titles[0]) fx.Render("community_end");
         e.buttonDone()->onClick.Invoke();
         fx.Steps(20);
@@ -236,6 +241,34 @@ TEST(CommunityEventPopups, TheHubTrackCatchesUpTierByTierWithTheirClips) {
     EXPECT_EQ(track.rewardItems[2]->curState, State::InProgress);
     EXPECT_EQ(track.curInProgressView, track.rewardItems[2].Get());
     fx.Render("community_hub");
+    // Each tier is a drawn card, its completed badge a drawn tick: their
+    // corners show what lies behind, unlike a plain square.
+    Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
+    Engine::Texture frame(fx.world.GetScreen().Width(), fx.world.GetScreen().Height());
+    Engine::SoftwareRenderDevice out(frame);
+    fx.renderer.Render(fx.world, out);
+    const auto pixel = [&](Engine::Vector3 w) {
+        const Engine::Vector3 p = fx.camera->WorldToScreenPoint(w);
+        return frame.GetPixel(static_cast<int>(p.x), frame.Height() - 1 - static_cast<int>(p.y));
+    };
+    const auto roundedAndDrawn = [&](const Engine::Object& o, float fx_, float fy) {
+        const auto c = Engine::UI::RectTransform::Of(o)->GetWorldCorners();
+        const Engine::Color32 corner = pixel(c[1] + (c[3] - c[1]) * 0.02f);
+        const Engine::Color32 inside =
+            pixel({c[0].x + (c[2].x - c[0].x) * fx_, c[0].y + (c[1].y - c[0].y) * fy, c[0].z});
+        return std::abs(corner.r - inside.r) + std::abs(corner.g - inside.g) +
+               std::abs(corner.b - inside.b);
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto& item = *track.rewardItems[i];
+        ASSERT_NE(item.scaleContainer.Get(), nullptr);
+        EXPECT_GT(roundedAndDrawn(*item.scaleContainer, 0.5f, 0.03f), 100) << "the card's rim";
+        const Engine::Object* badge = nullptr;
+        for (const Engine::Object& child : item.completedContainer->Children()) badge = &child;
+        ASSERT_NE(badge, nullptr);
+        EXPECT_GT(roundedAndDrawn(*badge, 0.5f, 0.5f), 100) << "the badge's disc";
+    }
 
     // Past the last requirement every tier is completed and none in progress.
     fx.event->serverData.cachedCommunityProgress = 900;

@@ -13,6 +13,7 @@
 #include "competition/timedevents/KVTCommunityEventPreview.h"
 #include "competition/timedevents/KVTCommunityEventResources.h"
 #include "competition/timedevents/KVTTimedEventCountdownTimer.h"
+#include "competition/timedevents/tests/CommunityEventSounds.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiTypes.h"
@@ -26,30 +27,39 @@ namespace {
 using Type = KVTCommunityEventAudioType;
 using Reward = KVTVisualCustomizationRewardType;
 
-TEST(CommunityEventScreenParts, EachSoundTypePlaysItsHookAndNoneOrUnknownPlayNothing) {
+// The sounds come from the core audio hooks' community set: each type plays
+// its hook, None or an unknown type nothing (logged), and without the set
+// nothing plays and the missing set is logged.
+TEST(CommunityEventScreenParts, EachSoundTypePlaysItsHookOfTheCoreHooksCommunitySet) {
     KVTCommunityEventManager manager;
-    auto& h = manager.audioHooks;
-    h = {"on", "off", "confirm", "hub", "end", "customize"};
     const std::pair<Type, const char*> cases[] = {
-        {Type::PickChoiceCheckboxOn, "on"},        {Type::PickChoiceCheckboxOff, "off"},
-        {Type::PickChoiceConfirmation, "confirm"}, {Type::HubPopupWindowIn, "hub"},
-        {Type::EndPopupWindowIn, "end"},           {Type::EndPopupCustomize, "customize"}};
-    KVT::Testing::RecordingAudioManager audio;
-    for (const auto& [type, hook] : cases) {
-        audio.played.clear();
-        manager.PlayAudio(type);
-        EXPECT_EQ(audio.played, std::vector<std::string>{hook});
+        {Type::PickChoiceCheckboxOn, "pickChoiceCheckboxOn"},
+        {Type::PickChoiceCheckboxOff, "pickChoiceCheckboxOff"},
+        {Type::PickChoiceConfirmation, "pickChoiceConfirmation"},
+        {Type::HubPopupWindowIn, "hubWindowIn"},
+        {Type::EndPopupWindowIn, "endPopupWindowIn"},
+        {Type::EndPopupCustomize, "endPopupCustomize"}};
+    std::vector<std::string> played;
+    {
+        Testing::CommunityEventSounds audio(played);
+        for (const auto& [type, hook] : cases) {
+            played.clear();
+            manager.PlayAudio(type);
+            EXPECT_EQ(played, std::vector<std::string>{hook});
+        }
+        played.clear();
+        KVT::Testing::LogCapture log;
+        manager.PlayAudio(Type::None);
+        manager.PlayAudio(static_cast<Type>(7));
+        EXPECT_TRUE(played.empty());
+        EXPECT_EQ(log.errors.size(), 2u);
+        EXPECT_TRUE(log.Contains("Community Event | Audio hook undefined."));
     }
-    audio.played.clear();
+    Testing::CommunityEventSounds noSet(played, false);
     KVT::Testing::LogCapture log;
-    manager.PlayAudio(Type::None);
-    manager.PlayAudio(static_cast<Type>(7));
-    h.hubWindowIn.clear();
     manager.PlayAudio(Type::HubPopupWindowIn);
-    EXPECT_TRUE(audio.played.empty());
-    EXPECT_EQ(log.errors.size(), 3u);
-    EXPECT_TRUE(log.Contains("Community Event | Audio hook undefined."));
-    EXPECT_FALSE(h.GetHook(static_cast<Type>(-1)).has_value());
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(log.Contains("Community Event | audio hooks are not defined."));
 }
 
 TEST(CommunityEventScreenParts, TheCountdownShowsHoursUpToADayThenDaysRoundedUp) {

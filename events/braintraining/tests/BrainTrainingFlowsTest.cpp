@@ -1,10 +1,11 @@
 // The player-facing flows: the event page opened once with its pending
 // badge and invalid points handed over, its controls, the first-time
 // overlay, the prompts, the toast spacing, the reminder, the page music,
-// the restore link and the player data.
+// the restore link, the player data and the support data.
 #include <gtest/gtest.h>
 
 #include "events/braintraining/KVTBrainTrainingEventsMusicProviderSO.h"
+#include "events/braintraining/KVTBrainTrainingSupportSource.h"
 #include "events/braintraining/tests/BrainTrainingFixture.h"
 
 namespace KVT::Events::BrainTraining::Testing {
@@ -328,6 +329,32 @@ TEST_F(BrainTrainingFlows, PlayerDataOfTheActiveEvent) {
     miniGame.isActive = true;
     m.PopulatePlayerData(none);
     EXPECT_TRUE(none.contains("parameter_current_event"));
+}
+
+// The support data reads the kind through its source: "Off" without the
+// manager; with it, the active event's tier and points against the tier's
+// requirements.
+TEST_F(BrainTrainingFlows, TheSupportDataShowsTheTierAndItsPoints) {
+    const auto entries = [] {
+        Common::KVTServiceDataCenter::Sources sources;
+        sources.eventsHubAvailable = [] { return true; };
+        sources.brainTraining = BrainTrainingSupportSource();
+        return Common::KVTServiceDataCenter(std::move(sources)).RetrieveHelpshiftData();
+    };
+    EXPECT_EQ(entries().at("Brain Training Events Enabled"), "Off");
+    EXPECT_FALSE(entries().contains("Brain Training Event Progress"));
+    EXPECT_EQ(SupportDetailedProgress(nullptr), std::nullopt);
+
+    auto& m = Running();
+    auto& a = *m.activeEvent();
+    a.SetBrainTrainingTiers(
+        {{Tier::First, 10, 2}, {Tier::Second, 20, 4}, {Tier::Third, 30, 6}, {Tier::Fourth, 40, 8}});
+    a.currentTier = Tier::Second;
+    a.cardGamePoints = 7;
+    a.miniGamePoints = 3;
+    auto shown = entries();
+    EXPECT_EQ(shown.at("Brain Training Events Enabled"), "On");
+    EXPECT_EQ(shown.at("Brain Training Event Progress"), "Tier: Second, Card: 7/20, MiniGame: 3/4");
 }
 
 }  // namespace

@@ -342,6 +342,36 @@ TEST_F(HolidayMapTest, AChallengeLevelsPlayButtonWearsItsBorderOnEveryPath) {
     EXPECT_TRUE(PlayBorder()) << "shown on the level";
 }
 
+// The walk onto a challenge level plays the challenge's sounds (the marker's
+// move and the node's unlock); onto a plain level the map's own.
+TEST_F(HolidayMapTest, TheWalkOntoAChallengeLevelPlaysTheChallengeSounds) {
+    struct Case {
+        std::vector<std::int32_t> challenges;
+        const char *move, *open;
+    };
+    for (const Case& c : {Case{{4}, "challengeLevelUnlockMovement", "challengeLevelUnlockOpen"},
+                          Case{{}, "sagaMapUnlockMovement", "sagaMapUnlockOpen"}}) {
+        SCOPED_TRACE(c.move);
+        remote.bools[KVTHolidayEventsManager::ENABLE_CHALLENGE_LEVELS_KEY] = true;
+        auto& m = PlaceOnMap(false);
+        m.challengeLevelIndexes = c.challenges;
+        m.DoFirstUpdate();
+        Win(2);
+        m.activeEvent()->MarkEventAttempted();
+        sounds.clear();
+        WinFromMap();  // level 3 won: the badge, then the walk to level 4
+        Run(6.0f);
+        EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+        EXPECT_EQ(m.IsChallengeLevel(4), !c.challenges.empty());
+        for (const char* hook : {"challengeLevelUnlockMovement", "challengeLevelUnlockOpen",
+                                 "sagaMapUnlockMovement", "sagaMapUnlockOpen"})
+            EXPECT_EQ(Sounded(hook), hook == std::string(c.move) || hook == std::string(c.open))
+                << hook;
+        m.DismissSagaMap();
+        Run(0.5f);
+    }
+}
+
 TEST_F(HolidayMapTest, TheLastLevelWonClosesTheMapIntoTheHubsRewards) {
     auto& m = PlaceOnMap();
     m.activeEvent()->SetEventProgress(49);

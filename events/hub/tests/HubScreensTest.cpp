@@ -466,6 +466,20 @@ TEST_F(HubScreensTest, TheRewardCollectionHoldsTheFrameRateOnlyWhileShown) {
     EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(screen));
 }
 
+// The hub answers the collection's tile for a reward through its templates,
+// and none without them.
+TEST_F(HubScreensTest, TheHubGivesTheRewardCollectionTileOfAReward) {
+    struct BadgeOnly : KVTEventRewards {
+        bool hasBadgeReward() const override { return true; }
+    } badge;
+    EXPECT_EQ(hub.GetRewardCollectionPrefabForRewardType(&badge), "");
+    auto prefabs = std::make_shared<UI::KVTEventsRewardCollectionPrefabsSO>();
+    prefabs->badgeRewardPrefab = "events/badge_tile";
+    hub.eventsRewardCollectionPrefabs = prefabs;
+    EXPECT_EQ(hub.GetRewardCollectionPrefabForRewardType(&badge), "events/badge_tile");
+    EXPECT_EQ(hub.GetRewardCollectionPrefabForRewardType(nullptr), "");
+}
+
 // Which tile template each kind's rewards get: the first match wins.
 TEST(RewardCollectionPrefabs, EachRewardKindGetsItsTileFirstMatchWinning) {
     using Kind = UI::KVTIRewardCollectionTileKind::Kind;

@@ -299,6 +299,67 @@ TEST_F(JigsawScreen, TheAuthoredBoardDrawsItsThumbnailsRevealedByTheirMasks) {
     EXPECT_GT(all, half * 1.15);
 }
 
+// The board's play, home and rewards buttons wear their drawn pictures: a
+// rounded face (its corner shows what lies behind) and, on home and
+// rewards, a white icon over a good part of it.
+TEST_F(JigsawScreen, TheBoardsButtonsWearTheirDrawnPictures) {
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    ASSERT_NE(board, nullptr) << log.All();
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ViewWillBeShown();
+    board->ShowImmediately();
+    if (screen) screen->GetObject().SetActive(false);
+    auto* shown = board->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    ui.Step();
+    Engine::UI::Canvas::ForceUpdateCanvases(ui.world);
+    Engine::Texture frame(1080, 1920);
+    Engine::SoftwareRenderDevice out(frame);
+    Engine::SceneRenderer().Render(ui.world, out);
+    if (const char* dir = std::getenv("JIGSAW_SHOTS"))
+        frame.SavePng(std::filesystem::path(dir) / "jigsaw_board_buttons.png");
+    const auto pixel = [&](Engine::Vector3 world) {
+        const Engine::Vector3 s = ui.camera->WorldToScreenPoint(world);
+        return frame.GetPixel(static_cast<int>(s.x), frame.Height() - 1 - static_cast<int>(s.y));
+    };
+    const struct {
+        const char* name;
+        Engine::Component* button;
+        bool icon;
+    } buttons[] = {{"play", shown->buttonPlay.Get(), false},
+                   {"home", shown->buttonHome.Get(), true},
+                   {"rewards", shown->badgeButton.Get(), true}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        ASSERT_NE(b.button, nullptr);
+        const auto* image = b.button->GetObject().Find<Engine::UI::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->GetSprite().has_value());
+        const auto corners =
+            Engine::UI::RectTransform::Of(b.button->GetObject())->GetWorldCorners();
+        const Engine::Vector3 mid = (corners[0] + corners[2]) * 0.5f;
+        const Engine::Vector3 inset = corners[1] + (mid - corners[1]) * 0.04f;
+        const Engine::Color32 corner = pixel(inset),
+                              face = pixel({mid.x, mid.y + (corners[1].y - mid.y) * 0.5f, mid.z});
+        EXPECT_GT(
+            std::abs(corner.r - face.r) + std::abs(corner.g - face.g) + std::abs(corner.b - face.b),
+            60)
+            << "the rounded corner";
+        if (!b.icon) continue;
+        const Engine::Vector3 lo = ui.camera->WorldToScreenPoint(corners[0]);
+        const Engine::Vector3 hi = ui.camera->WorldToScreenPoint(corners[2]);
+        int white = 0, all = 0;
+        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x, ++all) {
+                const Engine::Color32 p = frame.GetPixel(x, frame.Height() - 1 - y);
+                white += p.r > 230 && p.g > 230 && p.b > 230;
+            }
+        EXPECT_GT(white * 10, all) << "the white icon: " << white << " of " << all;
+    }
+}
+
 TEST_F(JigsawScreen, AFinishedPuzzlesPercentageFadesAsTheCaptionSpringsIn) {
     ASSERT_NE(screen, nullptr);
     auto* shown = screen->currentlyDisplayedElement;

@@ -158,10 +158,12 @@ TEST_F(RenderedEventsMap, TheMapShowsItsPathNodesMarkerBlockerAndScenery) {
     Start(8);
     Frames(30);
     Draw("eventsmap_level8");
-    // The marker's blue pin stands above level 8's node, its tip on it.
+    // The marker's blue pin stands above level 8's node, its point on the
+    // node's rim, clear of the number in the node's middle.
     const auto* node8 = Node(8);
     ASSERT_NE(node8, nullptr);
-    EXPECT_TRUE(Near(PixelAt({node8->position.x, node8->position.y + 0.4f}), {40, 150, 210, 255}));
+    EXPECT_TRUE(Near(PixelAt({node8->position.x, node8->position.y + 1.0f}), {40, 150, 210, 255}));
+    EXPECT_FALSE(Near(PixelAt(node8->position), {40, 150, 210, 255})) << "the number stays clear";
     // Level 9 is locked: its disc wears the locked tint.
     const auto* node9 = Node(9);
     ASSERT_NE(node9, nullptr);
@@ -228,7 +230,7 @@ TEST_F(RenderedEventsMap, TheMarkerObjectWearsTheEventsMarkerPicture) {
     Draw("eventsmap_marker_star");
     const auto* node8 = Node(8);
     ASSERT_NE(node8, nullptr);
-    const SagaMap::KVTMapPoint pin{node8->position.x, node8->position.y + 0.4f};
+    const SagaMap::KVTMapPoint pin{node8->position.x, node8->position.y + 1.0f};
     EXPECT_EQ(scene->markerObject().shownPicture(), "star");
     EXPECT_TRUE(Near(PixelAt(pin), {200, 60, 70, 255})) << "the red star pin";
     theme = "no such picture";
@@ -565,7 +567,8 @@ TEST_F(RenderedEventsMap, TheHolidayNodesPartsShowByTheirState) {
     ASSERT_TRUE(button->lockAnimation->Player().IsPlaying()) << "the lock's own component";
     Draw("eventsmap_holiday_lock_opening");
     EXPECT_TRUE(button->lockShown);
-    EXPECT_FALSE(Near(at(n9, 0.1f, 0.36f), challengeBase, 30)) << "the lifted shackle";
+    // Where the closed shackle leaves the base showing.
+    EXPECT_FALSE(Near(at(n9, 0.1f, 0.24f), challengeBase, 30)) << "the lifted shackle";
     Frames(60 * 4);
     Draw("eventsmap_holiday_unlocked");
     EXPECT_TRUE(done);

@@ -155,7 +155,7 @@ TEST_F(SceneHostTest, EachCameraDrawsOnlyWhatItsLayerHolds) {
     const auto* node8 = Node(8);
     const auto* node11 = Node(11);
     ASSERT_TRUE(node8 && node11);
-    const SagaMap::KVTMapPoint pin{node8->position.x, node8->position.y + 0.4f};
+    const SagaMap::KVTMapPoint pin{node8->position.x, node8->position.y + 1.0f};
     const Engine::Vector3 corner = host.camera().ViewportToWorldPoint({0.04f, 0.04f, 10});
     const SagaMap::KVTMapPoint ground{corner.x, corner.y};
     const auto near = [](Engine::Color32 a, Engine::Color32 b) {

@@ -118,6 +118,50 @@ TEST_F(GardenHeaderTest, EveryLayoutShowsTheEventItsGardensAndOneViewPerFlowerSh
     Render("garden_header_landscape");
 }
 
+// The four header buttons wear drawn icons in both layouts: a good part of
+// each button's face is its icon's white (a text letter would cover far
+// less), and no button carries a text.
+TEST_F(GardenHeaderTest, TheHeaderButtonsShowTheirDrawnIcons) {
+    ASSERT_NE(header, nullptr);
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape) {
+            Rotate(1920, 1080);
+            header->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+        }
+        Step();
+        const auto frame =
+            Render(landscape ? "garden_header_icons_landscape" : "garden_header_icons");
+        const struct {
+            const char* name;
+            Engine::Component* button;
+        } buttons[] = {{"exit", Shown().exitButton.Get()},
+                       {"badge", Shown().badgeButton.Get()},
+                       {"settings", Shown().settingsButton.Get()},
+                       {"info", Shown().infoButton.Get()}};
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.name);
+            ASSERT_NE(b.button, nullptr);
+            std::vector<Engine::UI::Label*> labels;
+            b.button->GetObject().CollectInChildren(labels);
+            for (const auto* label : labels) EXPECT_EQ(label->GetText(), "");
+            const auto* rect = Engine::UI::RectTransform::Of(b.button->GetObject());
+            ASSERT_NE(rect, nullptr);
+            const auto corners = rect->GetWorldCorners();
+            const Engine::Vector3 lo = camera->WorldToScreenPoint(corners[0]);
+            const Engine::Vector3 hi = camera->WorldToScreenPoint(corners[2]);
+            int white = 0, all = 0;
+            for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+                for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x, ++all) {
+                    const Engine::Color32 p = frame->GetPixel(x, frame->Height() - 1 - y);
+                    white += p.r > 230 && p.g > 230 && p.b > 230;
+                }
+            ASSERT_GT(all, 0);
+            EXPECT_GT(white * 10, all) << white << " white of " << all;
+        }
+    }
+}
+
 TEST_F(GardenHeaderTest, ThePlayButtonGleamsExactlyWhileNoCanIsLeft) {
     manager->SetWateringCanCount(0);
     header->UpdatePlayButtonGleam();

@@ -128,7 +128,8 @@ TEST_F(GardenResultsBlockTest, TheEarningsHookShowsTheCansScreenOnceAfterTheEndO
     Block::SetAfterGamePromptCheck(false);
     Steps(20);
     EXPECT_EQ(shown, 0);  // the prompts have not been considered yet
-    Block::SetAfterGamePromptCheck(true);
+    // As the game logic sets it, through the kind.
+    Common::KVTIRoyalGardenEventsManager::SetAfterGamePromptCheck(true);
     Steps(2);
     EXPECT_TRUE(b.hasAnimatedEarnings);
     EXPECT_EQ(shown, 0);  // half a second later

@@ -175,7 +175,7 @@ TEST_F(SagaMapFixture, TheWalkSoundsAsAChallengeLevelsWhileTheHolidayEventStands
         if (c.holiday) {
             holiday.emplace();
             holiday->featureEnabled = c.available;
-            holiday->onChallengeLevel = c.challenge;
+            holiday->challengeReached = c.challenge;
         }
         sounds.clear();
         controller->SetUnlockNextLevelTransitionInProgress(true);

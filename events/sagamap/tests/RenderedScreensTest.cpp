@@ -253,6 +253,20 @@ TEST_F(SagaMapScreensFixture, TheBadgeBookAndTheInGameButtonDraw) {
             EXPECT_FALSE(year.Overlaps(place)) << tile->eventNameText->GetText();
             EXPECT_FALSE(place.Overlaps(date)) << tile->eventNameText->GetText();
             EXPECT_FALSE(year.Overlaps(date)) << tile->eventNameText->GetText();
+            // Year and place read against the tile behind them, the new
+            // (gold) tile's too: the label's colour stands far from the
+            // tile's at the label's edge (lightness out of 2550).
+            const auto lightness = [](Engine::Color32 c) { return c.r * 3 + c.g * 6 + c.b; };
+            for (const Engine::UI::Label* text :
+                 {tile->badgeWidget->yearLabel.Get(), tile->eventNameText.Get()}) {
+                const Engine::Rect r = ScreenRect(*text, *frame);
+                const Engine::Color32 behind = frame->GetPixel(
+                    static_cast<int>(r.x + 2), frame->Height() - 1 - static_cast<int>(r.y + 2));
+                EXPECT_GT(
+                    std::abs(lightness(Engine::Color32(text->GetColor())) - lightness(behind)),
+                    1000)
+                    << text->GetText() << " on " << tile->eventNameText->GetText();
+            }
             // The badge picture is drawn, not a blank square.
             const Engine::Rect picture = ScreenRect(*tile->badgeWidget->badgeImage(), *frame);
             EXPECT_GT(DistinctColours(*frame, picture), 8)

@@ -175,6 +175,7 @@ bool KVTTravelSouvenirEventsAssetsReader::ReadDefinitions(const std::string& tex
             theme.mapBackgroundGradientColor = HexColour(e, "mapBackgroundGradientColor");
             theme.pathSegmentBaseColor = HexColour(e, "pathSegmentBaseColor");
             theme.blockerSpriteResourceDefinition = Get<std::string>(e, "blockerSprite", "");
+            theme.propsResource = KVTSagaMapPropsResource(Get<std::string>(e, "props", ""));
             collection->eventDefinitions.push_back(std::move(d));
         }
     m.eventDefinitionCollection = collection;

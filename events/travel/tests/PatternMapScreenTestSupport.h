@@ -103,6 +103,14 @@ public:
         return frame_.GetPixel(static_cast<int>(screen.x),
                                frame_.Height() - 1 - static_cast<int>(screen.y));
     }
+    // How many pixels of the whole frame are near the colour.
+    int CountNear(Engine::Color32 colour, int tolerance = 12) const {
+        int n = 0;
+        for (int y = 0; y < frame_.Height(); ++y)
+            for (int x = 0; x < frame_.Width(); ++x)
+                if (Near(frame_.GetPixel(x, y), colour, tolerance)) ++n;
+        return n;
+    }
     Engine::Color32 AtMap(const Engine::Camera& mapCamera, SagaMap::KVTMapPoint p) const {
         const Engine::Vector3 s = mapCamera.WorldToScreenPoint({p.x, p.y, 0});
         return At({s.x, s.y});

@@ -8,13 +8,19 @@
 // pictures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 #include "engine/ui/Image.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/hub/KVTEventHubBadgeWidget.h"
 #include "events/map/KVTEventsHubSagaMapSceneHost.h"
 #include "events/map/tests/BlockerBreakClip.h"
+#include "events/travel/KVTTravelEventsAssetsReader.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "events/travel/tests/TravelFixture.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -159,6 +165,46 @@ TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
 }
 
+// The week's scenery as the shipped definitions name it: the reader takes
+// the props resource, the map's configuration its definitions, and the
+// drawn frame shows the palms beside the path; a week without props shows
+// none.
+TEST_F(TravelMapTest, TheMapShowsTheWeeksPropsBesideThePath) {
+    const Engine::Color32 palmTrunk(150, 100, 55, 255);
+    auto& m = PlaceOnMap();
+    for (const bool shipped : {false, true}) {
+        SCOPED_TRACE(shipped);
+        if (shipped) {
+            std::ifstream in(std::string(RUMMY_SOURCE_DIR) +
+                             "/assets/travel/TravelEventDefinitions.json");
+            ASSERT_TRUE(KVTTravelEventsAssetsReader::ReadDefinitions(
+                {std::istreambuf_iterator<char>(in), {}}, m));
+            const auto read = m.eventDefinitionCollection;
+            m.eventDefinitionCollection = definitions;
+            for (int w = 1; w <= 53; ++w)
+                definitions->eventDefinitions[w - 1]->mapTheme.propsResource =
+                    read->eventDefinitions[w - 1]->mapTheme.propsResource;
+            EXPECT_EQ(definitions->eventDefinitions[0]->GetMapTheme().propsResourceDefinition(),
+                      "travel/TravelEventProps");
+            m.sagaMapConfigData.reset();  // made again at the next show
+        }
+        m.ShowSagaMap(false, false);
+        Run(0.5f);
+        ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
+        const auto* config = m.sagaMapWorldSpaceController()->sagaMapConfigData();
+        ASSERT_NE(config, nullptr);
+        EXPECT_EQ(config->GetPropsDefinitionsIfAny() != nullptr, shipped);
+        PatternMapFrame frame(world, "TRAVEL_SHOTS",
+                              shipped ? "travel_map_props" : "travel_map_no_props");
+        if (shipped)
+            EXPECT_GT(frame.CountNear(palmTrunk), 200) << "palms beside the path";
+        else
+            EXPECT_LT(frame.CountNear(palmTrunk), 20) << "no palm, a stray pixel at most";
+        m.DismissSagaMap();
+        Run(1.0f);
+    }
+}
+
 // The whole frame as the app draws it: the map's nodes and marker under the
 // screen's header and buttons. A tap on the level's node through the screen
 // plays it; a tap on a screen button over that node is the button's alone.
@@ -179,7 +225,7 @@ TEST_F(TravelMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndTapsLandOnWhatIsO
     {
         PatternMapFrame frame(world, "TRAVEL_SHOTS", "travel_map_frame");
         const auto& mapCamera = drawn.camera();
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 1.0f}), {40, 150, 210, 255}))
             << "the marker's pin on level 4";
         EXPECT_TRUE(
             Near(frame.AtMap(mapCamera, {at6.x, at6.y - 0.1f}), Engine::Color32(kLockedNode)))
@@ -359,6 +405,33 @@ TEST_F(TravelMapTest, AMapClosedDuringTheUnblockGivesInputBackAndDealsNothing) {
     EXPECT_FALSE(inputOff);
     EXPECT_EQ(m.inputLock.count(), 0u);
     EXPECT_TRUE(calls.empty());
+}
+
+// While the holiday event is available and its highest unlocked level is a
+// challenge, the travel map's marker walks with the challenge's sound;
+// otherwise with the map's own.
+TEST_F(TravelMapTest, TheWalkPlaysTheChallengeSoundWhileTheHolidayEventIsOnAChallenge) {
+    struct Case {
+        bool holiday, onChallenge;
+        const char* move;
+    };
+    for (const Case& c :
+         {Case{false, false, "sagaMapUnlockMovement"}, Case{true, false, "sagaMapUnlockMovement"},
+          Case{true, true, "challengeLevelUnlockMovement"}}) {
+        SCOPED_TRACE(testing::Message() << c.holiday << c.onChallenge);
+        std::optional<KVT::Testing::RecordingHolidayEventsManager> holiday;
+        if (c.holiday) holiday.emplace().challengeReached = c.onChallenge;
+        auto& m = PlaceOnMap();
+        Win(3);
+        sounds.clear();
+        m.ShowSagaMap(true, false);
+        Run(4.0f);
+        EXPECT_EQ(m.sagaMapWorldSpaceController()->currentDisplayedLevel(), 4);
+        for (const char* hook : {"challengeLevelUnlockMovement", "sagaMapUnlockMovement"})
+            EXPECT_EQ(Sounded(hook), hook == std::string(c.move)) << hook;
+        m.DismissSagaMap();
+        Run(1.0f);
+    }
 }
 
 TEST_F(TravelMapTest, WinningABadgeLevelPlaysTheBadgeThenWalksToTheNextLevel) {

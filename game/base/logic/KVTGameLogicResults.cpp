@@ -18,6 +18,7 @@
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
+#include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
@@ -269,10 +270,12 @@ void KVTGameLogic::OnEndGameFlowFinished() {
 
 void KVTGameLogic::OnCongratsScreenShown() {
     CheckForEndGamePrompts();
+    KVTIRoyalGardenEventsManager::SetAfterGamePromptCheck(true);
     ShowAndroidNotificationPromptIfNeeded();
 }
 
 void KVTGameLogic::OnResultsScreenSkipped(bool showPlayMenu) {
+    KVTIRoyalGardenEventsManager::SetAfterGamePromptCheck(false);
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(Platform::AnalyticsServices::Flurry, "CongratsNotShown", nullptr);
     OnEndGameFlowFinished();

@@ -18,6 +18,7 @@
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTIPuzzleManager.h"
+#include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
@@ -316,6 +317,7 @@ void KVTGameLogic::OnWinningSequenceEnded(KVTIWinningSequence* step) {
 
 void KVTGameLogic::OnWinningSequencesCompleted() {
     winningSequencesQueue_.CancelAllSequences(false);
+    KVTIRoyalGardenEventsManager::SetAfterGamePromptCheck(false);
     auto* ui = KVTIUIManagerBase::instance();
     if (ui) ui->DismissWinningAnimationCollectionPopup();
     HideAllCards();

@@ -29,10 +29,13 @@ public:
     virtual void DismissSagaMap() = 0;
     // Lays the kind's map screen out for the screen's new size, when it exists.
     virtual void HandleSagaMapScreenSizeChanged() = 0;
-    // Whether the running event's highest unlocked level is one of its
-    // challenge levels: the maps then unlock a level with the challenge
-    // sounds. A kind that cannot tell answers no.
-    virtual bool IsHighestUnlockedLevelAChallengeLevel() const { return false; }
+    // An event runs and its highest unlocked level is a challenge level: the
+    // events maps then play the challenge's unlock sounds.
+    virtual bool IsHighestUnlockedLevelAChallengeLevel() const = 0;
+    // The same asked of the kind while it is available; false without it.
+    static bool HighestUnlockedLevelIsAChallengeLevel() {
+        return IsFeatureAvailable() && instance()->IsHighestUnlockedLevelAChallengeLevel();
+    }
 
 protected:
     KVTIHolidayEventsManager() = default;

@@ -7,6 +7,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
+#include "game/base/services/KVTIRoyalGardenEventsManager.h"
 #include "game/base/services/KVTPuzzleUpdateResult.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/LeaderboardImages.h"
@@ -224,6 +225,30 @@ TEST_F(GameLogicResults, NotificationPermissionBoxOnTheTenthWinOnly) {
         EXPECT_EQ(notifications.registrations, 1);
         EXPECT_EQ(notifications.refreshes, 1);
     }
+}
+
+// While the royal garden kind is there, the end of a game sets its results
+// block's after-game-prompt flag: on once the congratulations screen showed
+// and its prompts were considered, off when the winning sequences end and
+// when the results screen is skipped. Without the kind nothing is set.
+TEST_F(GameLogicResults, TheGardenBlocksAfterGamePromptFlagFollowsTheEndOfTheGame) {
+    struct Garden : KVT::Common::KVTIRoyalGardenEventsManager {
+        bool IsRoyalGardenEventActive() const override { return true; }
+        bool ShouldShowRoyalGardenOnResultsScreen() const override { return true; }
+        void SetResultsAfterGamePromptCheck(bool checked) override { flags.push_back(checked); }
+        std::vector<bool> flags;
+    };
+    Deal(DealType::Random);
+    game.OnCongratsScreenShown();  // no garden: nothing to set, nothing fails
+    Garden garden;
+    game.OnCongratsScreenShown();
+    EXPECT_EQ(garden.flags, std::vector<bool>{true});
+    game.OnResultsScreenSkipped(false);
+    EXPECT_EQ(garden.flags, (std::vector<bool>{true, false}));
+    garden.flags.clear();
+    game.OnWinningSequencesCompleted();
+    ASSERT_FALSE(garden.flags.empty());
+    EXPECT_FALSE(garden.flags.front()) << "off before the results screen shows";
 }
 
 // The deal-start chain: nothing on the deal after the holiday event replaced a

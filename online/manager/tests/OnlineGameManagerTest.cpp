@@ -70,6 +70,7 @@ protected:
                           std::unique_ptr<TBXOnlineNetworkHandler>&) override {}
     TBX::Online::TBXIOnlineGameLogic* GetOnlineGameLogic() const override { return nullptr; }
     void OnCancelOnlineMatchmakingAttempts() override {}
+    void LaunchAppStorePage() override {}
 };
 
 TEST(OnlineGameManagerCreation, TheGamesFactoryMakesTheUIManagerAndAnOffPlatformRegistersNothing) {

@@ -7,6 +7,7 @@
 
 #include "game/base/services/KVTISmartNotificationScheduler.h"
 #include "game/base/services/KVTNotification.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "online/manager/tests/OnlineManagerTestKit.h"
 
 namespace {
@@ -189,15 +190,43 @@ TEST_F(AdsFixture, OnlineNotificationsNeedSupportTheSmartCapabilityAndAWinForThe
     TestManager::Register(&manager);
 }
 
-TEST_F(AdsFixture, AnUpdatePromptStopsTheStartBeforeAnythingIsLogged) {
-    bool promptShown = true;
-    manager.onlineUpdateAppPromptShowIfNeeded = [&] { return promptShown; };
-    manager.OnPlayerInitiatesOnlineGameThroughUI("MPPlayMenu");
-    EXPECT_TRUE(analytics.events.empty());
-    EXPECT_TRUE(manager.startLocations.empty());
-    promptShown = false;
-    manager.OnPlayerInitiatesOnlineGameThroughUI("MPPlayMenu");
-    EXPECT_EQ(analytics.Named("MultiplayerPlayButton").size(), 2u) << "two sinks";
+// The manager's own update prompt is asked first: a version target above
+// the installed one shows its box and stops the start before anything is
+// logged; the update box's second button opens the store page.
+TEST_F(AdsFixture, TheUpdatePromptStopsTheStartBeforeAnythingIsLogged) {
+    using Prompt = TBX::Online::TBXOnlineUpdateAppPrompt;
+    struct Case {
+        const char* key;
+        const char* title;  // none: the start goes on
+    };
+    const Case cases[] = {
+        {nullptr, nullptr},
+        {Prompt::AD_PARAMS_UPDATE_ONLINE_PROMPT_VERSION_KEY, "TBX_ONLINE_UPDATE_REQUIRED_TITLE"},
+        {Prompt::AD_PARAMS_ONLINE_UNAVAILABLE_PROMPT_VERSION_KEY,
+         "TBX_ONLINE_TEMPORARILY_UNAVAILABLE_TITLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title ? c.title : "none");
+        KVT::Testing::RecordingUIManager boxes;
+        ads.adParams.clear();
+        // Above the installed version (0 off a device).
+        if (c.key) ads.adParams[c.key] = "7";
+        analytics.events.clear();
+        manager.startLocations.clear();
+        manager.OnPlayerInitiatesOnlineGameThroughUI("MPPlayMenu");
+        ASSERT_EQ(boxes.messageBoxes.size(), c.title ? 1u : 0u);
+        if (!c.title) {
+            EXPECT_EQ(analytics.Named("MultiplayerPlayButton").size(), 2u) << "two sinks";
+            continue;
+        }
+        EXPECT_TRUE(analytics.events.empty());
+        EXPECT_TRUE(manager.startLocations.empty());
+        const auto& box = boxes.messageBoxes[0];
+        EXPECT_EQ(box.title, c.title);
+        if (box.button2Hidden) continue;
+        box.button2.action();
+        EXPECT_EQ(manager.storePagesOpened, 1);
+    }
 }
 
 }  // namespace

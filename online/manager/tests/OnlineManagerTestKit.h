@@ -136,6 +136,8 @@ public:
     std::vector<std::string> startLocations;
     int ftuePopups = 0;
     int cancelledAttempts = 0;
+    int storePagesOpened = 0;
+    void LaunchAppStorePage() override { ++storePagesOpened; }
 
     GameObjects& current() { return games.back(); }
     using TBXOnlineGameManager::InitializeHandlersForNewGame;

@@ -18,6 +18,7 @@ TEST_F(RulesetsFixture, AFirstTimeUserGetsTheMatchingRulesetElseTheDefaultUnlock
     auto m = MakeLeagues();
     auto* r = m->rulesets;
     ASSERT_TRUE(m->isRulesetCapabilityEnabled());
+    EXPECT_EQ(r->configuration, m->rulesetConfiguration) << "the leagues manager's rulesets";
     ASSERT_NE(r->selectedRuleset, nullptr);
     EXPECT_EQ(r->selectedRuleset->GetId(), "classic");
     EXPECT_FALSE(r->selectedRuleset->IsLocked());

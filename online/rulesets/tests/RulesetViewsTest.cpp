@@ -111,6 +111,7 @@ struct ViewsFixture : ControlsTest::ControlsFixture {
         services->fonts = &fonts;
         leagues = std::make_unique<RulesetLeagues>();
         leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
+        leagues->rulesetConfiguration = ThreeRulesets();
         leagues->Create();
         KVT::Common::KVTDictionaryStorage empty;
         leagues->LoadMyData(empty);

@@ -68,8 +68,9 @@ inline std::shared_ptr<TBXLeaguesRulesetConfiguration> ThreeRulesets() {
 
 class RulesetLeagues : public LeaguesTest::TestLeaguesManager {
 public:
-    std::unique_ptr<TBX::Leagues::TBXILeaguesRulesetManager> MakeRulesetManager() override {
-        auto m = std::make_unique<TestRulesetManager>(ThreeRulesets());
+    std::unique_ptr<TBX::Leagues::TBXILeaguesRulesetManager> MakeRulesetManager(
+        std::shared_ptr<TBXLeaguesRulesetConfiguration> configuration) override {
+        auto m = std::make_unique<TestRulesetManager>(std::move(configuration));
         rulesets = m.get();
         return m;
     }
@@ -85,6 +86,7 @@ struct RulesetsFixture : LeaguesTest::LeaguesManagerFixture {
     std::unique_ptr<RulesetLeagues> MakeLeagues() {
         auto m = std::make_unique<RulesetLeagues>();
         m->leaguesConfiguration = LeaguesTest::Ladder("AAB");
+        m->rulesetConfiguration = ThreeRulesets();
         m->Create();
         KVT::Common::KVTDictionaryStorage empty;
         m->LoadMyData(empty);

@@ -117,6 +117,7 @@ struct CrossPromoFixture : ::testing::Test {
         s.resultsImagePixelSize = [] { return Engine::Vector2{0.4f, 2.5f}; };
         s.appTitle = [] { return std::string("Rummy"); };
         s.freshInstallDateTime = [this] { return installed; };
+        s.shouldAttemptToShowCPXLoadingViewNextSession = [this] { return promoteOnLoading; };
         s.noThanksText = [] { return std::string("No Thanks"); };
         s.playNowText = [] { return std::string("Play Now"); };
         s.showGetXPopup = [this](KVTCrossPromoGetXPopup p) {
@@ -194,6 +195,8 @@ struct CrossPromoFixture : ::testing::Test {
          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     DateTime now{2026, 6, 3, 12, 0, 0, KVT::System::DateTimeKind::Utc};
     std::optional<DateTime> installed = DateTime(2026, 5, 1, 12, 0, 0);
+    // The game manager's wish for a promotion on the next loading screen.
+    bool promoteOnLoading = false;
     ScriptedHttpServer server;
     Engine::Net::HttpClient client;
     KVT::Common::KVTNetworkingManager networking{&client};

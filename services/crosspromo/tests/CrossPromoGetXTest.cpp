@@ -1,7 +1,11 @@
 // Get-X promotions: the due rules, the popup's texts and buttons, the seen
-// list and the filtering by a new configuration.
+// list, the filtering by a new configuration and the promotions kept for
+// the next loading screen.
 #include <nlohmann/json.hpp>
 
+#include "content/assets/KVTLoadingCPXDataStoreAccess.h"
+#include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/prefs/KVTPreferenceStore.h"
 #include "services/crosspromo/tests/CrossPromoFixture.h"
 
 namespace CrossPromoTest {
@@ -45,6 +49,37 @@ struct GetXPromos : CrossPromoFixture {
         ASSERT_TRUE(manager->IsCpxBurstEnabled());
     }
 };
+
+// The next start's loading screen gets the active promotions only when the
+// game manager asks for them: the host app, the install time and each
+// promotion's title, dates, store ids and cached picture.
+TEST_F(GetXPromos, TheLoadingScreensPromotionsAreKeptWhenTheGameAsksForThem) {
+    using Store = KVT::Assets::KVTLoadingCPXDataStoreAccess;
+    const auto previous = KVT::Platform::KVTEnginePreferences::Shared();
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        KVT::Platform::KVTEnginePreferences::Install(
+            std::make_shared<KVT::Platform::KVTPreferenceStore>(
+                (dataDir / ("prefs_" + std::to_string(asked) + ".txt")).string()));
+        promoteOnLoading = asked;
+        Configure({GetX("g1", Url("/pic/a.png")), GetX("g2", Url("/pic/b.png"))});
+        const auto bursts = Store::GetCurrentBursts();
+        ASSERT_EQ(bursts.has_value(), asked);
+        if (!asked) continue;
+        EXPECT_EQ(bursts->hostAppTitle, "Rummy");
+        EXPECT_EQ(bursts->rawFreshInstall, Store::ToTickForm(*installed));
+        ASSERT_EQ(bursts->currentBursts.size(), 2u);
+        const auto& b = bursts->currentBursts[1];
+        EXPECT_EQ(b.burstAppTitle, "Try <!GameName!>'s friend");
+        EXPECT_EQ(b.dateStart(), DateTime(2026, 6, 1, 0, 0, 0));
+        EXPECT_EQ(b.dateEnd(), DateTime(2026, 6, 7, 23, 59, 0));
+        EXPECT_EQ(b.androidBundleId, "com.quorvant.g2");
+        EXPECT_EQ(std::filesystem::path(b.iconPath),
+                  manager->crossPromoImageCache().GetFilepathForUrl(Url("/pic/b.png")));
+        EXPECT_TRUE(std::filesystem::exists(b.iconPath)) << "the picture the cache holds";
+    }
+    KVT::Platform::KVTEnginePreferences::Install(previous);
+}
 
 TEST_F(GetXPromos, TheWindowIsInclusiveAndThePopupShowsOnce) {
     Configure({GetX("g1", Url("/pic/a.png"))});

@@ -8,6 +8,11 @@
 #include "competition/dynamicevents/TBXDynamicEventAssetReader.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyDefinitionReader.h"
 #include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
 namespace {
@@ -79,6 +84,38 @@ TEST(TimedTourneyDefinitionReader, OnlyTheScheduleWithAnHourOfTheDayForItsDefini
     ASSERT_NE(tournament, nullptr);
     EXPECT_EQ(tournament->progressArchive().scheduledStartDate, DateTime(2026, 6, 10, 4, 0, 0));
     EXPECT_EQ(tournament->progressArchive().scheduledEndDate, DateTime(2026, 6, 11, 4, 0, 0));
+}
+
+}  // namespace
+}  // namespace TBX::DynamicEvent::TimedTourney::Testing
+
+namespace TBX::DynamicEvent::TimedTourney::Testing {
+namespace {
+
+// The decals' pictures come from the built-in resources the definition
+// names; an unset or missing one is none, logged.
+TEST(TimedTourneyDefinitionReader, TheDecalsLoadFromTheirAssets) {
+    Engine::WorldSettings settings;
+    settings.resourceRoot = std::string(RUMMY_SOURCE_DIR) + "/assets";
+    Engine::World world(settings);
+    Engine::RegisterRenderTypes(world);
+    KVT::Common::KVTEngineContext::SetWorld(&world);
+    TestTourneyDefinition definition;
+    ASSERT_TRUE(Reader::ReadDefinition(Asset("TestTourneyDefinition.json"), definition));
+    const auto qualifier = definition.qualifierDecal();
+    const auto final = definition.finalDecal();
+    ASSERT_NE(qualifier, nullptr);
+    ASSERT_NE(final, nullptr);
+    EXPECT_EQ(qualifier->Width(), 256);
+    EXPECT_NE(qualifier->GetPixel(40, 64), final->GetPixel(40, 64)) << "silver and gold";
+    KVT::Testing::LogCapture log;
+    definition.finalDecalAsset = "Images/Tournament/no_such_decal";
+    EXPECT_EQ(definition.finalDecal(), nullptr);
+    EXPECT_TRUE(
+        log.Contains("Tournament decal \"Images/Tournament/no_such_decal\" does not load."));
+    definition.qualifierDecalAsset.clear();
+    EXPECT_EQ(definition.qualifierDecal(), nullptr);
+    KVT::Common::KVTEngineContext::SetWorld(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/render/SoftwareRenderDevice.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -61,6 +63,51 @@ TEST(TimedTourneyBracketViews, AJoinCounterCompletesOnceAfterItsLastAnimationOrI
     cleared->Clear();
     pending.back()();
     EXPECT_EQ(fired, 2) << "a cleared counter forgets its completion";
+}
+
+// The screen's trophy and every node's avatar are drawn pictures, not plain
+// squares: their corners show what lies behind (the trophy's panel, the
+// avatar's round backing), their middles the picture. Bots without a
+// picture of their own keep the drawn avatar.
+TEST(TimedTourneyBracketViews, TheTrophyAndTheAvatarsAreDrawnPictures) {
+    TourneyScreen fx;
+    fx.Open();
+    ASSERT_TRUE(fx.SettleAnimations());
+    Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
+    Engine::Texture frame(fx.world.GetScreen().Width(), fx.world.GetScreen().Height());
+    Engine::SoftwareRenderDevice out(frame);
+    fx.renderer.Render(fx.world, out);
+    fx.Render("tournament_screen_pictures");
+    const auto pixel = [&](Engine::Vector3 world) {
+        const Engine::Vector3 s = fx.camera->WorldToScreenPoint(world);
+        return frame.GetPixel(static_cast<int>(s.x), frame.Height() - 1 - static_cast<int>(s.y));
+    };
+    // The rectangle's corner (inset a little) against a point at `fy` of its
+    // height from the bottom, in the middle.
+    const auto cornerAndMiddle = [&](const Engine::UI::RectTransform& r, float fy) {
+        const auto c = r.GetWorldCorners();
+        const Engine::Vector3 inset = c[1] + (c[3] - c[1]) * 0.04f;
+        const Engine::Vector3 middle{(c[0].x + c[2].x) / 2, c[0].y + (c[1].y - c[0].y) * fy,
+                                     c[0].z};
+        return std::pair{pixel(inset), pixel(middle)};
+    };
+    const auto apart = [](Engine::Color32 a, Engine::Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    auto* trophy = fx.Element()->GetTrophyRectTransform();
+    ASSERT_NE(trophy, nullptr);
+    const auto [trophyCorner, trophyCup] = cornerAndMiddle(*trophy, 0.7f);
+    EXPECT_GT(apart(trophyCorner, trophyCup), 120) << "the trophy's cup, not a square";
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_FALSE(fx.NodeAt(k).players.empty());
+        auto* icon = fx.NodeAt(k).players[0]->avatarIcon.Get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->GetSprite().has_value()) << "a picture in the slot";
+        const auto* rect = Engine::UI::RectTransform::Of(icon->GetObject());
+        const auto [avatarCorner, avatarHead] = cornerAndMiddle(*rect, 0.6f);
+        EXPECT_GT(apart(avatarCorner, avatarHead), 120) << "the avatar's head on its disc";
+    }
 }
 
 TEST(TimedTourneyBracketViews, AFreshTournamentEntersFillingEveryNodeToItsFirstMatch) {

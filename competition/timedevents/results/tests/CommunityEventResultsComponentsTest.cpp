@@ -12,6 +12,7 @@
 #include "competition/timedevents/results/KVTCommunityEventResultsComponents.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderTypes.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/results/KVTResultsController.h"
@@ -28,6 +29,7 @@ struct ResultsBlocks : ControlsTest::ControlsFixture {
     UI::KVTResultsController* results = nullptr;
 
     ResultsBlocks() {
+        Engine::RegisterRenderTypes(world);  // the track's drawn tier pictures
         RegisterCommunityEventResultsTypes(world);
         auto& root = world.CreateObject("Library");
         manager = &root.Add<KVTCommunityEventManager>();

@@ -224,7 +224,7 @@ TEST_F(SouvenirOnTheMapTest, TheWholeFrameShowsTheMapUnderTheScreenAndATapOnTheN
     {
         Travel::Testing::PatternMapFrame frame(world, "SOUVENIR_SHOTS", "souvenir_map_frame");
         const auto& mapCamera = drawn.camera();
-        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 0.4f}), {40, 150, 210, 255}))
+        EXPECT_TRUE(Near(frame.AtMap(mapCamera, {at4.x, at4.y + 1.0f}), {40, 150, 210, 255}))
             << "the marker's pin on level 4";
         EXPECT_TRUE(
             frame.NodeStandsOut(mapCamera, at6, frame.AtMap(mapCamera, {at6.x + 1.6f, at6.y})))

@@ -1,6 +1,10 @@
-#include "app/prompts/TBXOnlineUpdateAppPrompt.h"
+#include "online/manager/TBXOnlineUpdateAppPrompt.h"
 
-#include <charconv>
+#include "foundations/engine_bound/KVTUtilPlatform.h"
+#include "game/base/services/KVTIAdManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTMessageBoxConfig.h"
+#include "online/manager/TBXOnlineGameManager.h"
 
 namespace TBX::Online {
 
@@ -9,6 +13,10 @@ namespace {
 constexpr const char* APP_ICON_IMAGE = "Message Box Images/Img_Popup_Icon_MessageBox_AppIcon_";
 using KVT::Common::KVTMessageBoxButton;
 using KVT::Common::KVTMessageBoxConfig;
+
+void Show(KVTMessageBoxConfig box) {
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowMessageBox(std::move(box));
+}
 
 }  // namespace
 
@@ -28,17 +36,14 @@ bool TBXOnlineUpdateAppPrompt::IsBehindTargetVersion(std::string_view adParamKey
     return GetCurrentVersion() < GetAdParamsVersion(adParamKey);
 }
 
+TBXOnlineUpdateAppPrompt::Version TBXOnlineUpdateAppPrompt::GetCurrentVersion() const {
+    return {KVT::Common::KVTUtil::AndroidGetVersionCode(), 0};
+}
+
 TBXOnlineUpdateAppPrompt::Version TBXOnlineUpdateAppPrompt::GetAdParamsVersion(
     std::string_view adParamKey) const {
-    std::int64_t target = 0;
-    if (adParams_) {
-        if (const auto text = adParams_(adParamKey)) {
-            std::int64_t v = 0;
-            const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), v);
-            if (error == std::errc() && end == text->data() + text->size()) target = v;
-        }
-    }
-    return {target, 0};
+    const auto* ads = KVT::Common::KVTIAdManager::instance();
+    return {ads ? ads->GetAdParamInt(adParamKey, 0) : 0, 0};
 }
 
 void TBXOnlineUpdateAppPrompt::ShowUpdatePrompt() {
@@ -47,12 +52,15 @@ void TBXOnlineUpdateAppPrompt::ShowUpdatePrompt() {
     box.message = "TBX_ONLINE_UPDATE_REQUIRED_BODY";
     box.image = APP_ICON_IMAGE;
     box.button1 = {"UPDATE_APP_PROMPT_NO_BUTTON", {}, KVTMessageBoxButton::ButtonColor::Blue};
+    // The box may outlive the manager: the store opens only while it is the
+    // registered one.
     box.button2 = {"UPDATE_APP_PROMPT_YES_BUTTON",
-                   [open = launchAppStorePage_] {
-                       if (open) open();
+                   [&manager = manager_] {
+                       if (TBXIOnlineGameManager::instance() == &manager)
+                           manager.LaunchAppStorePage();
                    },
                    KVTMessageBoxButton::ButtonColor::Green};
-    services_.Show(std::move(box));
+    Show(std::move(box));
 }
 
 void TBXOnlineUpdateAppPrompt::ShowTemporarilyUnavailablePrompt() {
@@ -62,7 +70,7 @@ void TBXOnlineUpdateAppPrompt::ShowTemporarilyUnavailablePrompt() {
     box.image = APP_ICON_IMAGE;
     box.button1 = {"OK", {}, KVTMessageBoxButton::ButtonColor::Blue};
     box.button2Hidden = true;
-    services_.Show(std::move(box));
+    Show(std::move(box));
 }
 
 }  // namespace TBX::Online
