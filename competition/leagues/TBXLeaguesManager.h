@@ -100,7 +100,7 @@ public:
     static constexpr std::string_view KEY_FIREBASE_BOT_TRACK_ID = "leagues_difficulty_bot_track_id";
     static constexpr std::string_view KEY_FIREBASE_BOT_WEIGHTING_ENABLED =
         "leagues_bot_seat_weighting_enabled";
-    static constexpr std::string_view HUMAN_PLAYER_DEFAULT_NAME = "YOU";
+    using TBXILeaguesManager::HUMAN_PLAYER_DEFAULT_NAME;
 
     // Stored keys.
     static constexpr std::string_view KEY_SELECTED_TRACK =

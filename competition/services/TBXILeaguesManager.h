@@ -63,8 +63,11 @@ public:
     // The user's own definition (unique id 1) with that name.
     virtual std::shared_ptr<TBXLeaguesParticipantDefinition> CreateHumanParticipantDefinition(
         std::int32_t id, const std::string& name) = 0;
-    // The user's current display name ("YOU" by default).
+    // The user's current display name (HUMAN_PLAYER_DEFAULT_NAME by default).
     virtual std::string GetUsersCurrentName() const = 0;
+    // The person's name wherever nobody has given one: the leagues' rows and
+    // the avatar manager's stored name share it.
+    static constexpr std::string_view HUMAN_PLAYER_DEFAULT_NAME = "YOU";
 
     // --- The next (or current) leagues game ---------------------------------------------
     // In seat order, the user at seat 0.

@@ -533,7 +533,8 @@ void RummyAvatarManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     if (!KVT::Common::StoredInRange("UsersCurrAvatarId", usersCurrAvatarId, 0,
                                     std::numeric_limits<std::int32_t>::max()))
         usersCurrAvatarId = DEFAULT_AVATAR_ID;
-    usersCurrentName = reader.GetString(USERS_CURRENT_NAME_KEY, "YOU").value_or("YOU");
+    usersCurrentName =
+        reader.GetString(USERS_CURRENT_NAME_KEY, DefaultName()).value_or(DefaultName());
     needsToSelectOnlineAvatar = reader.GetBool(NEEDS_TO_SELECT_ONLINE_AVATAR_KEY, true);
 
     auto& catalogue = options.onlineAvatarDefinitions;
@@ -612,7 +613,8 @@ void RummyAvatarManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& n
     const std::int32_t prevId =
         previousData ? previousData->GetInt(USERS_CURR_AVATAR_ID_KEY, 0) : 0;
     const std::string prevName =
-        previousData ? previousData->GetString(USERS_CURRENT_NAME_KEY, "").value_or("") : "YOU";
+        previousData ? previousData->GetString(USERS_CURRENT_NAME_KEY, "").value_or("")
+                     : DefaultName();
     if (newId != prevId) SetUsersCurrAvatarId(newId);
     if (newName != prevName) SetUsersCurrentName(newName);
 }

@@ -324,6 +324,10 @@ public:
     static bool IsPersistedAvatarFileName(std::string_view name);
 
 private:
+    static std::string DefaultName() {
+        return std::string(TBX::Leagues::TBXILeaguesManager::HUMAN_PLAYER_DEFAULT_NAME);
+    }
+
     struct CachedOnlineAvatar {
         explicit CachedOnlineAvatar(const TBX::Avatars::TBXAvatarTextureLoader& loader)
             : renderer(loader) {}
@@ -340,7 +344,7 @@ private:
     RummyAvatarServices services;
 
     std::int32_t usersCurrAvatarId = DEFAULT_AVATAR_ID;
-    std::string usersCurrentName = "YOU";
+    std::string usersCurrentName = DefaultName();
     bool needsToSelectOnlineAvatar = true;
     TBX::Avatars::TBXOnlineAvatarData usersOnlineAvatarData;
     // The stored text as loaded: written back unchanged until the user sets a
