@@ -27,6 +27,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
@@ -187,6 +188,39 @@ std::string PlayMenuLine(RummyPlayShell& shell) {
     return line.empty() ? "none" : line;
 }
 
+// The hub's rows from the top down as they stand, each "name points" as
+// drawn, and the header's line about rivals that moved up ("-" when none);
+// empty while the hub is not shown.
+std::string HubRowsLine() {
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    const auto* hub =
+        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
+                : nullptr;
+    const auto* controller = hub && hub->IsShowingHub() ? hub->leaguesHubController.Get() : nullptr;
+    const auto* element = controller ? controller->currentlyDisplayedElement : nullptr;
+    const auto* list = element ? element->leaderboard.Get() : nullptr;
+    if (!list) return {};
+    using Row = TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView;
+    std::vector<const Row*> rows;
+    for (const Row* row : list->GetAllLines())
+        if (row && row->GetObject().IsActiveSelf() && row->avatarName.Get()) rows.push_back(row);
+    // Positions grow upwards: the top row has the largest.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) {
+        return a->GetItemViewPosition() > b->GetItemViewPosition();
+    });
+    const auto text = [](const auto& label) {
+        return label.Get() ? label->GetText() : std::string();
+    };
+    std::string line;
+    for (const Row* row : rows)
+        line +=
+            (line.empty() ? "" : "|") + text(row->avatarName) + " " + text(row->pointsNumberLabel);
+    const auto* header = element->GetActiveHeader();
+    const auto* movedUp = header ? header->rivalsMovedUpLabel.Get() : nullptr;
+    const bool noted = movedUp && movedUp->GetObject().IsActiveInHierarchy();
+    return line + " notice '" + (noted ? movedUp->GetText() : std::string("-")) + "'";
+}
+
 // The title the XP bar's label shows and the one the profile page reads.
 std::string TitlesLine(RummyPlayShell& shell) {
     std::string bar = "-";
@@ -321,6 +355,8 @@ void RummyPlaySession::ShootEvent(const std::string& event) {
         Say("rects " + event + " " + TableRectsLine(CollectTableRects(parts_.table, parts_.shell)));
         Say("seats " + event + " " + SeatsLine(parts_.table, parts_.shell));
         Say("titles " + event + " " + TitlesLine(parts_.shell));
+        if (const auto hubRows = HubRowsLine(); !hubRows.empty())
+            Say("hub rows " + event + " " + hubRows);
         if (watch_ && watch_->onEvent && watch_->onEvent(event)) driverHeld_ = true;
         eventShots_.erase(it);
         // The run has done what it was asked for once the last is taken.

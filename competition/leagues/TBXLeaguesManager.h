@@ -374,6 +374,14 @@ public:
     ParticipantList GetShouldPromoteBots() const;
     // The same rivals, each marked as promoting.
     ParticipantList GetShouldPromoteBotsData() const;
+    // The names of the rivals that reached the tier's threshold and left the
+    // roster since the person last left the hub, in the order they left; the
+    // hub names them, as the roster no longer lists them.
+    const std::vector<std::string>& GetRivalsMovedUpSinceHubLeft() const {
+        return rivalsMovedUpSinceHubLeft_;
+    }
+    // The hub's line about them; empty when none left.
+    std::string GetRivalsMovedUpText() const;
     void AddSeenBots(const ParticipantList& list);
     std::vector<DefinitionPtr> GetUnseenBots() const;
     ParticipantList GetUnseenBotsData() const;
@@ -647,6 +655,7 @@ protected:
     std::string selectedAlternateLeaguesStartingDealsTrackId_;
     std::int32_t nextLeaguesStartingDealsIndex_ = 0;
     bool hasCompletedTutorialGame_ = false;
+    std::vector<std::string> rivalsMovedUpSinceHubLeft_;
     bool pendingLeaguesGameResults_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/logging/KVTLogger.h"
@@ -67,6 +68,8 @@ void TBXLeaguesManager::UpdatePreviousRanks() {
 void TBXLeaguesManager::RefreshPointsAndRanks() {
     UpdatePreviousPoints();
     UpdatePreviousRanks();
+    // What the hub showed has been seen.
+    rivalsMovedUpSinceHubLeft_.clear();
 }
 
 void TBXLeaguesManager::RefreshIsPromoting() {
@@ -148,11 +151,18 @@ void TBXLeaguesManager::AddSeenBots(const ParticipantList& list) {
 // --- Rivals leaving and the refill --------------------------------------------------------------
 
 void TBXLeaguesManager::UpdateShouldPromoteBots() {
+    // The roster is walked from its end: the names go in front of this
+    // pass's earlier ones, so that they read from the highest place down.
+    const std::size_t firstMovedUp = rivalsMovedUpSinceHubLeft_.size();
     for (std::size_t i = sortedParticipantsInTier.size(); i-- > 0;) {
         const auto& row = sortedParticipantsInTier[i];
         if (!row || row->isHumanPlayer || !row->ShouldPromote()) continue;
         if (row->participantDefinition && row->participantDefinition->SupportsSeenTracking())
             botsPromotedSeenByPlayer.push_back(row->participantDefinition);
+        if (row->participantDefinition)
+            rivalsMovedUpSinceHubLeft_.insert(
+                rivalsMovedUpSinceHubLeft_.begin() + static_cast<std::ptrdiff_t>(firstMovedUp),
+                row->participantDefinition->GetName());
         sortedParticipantsInTier.erase(sortedParticipantsInTier.begin() +
                                        static_cast<std::ptrdiff_t>(i));
     }
@@ -206,6 +216,13 @@ void TBXLeaguesManager::AddBotsToLeaguesParticipantsUntilFull() {
     UpdateRanking();
 }
 
+std::string TBXLeaguesManager::GetRivalsMovedUpText() const {
+    if (rivalsMovedUpSinceHubLeft_.empty()) return {};
+    std::string names;
+    for (const auto& name : rivalsMovedUpSinceHubLeft_) names += (names.empty() ? "" : ", ") + name;
+    return LeaguesTextFormat("LEAGUES_HUB_RIVALS_MOVED_UP", names);
+}
+
 TBXILeaguesManager::ParticipantList TBXLeaguesManager::GetShouldPromoteBots() const {
     ParticipantList promoting;
     const std::int32_t start = GetPreviousPointsToCompleteTierInNormalTiers();
@@ -228,6 +245,8 @@ TBXILeaguesManager::ParticipantList TBXLeaguesManager::GetShouldPromoteBotsData(
 // --- A new roster ------------------------------------------------------------------------------
 
 void TBXLeaguesManager::GenerateNewActiveParticipantsForTierPromotion(bool demotePromotingBots) {
+    // A new roster: the rivals that left the old one are not news in it.
+    rivalsMovedUpSinceHubLeft_.clear();
     if (!humanPlayerParticipantData) humanPlayerParticipantData = NewHumanParticipant();
     humanPlayerParticipantData->isPromoting = humanPlayerCurrentLeagueTier != 0;
     ParticipantList unseen = GetUnseenBotsData();

@@ -36,7 +36,11 @@ void KVTObjectiveHeaderElements::DescribeFields(Engine::FieldTable<KVTObjectiveH
         .Field("challengeLevelHeaderText", &E::challengeLevelHeaderText)
         .Field("challengeLevelFireParticles", &E::challengeLevelFireParticles)
         .Field("challengeHeaderTopSpacing", &E::challengeHeaderTopSpacing)
-        .Field("challengeHeaderBannerSpacing", &E::challengeHeaderBannerSpacing);
+        .Field("challengeHeaderBannerSpacing", &E::challengeHeaderBannerSpacing)
+        .Field("leftDecorationTexture", &E::leftDecorationTexture)
+        .Field("rightDecorationTexture", &E::rightDecorationTexture)
+        .Field("gleamTexture", &E::gleamTexture)
+        .Field("completeTexture", &E::completeTexture);
 }
 
 namespace {
@@ -174,9 +178,26 @@ void KVTObjectiveHeaderElements::SetObjectiveHeaderType(const KVTObjectiveGoal& 
                               goal.objectiveHeaderDisplaySO->name, goal.name);
 }
 
+void KVTObjectiveHeaderElements::LoadObjectiveArt() {
+    auto& resources = GetWorld().GetResources();
+    const auto give = [&resources](Engine::UI::Image* image, const std::string& path) {
+        if (!image || image->GetSprite() || path.empty()) return;
+        if (auto texture = resources.Load<Engine::Texture>(path))
+            image->SetSprite(Engine::Sprite::FromTexture(texture));
+    };
+    const auto imageOf = [](Engine::UI::RectTransform* rect) {
+        return rect ? rect->GetObject().Find<Engine::UI::Image>() : nullptr;
+    };
+    give(objectiveLeftDecoration.Get(), leftDecorationTexture);
+    give(objectiveRightDecoration.Get(), rightDecorationTexture);
+    give(imageOf(objectiveGleamContainer.Get()), gleamTexture);
+    give(imageOf(objectiveCompleteContainer.Get()), completeTexture);
+}
+
 void KVTObjectiveHeaderElements::ConfigureObjectiveDisplay(const Goals::KVTGoalBase& goalBase,
                                                            ObjectiveHeaderType headerType,
                                                            bool achieved) {
+    LoadObjectiveArt();
     const auto* goal = dynamic_cast<const KVTObjectiveGoal*>(&goalBase);
     if (!goal) {
         KVTLogger::LogError("Objective goal: " + goalBase.name +

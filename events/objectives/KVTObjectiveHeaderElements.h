@@ -14,7 +14,9 @@
 // "objectiveLeftDecoration", "objectiveRightDecoration" (Image ids),
 // "challengeLevelHeaderText" (Label id), "objectiveHeaderAnimations" (the
 // settings document's resource path), "challengeHeaderTopSpacing",
-// "challengeHeaderBannerSpacing".
+// "challengeHeaderBannerSpacing"; "leftDecorationTexture",
+// "rightDecorationTexture", "gleamTexture", "completeTexture" (resource
+// paths of the pictures the area loads when it first shows an objective).
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,6 +123,12 @@ public:
     Engine::Handle<Engine::ParticleEmitter> challengeLevelFireParticles;
     float challengeHeaderTopSpacing = 0.0f;
     float challengeHeaderBannerSpacing = 0.0f;
+    // The area's pictures, loaded when it first shows an objective: a game
+    // without one holds none of them.
+    std::string leftDecorationTexture;
+    std::string rightDecorationTexture;
+    std::string gleamTexture;
+    std::string completeTexture;
 
     Services services;
 
@@ -128,6 +136,8 @@ protected:
     void OnCreated() override;
 
 private:
+    // Gives each of the area's pictures without one its default picture.
+    void LoadObjectiveArt();
     void SetObjectiveHeaderType(const KVTObjectiveGoal& goal, ObjectiveHeaderType headerType);
     KVTObjectiveHeaderAnimations::Hooks HooksFor(UI::KVTBackgroundDimmer* dimmer);
     void OnDimmerClicked(UI::KVTBackgroundDimmer& dimmer);

@@ -37,40 +37,45 @@ std::string FileText(const fs::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
+// A data folder whose person has won a short two-seat game, so that the
+// next start's play menu offers the promotion row.
+void PlayAWonGame(const ShotFolder& shots, const fs::path& data) {
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+    // A short two-seat game that this seed's person wins.
+    PlayAppProcess won({"--headless",
+                        "--size",
+                        "1280x720",
+                        "--data-dir",
+                        data.string(),
+                        "--app-time",
+                        "2026-06-01T10:00",
+                        "--seed",
+                        "2",
+                        "--players",
+                        "2",
+                        "--target-score",
+                        "10",
+                        "--bot-delay",
+                        "0",
+                        "--frames",
+                        "20000",
+                        "--auto-person",
+                        "--shot-at",
+                        "game-results:" + (shots.path() / "won.png").string()},
+                       (shots.path() / "stderr1.txt").string());
+    won.ReadUntil({}, std::chrono::seconds(200));
+    ASSERT_EQ(won.Wait(), 0);
+    ASSERT_NE(Lines(won).find("game over: winner seat 0"), std::string::npos) << Lines(won);
+}
+
 }  // namespace
 
 TEST(CrossPromoPlayMenuRow, AfterAWonGameTheRowShowsItsTextsAndItsButtonCountsTheDownload) {
     ShotFolder shots("rummy-crosspromo-row-");
     const fs::path data = shots.path() / "data";
-    fs::create_directories(data);
-    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
-    {
-        // A short two-seat game that this seed's person wins.
-        PlayAppProcess won({"--headless",
-                            "--size",
-                            "1280x720",
-                            "--data-dir",
-                            data.string(),
-                            "--app-time",
-                            "2026-06-01T10:00",
-                            "--seed",
-                            "2",
-                            "--players",
-                            "2",
-                            "--target-score",
-                            "10",
-                            "--bot-delay",
-                            "0",
-                            "--frames",
-                            "20000",
-                            "--auto-person",
-                            "--shot-at",
-                            "game-results:" + (shots.path() / "won.png").string()},
-                           (shots.path() / "stderr1.txt").string());
-        won.ReadUntil({}, std::chrono::seconds(200));
-        ASSERT_EQ(won.Wait(), 0);
-        ASSERT_NE(Lines(won).find("game over: winner seat 0"), std::string::npos) << Lines(won);
-    }
+    PlayAWonGame(shots, data);
+    if (HasFatalFailure()) return;
     const fs::path script = shots.path() / "clicks.txt";
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, kPlayX, kPlayY)
                           << PlayAppTest::ClickScript(9.5, kRowButtonX, kRowButtonY);
@@ -98,4 +103,50 @@ TEST(CrossPromoPlayMenuRow, AfterAWonGameTheRowShowsItsTextsAndItsButtonCountsTh
     const auto button = shot->GetPixel(kRowButtonX + 25, 720 - kRowButtonY - 12);
     EXPECT_TRUE(button.r > 200 && button.g > 150 && button.b < 100)
         << int(button.r) << "," << int(button.g) << "," << int(button.b);
+}
+
+// The row's icon is the promoted app's own picture, at either orientation:
+// the first promoted app, a card game, shows its cards with a dark suit pip
+// (ink no placeholder shape holds), on its white card face.
+TEST(CrossPromoPlayMenuRow, TheRowsIconShowsTheAppsCardsAtEitherOrientation) {
+    ShotFolder shots("rummy-crosspromo-icon-");
+    const fs::path won = shots.path() / "won";
+    PlayAWonGame(shots, won);
+    if (HasFatalFailure()) return;
+    struct Size {
+        const char* name;
+        int width, height;
+        // The toolbar's Play (origin bottom left) and the icon's square in
+        // the shot (origin top left).
+        int playX, playY, left, top, right, bottom;
+    };
+    for (const Size& size : {Size{"landscape", 1280, 720, 640, 48, 505, 219, 563, 276},
+                             Size{"portrait", 720, 1280, 360, 48, 225, 499, 283, 556}}) {
+        SCOPED_TRACE(size.name);
+        const fs::path data = shots.path() / size.name;
+        fs::copy(won, data, fs::copy_options::recursive);
+        const fs::path script = shots.path() / (std::string(size.name) + ".txt");
+        std::ofstream(script) << PlayAppTest::ClickScript(7.0, size.playX, size.playY);
+        const std::string shot = std::string("icon_") + size.name;
+        PlayAppProcess app(
+            {"--headless", "--size", std::to_string(size.width) + "x" + std::to_string(size.height),
+             "--data-dir", data.string(), "--app-time", "2026-06-01T12:00", "--seed", "5",
+             "--players", "2", "--input-script", script.string(), "--frames", "560", "--screenshot",
+             "540:" + (shots.path() / (shot + ".png")).string()},
+            (shots.path() / (std::string(size.name) + "-stderr.txt")).string());
+        app.ReadUntil({}, std::chrono::seconds(150));
+        ASSERT_EQ(app.Wait(), 0);
+        ASSERT_NE(Lines(app).find("CrossPromo 'More Games'"), std::string::npos) << Lines(app);
+        const auto picture = shots.Shot(shot);
+        ASSERT_TRUE(picture);
+        int ink = 0, face = 0;
+        for (int y = size.top; y <= size.bottom; ++y)
+            for (int x = size.left; x <= size.right; ++x) {
+                const auto c = picture->GetPixel(x, y);
+                ink += c.r < 50 && c.g < 50 && c.b < 60;
+                face += c.r > 240 && c.g > 240 && c.b > 240;
+            }
+        EXPECT_GT(ink, 20) << "the suit pip";
+        EXPECT_GT(face, 200) << "the card face";
+    }
 }

@@ -61,6 +61,30 @@ std::vector<std::string> PlayTheTutorial(const fs::path& folder, const char* dri
                    "leagues-hub-end:" + (folder / "hub-end.png").string()});
 }
 
+// The tutorial's rival who wins it reaches the first tier's threshold with
+// the winner's points and moves up out of the tier, as every rival that
+// reaches it does: the hub after the game names her, since the list no longer
+// holds her, and the saves keep her among the rivals that moved up.
+TEST(LeaguesAfterTheTutorial, TheRivalWhoWinsTheTutorialIsNamedAsMovedUpInTheHub) {
+    ShotFolder shots("rummy-leagues-rival-up-");
+    const fs::path& folder = shots.path();
+    const auto lines = PlayTheTutorial(folder, "--auto-person-loses");
+    const std::string all = Joined(lines);
+    ASSERT_NE(all.find("game over: winner seat 1"), std::string::npos) << all;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        all, m, std::regex(R"(rummy: hub rows leagues-hub-end ([^\n]*) notice '([^']*)')")))
+        << all;
+    const std::string rows = m[1], notice = m[2];
+    EXPECT_EQ(notice, "Coach Rosa moved up to the next tier.") << rows;
+    EXPECT_EQ(rows.find("Coach Rosa"), std::string::npos) << rows;
+    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(folder / "data"));
+    KVT::Common::KVTStorageManager storage;
+    auto& reader = storage.GetAndReloadStorageReader((folder / "data").string());
+    ASSERT_EQ(reader.GetInt("BotsPromotedAbovePlayerCount", 0), 1);
+    EXPECT_EQ(reader.GetInt("BotsPromotedAbovePlayerList_0", 0), 5101);
+}
+
 // A returning leagues player whose last game ended finds no game dealt: the
 // play menu comes up over the empty table, and the game the person picks
 // there (the menu's new game, the hub's Play) is a leagues game.

@@ -200,6 +200,7 @@ def image(color=WHITE, texture=None, aspect=False):
     c = {"type": "Image", "color": color}
     if texture:
         c["texture"] = ART + texture
+    if texture or aspect:
         c["preserveAspect"] = aspect
     return c
 
@@ -319,6 +320,11 @@ def header_template():
         "objectiveHeaderAnimations": "objectives/KVTObjectiveHeaderAnimations",
         "challengeLevelHeaderText": "OHChallengeTitle",
         "challengeHeaderTopSpacing": 40, "challengeHeaderBannerSpacing": 60,
+        # Loaded when the area first shows an objective, not with the header.
+        "leftDecorationTexture": "Images/Weekly/weekly_header_left.png",
+        "rightDecorationTexture": "Images/Weekly/weekly_header_right.png",
+        "gleamTexture": "Images/Weekly/weekly_header_gleam.png",
+        "completeTexture": "Images/Weekly/weekly_header_ribbon.png",
     }
     def displays(prefix):
         return [header_display("Description", "KVTObjectiveHeaderDisplayDescription",
@@ -333,11 +339,11 @@ def header_template():
         obj("ChallengeBar", [rect((0, 0), (760, 100)), image([0.45, 0.12, 0.12, 1])],
             [obj("Displays", [fill()], displays("OHC"), oid="OHChallengeDisplays")], oid="OHChallengeBar",
             active=False),
-        obj("Left", [rect((-440, 0), (120, 90)), image(GOLD, "weekly_header_left.png", True)], oid="OHLeft"),
-        obj("Right", [rect((440, 0), (120, 90)), image(GOLD, "weekly_header_right.png", True)], oid="OHRight"),
-        obj("Gleam", [rect((0, 0), (90, 110)), image([1, 1, 1, 0.8], "weekly_header_gleam.png")],
+        obj("Left", [rect((-440, 0), (120, 90)), image(GOLD, None, True)], oid="OHLeft"),
+        obj("Right", [rect((440, 0), (120, 90)), image(GOLD, None, True)], oid="OHRight"),
+        obj("Gleam", [rect((0, 0), (90, 110)), image([1, 1, 1, 0.8])],
             oid="OHGleam", active=False),
-        obj("Complete", [rect((0, -130), (560, 110)), image(GREEN, "weekly_header_ribbon.png")],
+        obj("Complete", [rect((0, -130), (560, 110)), image(GREEN)],
             [label("OHCompleteLabel", (0, 0), (520, 90), 48, WHITE, "Objective complete!")],
             oid="OHComplete", active=False),
         inactive(label("OHChallengeTitle", (0, 110), (700, 80), 48, GOLD, "Challenge!")),

@@ -31,15 +31,27 @@ void ShowOnly(const std::vector<Engine::Handle<Engine::Object>>& list, int index
 
 void TBXLeaguesBadgeLaurel::DescribeFields(Engine::FieldTable<TBXLeaguesBadgeLaurel>& t) {
     t.Field("decorationPrize", &TBXLeaguesBadgeLaurel::decorationPrize)
-        .Field("decorationDefault", &TBXLeaguesBadgeLaurel::decorationDefault);
+        .Field("decorationDefault", &TBXLeaguesBadgeLaurel::decorationDefault)
+        .Field("decorationDefaultTexture", &TBXLeaguesBadgeLaurel::decorationDefaultTexture);
 }
+
+namespace {
+// An image without a picture takes the one at `path` (none when empty).
+void GiveArtWhenShown(Engine::UI::Image* image, const std::string& path) {
+    if (!image || image->GetSprite() || path.empty()) return;
+    if (auto sprite = LoadSpriteAtPath(image->GetWorld(), path)) image->SetSprite(*sprite);
+}
+}  // namespace
 
 void TBXLeaguesBadgeLaurel::SetUpDecoration(const std::optional<Engine::Sprite>& prize) {
     if (auto* p = decorationPrize.Get()) {
         p->GetObject().SetActive(prize.has_value());
         if (prize) p->SetSprite(prize);
     }
-    if (auto* d = decorationDefault.Get()) d->GetObject().SetActive(!prize.has_value());
+    if (auto* d = decorationDefault.Get()) {
+        d->GetObject().SetActive(!prize.has_value());
+        if (!prize) GiveArtWhenShown(d, decorationDefaultTexture);
+    }
 }
 
 void TBXLeaguesBadge::DescribeFields(Engine::FieldTable<TBXLeaguesBadge>& t) {
@@ -50,6 +62,7 @@ void TBXLeaguesBadge::DescribeFields(Engine::FieldTable<TBXLeaguesBadge>& t) {
         .Field("finalGemBadgePrize", &B::finalGemBadgePrize)
         .Field("finalGemPointsContainers", &B::finalGemPointsContainers)
         .Field("finalGemCrownContainers", &B::finalGemCrownContainers)
+        .Field("finalGemCrownTextures", &B::finalGemCrownTextures)
         .Field("pointsTextLabels", &B::pointsTextLabels)
         .Field("sparkles", &B::sparkles)
         .Field("championsBadge", &B::championsBadge);
@@ -68,6 +81,11 @@ void TBXLeaguesBadge::SetBase(int index, const TBXLeaguesTierDefinition* tier) {
 }
 void TBXLeaguesBadge::SetCrown(int index) {
     ShowOnly(finalGemCrownContainers, index);
+    const auto i = static_cast<std::size_t>(index);
+    if (index < 0 || i >= finalGemCrownContainers.size() || i >= finalGemCrownTextures.size())
+        return;
+    if (auto* crown = finalGemCrownContainers[i].Get())
+        GiveArtWhenShown(crown->Find<Engine::UI::Image>(), finalGemCrownTextures[i]);
 }
 void TBXLeaguesBadge::SetPointsContainer(int index) {
     ShowOnly(finalGemPointsContainers, index);

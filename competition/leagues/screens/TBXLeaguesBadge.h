@@ -7,7 +7,11 @@
 // shows the champions badge (numeral and series ribbon) where the badge
 // holds one. This game's badge templates hold no prize materials, so the
 // season materials are not applied. A base without a picture in the
-// template takes the tier's base art when it is shown.
+// template takes the tier's base art when it is shown; a laurel's default
+// decoration and a crown take the art their templates name
+// ("decorationDefaultTexture", "finalGemCrownTextures": resource paths, a
+// crown's at its container's place) when first shown, so a badge holds only
+// the pictures it draws.
 //
 // Data fields: "leagueTierBadgeBases" (Image ids), "leagueTierBadgeLaurels"
 // (TBXLeaguesBadgeLaurel ids), "leagueTierBadgePrize", "finalGemBadgePrize"
@@ -41,6 +45,7 @@ public:
 
     Engine::Handle<Engine::UI::Image> decorationPrize;
     Engine::Handle<Engine::UI::Image> decorationDefault;
+    std::string decorationDefaultTexture;
 };
 
 class TBXLeaguesBadge : public Engine::Component {
@@ -64,6 +69,7 @@ public:
     Engine::Handle<Engine::UI::Image> finalGemBadgePrize;
     std::vector<Engine::Handle<Engine::Object>> finalGemPointsContainers;
     std::vector<Engine::Handle<Engine::Object>> finalGemCrownContainers;
+    std::vector<std::string> finalGemCrownTextures;
     std::vector<Engine::Handle<Engine::UI::Label>> pointsTextLabels;
     Engine::Handle<Engine::Object> sparkles;
     Engine::Handle<TBXChampionsBadge> championsBadge;

@@ -131,7 +131,8 @@ void Elements::HandleEndGameLeaguesHubAnimation() {
     SetupPointsBadgeImageAnimation(true);
     PlayPointsBadgeImageAnimation();
     const auto* u = leagues->GetHumanPlayerParticipantData();
-    if (u && u->previousRankInTier == u->currentRankInTier && !HasPlayerPromoted()) {
+    // Without a count nothing moves the rows: they stand at their places now.
+    if (u && u->previousPoints == u->currentPoints && !HasPlayerPromoted()) {
         if (auto* ui = TBXLeaguesUIManager::Current())
             if (auto* hub = ui->leaguesHubController.Get())
                 hub->ForEachLayout([](Elements& e) {
@@ -207,6 +208,9 @@ void Elements::SetupPlayersPointsNumberLabelAnimation() {
     const std::int32_t previous = u->previousPoints;
     const std::int32_t current = u->currentPoints;
     user->UpdatePlayerPointsNumberLabel(previous);
+    EndRowsFollowingCount();
+    followedPlace_ = list->PlaceOfPlayerShowingPoints(previous);
+    rivalsPassed_ = 0;
     if (previous == current) return;
     const float d = CalculatePointsTravelYDurationFromPoints(previous, current);
     const float a = TallyBadgeArrivalTime();
@@ -215,6 +219,7 @@ void Elements::SetupPlayersPointsNumberLabelAnimation() {
     Engine::Handle<Engine::UI::RectTransform> rect(user->GetPointsReceivedLabelRect());
     const float baseY = rect.Get() ? rect->AnchoredPosition().y : 0.0f;
     Engine::Handle<TBXLeaguesHubLeaderboardLineItemView> row(user);
+    Engine::Handle<Elements> self(this);
     for (int i = 0; i < n; ++i) {
         auto bounce = std::make_shared<KVT::UI::KVTGenericTweener>(
             [rect, baseY](float f, bool) {
@@ -226,10 +231,11 @@ void Elements::SetupPlayersPointsNumberLabelAnimation() {
             },
             d, a + CalculatePointsTravelYDelayFromDuration(d) * static_cast<float>(i),
             Easing::Linear, nullptr, KVT::UI::KVTTweenerBase::PlayStyle::PingPongOnce);
-        bounce->startCallbacks.Add([row, previous, current, direction, i] {
-            if (auto* r = row.Get())
-                r->UpdatePlayerPointsNumberLabel(previous + direction * (i + 1));
+        bounce->startCallbacks.Add([row, self, previous, current, direction, i] {
+            const std::int32_t shown = previous + direction * (i + 1);
+            if (auto* r = row.Get()) r->UpdatePlayerPointsNumberLabel(shown);
             PlayPlayerPointsReceivedSound(previous, current, i);
+            if (auto* e = self.Get()) e->FollowShownPoints(shown);
         });
         pointsNumberedLabelTweenerSequence.AddTweener(bounce);
     }
@@ -272,11 +278,58 @@ void Elements::StartPointsFade() {
         pointsDisappearGenericTweener->Start();
 }
 
+void Elements::EndRowsFollowingCount() {
+    if (rowsFollowingCountSequence.isPlaying())
+        rowsFollowingCountSequence.EndTweeners(true, false, true, false);
+}
+
+void Elements::FollowShownPoints(std::int32_t points) {
+    auto* list = leaderboard.Get();
+    auto* user = list ? list->GetLeaderboardPlayer() : nullptr;
+    if (!list || !user || HasPlayerPromoted()) return;
+    const std::int32_t place = list->PlaceOfPlayerShowingPoints(points);
+    if (place == followedPlace_) return;
+    const bool movedUp = place < followedPlace_;
+    const float duration =
+        OUTRANK_PARTICIPANT_ANIM_DURATION * static_cast<float>(std::abs(place - followedPlace_));
+    followedPlace_ = place;
+    // The slides still under way stand at their ends first.
+    EndRowsFollowingCount();
+    user->GetObject().SetAsLastSibling();
+    for (auto* row : list->GetAllLines()) {
+        if (row != list->promoteZoneIndicator.Get())
+            row->ShowRankNumber(list->RankWithPlayerAtPlace(*row, place));
+        const float from = row->GetItemViewPosition();
+        const float to = list->GetHeightWithPlayerAtPlace(*row, place);
+        if (std::abs(to - from) < 0.01f) continue;
+        if (row == user) {
+            rowsFollowingCountSequence.AddTweener(row->GetParticipantRankTransitionTweener(
+                from, to, duration, 0.0f, Easing::IOSEaseInOut));
+            continue;
+        }
+        auto slide = row->GetParticipantRankTransitionTweener(
+            from, to, OUTRANK_PARTICIPANT_ANIM_DURATION, 0.0f, Easing::Linear);
+        const int index = rivalsPassed_++;
+        slide->startCallbacks.Add([index, movedUp] { PlayPlayerPassBotsSound(index, movedUp); });
+        rowsFollowingCountSequence.AddTweener(slide);
+    }
+    rowsFollowingCountSequence.StartSequence();
+}
+
 void Elements::AnimateParticipantsNewRankPositions() {
     auto* list = leaderboard.Get();
     auto* user = list ? list->GetLeaderboardPlayer() : nullptr;
     if (!list || !user) {
         StartPointsFade();
+        return;
+    }
+    // While the points count, the rows follow the count (FollowShownPoints)
+    // rather than sliding now, which would put the row at its new rank with
+    // points it has not yet reached.
+    const auto* ladder = TheLeaguesManager();
+    const auto* u = ladder ? ladder->GetHumanPlayerParticipantData() : nullptr;
+    if (u && u->previousPoints != u->currentPoints && !HasPlayerPromoted()) {
+        OnAnimateParticipantsNewRankPositionCompleted();
         return;
     }
     const float newY = list->GetLeaderboardParticipantHeight(*user, true, false, 0);
@@ -463,6 +516,7 @@ void Elements::CancelScrollAboveFooterGenericTweener() {
 }
 
 void Elements::CancelAllSequences() {
+    EndRowsFollowingCount();
     CancelPointsNumberedLabelTweenerSequence();
     CancelPlayerRankPositionTweenerSequence();
     CancelPointsDisappearGenericTweener();

@@ -103,6 +103,11 @@ public:
     float PointsBadgeDelay() const;
     // The badge clip's completion: the rank slide, then the fade.
     void AnimateParticipantsNewRankPositions();
+    // A step of the points count: when the shown points pass a rival's, the
+    // user's row slides to the place they take and the rivals it passes
+    // slide the other way, so the rows always stand in the order of the
+    // points they show.
+    void FollowShownPoints(std::int32_t points);
     // The animation's steps as entry points of their own (the animation
     // itself runs them through its tweeners): the points count and the
     // points badge started, the badge clip's end (the rank slide), the rank
@@ -144,6 +149,8 @@ public:
     float intendedTotalPointsNumberLabelTravelDuration = 2.0f;
     KVT::UI::KVTTweenSequenceController pointsNumberedLabelTweenerSequence;
     KVT::UI::KVTTweenSequenceController playerRankPositionTweenerSequence;
+    // The slides of the rows following the count; each new one ends the last.
+    KVT::UI::KVTTweenSequenceController rowsFollowingCountSequence;
     KVT::UI::KVTTweenerPtr pointsBadgeAnimationTweener;
     KVT::UI::KVTTweenerPtr nextGameAnimationTweener;
     KVT::UI::KVTTweenerPtr pointsDisappearGenericTweener;
@@ -159,6 +166,8 @@ private:
     void SetupPlayersPointsNumberLabelAnimation();
     void SetupPointsBadgeImageAnimation(bool chainRankStep);
     void StartPointsFade();
+    // The rows' slides that follow the count stand at their ends.
+    void EndRowsFollowingCount();
     void OnPointsDisappearGenericTweenerCompleted();
     void RunQueuedHubSteps(std::vector<int> conditions);
     void OnNextGameSlideInBegan();
@@ -167,6 +176,9 @@ private:
     // Step 14 has started the slide-in; step 17 has reported the end.
     bool slideInStarted_ = false;
     bool finishReported_ = false;
+    // The user's place while the count runs, and the rivals passed so far.
+    std::int32_t followedPlace_ = 0;
+    int rivalsPassed_ = 0;
 };
 
 }  // namespace TBX::Leagues

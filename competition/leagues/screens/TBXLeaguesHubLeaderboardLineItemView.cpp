@@ -119,9 +119,7 @@ void LineItem::Populate(const TBXLeaguesTierDefinition* tierDefinition,
     }
     UpdatePlayerPointsNumberLabel(participant->currentPoints);
     SetNickname(name);
-    const bool inZone = IsInPromoZone();
-    if (auto* rank = rankNumberLabel.Get())
-        rank->SetText(std::to_string(tierRank) + (inZone ? "" : "."));
+    ShowRankNumber(tierRank);
     if (auto* badge = pointsReceivedBadgeImage.Get(); badge && tierDefinition)
         if (auto sprite = LoadLeaguesSprite(GetWorld(), tierDefinition->pointsBadgeSprite))
             badge->SetSprite(sprite);
@@ -272,6 +270,11 @@ bool LineItem::IsInPromoZone() const {
     const auto* leagues = TheLeaguesManager();
     return leagues && leagues->IsInChampionsTierWithPromotionZone() &&
            leagues->GetCurrentChampionTierNumPromotingParticipants() >= tierRank;
+}
+
+void LineItem::ShowRankNumber(std::int32_t rank) {
+    if (auto* label = rankNumberLabel.Get())
+        label->SetText(std::to_string(rank) + (IsInPromoZone() ? "" : "."));
 }
 
 void LineItem::SetPromotionZoneColorsIfNeeded() {

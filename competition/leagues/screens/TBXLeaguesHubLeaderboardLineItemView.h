@@ -73,6 +73,9 @@ public:
     std::int32_t GetRank() const { return tierRank; }
     std::int32_t GetPreviousRank() const { return previousTierRank; }
     void OverrideRank(std::int32_t rank) { tierRank = previousTierRank = rank; }
+    // The rank number the row shows: its rank, or while the points count the
+    // place it stands at.
+    void ShowRankNumber(std::int32_t rank);
     bool HasPromoted() const;
     bool IsHuman() const;
     // Moves the row's anchored y from prevY to newY (played once).

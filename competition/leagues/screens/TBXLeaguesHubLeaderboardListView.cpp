@@ -140,6 +140,19 @@ void List::DoUpdate(float deltaTime) {
         if (row->GetObject().IsActiveInHierarchy()) row->DoUpdate(deltaTime);
 }
 
+float List::HeightForRanks(const Row& row, std::int32_t rank,
+                           const std::function<std::int32_t(const Row&)>& rankOf) const {
+    const bool isSeparator = &row == promoteZoneIndicator.Get();
+    float y = spaceBetweenListItemParticipants;
+    for (const Row* other : allLinesInList) {
+        if (other == &row) continue;
+        const std::int32_t d = rankOf(*other);
+        if (d > rank || (isSeparator && d == rank))
+            y += other->GetHeight() + spaceBetweenListItemParticipants;
+    }
+    return y;
+}
+
 float List::GetLeaderboardParticipantHeight(const Row& row, bool useNewRanks,
                                             bool overrideSettingForPlayer,
                                             std::int32_t incrementParticipantRank) const {
@@ -149,15 +162,41 @@ float List::GetLeaderboardParticipantHeight(const Row& row, bool useNewRanks,
         const bool current = r.IsHuman() ? (useNewRanks != overrideSettingForPlayer) : useNewRanks;
         return current ? r.GetRank() : r.GetPreviousRank();
     };
-    const std::int32_t a = rankOf(row) + incrementParticipantRank;
-    float y = spaceBetweenListItemParticipants;
-    for (const Row* other : allLinesInList) {
-        if (other == &row) continue;
-        const std::int32_t d = rankOf(*other);
-        if (d > a || (isSeparator && d == a))
-            y += other->GetHeight() + spaceBetweenListItemParticipants;
+    return HeightForRanks(row, rankOf(row) + incrementParticipantRank, rankOf);
+}
+
+std::int32_t List::PlaceOfPlayerShowingPoints(std::int32_t points) const {
+    std::int32_t place = 1;
+    for (const Row* bot : allBotLinesInList) {
+        const auto* p = bot->currentParticipant;
+        if (p && (p->currentPoints > points || (p->currentPoints == points && points == 0)))
+            ++place;
     }
-    return y;
+    return place;
+}
+
+std::int32_t List::RankWithPlayerAtPlace(const Row& row, std::int32_t place) const {
+    if (&row == promoteZoneIndicator.Get()) return row.GetRank();
+    if (row.IsHuman()) return place;
+    // A rival's place among the rivals (by rank), one further down once the
+    // user's row stands above it.
+    std::int32_t above = 0;
+    for (const Row* bot : allBotLinesInList)
+        if (bot != &row && bot->GetRank() < row.GetRank()) ++above;
+    return above + 1 < place ? above + 1 : above + 2;
+}
+
+float List::GetHeightWithPlayerAtPlace(const Row& row, std::int32_t place) const {
+    const auto rankOf = [&](const Row& r) { return RankWithPlayerAtPlace(r, place); };
+    return HeightForRanks(row, rankOf(row), rankOf);
+}
+
+void List::PositionLeaderboardParticipantsWithPlayerAt(std::int32_t place) {
+    for (Row* row : allLinesInList) {
+        row->SetItemViewPosition(GetHeightWithPlayerAtPlace(*row, place));
+        if (row != promoteZoneIndicator.Get())
+            row->ShowRankNumber(RankWithPlayerAtPlace(*row, place));
+    }
 }
 
 float List::GetBotPositionBeforeAnimation(const Row& row) const {
@@ -176,17 +215,20 @@ float List::GetBotPositionBeforeAnimation(const Row& row) const {
 }
 
 void List::PositionLeaderboardParticipants() {
-    for (Row* row : allLinesInList)
+    for (Row* row : allLinesInList) {
         row->SetItemViewPosition(GetLeaderboardParticipantHeight(*row, true, false, 0));
+        if (row != promoteZoneIndicator.Get()) row->ShowRankNumber(row->GetRank());
+    }
 }
 
+// The user's row where its points before the game stand among the rivals'
+// points now: the count moves it from there (rivals' own points changed in
+// the game, so its rank before the game may lie elsewhere).
 void List::PositionLeaderboardParticipantsBeforeAnimation() {
-    for (Row* row : allLinesInList) {
-        if (row == player.Get())
-            row->SetItemViewPosition(GetLeaderboardParticipantHeight(*row, false, false, 0));
-        else
-            row->SetItemViewPosition(GetBotPositionBeforeAnimation(*row));
-    }
+    const Row* user = player.Get();
+    const auto* u = user ? user->currentParticipant : nullptr;
+    if (!u) return PositionLeaderboardParticipants();
+    PositionLeaderboardParticipantsWithPlayerAt(PlaceOfPlayerShowingPoints(u->previousPoints));
 }
 
 float List::ViewportHeight() const {

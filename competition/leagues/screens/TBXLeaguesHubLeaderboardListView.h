@@ -60,6 +60,16 @@ public:
                                           bool overrideSettingForPlayer,
                                           std::int32_t incrementParticipantRank) const;
     float GetBotPositionBeforeAnimation(const Row& row) const;
+    // The place (from 1) the user's row takes among the rivals' rows while it
+    // shows `points`: below every rival with more, and below those with as
+    // many only at 0 points (the ladder's tie rule); the rivals keep their order.
+    std::int32_t PlaceOfPlayerShowingPoints(std::int32_t points) const;
+    // The row's rank with the user's row at `place` among the rivals.
+    std::int32_t RankWithPlayerAtPlace(const Row& row, std::int32_t place) const;
+    // The row's height with the user's row at `place` among the rivals.
+    float GetHeightWithPlayerAtPlace(const Row& row, std::int32_t place) const;
+    // Every row at its height with the user's row at `place`.
+    void PositionLeaderboardParticipantsWithPlayerAt(std::int32_t place);
     void CancelAnimationsOnEachLineView();
     void SetAllButtonsInteractable(bool interactable);
     // Forwarded to the special opponent's row while the capability is on.
@@ -99,6 +109,10 @@ public:
 
 private:
     struct RewardSubscription : KVT::Common::KVTEventTarget {};
+    // The row's height at `rank` with every other row at `rankOf` (a better
+    // rank stands higher).
+    float HeightForRanks(const Row& row, std::int32_t rank,
+                         const std::function<std::int32_t(const Row&)>& rankOf) const;
     Row* NextBotRow(std::size_t used);
     // In a champions tier with a weekly promotion zone the separator row
     // stands below its last promoting place; hidden otherwise.

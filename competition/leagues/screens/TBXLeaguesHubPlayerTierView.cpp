@@ -42,7 +42,8 @@ void Header::DescribeFields(Engine::FieldTable<Header>& t) {
     using S = LeaguesHubPlayerTierViewSeasonsElements;
     t.Field("leagueTierLabel", &Header::leagueTierLabel)
         .Field("tierBadge", &Header::tierBadge)
-        .Field("leagueTierProgressLabel", &Header::leagueTierProgressLabel);
+        .Field("leagueTierProgressLabel", &Header::leagueTierProgressLabel)
+        .Field("rivalsMovedUpLabel", &Header::rivalsMovedUpLabel);
     SeasonsField(t, "seasonTimerLabel", &S::seasonTimerLabel);
     SeasonsField(t, "timerExpiredText", &S::timerExpiredText);
     SeasonsField(t, "timerTextFontSize", &S::timerTextFontSize);
@@ -76,6 +77,13 @@ void Header::Populate() {
                                                : nullptr) {
             progress->SetText(threshold->GetNextChampionsTierTargetScoreText());
         }
+    }
+    // Rivals that left the roster for the next tier are named, so that a
+    // face gone from the list is explained.
+    if (auto* movedUp = rivalsMovedUpLabel.Get()) {
+        const std::string text = leagues->GetRivalsMovedUpText();
+        movedUp->SetText(text);
+        movedUp->GetObject().SetActive(!text.empty());
     }
     if (auto* button = seasonsElements.badgeCollectionButton.Get()) {
         button->onClick.RemoveAllListeners();

@@ -3,7 +3,7 @@
 // towards the next tier; with seasons, also the season countdown (its text
 // changes once a minute) and the badge collection button.
 //
-// Data fields: "leagueTierLabel", "leagueTierProgressLabel" (Label ids),
+// Data fields: "leagueTierLabel", "leagueTierProgressLabel", "rivalsMovedUpLabel" (Label ids),
 // "tierBadge" (TBXLeaguesBadge id); those of the seasons elements, named
 // flat: "seasonTimerLabel" (Label id), "unseenSeasonBadgesBadgeOptions"
 // (KVTBadgeOptions id), "badgeCollectionButton" (Button id),
@@ -62,6 +62,9 @@ public:
     Engine::Handle<Engine::UI::Label> leagueTierLabel;
     Engine::Handle<TBXLeaguesBadge> tierBadge;
     Engine::Handle<Engine::UI::Label> leagueTierProgressLabel;
+    // The rivals that moved up to the next tier since the hub was last left;
+    // hidden when none did.
+    Engine::Handle<Engine::UI::Label> rivalsMovedUpLabel;
     // Present only in the seasons header (its countdown label set).
     LeaguesHubPlayerTierViewSeasonsElements seasonsElements;
     int remainingMinutesLastTimerUpdate = -1;

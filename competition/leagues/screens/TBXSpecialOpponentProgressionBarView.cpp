@@ -60,13 +60,21 @@ void Present::DescribeFields(Engine::FieldTable<Present>& t) {
         .Field("button", &Present::button)
         .Field("unlockedIcon", &Present::unlockedIcon)
         .Field("lockedIcon", &Present::lockedIcon)
-        .Field("belowPresentNotch", &Present::belowPresentNotch);
+        .Field("belowPresentNotch", &Present::belowPresentNotch)
+        .Field("unlockedIconTexture", &Present::unlockedIconTexture)
+        .Field("lockedIconTexture", &Present::lockedIconTexture);
 }
 
 void Present::SetPresentUnlocked(bool isUnlocked) {
     unlocked = isUnlocked;
-    if (auto* icon = unlockedIcon.Get()) icon->GetObject().SetActive(isUnlocked);
-    if (auto* icon = lockedIcon.Get()) icon->GetObject().SetActive(!isUnlocked);
+    const auto show = [](Engine::UI::Image* icon, bool shown, const std::string& path) {
+        if (!icon) return;
+        icon->GetObject().SetActive(shown);
+        if (!shown || icon->GetSprite() || path.empty()) return;
+        if (auto sprite = LoadSpriteAtPath(icon->GetWorld(), path)) icon->SetSprite(*sprite);
+    };
+    show(unlockedIcon.Get(), isUnlocked, unlockedIconTexture);
+    show(lockedIcon.Get(), !isUnlocked, lockedIconTexture);
     if (auto* b = button.Get()) b->SetInteractable(!isUnlocked);
 }
 

@@ -9,7 +9,8 @@
 //
 // Present data fields: "animationComponent" (ClipAnimationComponent id),
 // "button" (Button id), "unlockedIcon", "lockedIcon", "belowPresentNotch"
-// (Image ids). Bar data fields: "movingBar" (KVTHorizontalFill id),
+// (Image ids), "unlockedIconTexture", "lockedIconTexture" (resource
+// paths). Bar data fields: "movingBar" (KVTHorizontalFill id),
 // "presentTemplate" (present id), "presentParentContainer" (RectTransform
 // id), "presentAnticipationWiggle", "presentBurst", "presentHold",
 // "presentHoldLarge" (clips), "usesPresentHoldLargeForNextReward",
@@ -66,6 +67,10 @@ public:
     Engine::Handle<Engine::UI::Image> unlockedIcon;
     Engine::Handle<Engine::UI::Image> lockedIcon;
     Engine::Handle<Engine::UI::Image> belowPresentNotch;
+    // The icons' pictures (resource paths), loaded when an icon first shows:
+    // a screen whose presents stay hidden holds none.
+    std::string unlockedIconTexture;
+    std::string lockedIconTexture;
     RewardPtr rewardConfig;
     bool unlocked = false;
 };

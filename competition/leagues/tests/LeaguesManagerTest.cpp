@@ -97,6 +97,45 @@ TEST_F(Leagues, TheNextTierLineTellsThePointsStillNeeded) {
     }
 }
 
+// Rivals that reach the tier's threshold leave the roster for the next tier,
+// and the hub's line names them, highest first, until the person leaves
+// the hub; a new roster starts with none to name.
+TEST_F(Leagues, RivalsThatMoveUpAreNamedUntilThePersonLeavesTheHub) {
+    auto m = Make(Ladder("AAABBC"));
+    const auto& roster = m->GetSortedLeaguesParticipantsInTier();
+    EXPECT_EQ(m->GetRivalsMovedUpText(), "");
+    std::vector<std::string> rivals;
+    for (const auto& r : roster)
+        if (!r->isHumanPlayer) rivals.push_back(r->participantDefinition->GetName());
+    ASSERT_GE(rivals.size(), 2u);
+    const std::int32_t threshold = m->GetRequiredProgressForNextTier();
+    for (const auto& r : roster) {
+        const std::string name = r->isHumanPlayer ? "" : r->participantDefinition->GetName();
+        if (name == rivals[0]) r->currentPoints = threshold + 5;
+        if (name == rivals[1]) r->currentPoints = threshold;
+    }
+    m->UpdateRanking();
+    m->PromoteBots();
+    EXPECT_EQ(m->GetRivalsMovedUpSinceHubLeft(), (std::vector<std::string>{rivals[0], rivals[1]}));
+    EXPECT_EQ(m->GetRivalsMovedUpText(),
+              rivals[0] + ", " + rivals[1] + " moved up to the next tier.");
+    for (const auto& r : m->GetSortedLeaguesParticipantsInTier())
+        if (!r->isHumanPlayer) EXPECT_NE(r->participantDefinition->GetName(), rivals[0]);
+    m->RefreshPointsAndRanks();
+    EXPECT_EQ(m->GetRivalsMovedUpText(), "");
+
+    for (const auto& r : m->GetSortedLeaguesParticipantsInTier())
+        if (!r->isHumanPlayer) {
+            r->currentPoints = threshold;
+            break;
+        }
+    m->UpdateRanking();
+    m->PromoteBots();
+    ASSERT_EQ(m->GetRivalsMovedUpSinceHubLeft().size(), 1u);
+    m->GenerateNewActiveParticipantsForTierPromotion(false);
+    EXPECT_TRUE(m->GetRivalsMovedUpSinceHubLeft().empty());
+}
+
 TEST_F(Leagues, AGamesRankingFavoursTheUserOnTiesAndSeatOrderAmongRivals) {
     auto m = Make(Ladder("AB"));
     const auto& seats = m->GetActiveLeaguesPlayersInCurrentGame();

@@ -137,6 +137,21 @@ TEST(ObjectiveHeaderDisplays, CounterAndTimeTexts) {
     EXPECT_TRUE(log.Contains("Objective goal: Goalnone requires an ObjectiveHeaderDisplayBaseSo"));
 }
 
+// The area's pictures wait for its first objective: a header that shows
+// none holds none of them; the first objective gives every one its picture.
+TEST(ObjectiveHeaderDisplays, ThePicturesLoadWithTheFirstObjective) {
+    HeaderFixture fx;
+    const char* pictures[] = {
+        "Images/Weekly/weekly_header_left.png", "Images/Weekly/weekly_header_right.png",
+        "Images/Weekly/weekly_header_gleam.png", "Images/Weekly/weekly_header_ribbon.png"};
+    auto& resources = fx.world.GetResources();
+    for (const char* path : pictures) EXPECT_EQ(resources.ReferenceCount(path), 0) << path;
+    fx.header->ConfigureObjectiveDisplay(*Goal("ObjectiveHeaderDisplayStat", 10, 3),
+                                         ObjectiveHeaderType::Normal, false);
+    for (const char* path : pictures) EXPECT_GT(resources.ReferenceCount(path), 0) << path;
+    EXPECT_TRUE(fx.header->objectiveLeftDecoration->GetSprite());
+}
+
 TEST(ObjectiveHeaderAnimations, TheIntroFollowsItsTimesAndTheTapSpeedsItUp) {
     KVT::Testing::LogCapture log;
     HeaderFixture fx;

@@ -157,6 +157,40 @@ TEST(LeaguesTierBadge, ABaseWithoutAPictureLoadsTheTiersArtOnlyWhenShown) {
     EXPECT_NE(picture(2).find("leagues_badge_silver"), std::string::npos) << picture(2);
 }
 
+// The hub's badge on its template holds only the art it draws: a first tier
+// shows no laurel and no crown and loads neither; a tier with a laurel draws
+// the laurel's default decoration, a final-category step its crown.
+TEST(LeaguesTierBadge, TheTemplatesLaurelAndCrownArtLoadsOnlyWhenShown) {
+    ScreensFixture f;
+    auto& tiers = f.leagues->leaguesConfiguration._baseTierDefinitions;
+    tiers[4]->laurelSprite = "leagues_laurel";
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto& badge = *f.Shown().playerTier->tierBadge;
+    const auto held = [&](const char* path) { return f.world.GetResources().ReferenceCount(path); };
+    const auto picture = [](const Engine::UI::Image* image) -> std::string {
+        const auto& sprite = image ? image->GetSprite() : std::nullopt;
+        return sprite && sprite->GetTexture() ? sprite->GetTexture()->Name() : std::string();
+    };
+    badge.SetUpLeagueBadgeIcon(f.leagues.get(), 0, 1, true);
+    EXPECT_EQ(held("leagues/art/leagues_laurel"), 0);
+    EXPECT_EQ(held("leagues/art/leagues_crown_1"), 0);
+    EXPECT_EQ(held("leagues/art/leagues_crown_2"), 0);
+
+    badge.SetUpLeagueBadgeIcon(f.leagues.get(), 4, 1, true);
+    ASSERT_EQ(ShownIndex(badge.leagueTierBadgeLaurels), 1);
+    EXPECT_NE(
+        picture(badge.leagueTierBadgeLaurels[1]->decorationDefault.Get()).find("leagues_laurel"),
+        std::string::npos);
+    EXPECT_EQ(held("leagues/art/leagues_crown_2"), 0);
+
+    badge.SetUpLeagueBadgeIcon(f.leagues.get(), 8, 1, true);
+    ASSERT_EQ(ShownIndex(badge.finalGemCrownContainers), 2);
+    EXPECT_NE(picture(badge.finalGemCrownContainers[2]->Find<Engine::UI::Image>())
+                  .find("leagues_crown_2"),
+              std::string::npos);
+}
+
 TEST(LeaguesResultsHeader, ALeaguesGameShowsTheBadgeAndSeenTierAndTheSpecialGameItsOwn) {
     ScreensFixture f;
     Engine::Object& root = f.world.CreateObject("Header", *f.canvasObject);

@@ -2,6 +2,10 @@
 // steps, the points count, the rank slide, the finish that unblocks the
 // back key, a promoted user's row that still reaches the panel, a rotation
 // that jumps to the end, and the tally badge's flight.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
@@ -105,6 +109,75 @@ TEST(LeaguesHubAnimation, ASecondPlaceCountsThePointsSlidesTheRowAndEndsWithTheR
     EXPECT_TRUE(hub->HandleBackButtonPressed());
     f.Run(1.0f);
     EXPECT_EQ(f.Hub(), nullptr);
+}
+
+// The points each row shows, from the top row down as the rows stand.
+std::vector<int> ShownPointsTopDown(TBXLeaguesHubElements& e) {
+    std::vector<const TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView*> rows;
+    for (const auto* row : e.leaderboard->GetAllLines())
+        if (row->GetObject().IsActiveSelf() && row->pointsNumberLabel.Get()) rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return a->GetItemViewPosition() > b->GetItemViewPosition();
+    });
+    std::vector<int> points;
+    for (const auto* row : rows) points.push_back(std::stoi(row->pointsNumberLabel->GetText()));
+    return points;
+}
+
+// The rank numbers the rows show, from the top row down.
+std::vector<int> ShownRanksTopDown(TBXLeaguesHubElements& e) {
+    std::vector<const TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView*> rows;
+    for (const auto* row : e.leaderboard->GetAllLines())
+        if (row->GetObject().IsActiveSelf() && row->rankNumberLabel.Get()) rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
+        return a->GetItemViewPosition() > b->GetItemViewPosition();
+    });
+    std::vector<int> ranks;
+    for (const auto* row : rows) ranks.push_back(std::stoi(row->rankNumberLabel->GetText()));
+    return ranks;
+}
+
+// While the person's points count up, at either orientation, the rows stand
+// in the order of the points they show: the person's row passes a rival when
+// its count passes the rival's points, never before, and ends at its rank.
+TEST(LeaguesHubAnimation, WhileThePointsCountTheRowsStandInTheOrderOfThePointsTheyShow) {
+    struct Size {
+        int width, height;
+        const char* name;
+    };
+    for (const Size size : {Size{720, 1280, "portrait"}, Size{1280, 720, "landscape"}}) {
+        SCOPED_TRACE(size.name);
+        AfterAGame f(size.width, size.height);
+        f.EndGame(2);
+        const auto* u = f.leagues->GetHumanPlayerParticipantData();
+        ASSERT_GE(u->currentPoints - u->previousPoints, 40) << "a count that passes rivals";
+        ASSERT_LT(u->currentRankInTier, u->previousRankInTier);
+        auto* user = f.User();
+        bool shot = false;
+        const auto ordered = [&] {
+            // A row passing another is between places while it slides.
+            if (f.Shown().rowsFollowingCountSequence.isPlaying()) return false;
+            const auto points = ShownPointsTopDown(f.Shown());
+            const auto ranks = ShownRanksTopDown(f.Shown());
+            const bool inOrder = std::is_sorted(points.rbegin(), points.rend()) &&
+                                 std::is_sorted(ranks.begin(), ranks.end());
+            EXPECT_TRUE(inOrder) << "shown " << user->pointsNumberLabel->GetText();
+            if (!shot && std::stoi(user->pointsNumberLabel->GetText()) >= u->previousPoints + 25) {
+                f.Render(std::string("hub_count_rows_") + size.name);
+                shot = true;
+            }
+            return !inOrder ||
+                   (!f.Hub()->isAnimationPlaying &&
+                    user->pointsNumberLabel->GetText() == std::to_string(u->currentPoints));
+        };
+        ASSERT_TRUE(f.RunUntil(ordered, 60.0f));
+        EXPECT_TRUE(shot);
+        auto* list = f.Shown().leaderboard.Get();
+        f.Run(1.0f);
+        EXPECT_FLOAT_EQ(user->GetItemViewPosition(),
+                        list->GetLeaderboardParticipantHeight(*user, true, false, 0))
+            << "at its rank";
+    }
 }
 
 TEST(LeaguesHubAnimation, AUserRowThatHasJustBeenPromotedStillReachesThePanel) {
