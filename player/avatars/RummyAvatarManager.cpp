@@ -527,6 +527,10 @@ void RummyAvatarManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     writer.SetString(PERSISTED_UNLOCKED_AVATARS_KEY, list.dump());
 }
 
+std::string RummyAvatarManager::DefaultName() {
+    return std::string(TBX::Leagues::TBXILeaguesManager::HUMAN_PLAYER_DEFAULT_NAME);
+}
+
 void RummyAvatarManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     // Avatar ids are never negative: a damaged one gives the default avatar.
     usersCurrAvatarId = reader.GetInt(USERS_CURR_AVATAR_ID_KEY, DEFAULT_AVATAR_ID);

@@ -324,9 +324,8 @@ public:
     static bool IsPersistedAvatarFileName(std::string_view name);
 
 private:
-    static std::string DefaultName() {
-        return std::string(TBX::Leagues::TBXILeaguesManager::HUMAN_PLAYER_DEFAULT_NAME);
-    }
+    // The leagues' default name for the person, until one is given.
+    static std::string DefaultName();
 
     struct CachedOnlineAvatar {
         explicit CachedOnlineAvatar(const TBX::Avatars::TBXAvatarTextureLoader& loader)
