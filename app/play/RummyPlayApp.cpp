@@ -71,6 +71,7 @@
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "content/assets/KVTResourcesAssetLoader.h"
 #include "content/audio/RummyAudioManager.h"
+#include "content/localization/KVTLocalization.h"
 #include "engine/audio/BackgroundOpenedAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -711,6 +712,12 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // of the resources nothing holds any more.
     manager.SetAction("KVTGameManagerBase.PerformResourcesCleanup",
                       [&world] { world.GetResources().ReleaseUnused(); });
+    // A language switch lets go of them too, while this world lives.
+    KVT::Content::KVTLocalization::SetReleaseUnusedAssets(
+        [&world] { world.GetResources().ReleaseUnused(); });
+    struct ForgetLanguageRelease {
+        ~ForgetLanguageRelease() { KVT::Content::KVTLocalization::SetReleaseUnusedAssets(nullptr); }
+    } forgetLanguageRelease;
     // A desktop window shows no start-up splash and turns only by its shape:
     // the orientation lock is kept for whoever asks, applied from the first frame.
     KVT::Platform::KVTScreenOrientationService orientation;
@@ -842,9 +849,6 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const RummyPlayServiceHooks serviceHooks(world, manager, shell->ui());
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
-    // Without the views the tutorial deal follows the first start at once.
-    std::optional<RummyPlayTutorialViews> tutorialViews;
-    if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui());
     const RummyPlayFirstTimePopups firstTimePopups(table->logic(), shell->ui());
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
@@ -853,6 +857,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const RummyPlaySounds sounds(*audio, *shell, *table, talk->hints, play.reportSounds);
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
+    // Without the views the tutorial deal follows the first start at once;
+    // the world-cup versus view shows the player's seat pictures.
+    std::optional<RummyPlayTutorialViews> tutorialViews;
+    if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui(), *player);
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
     RummyPlayXPBoostEarnedPopup xpBoostEarnedPopup(shell->ui(), world);
     AttachWinningAnimations(world, assets, *table);

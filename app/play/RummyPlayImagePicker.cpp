@@ -4,6 +4,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
+#include "foundations/dispatch/KVTThreadManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "meta/photos/KVTAndroidImagePickerLogic.h"
 #include "meta/photos/KVTImagePickerHandler.h"
@@ -102,6 +103,13 @@ RummyPlayImagePicker::RummyPlayImagePicker(RummyGameManager& manager, KVT::UI::K
         return resources.Load<Engine::Material>(name);
     };
     materials.isTablet = [&ui] { return ui.isTablet(); };
+    // After every crop the resources nothing holds are let go; the crop's
+    // result follows on the next frame, once that has finished.
+    materials.releaseUnusedAssets = [&resources](std::function<void()> done) {
+        resources.ReleaseUnused();
+        KVT::Common::KVTThreadManager::ExecuteOnNextDoUpdateRegardlessOfCurrentThread(
+            std::move(done));
+    };
     KVTImagePickerHandler::SetImagePickerLogic(std::make_unique<DesktopImagePickerLogic>(
         std::make_unique<DesktopPickerPlugin>(*picker_), filesFolder, std::move(screenSize),
         std::move(materials)));

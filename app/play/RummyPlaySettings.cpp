@@ -56,6 +56,11 @@ void RummyPlaySettingsOwner::OnIdleHintsChanged(bool enabled) {
     }
 }
 
+std::optional<Engine::Sprite> RummyPlaySettingsOwner::BadgeSettingsMenuIconOverride() {
+    const auto& options = logic_.playCustomizationOptions;
+    return options ? options->badgeSettingsMenuIconOverride : std::nullopt;
+}
+
 void RummyPlaySettingsOwner::ShowCustomization(Menus::RummyCustomizationType type) {
     using Type = KVT::UI::KVTICustomizePicker::CustomizationType;
     switch (type) {

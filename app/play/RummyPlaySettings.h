@@ -49,6 +49,8 @@ public:
     // The UI manager's data-rights block (none while no privacy regime applies).
     KVT::UI::KVTListViewEntryModelList DataPrivacyEntries() override;
     void DismissSettingsMenu() override;
+    // The customization options' badge icon, when they give one.
+    std::optional<Engine::Sprite> BadgeSettingsMenuIconOverride() override;
     bool IsPlayerProfileScreenViewable() override {
         return profileScreens.isViewable && profileScreens.isViewable();
     }

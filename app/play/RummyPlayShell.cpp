@@ -1,6 +1,7 @@
 #include "app/play/RummyPlayShell.h"
 
 #include "app/play/RummyPlayTable.h"
+#include "competition/dynamicevents/tournament/TBXToastManager.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "content/localization/TextByKeyName.h"
@@ -327,7 +328,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
         if (Engine::Object* object = world.Instantiate(*indicator, &root))
             ui_->loadingIndicator = object->Find<KVT::UI::KVTLoadingIndicator>();
     }
-    toasts_ = std::make_unique<KVT::UI::KVTToastManager>(*ui_);
+    toasts_ = std::make_unique<TBX::UI::TBXToastManager>(*ui_);
     using ToastType = KVT::UI::KVTToastManager::ToastType;
     for (std::size_t type = 0; type < toasts_->toastPrefabs.size(); ++type)
         toasts_->toastPrefabs[type] =

@@ -174,6 +174,10 @@ void KVTLocalization::UseEnvironment(LocalizationEnvironment environment) {
     s.environment = std::move(environment);
 }
 
+void KVTLocalization::SetReleaseUnusedAssets(std::function<void()> release) {
+    S().environment.releaseUnusedAssets = std::move(release);
+}
+
 void KVTLocalization::EnsureStarted() {
     State& s = S();
     if (s.started) return;
@@ -242,6 +246,9 @@ void KVTLocalization::SetLanguage(std::string_view languageCode, bool save) {
         s.environment.preferences->SetString(LANGUAGE_SAVE_KEY, s.currentLanguageMode);
     }
     s.languageChanged->Trigger();
+    // The old table's texts and fonts are no longer held.
+    if (s.environment.gameRunning && s.environment.releaseUnusedAssets)
+        s.environment.releaseUnusedAssets();
 }
 
 const std::string& KVTLocalization::currentLanguageMode() {

@@ -48,6 +48,9 @@ struct LocalizationEnvironment {
     Engine::Text::FontLibrary* fonts = nullptr;
     // Tables other than English are unloaded on a switch only while the game runs.
     bool gameRunning = true;
+    // Lets go of every asset nothing holds any more, after a switch while the
+    // game runs; none: nothing is released.
+    std::function<void()> releaseUnusedAssets;
 
     // Tables from the build's generated folder and the assets, the device
     // language and country from the process locale, no preference store.
@@ -81,6 +84,9 @@ public:
 
     // Replaces the environment and forgets all state: the next use starts up again.
     static void UseEnvironment(LocalizationEnvironment environment);
+    // Replaces only the environment's release of unused assets (none: nothing
+    // is released), keeping the language state.
+    static void SetReleaseUnusedAssets(std::function<void()> release);
 
     static const std::string& currentLanguageMode();
     static const std::string& currentLoadedLanguage();

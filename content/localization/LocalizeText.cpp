@@ -139,6 +139,14 @@ std::string LocalizeText::Modify(std::string text, Engine::UI::Label& label) {
     return text;
 }
 
+void LocalizeText::OnLanguageWillChange() {
+    if (isSetInCode || !HasValidKey()) return;
+    Engine::UI::Label* label = targetText.Get();
+    if (!label) label = GetObject().Find<Engine::UI::Label>();
+    // An empty text also empties the label's mesh.
+    if (label) label->SetText("");
+}
+
 void LocalizeText::Apply() {
     Engine::UI::Label* label = targetText.Get();
     if (!label) label = GetObject().Find<Engine::UI::Label>();

@@ -58,6 +58,12 @@ public:
     bool HasValidKey() const;
     // Writes the text now (also what activation does).
     void Apply();
+    // The handlers for the language events (no label subscribes them: a label
+    // takes a new language when it is next activated). Before a change the
+    // text of a label with a valid key that code did not set is cleared;
+    // after it the text is written again.
+    void OnLanguageWillChange();
+    void OnLanguageChanged() { Apply(); }
 
     // Serialisation: the raw key from the split keys, and back.
     void OnBeforeSerialize();

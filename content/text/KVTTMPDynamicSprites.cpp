@@ -6,6 +6,15 @@
 
 namespace KVT::Common {
 
+KVTTMPDynamicSprites& KVTTMPDynamicSprites::Shared() {
+    static KVTTMPDynamicSprites* shared = [] {
+        static KVTTMPDynamicSprites sprites;
+        Engine::Text::SetUnknownSpriteAssetHandler(&sprites);
+        return &sprites;
+    }();
+    return *shared;
+}
+
 void KVTTMPDynamicSprites::RegisterSprite(std::int32_t id, const Engine::Sprite& sprite, bool) {
     registeredSprites.try_emplace(id, sprite);
 }
@@ -33,7 +42,8 @@ const KVTDynamicSpriteAsset* KVTTMPDynamicSprites::OnSpriteAssetRequest(
     const auto registered = registeredSprites.find(id);
     if (registered == registeredSprites.end()) return nullptr;
     if (auto built = spriteAssets.find(id); built != spriteAssets.end()) return built->second.get();
-    auto asset = std::make_unique<KVTDynamicSpriteAsset>();
+    auto asset = assetTemplate_ ? std::make_unique<KVTDynamicSpriteAsset>(*assetTemplate_)
+                                : std::make_unique<KVTDynamicSpriteAsset>();
     asset->name = name;
     asset->hashCode = SimpleHash(name);
     asset->sprite = registered->second;
@@ -42,6 +52,12 @@ const KVTDynamicSpriteAsset* KVTTMPDynamicSprites::OnSpriteAssetRequest(
     asset->height = texture ? static_cast<float>(texture->Height()) : 0;
     asset->verticalBearing = 0.7167533f * asset->height;
     asset->advance = asset->width;
+    if (!materialTemplate) {
+        materialTemplate = std::make_unique<Engine::Material>();
+        materialTemplate->SetShaderName(SPRITE_SHADER);
+    }
+    asset->material = std::make_shared<Engine::Material>(*materialTemplate);
+    asset->material->SetMainTexture(texture);
     const auto* result = asset.get();
     spriteAssets.emplace(id, std::move(asset));
     return result;

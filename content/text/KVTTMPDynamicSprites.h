@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextSpriteProvider.h"
 
@@ -21,11 +22,25 @@ struct KVTDynamicSpriteAsset {
     // Glyph metrics of the sprite: its size, the rise above the baseline and the advance.
     float width = 0, height = 0, verticalBearing = 0, advance = 0, scale = 1.5f;
     std::uint32_t characterCode = 0xFFFE;
+    // A copy of the sprites' material template showing the sprite's texture.
+    std::shared_ptr<Engine::Material> material;
 };
 
 class KVTTMPDynamicSprites : public Engine::Text::TextSpriteProvider {
 public:
     static constexpr const char* DYNAMIC_SPRITE_PREFIX = "DYNSPR_";
+    // The shader of the material template.
+    static constexpr const char* SPRITE_SHADER = "TextSprites/Sprite";
+
+    // The process-wide sprites: made on first use, when they become the text
+    // package's handler of unknown sprite assets.
+    static KVTTMPDynamicSprites& Shared();
+    // The asset every built asset starts as a copy of (the UI manager's
+    // template); none: a new empty asset. It must outlive its use.
+    void SetAssetTemplate(const KVTDynamicSpriteAsset* assetTemplate) {
+        assetTemplate_ = assetTemplate;
+    }
+    const KVTDynamicSpriteAsset* assetTemplate() const { return assetTemplate_; }
 
     // The first registration of an id stays.
     void RegisterSprite(std::int32_t id, const Engine::Sprite& sprite,
@@ -43,6 +58,9 @@ public:
 
 private:
     std::map<std::int32_t, Engine::Sprite> registeredSprites;
+    const KVTDynamicSpriteAsset* assetTemplate_ = nullptr;
+    // The base material of every built asset, made on first need.
+    mutable std::unique_ptr<Engine::Material> materialTemplate;
     // Built on request while text is laid out, and kept: a cache.
     mutable std::map<std::int32_t, std::unique_ptr<KVTDynamicSpriteAsset>> spriteAssets;
 };

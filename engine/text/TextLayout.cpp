@@ -116,6 +116,11 @@ void TextLayout::Shape(const TextSettings& settings) {
             s.sprite = settings.sprites
                            ? settings.sprites->FindTextSprite(asset, tag.name, tag.index)
                            : nullptr;
+            // An asset the text's sprites do not know goes to the handler of
+            // unknown sprite assets.
+            if (!s.sprite)
+                if (const TextSpriteProvider* handler = UnknownSpriteAssetHandler())
+                    s.sprite = handler->FindTextSprite(asset, tag.name, tag.index);
             // An unknown sprite draws nothing and takes no room.
             if (!s.sprite) continue;
             const Rect r = s.sprite->TextureRect();

@@ -19,4 +19,9 @@ public:
                                          int index) const = 0;
 };
 
+// The process-wide provider asked for a sprite tag that the text's own
+// provider does not answer (none by default); it must outlive its use.
+void SetUnknownSpriteAssetHandler(const TextSpriteProvider* handler);
+const TextSpriteProvider* UnknownSpriteAssetHandler();
+
 }  // namespace Engine::Text

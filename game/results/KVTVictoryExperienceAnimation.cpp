@@ -20,6 +20,7 @@ void KVTVictoryExperienceAnimation::DescribeFields(
         .Field("xpBonusLabelParent", &V::xpBonusLabelParent)
         .Field("xpBonusLabels", &V::xpBonusLabels)
         .Field("canvasSquare", &V::canvasSquare)
+        .Field("particleSpawnPos", &V::particleSpawnPos)
         .Field("standardClipDuration", &V::standardClipDuration)
         .Field("bonusClipDuration", &V::bonusClipDuration);
 }

@@ -43,6 +43,8 @@ public:
     Engine::Handle<Engine::Object> xpBonusLabelParent;
     std::vector<Engine::Handle<Engine::UI::Label>> xpBonusLabels;
     Engine::Handle<Engine::UI::RectTransform> canvasSquare;
+    // Where the XP bar's particles start (the view's own place without it).
+    Engine::Handle<Engine::UI::RectTransform> particleSpawnPos;
     float standardClipDuration = 2.0f;
     float bonusClipDuration = 3.0f;
 

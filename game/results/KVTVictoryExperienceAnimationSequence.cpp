@@ -66,8 +66,13 @@ void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> 
         Engine::Handle<KVTVictoryExperienceAnimation> from = view_;
         progression_->Show(false, [stopping = stopping_, bar, xp, from] {
             if (*stopping) return;
-            bar->AnimateExperience(
-                from.Get() ? from->GetObject().GetTransform().Position() : Engine::Vector3{}, xp);
+            const KVTVictoryExperienceAnimation* v = from.Get();
+            const Engine::UI::RectTransform* spawn = v ? v->particleSpawnPos.Get() : nullptr;
+            const Engine::Object* origin = spawn ? &spawn->GetObject()
+                                           : v   ? &v->GetObject()
+                                                 : nullptr;
+            bar->AnimateExperience(origin ? origin->GetTransform().Position() : Engine::Vector3{},
+                                   xp);
         });
     }
     clip_ = view->PlayDefaultClip([this] {

@@ -5,12 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "game/base/KVTCard.h"
-#include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIPlayfield.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyPlayfield.h"
 #include "game/table/RummyPlayfieldPositionerBase.h"
 #include "game/table/RummyScoringHandCardStack.h"
+#include "game/table/RummySortPanelController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -20,8 +21,7 @@ using KVT::Common::KVTCard;
 using KVT::UI::KVTGenericTweener;
 
 RummyScoringTableStage::RummyScoringTableStage(Table::RummyPlayfield& playfield,
-                                               Controller::RummyIHUDManager* hud,
-                                               RummyScoringStage& view)
+                                               Table::RummyHUDManager* hud, RummyScoringStage& view)
     : playfield_(playfield), hud_(hud), view_(view) {}
 
 void RummyScoringTableStage::GetFadeTweener(KVTCard& card, Sequence& sequence, float duration,
@@ -190,6 +190,8 @@ void RummyScoringTableStage::SlideTableAway(Sequence& sequence, float duration, 
             }
         }
     }
+    // The stock's counter goes with the stock.
+    if (hud_) hud_->SlideDrawCounterAway(sequence, right, duration, easing);
     view_.SlideTableAway(sequence, duration, delay, easing);
 }
 
@@ -201,29 +203,30 @@ void RummyScoringTableStage::HideTable() {
 
 void RummyScoringTableStage::CleanUp(bool cancelled) {
     view_.CleanUp(cancelled);
+    if (auto* sort = hud_ ? hud_->sortPanel.Get() : nullptr) sort->GetObject().SetActive(false);
+    if (Engine::Object* panel = hud_ ? hud_->decksBackground.Get() : nullptr)
+        panel->SetActive(false);
     playfield_.CancelAllCardAnimations(false);
-    // The losers' cards go back to the table's card scale.
-    const auto* positioner = playfield_.RummyPositioner();
     for (const auto& [place, seat] : seats_)
-        if (auto* row = playfield_.scoringHandStack(seat)) {
-            if (positioner)
-                for (KVTCard* card : row->ShownCards())
-                    card->UpdateNormalScale(positioner->cardScale);
-            row->ClearShownCards();
-        }
+        if (auto* row = playfield_.scoringHandStack(seat)) row->ClearShownCards();
     seats_.clear();
-    for (int index = 0; index <= kLastMeld; ++index)
-        if (auto* stack = playfield_.GetCardStackAtIndex(index)) {
-            // The piles' and melds' backgrounds come back for the next round;
-            // the hands' come back with the HUD.
-            if (index >= kDrawPile) UI::RummyUIManager::FadeCardStack(*stack, true);
-            for (KVTCard* card : stack->cards())
-                if (card) {
-                    card->SetVertexColor({1, 1, 1, 1});
-                    card->SetShadowVertColor({1, 1, 1, 1});
-                }
-        }
+    // The piles' and melds' backgrounds come back for the next round; the
+    // hands' come back with the HUD.
+    for (int index = kDrawPile; index <= kLastMeld; ++index)
+        if (auto* stack = playfield_.GetCardStackAtIndex(index))
+            UI::RummyUIManager::FadeCardStack(*stack, true);
     playfield_.PositionAllCards();
+    // Every card of the deck, wherever the round left it (a meld's smaller
+    // scale, a loser's scoring row), is back at the table's card scale, white
+    // and opaque.
+    const auto* positioner = playfield_.RummyPositioner();
+    if (const auto* deck = playfield_.deck())
+        for (KVTCard* card : deck->myCards()) {
+            if (!card) continue;
+            if (positioner) card->UpdateNormalScale(positioner->cardScale);
+            card->SetVertexColor({1, 1, 1, 1});
+            card->SetShadowVertColor({1, 1, 1, 1});
+        }
     playfield_.SetCardVisibility(false);
     if (hud_) {
         hud_->RefreshPlayerScores();

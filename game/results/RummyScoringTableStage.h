@@ -2,10 +2,11 @@
 // The table's part of the scoring presentation around another stage (the
 // scoring view): the losers' hands fade from the table and come back face up
 // in a row beside their avatars (where the view puts each place), the piles
-// and melds fade and slide off the sides, then the table's cards and the
-// in-game HUD hide; at the end every card is white and opaque again, in its
-// place and hidden, and the HUD shows the new scores. Everything else passes
-// on.
+// and melds fade and slide off the sides (the stock's draw counter with
+// them), then the table's cards and the in-game HUD hide; at the end every
+// card of the deck is white and opaque again at the table's card scale, in
+// its place and hidden, and the HUD shows the new scores. Everything else
+// passes on.
 #include <map>
 
 #include "game/results/RummyScoringStage.h"
@@ -13,10 +14,8 @@
 namespace KVT::Common {
 class KVTCard;
 }
-namespace Rummy::Controller {
-class RummyIHUDManager;
-}  // namespace Rummy::Controller
 namespace Rummy::Table {
+class RummyHUDManager;
 class RummyPlayfield;
 class RummyScoringHandCardStack;
 }  // namespace Rummy::Table
@@ -33,7 +32,7 @@ public:
     static constexpr int kLastMeld = 25;
 
     // The HUD may be absent.
-    RummyScoringTableStage(Table::RummyPlayfield& playfield, Controller::RummyIHUDManager* hud,
+    RummyScoringTableStage(Table::RummyPlayfield& playfield, Table::RummyHUDManager* hud,
                            RummyScoringStage& view);
 
     // The shrinking step of a loser's card scale while its row is too wide.
@@ -88,7 +87,7 @@ private:
                Easing easing);
 
     Table::RummyPlayfield& playfield_;
-    Controller::RummyIHUDManager* hud_;
+    Table::RummyHUDManager* hud_;
     RummyScoringStage& view_;
     // Loser place to seat, for the places whose hands were set up.
     std::map<int, int> seats_;

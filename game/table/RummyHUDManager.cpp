@@ -42,6 +42,7 @@
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
+#include "ui/framework/tween/KVTVector3Tweeners.h"
 #include "ui/shell/widgets/header/KVTHintsBannerController.h"
 
 namespace Rummy::Table {
@@ -873,6 +874,30 @@ void RummyHUDManager::ShakeDrawCounter(int shakes, float distance, float duratio
     const float uiDistance = ConvertFromPlayfieldToUISpace({distance, 0.0f, 0.0f}).x -
                              ConvertFromPlayfieldToUISpace({0.0f, 0.0f, 0.0f}).x;
     counter->Shake(shakes, uiDistance, duration);
+}
+
+void RummyHUDManager::SlideDrawCounterAway(KVT::UI::KVTTweenSequenceController& sequence,
+                                           float worldX, float duration, TweenEasing easing) {
+    auto* counter = drawCounter.Get();
+    auto* rect = counter ? RectTransform::Of(counter->GetObject()) : nullptr;
+    auto* stock = table_ ? table_->drawStack() : nullptr;
+    if (!rect || !stock) return;
+    const Vector2 to =
+        ConvertFromPlayfieldToUISpace({worldX, stock->GetTransform().Position().y, 0});
+    auto slide = std::make_shared<KVT::UI::KVTAnchoredPositionTweener>(
+        rect->AnchoredPosition(), to, rect, duration, 0.0f, easing);
+    Engine::Handle<RummyHUDManager> self(this);
+    slide->startCallbacks.Add([self] {
+        RummyHUDManager* hud = self.Get();
+        if (!hud) return;
+        if (auto* sort = hud->sortPanel.Get()) sort->GetObject().SetActive(false);
+        if (auto* panel = hud->decksBackground.Get()) panel->SetActive(false);
+        // The layout puts the counter on the stock again; the slide's next
+        // step takes it on from there.
+        if (const auto* positioner = hud->table_ ? hud->table_->RummyPositioner() : nullptr)
+            hud->Reposition(*positioner);
+    });
+    sequence.AddTweener(slide);
 }
 
 std::optional<Vector2> RummyHUDManager::TurnTimerTextPositionForPlayer(int seat) const {

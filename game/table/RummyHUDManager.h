@@ -35,6 +35,7 @@
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyHUDExpandableContainer.h"
 #include "online/manager/TBXOnlineTextAnimatedMultipleLineUI.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/layout/KVTLayout.h"
@@ -201,6 +202,12 @@ public:
     void PositionDrawCounter();
     // `distance` is in world units; the counter shakes by its UI image.
     void ShakeDrawCounter(int shakes, float distance, float duration) override;
+    // The counter slides with the stock off the screen, to the table x beyond
+    // the edge at the stock's height, in a tween added to the sequence. As the
+    // slide begins the sort panel and the decks background hide and the HUD
+    // is laid out again for the table's layout.
+    void SlideDrawCounterAway(KVT::UI::KVTTweenSequenceController& sequence, float worldX,
+                              float duration, TweenEasing easing);
     // Indexed by screen position.
     std::array<Engine::Vector2, SEAT_COUNT> DetermineAvatarContainerPositions(
         const RummyPlayfieldPositionerBase& positioner) const;

@@ -52,24 +52,35 @@ void KVTAndroidImagePickerLogic::CreateCustomCardBack(const KVTImagePickerCropPa
                                                       OnCustomImageCreated onCreated) {
     std::string error;
     const bool tablet = materials_.isTablet && materials_.isTablet();
-    const auto cropper =
+    auto cropper =
         LoadCropper(tablet ? KVTImagePickerHandler::CARD_BACK_CROPPER_MATERIAL_TABLET_NAME
                            : KVTImagePickerHandler::CARD_BACK_CROPPER_MATERIAL_PHONE_NAME,
                     &error);
     const bool ok = cropper && files_.SaveCustomCardBack(params, *cropper, &error);
     if (!ok) Common::KVTLogger::LogError(error);
-    if (onCreated) onCreated(ok);
+    cropper.reset();
+    CleanUpThenReport(ok, std::move(onCreated));
+}
+
+void KVTAndroidImagePickerLogic::CleanUpThenReport(bool ok, OnCustomImageCreated onCreated) {
+    auto report = [ok, onCreated = std::move(onCreated)] {
+        if (onCreated) onCreated(ok);
+    };
+    if (materials_.releaseUnusedAssets)
+        materials_.releaseUnusedAssets(std::move(report));
+    else
+        report();
 }
 
 void KVTAndroidImagePickerLogic::CreateCustomBackground(const KVTImagePickerCropParams& params,
                                                         OnCustomImageCreated onCreated) {
     const auto [width, height] = screenSize_ ? screenSize_() : std::pair<int, int>{0, 0};
     std::string error;
-    const auto cropper =
-        LoadCropper(KVTImagePickerHandler::BACKGROUND_CROPPER_MATERIAL_NAME, &error);
+    auto cropper = LoadCropper(KVTImagePickerHandler::BACKGROUND_CROPPER_MATERIAL_NAME, &error);
     const bool ok = cropper && files_.SaveCustomBackground(params, width, height, *cropper, &error);
     if (!ok) Common::KVTLogger::LogError(error);
-    if (onCreated) onCreated(ok);
+    cropper.reset();
+    CleanUpThenReport(ok, std::move(onCreated));
 }
 
 }  // namespace KVT::Photos

@@ -30,9 +30,13 @@ public:
 // Where the crops find their cropping materials: `load` by resource name
 // (none when it is missing), `isTablet` for the card back's. Without `load`
 // every crop renders through a plain material (the framing only).
+// `releaseUnusedAssets` is the memory clean-up after every crop: it lets go
+// of every asset nothing holds and calls `done` once that has finished; the
+// crop's result is reported from there (at once without it).
 struct KVTCropperMaterials {
     std::function<std::shared_ptr<Engine::Material>(const std::string& name)> load;
     std::function<bool()> isTablet;
+    std::function<void(std::function<void()> done)> releaseUnusedAssets;
 };
 
 class KVTAndroidImagePickerLogic : public KVTIImagePickerLogic {
@@ -60,6 +64,8 @@ private:
     // A fresh copy of the named material, so a crop's framing stays its own;
     // none (with the error) when the resources lack it.
     std::unique_ptr<Engine::Material> LoadCropper(const char* name, std::string* error) const;
+    // The memory clean-up, then the result.
+    void CleanUpThenReport(bool ok, OnCustomImageCreated onCreated);
 
     KVTIImagePickerPlugin& plugin_;
     KVTCropperMaterials materials_;

@@ -17,6 +17,7 @@
 // a result of another kind than asked reads as the asker's default.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -79,6 +80,14 @@ public:
     virtual KVTAndroidObject CreateProxy(std::shared_ptr<KVTIAndroidProxy> proxy) = 0;
     // The bytes of an Android byte array.
     virtual std::vector<std::uint8_t> ReadBytes(KVTAndroidObject array) = 0;
+    // Android arrays: a new string array of the texts (none: a null
+    // element), a new float array, and the elements of an int or a float
+    // array (none for the empty reference).
+    virtual KVTAndroidObject NewStringArray(
+        const std::vector<std::optional<std::string>>& texts) = 0;
+    virtual KVTAndroidObject NewFloatArray(const std::vector<float>& values) = 0;
+    virtual std::vector<std::int32_t> ReadInts(KVTAndroidObject array) = 0;
+    virtual std::vector<float> ReadFloats(KVTAndroidObject array) = 0;
     virtual void Release(KVTAndroidObject object) = 0;
 
     // Raw calls. A class or method not found is the empty reference or 0.

@@ -39,7 +39,8 @@ void TBXPlayerBubble::DoUpdate(float deltaRealTime) {
     }
     if (showing != nullptr && outDelayRemaining < 0.0f) {
         shownFor += deltaRealTime;
-        if (!showing->persistent && shownFor >= inAnimLength + showing->duration + outAnimLength)
+        if (!showing->persistent &&
+            shownFor >= ShowingInClipLength() + showing->duration + outAnimLength)
             Finish();
     }
     // A queued request shows one frame after it was accepted.
@@ -134,7 +135,7 @@ float TBXPlayerBubble::OutClipProgress() const {
 }
 
 void TBXPlayerBubble::StartOutClip(AfterOut then) {
-    const float restOfInClip = showing ? std::max(0.0f, inAnimLength - shownFor) : 0.0f;
+    const float restOfInClip = showing ? std::max(0.0f, ShowingInClipLength() - shownFor) : 0.0f;
     outDelayTotal = outAnimLength + restOfInClip;
     outDelayRemaining = outDelayTotal;
     afterOut = then;
@@ -204,7 +205,7 @@ void TBXPlayerBubble::DismissCurrentEmoteGracefully() {
     if (IsOutClipPlaying()) return;
     // The out-animation of what shows now: the emote is over (its finished
     // callbacks run), its content stays drawn until the clip ends.
-    const float restOfInClip = showing ? std::max(0.0f, inAnimLength - shownFor) : 0.0f;
+    const float restOfInClip = showing ? std::max(0.0f, ShowingInClipLength() - shownFor) : 0.0f;
     const std::string shownText = text;
     const std::int32_t shownEmote = emoteId;
     if (Ptr done = std::move(showing)) {

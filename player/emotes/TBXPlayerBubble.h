@@ -7,6 +7,7 @@
 // hides. The view that draws it reads its state.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "player/emotes/TBXEmoteRequest.h"
@@ -85,6 +86,17 @@ public:
     std::int32_t banterMaxCharsPerLine = 0;
     float inAnimLength = 0.25f;
     float outAnimLength = 0.25f;
+    // The in-animation of score-box emotes, when the bubble has one (none:
+    // they come in like any other).
+    std::optional<float> scoreBoxEmoteAnimationLength;
+    // Whether the showing request comes in by the score-box in-animation,
+    // and the length of the in-animation it comes in by.
+    bool IsShowingScoreBoxInClip() const {
+        return showing && showing->isScoreBoxEmote && scoreBoxEmoteAnimationLength.has_value();
+    }
+    float ShowingInClipLength() const {
+        return IsShowingScoreBoxInClip() ? *scoreBoxEmoteAnimationLength : inAnimLength;
+    }
     // A bubble drawn without an emote image cannot show image emotes.
     bool hasEmoteImage = true;
     // Plays an emote's own sound as it starts showing (when the request

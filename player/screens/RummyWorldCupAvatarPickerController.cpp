@@ -72,15 +72,20 @@ void RummyWorldCupAvatarPickerElement::ShowSelection(const RummyWorldCupFlagPick
     for (std::size_t i = 0; i < avatarItems.size(); ++i)
         if (auto* item = avatarItems[i].Get())
             item->SetOutlineEnabled(selected && i < tiles.size() && &tiles[i] == selected);
-    if (auto* label = countryNameText.Get()) {
-        // The flag's country name when the game's texts have it (a missing
-        // one is logged); empty without a selected flag.
-        const auto name =
-            selected
-                ? RummyCustomizationOptions::GetFlagCountryNameLocString(selected->definition.get())
-                : std::nullopt;
-        label->SetText(name ? name->Get() : std::string());
-    }
+    UpdateCountryNameText(picker);
+}
+
+void RummyWorldCupAvatarPickerElement::UpdateCountryNameText(
+    const RummyWorldCupFlagPicker& picker) {
+    auto* label = countryNameText.Get();
+    if (!label) return;
+    // A missing name is logged by the lookup.
+    const auto* selected = picker.SelectedTile();
+    const auto name =
+        selected
+            ? RummyCustomizationOptions::GetFlagCountryNameLocString(selected->definition.get())
+            : std::nullopt;
+    label->SetText(name ? name->Get() : std::string());
 }
 
 void RummyWorldCupAvatarPickerElement::PositionScrollView(const RummyWorldCupFlagPicker& picker) {

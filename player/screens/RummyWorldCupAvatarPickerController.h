@@ -52,6 +52,9 @@ public:
                      const std::function<void(std::size_t)>& onTap);
     // Outlines the model's selected tile only and shows its country's name.
     void ShowSelection(const RummyWorldCupFlagPicker& picker);
+    // The selected flag's country name when the game's texts have it, else
+    // empty; nothing without a country label.
+    void UpdateCountryNameText(const RummyWorldCupFlagPicker& picker);
     // Centres the scroll view on the selected tile, or shows the top-left corner.
     void PositionScrollView(const RummyWorldCupFlagPicker& picker);
     const std::vector<Engine::Handle<RummyWorldCupAvatarItem>>& Items() const {

@@ -8,6 +8,7 @@
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/services/TBXILeaguesManager.h"
 #include "competition/services/TBXILeaguesUIManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/localization/LocString.h"
 #include "foundations/extensions/ListExtensions.h"
 #include "foundations/logging/KVTLogger.h"
@@ -48,6 +49,15 @@ KVT::Common::KVTIGameLogicBase* GameLogic() {
 
 // ---------------------------------------------------------------------------------------
 // Slot operations
+
+void TBXTimedTourneyManager::UnloadLeaguesAvatarsAndRedrawSeats() {
+    auto* assets = TBX::Assets::TBXAssetBundleAssetManager::instance();
+    if (!assets) return;
+    assets->UnloadAllLeaguesAvatarAssets();
+    if (auto* leagues = dynamic_cast<TBX::Leagues::TBXLeaguesManager*>(
+            TBX::Leagues::TBXILeaguesManager::instance()))
+        leagues->RefreshAllAvatars();
+}
 
 void TBXTimedTourneyManager::DoFirstUpdate() {
     TBXDynamicEventManagerBase::DoFirstUpdate();

@@ -265,8 +265,15 @@ public:
     Engine::World* GetViewsWorld() const;
 
 protected:
+    // The screen lets go of the leagues avatars it loaded when it closes or
+    // is left for a game (a game that makes the manager may replace it).
     explicit TBXTimedTourneyManager(std::shared_ptr<TBXTimedTourneyScheduleDefinition> schedule)
-        : TBXDynamicEventManagerBase(std::move(schedule)) {}
+        : TBXDynamicEventManagerBase(std::move(schedule)) {
+        screenAccess.unloadLeaguesAvatars = &UnloadLeaguesAvatarsAndRedrawSeats;
+    }
+    // The leagues avatar pictures are unloaded (when the asset manager
+    // exists) and every seat draws its avatar again (when the leagues do).
+    static void UnloadLeaguesAvatarsAndRedrawSeats();
     // The announcement popup of the active tournament, with the try-later
     // button; false when it could not be shown.
     virtual bool ShowAnnouncementPopup(const InstancePtr& instance, std::function<void()> onLetsGo,

@@ -133,12 +133,37 @@ TEST_F(LocalizationTest, SwitchingLanguageRaisesBothEventsAndSaves) {
         [&] { seen.push_back("will:" + KVTLocalization::currentLoadedLanguage()); };
     KVTLocalization::LanguageChanged() +=
         [&] { seen.push_back("did:" + KVTLocalization::currentLoadedLanguage()); };
+    // The unused assets go after the switch, while the game runs.
+    env.releaseUnusedAssets = [&] { seen.push_back("release"); };
     KVTLocalization::SetLanguage("DE", true);
     KVTLocalization::SetLanguage("DE", true);  // same mode: nothing
-    EXPECT_EQ(seen, (std::vector<std::string>{"will:EN", "did:DE"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"will:EN", "did:DE", "release"}));
     EXPECT_EQ(env.prefs->GetString("LANG"), "DE");
     EXPECT_EQ(KVTLocalization::GetTranslatedValue(kJanuary), "Januar");
     EXPECT_EQ(KVTLocalization::GetEnglishString(kJanuary), "January");
+}
+
+TEST_F(LocalizationTest, OutsideTheRunningGameASwitchReleasesNothing) {
+    env.tables["DE"] = Table("DE", {});
+    env.gameRunning = false;
+    env.Install();
+    int releases = 0;
+    env.releaseUnusedAssets = [&] { ++releases; };
+    KVTLocalization::SetLanguage("DE", false);
+    EXPECT_EQ(KVTLocalization::currentLoadedLanguage(), "DE");
+    EXPECT_EQ(releases, 0);
+}
+
+TEST_F(LocalizationTest, TheAppsReleaseOfUnusedAssetsRunsAfterALaterSwitch) {
+    env.tables["DE"] = Table("DE", {{Raw(kJanuary), "Januar"}});
+    env.Install();
+    EXPECT_EQ(KVTLocalization::GetTranslatedValue(kJanuary), "January");
+    int releases = 0;
+    KVTLocalization::SetReleaseUnusedAssets([&] { ++releases; });
+    KVTLocalization::SetLanguage("DE", false);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(KVTLocalization::GetTranslatedValue(kJanuary), "Januar") << "the state stays";
+    KVTLocalization::SetReleaseUnusedAssets(nullptr);
 }
 
 TEST_F(LocalizationTest, LanguageTableAndDeviceConversion) {

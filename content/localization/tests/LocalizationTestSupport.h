@@ -2,6 +2,7 @@
 // A localization environment for the tests: the real English table, extra
 // tables given as text, a preference store in memory, and a device language
 // and country the test sets.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ struct LocEnvironment {
     DeviceLanguage device = DeviceLanguage::English;
     std::optional<std::string> country = "US";
     bool withEnglish = true;
+    bool gameRunning = true;
+    std::function<void()> releaseUnusedAssets;
 
     // Installs the environment; the service starts at its next use.
     void Install() {
@@ -49,6 +52,10 @@ struct LocEnvironment {
         env.preferences = prefs;
         env.deviceLanguage = [this] { return device; };
         env.deviceCountry = [this] { return country; };
+        env.gameRunning = gameRunning;
+        env.releaseUnusedAssets = [this] {
+            if (releaseUnusedAssets) releaseUnusedAssets();
+        };
         KVTLocalization::UseEnvironment(std::move(env));
     }
     ~LocEnvironment() { KVTLocalization::UseEnvironment(LocalizationEnvironment::Default()); }

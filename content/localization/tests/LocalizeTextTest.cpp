@@ -59,6 +59,33 @@ TEST_F(LocalizeTextTest, ShowsItsKeyInTheLanguageOrInEnglishWithTheCaseChange) {
     EXPECT_EQ(label->GetText(), "continue");
 }
 
+// The language handlers: before a change the keyed text goes (not one that
+// code set, nor a label without a key), after it the new language's text.
+TEST_F(LocalizeTextTest, TheLanguageHandlersClearTheTextThenWriteTheNewLanguage) {
+    struct Case {
+        bool keyed, setInCode;
+        const char* during;
+        const char* after;
+    };
+    for (const Case c : {Case{true, false, "", "Weiter"}, Case{true, true, "Continue", "Weiter"},
+                         Case{false, false, "Mine", "Mine"}}) {
+        SCOPED_TRACE(testing::Message() << c.keyed << c.setInCode);
+        env.Install();
+        auto [label, loc] = Make("Mine");
+        loc->isSetInCode = c.setInCode;
+        if (c.keyed) {
+            loc->localizeId = Raw(LocKey::KVT::CONTINUE);
+            loc->OnAfterDeserialize();
+            loc->Apply();
+        }
+        loc->OnLanguageWillChange();
+        EXPECT_EQ(label->GetText(), c.during);
+        KVTLocalization::SetLanguage("DE", false);
+        loc->OnLanguageChanged();
+        EXPECT_EQ(label->GetText(), c.after);
+    }
+}
+
 TEST_F(LocalizeTextTest, OverrideWithCardGameLocStringFillsItsArguments) {
     auto [label, loc] = Make();
     loc->SetOverrideId(LocString::FromSerialized(Raw(LocKey::TBX::TBX_SPECIAL_OPPONENT_X_OF_Y)),

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 
@@ -88,6 +90,9 @@ public:
     bool customBackgroundImageSelectionEnabled = true;
     bool customCardBackImageSelectionEnabled = true;
     KVTDarkModeDefinition darkModeDefinition;
+    // The icon of the settings menu's badge-collection entry in place of the
+    // menu's own (none: the menu's).
+    std::optional<Engine::Sprite> badgeSettingsMenuIconOverride;
 
     std::vector<std::shared_ptr<KVTCardFaceDefinition>> runTimeCardFaces;
     std::vector<std::shared_ptr<KVTCardBackDefinition>> runTimeCardBacks;

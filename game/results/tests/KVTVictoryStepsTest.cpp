@@ -31,6 +31,7 @@ public:
     bool shown = false;
     int animations = 0, cancels = 0, reloads = 0;
     std::uint32_t xp = 0;
+    Engine::Vector3 particlesFrom;
     bool gradient = false;
     void Show(bool, std::function<void()> onShown) override {
         shown = true;
@@ -47,8 +48,9 @@ public:
     void DoFirstUpdate() override {}
     void DoUpdate(KVT::Common::KVTTimeVals) override {}
     void BringToFront() override {}
-    void AnimateExperience(Engine::Vector3, std::uint32_t experience) override {
+    void AnimateExperience(Engine::Vector3 from, std::uint32_t experience) override {
         ++animations;
+        particlesFrom = from;
         xp = experience;
     }
     void CancelExperienceAnimation() override { ++cancels; }
@@ -279,6 +281,11 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
         << "the result's bonus picks the long clip";
     EXPECT_FLOAT_EQ(step.GetDuration(), view->bonusClipDuration);
     EXPECT_EQ(bar.xp, 250u);
+    // The spawn point grows in with the body; it is where it stands then.
+    ASSERT_NE(view->particleSpawnPos.Get(), nullptr);
+    const Engine::Vector3 centre = view->GetObject().GetTransform().Position();
+    EXPECT_GT(bar.particlesFrom.y, centre.y + 1.0f) << "from the spawn point, over the centre";
+    EXPECT_NEAR(bar.particlesFrom.x, centre.x, 1e-3f);
     fx.Render();
     fx.Save("experience_banner");
     fx.Steps(58, 0.05f);

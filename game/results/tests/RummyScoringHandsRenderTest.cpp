@@ -9,9 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/tests/RecordingCardLoader.h"
 #include "game/results/RummyScoringTableStage.h"
+#include "game/results/tests/ResultsTestSupport.h"
 #include "game/results/tests/ScoringViewWorld.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyScoringHandCardStack.h"
 #include "game/table/tests/TableShot.h"
 
@@ -97,6 +103,44 @@ TEST_F(ScoringHandsRender, LosersHandsLieFaceUpInARowBetweenAvatarAndScore) {
         for (const auto& [place, seat] : losers)
             EXPECT_TRUE(table->scoringHandStack(seat)->ShownCards().empty());
     }
+}
+
+// The stock's draw counter leaves the screen with the stock: drawn over the
+// stock before the piles slide, and nothing of it is left there after.
+TEST_F(ScoringHandsRender, TheDrawCounterLeavesTheScreenWithTheStock) {
+    Build(1280, 720, false, true);
+    ASSERT_NE(hud, nullptr);
+    Deal(2, 1, 7);
+    ASSERT_TRUE(UntilThePersonDraws());
+    Frames(5);
+    auto* counter = hud->drawCounter.Get();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(counter->GetObject().IsActiveInHierarchy());
+    const auto corners = Engine::UI::RectTransform::Of(counter->GetObject())->GetWorldCorners();
+    const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
+    const Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
+    const Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+    // The pixels of the counter's place that are not the bare table.
+    auto covered = [&] {
+        int n = 0;
+        for (int gy = 0; gy < 8; ++gy)
+            for (int gx = 0; gx < 8; ++gx)
+                n += !TableTest::Near(ShotPixel(low.x + (high.x - low.x) * (gx + 0.5f) / 8,
+                                                low.y + (high.y - low.y) * (gy + 0.5f) / 8),
+                                      TableTest::kTable);
+        return n;
+    };
+    Render(1280, 720, 2, "draw-counter-before");
+    EXPECT_GT(covered(), 32) << "the counter over the stock";
+    RecordingStage view;
+    Rummy::Results::RummyScoringTableStage stage(*table, hud, view);
+    KVT::UI::KVTTweenSequenceController sequence;
+    stage.SlideTableAway(sequence, 0.3f, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    sequence.StartSequence();
+    Frames(12);
+    ASSERT_FALSE(sequence.isPlaying());
+    Render(1280, 720, 2, "draw-counter-after");
+    EXPECT_EQ(covered(), 0) << "the counter went with the stock";
 }
 
 }  // namespace

@@ -7,10 +7,15 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/results/RummyScoringTableStage.h"
 #include "game/results/tests/ResultsTestSupport.h"
+#include "game/table/RummyDrawCounterController.h"
+#include "game/table/RummyHUDManager.h"
 #include "game/table/RummyScoringHandCardStack.h"
+#include "game/table/RummySortPanelController.h"
 #include "game/table/tests/TableTestSupport.h"
 
 namespace ResultsTest {
@@ -86,6 +91,68 @@ TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
     EXPECT_FLOAT_EQ(Alpha(stockBackground), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(meldBackground), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(handBackground), 0.0f) << "the hands' come back with the HUD";
+}
+
+// The stock's draw counter leaves with the stock: as the piles begin to
+// slide the sort panel and the decks background hide, and the counter ends
+// beyond the right edge at the stock's height. The clean-up gives every card
+// of the deck (the melds' smaller ones too) the table's card scale.
+TEST_F(ScoringTable, TheDrawCounterLeavesWithTheStockAndTheDeckGetsTheTableScale) {
+    Build(1280, 720, false, true);
+    ASSERT_NE(hud, nullptr);
+    Engine::Object& decks = world->CreateObject("DecksBackground");
+    hud->decksBackground = &decks;
+    Deal(2, 1, 7);
+    ASSERT_TRUE(UntilThePersonDraws());
+    ASSERT_TRUE(LayMelds(2, 3));
+    Frames(5);
+    auto* counter = hud->drawCounter.Get();
+    ASSERT_NE(counter, nullptr);
+    auto* counterRect = Engine::UI::RectTransform::Of(counter->GetObject());
+    auto* sort = hud->sortPanel.Get();
+    ASSERT_NE(sort, nullptr);
+    sort->GetObject().SetActive(true);
+    decks.SetActive(true);
+    const Engine::Vector2 onStock = counterRect->AnchoredPosition();
+    const auto* positioner = table->RummyPositioner();
+    ASSERT_NE(positioner, nullptr);
+    std::vector<KVTCard*> meld = table->GetCardStackAtIndex(6)->cards();
+    ASSERT_FALSE(meld.empty());
+    ASSERT_NE(meld.front()->GetNormalScaleValue(), positioner->cardScale)
+        << "a meld's cards are drawn smaller than the table's";
+
+    RecordingStage view;
+    Rummy::Results::RummyScoringTableStage stage(*table, hud, view);
+    KVT::UI::KVTTweenSequenceController sequence;
+    stage.SlideTableAway(sequence, 0.45f, 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    sequence.StartSequence();
+    Frames(2);
+    EXPECT_FALSE(sort->GetObject().IsActiveSelf());
+    EXPECT_FALSE(decks.IsActiveSelf());
+    Frames(15);
+    EXPECT_FALSE(sequence.isPlaying());
+    const Engine::Rect cameraRect = table->GetCameraRect();
+    const float right = cameraRect.x + cameraRect.width + table->GetCurrentCardRect().width;
+    const Engine::Vector2 away = hud->ConvertFromPlayfieldToUISpace(
+        {right, table->drawStack()->GetTransform().Position().y, 0});
+    const Engine::Vector2 atEnd = counterRect->AnchoredPosition();
+    EXPECT_NEAR(atEnd.x, away.x, 0.5f);
+    EXPECT_NEAR(atEnd.y, onStock.y, 0.5f);
+    const Engine::Rect canvas = Engine::UI::RectTransform::Of(hud->canvas->GetObject())->GetRect();
+    EXPECT_GT(atEnd.x - counterRect->GetRect().width / 2, canvas.width / 2) << "off the screen";
+
+    stage.HideTable();
+    sort->GetObject().SetActive(true);
+    decks.SetActive(true);
+    stage.CleanUp(false);
+    EXPECT_FALSE(sort->GetObject().IsActiveSelf());
+    EXPECT_FALSE(decks.IsActiveSelf());
+    for (KVTCard* card : table->deck()->myCards())
+        EXPECT_FLOAT_EQ(card->GetNormalScaleValue(), positioner->cardScale);
+    // The next deal finds the counter on the stock again.
+    Deal(2, 1, 7);
+    Frames(5);
+    EXPECT_NEAR(counterRect->AnchoredPosition().x, onStock.x, 0.5f);
 }
 
 // A view whose loser places are given in screen pixels.

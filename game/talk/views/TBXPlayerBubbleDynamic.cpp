@@ -70,7 +70,8 @@ void TBXPlayerBubbleDynamic::DescribeFields(Engine::FieldTable<TBXPlayerBubbleDy
         .Field("emoteText", &TBXPlayerBubbleDynamic::emoteText)
         .Field("tailStems", &TBXPlayerBubbleDynamic::tailStems)
         .Field("inAnim", &TBXPlayerBubbleDynamic::inAnim)
-        .Field("outAnim", &TBXPlayerBubbleDynamic::outAnim);
+        .Field("outAnim", &TBXPlayerBubbleDynamic::outAnim)
+        .Field("scoreBoxEmoteAnimation", &TBXPlayerBubbleDynamic::scoreBoxEmoteAnimation);
 }
 
 TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::FromTemplate(
@@ -130,6 +131,8 @@ TBXPlayerBubbleDynamic* TBXPlayerBubbleDynamic::Create(
     // The model holds the bubble for the clips' lengths.
     model.inAnimLength = bubble->inAnim ? bubble->inAnim->Length() : 0.0f;
     model.outAnimLength = bubble->outAnim ? bubble->outAnim->Length() : 0.0f;
+    if (bubble->scoreBoxEmoteAnimation)
+        model.scoreBoxEmoteAnimationLength = bubble->scoreBoxEmoteAnimation->Length();
     bubble->SetBubblePosition(TailPosition::BottomCenter);
     return bubble;
 }
@@ -274,12 +277,12 @@ void TBXPlayerBubbleDynamic::PoseByClips() {
         pose(inAnim, inAnim ? inAnim->Length() : 0.0f);
         return;
     }
-    const float outStart = model_->inAnimLength + request->duration;
+    const float outStart = model_->ShowingInClipLength() + request->duration;
     if (outAnim && !request->persistent && shownFor_ >= outStart) {
         pose(outAnim, shownFor_ - outStart);
         return;
     }
-    pose(inAnim, shownFor_);
+    pose(model_->IsShowingScoreBoxInClip() ? scoreBoxEmoteAnimation : inAnim, shownFor_);
 }
 
 }  // namespace TBX::Emotes

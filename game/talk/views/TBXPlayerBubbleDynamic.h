@@ -105,6 +105,8 @@ public:
     std::vector<Engine::Handle<Engine::UI::Image>> tailStems;
     std::shared_ptr<const Engine::Anim::AnimationClip> inAnim;
     std::shared_ptr<const Engine::Anim::AnimationClip> outAnim;
+    // The in-animation of score-box emotes (none: they use inAnim).
+    std::shared_ptr<const Engine::Anim::AnimationClip> scoreBoxEmoteAnimation;
 
 protected:
     void OnFrame() override;

@@ -174,6 +174,44 @@ TEST(CustomImageFiles, ACropWhoseMaterialIsMissingFailsAndWritesNothing) {
     EXPECT_TRUE(fs::is_empty(folder.path));
 }
 
+// Every crop ends with the memory clean-up: the cropping material is let go
+// first, and the result is reported only once the clean-up has finished.
+TEST(CustomImageFiles, ACropReportsItsResultAfterTheMemoryCleanUp) {
+    Folder folder;
+    KVTIImagePickerPluginStub plugin;
+    std::weak_ptr<Engine::Material> loaded;
+    std::vector<std::string> order;
+    std::function<void()> pendingDone;
+    KVTCropperMaterials materials;
+    materials.load = [&](const std::string& name) {
+        auto m = std::make_shared<Engine::Material>("Default", name);
+        loaded = m;
+        return m;
+    };
+    materials.releaseUnusedAssets = [&](std::function<void()> done) {
+        order.push_back(loaded.expired() ? "clean-up" : "clean-up with the material held");
+        pendingDone = std::move(done);  // finishes on a later frame
+    };
+    KVTAndroidImagePickerLogic logic(
+        plugin, folder.path,
+        [] {
+            return std::pair{64, 32};
+        },
+        materials);
+    const KVTImagePickerCropParams params(Quadrants(40, 30), "file://source", {});
+    using Crop =
+        void (KVTAndroidImagePickerLogic::*)(const KVTImagePickerCropParams&, OnCustomImageCreated);
+    for (const Crop crop : {Crop{&KVTAndroidImagePickerLogic::CreateCustomCardBack},
+                            Crop{&KVTAndroidImagePickerLogic::CreateCustomBackground}}) {
+        order.clear();
+        (logic.*crop)(params, [&](bool ok) { order.push_back(ok ? "saved" : "failed"); });
+        EXPECT_EQ(order, std::vector<std::string>{"clean-up"}) << "no result before it ends";
+        ASSERT_TRUE(pendingDone);
+        std::exchange(pendingDone, nullptr)();
+        EXPECT_EQ(order, (std::vector<std::string>{"clean-up", "saved"}));
+    }
+}
+
 TEST(CustomImageFiles, TheBackgroundIsWrittenForBothOrientationsWithThumbnails) {
     Folder folder;
     KVTCustomImageFiles files(folder.path);

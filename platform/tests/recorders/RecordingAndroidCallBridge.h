@@ -9,6 +9,7 @@
 // std::thread, as the Android side calls back.
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -64,6 +65,36 @@ public:
         auto it = bytes.find(array.id);
         return it == bytes.end() ? std::vector<std::uint8_t>{} : it->second;
     }
+    KVTAndroidObject NewStringArray(const std::vector<std::optional<std::string>>& texts) override {
+        auto ref = Make("String[]");
+        std::lock_guard lock(mutex_);
+        stringArrays[ref.id] = texts;
+        return ref;
+    }
+    KVTAndroidObject NewFloatArray(const std::vector<float>& values) override {
+        auto ref = Make("float[]");
+        std::lock_guard lock(mutex_);
+        floats[ref.id] = values;
+        return ref;
+    }
+    std::vector<std::int32_t> ReadInts(KVTAndroidObject array) override {
+        std::lock_guard lock(mutex_);
+        auto it = ints.find(array.id);
+        return it == ints.end() ? std::vector<std::int32_t>{} : it->second;
+    }
+    std::vector<float> ReadFloats(KVTAndroidObject array) override {
+        std::lock_guard lock(mutex_);
+        auto it = floats.find(array.id);
+        return it == floats.end() ? std::vector<float>{} : it->second;
+    }
+    // Android arrays holding the values, for scripted results.
+    KVTAndroidObject IntArray(std::vector<std::int32_t> values) {
+        auto ref = Make("int[]");
+        std::lock_guard lock(mutex_);
+        ints[ref.id] = std::move(values);
+        return ref;
+    }
+    KVTAndroidObject FloatArray(std::vector<float> values) { return NewFloatArray(values); }
     void Release(KVTAndroidObject object) override {
         std::lock_guard lock(mutex_);
         released.push_back(object.id);
@@ -183,6 +214,9 @@ public:
     std::set<std::string> throwing;
     std::map<std::string, KVTAndroidValue> statics;
     std::map<std::int64_t, std::vector<std::uint8_t>> bytes;
+    std::map<std::int64_t, std::vector<std::optional<std::string>>> stringArrays;
+    std::map<std::int64_t, std::vector<std::int32_t>> ints;
+    std::map<std::int64_t, std::vector<float>> floats;
     std::vector<std::int64_t> released;
     bool raiseOnRawCall = false;
     bool pendingException = false;

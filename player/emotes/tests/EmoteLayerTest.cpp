@@ -316,6 +316,37 @@ protected:
     }
 };
 
+// A score-box emote comes in by the bubble's score-box in-animation when it
+// has one, and is held for that animation's length before its duration.
+TEST(PlayerBubble, AScoreBoxEmoteComesInByItsOwnInAnimation) {
+    struct Case {
+        bool scoreBox;
+        std::optional<float> scoreBoxClip;
+        float shownFor;  // in-clip + duration 1 + out-clip 0.25
+    };
+    for (const Case c :
+         {Case{true, 0.75f, 2.0f}, Case{true, std::nullopt, 1.5f}, Case{false, 0.75f, 1.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.scoreBox << c.scoreBoxClip.has_value());
+        TBXPlayerBubble bubble;
+        bubble.SetLookups([](std::int32_t) { return true; }, nullptr);
+        bubble.inAnimLength = 0.25f;
+        bubble.outAnimLength = 0.25f;
+        bubble.scoreBoxEmoteAnimationLength = c.scoreBoxClip;
+        auto request = std::make_shared<TBXEmoteRequest>(1000, 1.0f, true, false, 0,
+                                                         TBXEmoteRequest::Callback{});
+        if (c.scoreBox) request->SetIsScoreBoxEmote();
+        ASSERT_TRUE(bubble.TryPlayEmote(request));
+        bubble.DoUpdate(0.0f);
+        bubble.DoUpdate(0.0f);
+        ASSERT_TRUE(bubble.IsAnimationPlaying());
+        EXPECT_EQ(bubble.IsShowingScoreBoxInClip(), c.scoreBox && c.scoreBoxClip.has_value());
+        bubble.DoUpdate(c.shownFor - 0.05f);
+        EXPECT_TRUE(bubble.IsAnimationPlaying());
+        bubble.DoUpdate(0.1f);
+        EXPECT_FALSE(bubble.IsAnimationPlaying());
+    }
+}
+
 TEST(PlayerBubble, LongTextsWrapAndAGamesOwnRequestsShowThroughItsStep) {
     CountingBubble bubble;
     bubble.banterMaxCharsPerLine = 10;

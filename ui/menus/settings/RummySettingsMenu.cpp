@@ -159,6 +159,7 @@ void RummySettingsMenu::AddProfileBlock() {
     auto badges = Link(
         "SETTINGS_BADGE_COLLECTION", K::LEAGUES_SEASONS_BADGE_COLLECTION_TITLE,
         [this] { owner_.ShowSeasonsBadgeCollection(); }, 8);
+    badges->overriddenSettingsIcon = owner_.BadgeSettingsMenuIconOverride();
     auto statistics = Link("Statistics", K::STATISTICS, [this] { owner_.ShowStatistics(); });
     auto avatar = Link("MyAvatarPicker", K::AVATAR_SELECTION, [this, profile] {
         if (profile)

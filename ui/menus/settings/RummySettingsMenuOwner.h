@@ -6,10 +6,12 @@
 // operations open other screens, apply a change where it takes effect at
 // once, and answer the conditions under which entries exist. Every operation
 // has a harmless default so that an owner fills in what its app has.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "game/base/services/KVTUserSettings.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "ui/menus/listview/KVTListViewEntryModels.h"
@@ -57,6 +59,9 @@ public:
     // The two-letter code of the current language ("EN", "DE", ...).
     virtual std::string CurrentLanguageCode() { return "EN"; }
     virtual bool AreSocialFeaturesAvailable() { return false; }
+    // The badge-collection entry's icon in place of the list's own; none:
+    // the list's.
+    virtual std::optional<Engine::Sprite> BadgeSettingsMenuIconOverride() { return std::nullopt; }
 
     // Changes that take effect at once.
     // Sounds: the audio setting is written by the list; this tells the ad

@@ -71,6 +71,32 @@ TEST(SettingsMenu, TheEntriesInListOrderWithAndWithoutTheOptionalOnes) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
 }
 
+// The badge-collection row shows the customization options' badge icon when
+// they give one, in place of the list's own icon.
+TEST(SettingsMenu, TheBadgeCollectionRowShowsTheBadgeIconOverride) {
+    for (const bool overridden : {true, false}) {
+        SCOPED_TRACE(overridden);
+        MenusFixture fx;
+        PlainSettings s;
+        RecordingOwner owner;
+        owner.profile = owner.everything = true;
+        const auto texture = std::make_shared<Engine::Texture>(3, 3);
+        if (overridden) owner.badgeIcon = Engine::Sprite::FromTexture(texture);
+        RummySettingsMenu menu(owner, s.Fields());
+        KVTListViewController* list = menu.PreCacheSettingsMenu(*fx.ui, fx.world);
+        ASSERT_NE(list, nullptr);
+        Engine::UI::Image* icon = nullptr;
+        for (const auto& v : list->currentlyDisplayedElement->entryViews()) {
+            auto* link = dynamic_cast<KVTListViewEntryViewLink*>(v.Get());
+            if (link && link->model() && link->model()->ID == "SETTINGS_BADGE_COLLECTION")
+                icon = link->icon.Get();
+        }
+        ASSERT_NE(icon, nullptr);
+        const auto& shown = icon->GetSprite();
+        EXPECT_EQ(shown && shown->GetTexture() == texture, overridden);
+    }
+}
+
 TEST(SettingsMenu, PlayerCountsRelabelTheWinningScoresAndWarn) {
     MenusFixture fx;
     PlainSettings s;

@@ -25,6 +25,8 @@ struct RecordingOwner : RummySettingsMenuOwner {
 
     bool IsPlayerProfileScreenViewable() override { return profile; }
     bool HasSeasonBadges() override { return everything; }
+    std::optional<Engine::Sprite> badgeIcon;
+    std::optional<Engine::Sprite> BadgeSettingsMenuIconOverride() override { return badgeIcon; }
     bool IsOnlineEnabled() override { return everything; }
     bool IsTextBanterViewable() override { return everything; }
     bool AreGoalsVisible() override { return everything; }

@@ -20,6 +20,7 @@
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "game/base/services/KVTITravelSouvenirEventsManager.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
+#include "meta/goals/KVTGoalsManager.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
@@ -39,10 +40,14 @@ KVTUIManager::KVTUIManager(Engine::World& world, KVTUIManagerServices services,
     CheckCurrentLayout();
     activeGenieEffectTweeners.reserve(1);
     RegisterLinkHandlers();
+    Common::KVTTMPDynamicSprites::Shared().SetAssetTemplate(&tmpDynamicSpritesAssetTemplate);
 }
 
 KVTUIManager::~KVTUIManager() {
     UnregisterLinkHandlers();
+    auto& sprites = Common::KVTTMPDynamicSprites::Shared();
+    if (sprites.assetTemplate() == &tmpDynamicSpritesAssetTemplate)
+        sprites.SetAssetTemplate(nullptr);
     // Pending timers call back into this manager: drop them without their completions.
     for (auto* t : {&tapToSkipUITimer, &delaytapToSkipStartTimer})
         if (*t) (*t)->Remove(false, false);
@@ -85,6 +90,11 @@ void KVTUIManager::DoFirstUpdate() {
     if (services_.watchHandedness)
         services_.watchHandedness([this](KVTHandedness hand) { HandleHandednessChanged(hand); });
     if (toastManager) toastManager->DoFirstUpdate();
+    // New goals badge the goals button, while this manager lives.
+    if (Common::KVTIGoalsManager::IsGoalsEnabled())
+        if (auto* goals = Goals::KVTGoalsManager::instance())
+            goals->onNewGoalsReady += Common::KVTDelegate<>(
+                goalsEventsOwner_, [this] { UpdateGoalsButtonBadgeIfNeeded(); });
     if (root && Common::KVTICrossPromoManager::instance()) CreateResultsScreenCrossPromoTray(*root);
     // The banner waits for the ad parameters; without an ad manager to say
     // when they are ready, it is tried once now.

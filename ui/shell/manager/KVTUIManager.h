@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/text/KVTTMPDynamicSprites.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Rect.h"
@@ -963,6 +964,9 @@ protected:
 
     bool wantsToShowHUD = true;
     bool firebaseTapToSkipEnabled = false;
+    // The asset the dynamic text sprites build their one-sprite assets from
+    // while this manager lives.
+    Common::KVTDynamicSpriteAsset tmpDynamicSpritesAssetTemplate;
     float initialBackgroundCameraDepth = 0.0f;
     float nextLowMemoryTimestamp = -1.0f;
 
@@ -975,6 +979,9 @@ private:
 
     KVTUIManagerServices services_;
     KVTIShellWidgetFactory* widgetFactory_;
+    // Owns this manager's listeners on other managers' events: they go with it.
+    struct EventsOwner : Common::KVTEventTarget {};
+    EventsOwner goalsEventsOwner_;
     std::set<std::string, std::less<>> loggedUnsetEntries_;
     std::vector<std::shared_ptr<std::function<void(bool)>>> onSettingsBadgeChanged;
     std::vector<std::shared_ptr<std::function<void(bool)>>> onGoalsBadgeChanged;

@@ -11,6 +11,7 @@
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelSouvenirEventsManager.h"
+#include "meta/goals/KVTGoalsManager.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/shell/tests/RecordingHUD.h"
@@ -165,6 +166,28 @@ TEST(ToolbarAndHUD, BadgeListenersAreHeldOnceAndToldAtOnce) {
     EXPECT_EQ(fx.toolbar().goalsBadge, -1);
     fx.shell->services().isNewGoalsToastQueued = [] { return false; };
     EXPECT_FALSE(fx.shell->IsNewGoalsToastQueued());
+}
+
+// With a goals manager, new goals badge the goals button from the first
+// update on; the listener goes with the UI manager.
+TEST(ToolbarAndHUD, NewGoalsBadgeTheGoalsButtonWhenTheGoalsManagerExists) {
+    for (const bool withGoals : {true, false}) {
+        SCOPED_TRACE(withGoals);
+        std::optional<KVT::Goals::KVTGoalsManager> goals;
+        if (withGoals) goals.emplace(nullptr, false);
+        {
+            ShellFixture fx;
+            fx.game.goalsEnabled = true;
+            fx.shell->services().goalAnimationsEnabled = [] { return true; };
+            fx.shell->services().goalsTutorialShown = [] { return false; };
+            fx.FirstUpdate();
+            const int before = fx.toolbar().goalsBadge;
+            EXPECT_NE(before, 1);
+            if (goals) goals->onNewGoalsReady.Trigger();
+            EXPECT_EQ(fx.toolbar().goalsBadge, withGoals ? 1 : before);
+        }
+        if (goals) goals->onNewGoalsReady.Trigger();  // no UI manager left to call
+    }
 }
 
 TEST(ToolbarAndHUD, HidingTheHUDDeactivatesBothOnceBothHaveFinished) {

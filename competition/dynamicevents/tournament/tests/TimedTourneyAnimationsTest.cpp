@@ -11,6 +11,7 @@
 
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
+#include "competition/dynamicevents/tournament/TBXToastManager.h"
 #include "competition/dynamicevents/tournament/tests/TimedTourneyScreenFixture.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
 #include "content/localization/LocString.h"
@@ -92,6 +93,23 @@ TEST(TimedTourneyAnimations, TheBannerPlaysItsIntroBeforeItCompletes) {
         fx.Steps(2);
         EXPECT_FALSE(fx.tourney.manager->IsAnyBannerVisible());
     }
+}
+
+// No toast shows while a tournament banner is on the screen; before and
+// after it the framework's rule holds.
+TEST(TimedTourneyAnimations, ToastsWaitWhileATournamentBannerShows) {
+    TourneyScreen fx;
+    TBX::UI::TBXToastManager toasts(*fx.ui);
+    EXPECT_TRUE(toasts.CanShowToast());
+    int completions = 0;
+    fx.tourney.manager->ShowEventBanner(TBXTimedTourneyBannerView::State::Winner,
+                                        [&] { ++completions; });
+    ASSERT_TRUE(fx.tourney.manager->IsAnyBannerVisible());
+    EXPECT_FALSE(toasts.CanShowToast());
+    fx.StepUntil([&] { return completions > 0; });
+    fx.Steps(2);
+    ASSERT_FALSE(fx.tourney.manager->IsAnyBannerVisible());
+    EXPECT_TRUE(toasts.CanShowToast());
 }
 
 TEST(TimedTourneyAnimations, TheEntranceWaitsForItsClipAndEachResultEndsInItsIdle) {

@@ -4,11 +4,16 @@
 // qualifier in and out of the game flow, a lost qualifier, a champion, a
 // chain cut short, the countdown and the VS view over the table.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
 #include "competition/dynamicevents/tournament/tests/TimedTourneyScreenFixture.h"
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+#include "content/assets/tests/TestImages.h"
 #include "content/localization/LocString.h"
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
@@ -239,6 +244,40 @@ TEST(TimedTourneyBracketViews, PlayStartsAGameAfterTheForfeitWarningAndCloseLeav
     EXPECT_EQ(fx.audio.played, std::vector<std::string>{"hubXCloseButton"});
     fx.Steps(30);
     EXPECT_EQ(fx.Screen(), nullptr);
+}
+
+// The leagues avatars' textures go when the screen is closed or left for a
+// game.
+TEST(TimedTourneyBracketViews, TheLeaguesAvatarsAreReleasedWhenTheScreenGoes) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("tourney_avatar_bundles_" + std::to_string(::getpid()));
+    KVT::Assets::TestImages::WritePng(
+        root / "AssetBundles" / "Android" / "avatars_leagues_modern.bundle" / "img_avatar_005.png",
+        4);
+    const fs::path previousRoot = KVT::Assets::KVTAssetBundleAssetLoader::StreamingAssetsPath();
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    for (const bool play : {false, true}) {
+        SCOPED_TRACE(play ? "play" : "close");
+        TourneyScreen fx;
+        fx.tourney.manager->screenAccess.attemptForfeitWarningBeforeAction =
+            [](std::function<void()> start) { start(); };
+        TBX::Assets::TBXAssetBundleAssetManager assets;
+        assets.SetModernStyleSource([] { return true; });
+        ASSERT_TRUE(assets.GetOrCreateSpriteById(5, "AVATAR_LEAGUES"));
+        fx.Open();
+        ASSERT_TRUE(fx.SettleAnimations());
+        ASSERT_FALSE(assets.GetLoadedTextureAssetDictionary("AVATAR_LEAGUES")->empty());
+        if (play)
+            fx.Element()->playButton->onClick.Invoke();
+        else
+            fx.Element()->closeButton->onClick.Invoke();
+        fx.Steps(30);
+        EXPECT_EQ(fx.Screen(), nullptr);
+        EXPECT_TRUE(assets.GetLoadedTextureAssetDictionary("AVATAR_LEAGUES")->empty());
+    }
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(previousRoot);
+    fs::remove_all(root);
 }
 
 TEST(TimedTourneyBracketViews, TheCountdownIsRewrittenOncePerMinute) {

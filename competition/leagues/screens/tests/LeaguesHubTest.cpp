@@ -2,7 +2,10 @@
 // menu (one hub, refreshed rather than stacked), the leaderboard's rows and
 // geometry, the next-game panel's states and play step, the back key and
 // the dismissal.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
@@ -14,7 +17,10 @@
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesHubPlayerTierView.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+#include "content/assets/tests/TestImages.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/time/KVTDateTime.h"
 #include "meta/rewards/TBXAvatarTrophyReward.h"
@@ -231,6 +237,44 @@ TEST(LeaguesHub, ClosingItUnloadsTheLeaguesAvatarsAndRedrawsTheSeats) {
     ScreensFixture f;
     f.screens->ShowLeaguesPromotedPopup(nullptr);
     EXPECT_EQ(f.leagues->avatarRefreshes, 1);
+}
+
+// The leagues avatars' textures are released when the hub goes, whether it
+// is closed or left for a game: the loaded map empties and the texture dies.
+TEST(LeaguesHub, TheLeaguesAvatarTexturesAreReleasedWhenTheHubGoes) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("hub_avatar_bundles_" + std::to_string(::getpid()));
+    KVT::Assets::TestImages::WritePng(
+        root / "AssetBundles" / "Android" / "avatars_leagues_modern.bundle" / "img_avatar_005.png",
+        4);
+    const fs::path previousRoot = KVT::Assets::KVTAssetBundleAssetLoader::StreamingAssetsPath();
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    enum class Exit { Close, Play };
+    for (const Exit exit : {Exit::Close, Exit::Play}) {
+        SCOPED_TRACE(static_cast<int>(exit));
+        ScreensFixture f;
+        TBX::Assets::TBXAssetBundleAssetManager assets;
+        assets.SetModernStyleSource([] { return true; });
+        std::weak_ptr<const Engine::Texture> texture;
+        if (auto sprite = assets.GetOrCreateSpriteById(5, "AVATAR_LEAGUES"))
+            texture = sprite->GetTexture();
+        ASSERT_FALSE(texture.expired());
+        f.screens->ShowLeaguesHubUI();
+        f.Run(0.5f);
+        EXPECT_EQ(assets.GetLoadedTextureAssetDictionary("AVATAR_LEAGUES")->size(), 1u)
+            << "kept while the hub shows";
+        if (exit == Exit::Close)
+            f.Hub()->currentlyDisplayedElement->buttonClose->onClick.Invoke();
+        else
+            f.Shown().GetLeaguesHubNextGameView()->buttonPlay->onClick.Invoke();
+        f.Run(1.0f);
+        EXPECT_EQ(f.Hub(), nullptr);
+        EXPECT_TRUE(assets.GetLoadedTextureAssetDictionary("AVATAR_LEAGUES")->empty());
+        EXPECT_TRUE(texture.expired()) << "the texture itself is gone";
+    }
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(previousRoot);
+    fs::remove_all(root);
 }
 
 TEST(LeaguesHub, TheBackKeyClosesTheHubAndAnOldHubDoesNotClearTheNewOne) {

@@ -116,6 +116,30 @@ TEST_F(PlayerBubbleView, EveryBubbleIsACopyOfItsTemplateWithItsTailsAndClips) {
     bubbles = nullptr;
 }
 
+// A score-box emote comes in by the bubble's score-box clip when it has one
+// (here the out-clip, so that it starts at full size where the in-clip
+// starts small); other emotes by the in-clip.
+TEST_F(PlayerBubbleView, AScoreBoxEmoteIsPosedByTheScoreBoxClip) {
+    auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
+    ASSERT_TRUE(view->inAnim && view->outAnim);
+    view->scoreBoxEmoteAnimation = view->outAnim;
+    view->model().scoreBoxEmoteAnimationLength = view->outAnim->Length();
+    for (const bool scoreBox : {true, false}) {
+        SCOPED_TRACE(scoreBox);
+        view->model().Hide();
+        auto request = TBXEmoteRequest::GetDefaultRequest(1000);
+        if (scoreBox) request->SetIsScoreBoxEmote();
+        ASSERT_TRUE(view->model().TryPlayEmote(request));
+        RunFrames(2, 0.01);
+        ASSERT_TRUE(view->IsBodyShown());
+        const float s = view->container->GetObject().GetTransform().LocalScale().x;
+        if (scoreBox)
+            EXPECT_GT(s, 0.9f);
+        else
+            EXPECT_LT(s, 0.9f);
+    }
+}
+
 TEST_F(PlayerBubbleView, TheMenuHidesShowingBodiesAndGivesThemBack) {
     auto* view = bubbles->GetActiveLayoutBubbleOfSpecificPlayer(1);
     ASSERT_TRUE(view->model().TryPlayEmote(TBXEmoteRequest::GetDefaultRequest(1001)));

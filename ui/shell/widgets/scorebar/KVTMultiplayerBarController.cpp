@@ -1,5 +1,6 @@
 #include "ui/shell/widgets/scorebar/KVTMultiplayerBarController.h"
 
+#include "content/text/KVTNativeTextRendererChoice.h"
 #include "engine/core/Object.h"
 #include "foundations/engine_bound/extensions/RectTransformExtensions.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
@@ -19,7 +20,7 @@ void KVTMultiplayerBarController::DescribeFields(
 
 KVTMultiplayerBarController::KVTMultiplayerBarController()
     : textHandler_(std::make_unique<Common::KVTNativeTextHandler>(
-          std::make_unique<Common::KVTEngineTextRendererLogic>())) {}
+          Common::CreatePlatformTextRendererLogic())) {}
 
 KVTMultiplayerBarController::~KVTMultiplayerBarController() = default;
 
