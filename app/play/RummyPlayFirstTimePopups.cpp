@@ -20,4 +20,8 @@ bool RummyPlayFirstTimePopups::ShowPaginatedPopup(std::string_view entry,
     return ui_.ShowSimplePaginatedPopup(entry, std::move(onClosed)) != nullptr;
 }
 
+bool RummyPlayFirstTimePopups::IsLoadingScreenShowing() const {
+    return KVT::UI::KVTUIManagerServices::Ask(ui_.services().isLoadingScreenVisible);
+}
+
 }  // namespace Rummy::App

@@ -24,6 +24,8 @@ public:
     RummyPlayFirstTimePopups& operator=(const RummyPlayFirstTimePopups&) = delete;
 
     bool ShowPaginatedPopup(std::string_view entry, std::function<void()> onClosed) override;
+    // The UI manager's own answer, which its toasts and banners wait on.
+    bool IsLoadingScreenShowing() const override;
 
 private:
     Controller::RummyGameLogic& logic_;

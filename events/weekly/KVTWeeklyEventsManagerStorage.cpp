@@ -115,7 +115,7 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     }
     eventStarted = r.GetBool("WeeklyEventStarted", false);
     const DateTime now = Now();
-    latestDateTimeEver = r.GetDateTime("WeeklyEventsLatestDateTimeEver", now);
+    latestDateTimeEver = Common::ReadStoredDate(r, "WeeklyEventsLatestDateTimeEver", now);
     if (now > latestDateTimeEver) latestDateTimeEver = now;
     sessionStartDate = latestDateTimeEver;
     if (r.HasKey(REFRESH_KEY)) {

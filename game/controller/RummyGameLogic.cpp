@@ -202,6 +202,7 @@ void RummyGameLogic::DoFirstUpdate() {
 
 void RummyGameLogic::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     TBXGameLogic::DoUpdate(timeVals);
+    PresentGoRummyFTUEPopupOnceLoadingScreenGone();
     if (afterTwoFrames && --framesToWait <= 0) {
         auto callback = std::move(afterTwoFrames);
         afterTwoFrames = nullptr;

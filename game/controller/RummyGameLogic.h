@@ -515,7 +515,8 @@ public:
     bool AttemptShowGoRummyExplanationPrompt(std::function<void()> onClosed);
     // Marks the explanation shown and presents its popup with its sound; its
     // OK closes it with its own sound, then onClosed runs (at once when the
-    // popup cannot be shown).
+    // popup cannot be shown). Under the loading screen the popup and its
+    // sound wait until the screen has gone.
     void ShowGoRummyFTUEPopup(std::function<void()> onClosed);
 
     // --- Table reactions -----------------------------------------------------------
@@ -886,6 +887,11 @@ private:
     RummyResultsPresenter* results_ = nullptr;
     RummySpecialTournamentViews* specialTournamentViews_ = nullptr;
     RummyFirstTimePopups* firstTimePopups_ = nullptr;
+    // The Go Rummy explanation waiting for the loading screen to go, with
+    // what runs when it is closed.
+    std::optional<std::function<void()>> goRummyPopupAfterLoadingScreen_;
+    void PresentGoRummyFTUEPopup(std::function<void()> onClosed);
+    void PresentGoRummyFTUEPopupOnceLoadingScreenGone();
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
     RummyIUIManager* ui_ = nullptr;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;

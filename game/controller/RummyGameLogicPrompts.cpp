@@ -42,6 +42,24 @@ bool RummyGameLogic::AttemptShowGoRummyExplanationPrompt(std::function<void()> o
 
 void RummyGameLogic::ShowGoRummyFTUEPopup(std::function<void()> onClosed) {
     goRummyExplanationPromptShown = true;
+    // A resumed turn starts under the loading screen, where the popup would
+    // come up unseen and its sound would play silently.
+    if (firstTimePopups_ != nullptr && firstTimePopups_->IsLoadingScreenShowing()) {
+        goRummyPopupAfterLoadingScreen_ = std::move(onClosed);
+        return;
+    }
+    PresentGoRummyFTUEPopup(std::move(onClosed));
+}
+
+void RummyGameLogic::PresentGoRummyFTUEPopupOnceLoadingScreenGone() {
+    if (!goRummyPopupAfterLoadingScreen_) return;
+    if (firstTimePopups_ != nullptr && firstTimePopups_->IsLoadingScreenShowing()) return;
+    auto onClosed = std::move(*goRummyPopupAfterLoadingScreen_);
+    goRummyPopupAfterLoadingScreen_.reset();
+    PresentGoRummyFTUEPopup(std::move(onClosed));
+}
+
+void RummyGameLogic::PresentGoRummyFTUEPopup(std::function<void()> onClosed) {
     auto closed = [this, onClosed] {
         PlaySoundHook("goodrummyHandPopupOKButtonPressed");
         if (onClosed) onClosed();

@@ -52,6 +52,7 @@ void RummyGameResultsElements::DescribeFields(Engine::FieldTable<RummyGameResult
         .Field("pageOne", &E::pageOne)
         .Field("pageTwo", &E::pageTwo)
         .Field("pageOneBoxes", &E::pageOneBoxes)
+        .Field("pageOneSubheader", &E::pageOneSubheader)
         .Field("pageOneMessage", &E::pageOneMessage)
         .Field("pageOneRoundNumberLabel", &E::pageOneRoundNumberLabel)
         .Field("specialOpponentProgressionWidget", &E::specialOpponentProgressionWidget);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/results/RummyResultsContent.h"
 #include "game/results/RummyResultsSound.h"
 #include "game/results/RummyScoreBox.h"
@@ -76,6 +77,9 @@ public:
     Engine::Handle<Engine::Object> pageOne;
     Engine::Handle<Engine::Object> pageTwo;
     std::vector<Engine::Handle<RummyScoreBox>> pageOneBoxes;
+    // The row under page one's header (the round count); the template places
+    // it, no code moves it.
+    Engine::Handle<Engine::UI::RectTransform> pageOneSubheader;
     Engine::Handle<Engine::UI::Label> pageOneMessage;
     Engine::Handle<Engine::UI::Label> pageOneRoundNumberLabel;
     // The progress bar of a special opponent's reward (optional).

@@ -152,6 +152,13 @@ public:
     static constexpr float QUICK_VICTORY_ANIM_DURATION = 5.0f;
     static constexpr float QUICK_VICTORY_SKIP_WINNING_ANIM_DURATION = 4.0f;
     static constexpr float AUTOCOMPLETE_INTERVAL_TIME = 0.15f;
+    // Timings named for the survey after the results screen and the winning
+    // animations' collection, and the debug tools' fast time scale; nothing
+    // in this game reads them.
+    static constexpr float SHOW_SURVEY_AT_RESULTS_SCREEN_DELAY = 0.9f;
+    static constexpr float WINNING_ANIM_COLLECT_OVERLAP_TIME = 2.0f;
+    static constexpr float WINNING_ANIM_COLLECT_TOTAL_LENGTH = 3.0f;
+    static constexpr float DEBUG_FAST_TIME_SCALE = 4.0f;
     static constexpr std::int32_t DEFAULT_PHONE_FACE_ID = 6;
     static constexpr std::int32_t DEFAULT_TABLET_FACE_ID = 1;
     static constexpr std::int32_t DEFAULT_BACKGROUND_ID = 0;

@@ -14,6 +14,9 @@ public:
     // dimmer; its close button dismisses it, then onClosed runs. False when
     // it cannot be shown (the entry is unset or its template does not build).
     virtual bool ShowPaginatedPopup(std::string_view entry, std::function<void()> onClosed) = 0;
+    // The loading screen still covers the app: a popup shown now would come
+    // up unseen, and its sound would not play.
+    virtual bool IsLoadingScreenShowing() const = 0;
 };
 
 }  // namespace Rummy::Controller

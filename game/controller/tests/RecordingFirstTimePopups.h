@@ -1,6 +1,7 @@
 #pragma once
 // The one-time explanations' popups for controller tests: the entries asked
-// for and their close actions; a popup shows unless told otherwise.
+// for and their close actions; a popup shows unless told otherwise, and no
+// loading screen covers them unless told.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@ public:
         if (canShow) closers.push_back(std::move(onClosed));
         return canShow;
     }
+    bool IsLoadingScreenShowing() const override { return loadingScreenShowing; }
     std::vector<std::string> shown;
     std::vector<std::function<void()>> closers;
     bool canShow = true;
+    bool loadingScreenShowing = false;
 };
 
 }  // namespace ControllerTest

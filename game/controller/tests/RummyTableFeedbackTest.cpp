@@ -146,6 +146,31 @@ TEST_F(Sounds, TheGoRummyExplanationShowsItsPopupWithItsSoundAndClosesWithItsOK)
     game.SetFirstTimePopups(nullptr);
 }
 
+// A turn resumed under the loading screen: the explanation and its sound wait
+// for the screen to go (nothing would be seen or heard under it), then come
+// up together on the next frame.
+TEST_F(Sounds, TheGoRummyExplanationWaitsForTheLoadingScreenWithItsSound) {
+    RummyGameLogic& game = MakeLogic(5);
+    RecordingFirstTimePopups popups;
+    popups.loadingScreenShowing = true;
+    game.SetFirstTimePopups(&popups);
+    int closed = 0;
+    game.ShowGoRummyFTUEPopup([&] { ++closed; });
+    Frames(5);
+    EXPECT_TRUE(popups.shown.empty());
+    EXPECT_TRUE(Played().empty());
+    popups.loadingScreenShowing = false;
+    Frames(1);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"goRummyFTUEViewPath"});
+    EXPECT_EQ(Played(), std::vector<std::string>{"goodRummyHandPopupShow_0.wav"});
+    ASSERT_EQ(popups.closers.size(), 1u);
+    popups.closers[0]();
+    EXPECT_EQ(closed, 1);
+    Frames(2);
+    EXPECT_EQ(popups.shown.size(), 1u) << "shown once";
+    game.SetFirstTimePopups(nullptr);
+}
+
 // Only the placement sound the game results will play is loaded at the game's
 // end: the winner's for a first place, the other one otherwise.
 TEST_F(Sounds, TheGamesEndLoadsThePlacementSoundOfThePersonsPlace) {

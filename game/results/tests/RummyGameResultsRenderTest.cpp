@@ -110,6 +110,9 @@ TEST_P(GameResultsRender, TwoSeatsTrophyAndBoxesInTotalOrder) {
     EXPECT_TRUE(run.fx.ShowsText(*el->headerLabel, "Round 7"));
     // The subtitle under the title says something of its own.
     EXPECT_TRUE(run.fx.ShowsText(*el->pageOneRoundNumberLabel, "After 7 rounds"));
+    // It is the subheader's row.
+    EXPECT_EQ(el->pageOneSubheader.Get(),
+              Engine::UI::RectTransform::Of(el->pageOneRoundNumberLabel->GetObject()));
     run.fx.Render();
     run.fx.Save(std::string("game_results_2_seats_page_one_") + c.name);
 }
@@ -155,6 +158,8 @@ TEST_P(GameResultsRender, FourSeatsPodiumInTotalOrderAndTheFourthBelow) {
         EXPECT_TRUE(run.fx.ShowsText(*el->pageOneBoxes[static_cast<std::size_t>(i)]->totalScoreText,
                                      totals[static_cast<std::size_t>(i)]));
     EXPECT_TRUE(run.fx.ShowsText(*el->pageOneBoxes[0]->currentRoundScoreText, "+31"));
+    EXPECT_EQ(el->pageOneSubheader.Get(),
+              Engine::UI::RectTransform::Of(el->pageOneRoundNumberLabel->GetObject()));
     run.fx.Render();
     run.fx.Save(std::string("game_results_4_seats_page_one_") + c.name);
 }

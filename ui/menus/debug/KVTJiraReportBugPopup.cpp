@@ -25,7 +25,11 @@ void KVTJiraReportBugPopupElements::DescribeFields(
         .Field("selectJiraIssueParentText", &E::selectJiraIssueParentText)
         .Field("selectJiraProjectKeyButton", &E::selectJiraProjectKeyButton)
         .Field("selectJiraIssueParentButton", &E::selectJiraIssueParentButton)
-        .Field("errorText", &E::errorText);
+        .Field("errorText", &E::errorText)
+        .Field("allPlaceholderText", &E::allPlaceholderText)
+        .Field("screenshotPreviewImage", &E::screenshotPreviewImage)
+        .Field("bugObjects", &E::bugObjects)
+        .Field("taskObjects", &E::taskObjects);
 }
 
 void KVTJiraReportBugPopupElements::Init() {

@@ -9,12 +9,16 @@
 // "userNameInputField", "titleInputField", "descriptionInputField",
 // "submitButton", "cancelButton", "selectJiraProjectKeyText",
 // "selectJiraIssueParentText", "selectJiraProjectKeyButton",
-// "selectJiraIssueParentButton", "errorText". Controller: "layoutPrefabs",
-// "dimmer".
+// "selectJiraIssueParentButton", "errorText", and the template's own
+// decoration, which no code here drives: "allPlaceholderText" (the entries'
+// placeholders), "screenshotPreviewImage", "bugObjects" and "taskObjects"
+// (what the form shows for a bug and for a task ticket). Controller:
+// "layoutPrefabs", "dimmer".
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "ui/controls/buttons/KVTButton.h"
@@ -54,6 +58,9 @@ public:
         selectJiraIssueParentButton;
     Engine::Handle<Engine::UI::Label> selectJiraProjectKeyText, selectJiraIssueParentText,
         errorText;
+    std::vector<Engine::Handle<Engine::UI::Label>> allPlaceholderText;
+    Engine::Handle<Engine::UI::Image> screenshotPreviewImage;
+    std::vector<Engine::Handle<Engine::Object>> bugObjects, taskObjects;
     std::function<void()> onSubmitButtonPressed, onCancelButtonPressed;
     std::string jiraProjectKey, jiraIssueParent;
     std::vector<std::string> allJiraProjectKeys, allJiraIssueParents;

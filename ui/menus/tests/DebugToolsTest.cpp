@@ -3,6 +3,14 @@
 // the bug-report form with its indicator.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/menus/debug/KVTDebugTools.h"
 #include "ui/menus/debug/KVTFrameTimeReport.h"
@@ -152,6 +160,57 @@ TEST(ReportBugPopup, EntriesAreCheckedAndTheOutcomeReported) {
     EXPECT_EQ(popup->GetTitle(), "Crash");
     fx.Steps(10);
     EXPECT_EQ(cancelled, false);
+}
+
+// The form's decoration comes from its template: each entry's placeholder,
+// shown while the entry is empty, the screenshot preview, and the bug
+// ticket's header (the task's stays hidden). MENUS_PNG_DIR keeps the drawn form.
+TEST(ReportBugPopup, TheTemplateGivesThePlaceholdersThePreviewAndTheTicketKinds) {
+    MenusFixture fx;
+    fx.SetDevice(420, {0, 0, 1080, 1920});
+    auto* popup = InstantiateControllerFromTemplate<KVTJiraReportBugPopupController>(
+        *fx.ui, fx.world, "menus/KVTJiraReportBugPopup");
+    ASSERT_NE(popup, nullptr);
+    popup->SetJiraProjectKey("RUM");
+    popup->SetJiraIssueParent("RUM-12");
+    fx.ui->ShowView(popup);
+    fx.Steps(20);
+    auto& e = *popup->currentlyDisplayedElement;
+    struct Entry {
+        Engine::UI::InputField* field;
+        const char* placeholder;
+    };
+    const Entry entries[] = {{e.userNameInputField.Get(), "User name"},
+                             {e.titleInputField.Get(), "Title"},
+                             {e.descriptionInputField.Get(), "Description"}};
+    ASSERT_EQ(e.allPlaceholderText.size(), std::size(entries));
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        const Entry& entry = entries[i];
+        SCOPED_TRACE(entry.placeholder);
+        Engine::UI::Label* label = e.allPlaceholderText[i].Get();
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(entry.field, nullptr);
+        EXPECT_EQ(label->GetText(), entry.placeholder);
+        EXPECT_EQ(static_cast<Engine::UI::Graphic*>(label), entry.field->Placeholder());
+        EXPECT_TRUE(label->IsEnabled());
+        entry.field->SetText("x");
+        EXPECT_FALSE(label->IsEnabled()) << "typing hides the placeholder";
+        entry.field->SetText("");
+    }
+    ASSERT_NE(e.screenshotPreviewImage.Get(), nullptr);
+    EXPECT_TRUE(e.screenshotPreviewImage->GetObject().IsActiveInHierarchy());
+    ASSERT_FALSE(e.bugObjects.empty());
+    ASSERT_FALSE(e.taskObjects.empty());
+    for (auto& o : e.bugObjects) EXPECT_TRUE(o && o->IsActiveInHierarchy());
+    for (auto& o : e.taskObjects) EXPECT_TRUE(o && !o->IsActiveSelf());
+    if (const char* dir = std::getenv("MENUS_PNG_DIR")) {
+        Engine::UI::Canvas::ForceUpdateCanvases(fx.world);
+        Engine::Texture frame(1080, 1920);
+        Engine::SoftwareRenderDevice out(frame);
+        Engine::SceneRenderer().Render(fx.world, out);
+        std::filesystem::create_directories(dir);
+        frame.SavePng(std::filesystem::path(dir) / "report_bug_form.png");
+    }
 }
 
 TEST(ReportBugPopup, TheIndicatorCyclesItsDots) {
