@@ -17,32 +17,12 @@
 #include "events/framework/tests/EventTestKind.h"
 #include "events/sagamap/tests/SagaMapScreensFixture.h"
 #include "events/weekly/KVTEventBadgeTile.h"
+#include "ui/controls/tests/DrawnIconCheck.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
 
-// The world rectangle of an object's RectTransform.
-Engine::Rect WorldRect(const Engine::Object& o) {
-    const auto* rect = o.Find<Engine::UI::RectTransform>();
-    if (!rect) return {};
-    const auto c = rect->GetWorldCorners();
-    const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
-    const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Where a UI component's rectangle lies on a frame of the screen, in pixels
-// (y up): its place within its root canvas, which covers the screen.
-Engine::Rect ScreenRect(const Engine::Component& c, const Engine::Texture& frame) {
-    const Engine::Object* root = &c.GetObject();
-    while (root->Parent() && root->Parent()->Find<Engine::UI::RectTransform>())
-        root = root->Parent();
-    const Engine::Rect screen = WorldRect(*root), r = WorldRect(c.GetObject());
-    if (screen.width <= 0 || screen.height <= 0) return {};
-    const float sx = static_cast<float>(frame.Width()) / screen.width,
-                sy = static_cast<float>(frame.Height()) / screen.height;
-    return {(r.x - screen.x) * sx, (r.y - screen.y) * sy, r.width * sx, r.height * sy};
-}
+using ControlsTest::ScreenRect;
 
 // How many colours a frame shows inside a screen rectangle (y up).
 int DistinctColours(const Engine::Texture& frame, const Engine::Rect& r) {
@@ -93,50 +73,6 @@ TEST_F(SagaMapScreensFixture, TheMapScreenDrawsItsThemedHeaderAndFooterAndTheBad
     EXPECT_TRUE(screen->currentlyDisplayedElement->badgeNotification->IsActiveInHierarchy());
 }
 
-// How far a button's face is not its icon's picture: the share of points of
-// a grid over the icon's square where the frame is white and the picture
-// clear, or the other way round. Points within about a screen pixel of the
-// picture's outline are left out. A text, a blank or another icon there
-// differs on a good part of the grid.
-float IconMismatch(const Engine::Texture& frame, const Engine::Rect& at,
-                   const Engine::Texture& icon) {
-    constexpr int kGrid = 24;
-    const int reach = static_cast<int>(static_cast<float>(icon.Width()) / at.width * 1.5f) + 1;
-    const auto solid = [&](int x, int y) {
-        return icon.GetPixel(std::clamp(x, 0, icon.Width() - 1),
-                             std::clamp(y, 0, icon.Height() - 1))
-                   .a >= 128;
-    };
-    int differ = 0, counted = 0;
-    for (int i = 0; i < kGrid; ++i)
-        for (int j = 0; j < kGrid; ++j) {
-            const float u = (static_cast<float>(i) + 0.5f) / kGrid,
-                        v = (static_cast<float>(j) + 0.5f) / kGrid;  // v from the top
-            const int tx = static_cast<int>(u * static_cast<float>(icon.Width())),
-                      ty = static_cast<int>(v * static_cast<float>(icon.Height()));
-            const bool inside = solid(tx, ty);
-            bool edge = false;
-            for (int dx = -reach; dx <= reach && !edge; ++dx)
-                for (int dy = -reach; dy <= reach && !edge; ++dy)
-                    edge = solid(tx + dx, ty + dy) != inside;
-            if (edge) continue;
-            const int x = static_cast<int>(at.x + u * at.width),
-                      y = static_cast<int>(at.y + at.height - v * at.height);
-            const auto c = frame.GetPixel(x, frame.Height() - 1 - y);
-            const bool white = c.r > 200 && c.g > 200 && c.b > 200;
-            differ += white != inside;
-            ++counted;
-        }
-    return counted ? static_cast<float>(differ) / static_cast<float>(counted) : 1.0f;
-}
-
-// The icon on a button: its child that draws a picture.
-const Engine::UI::Image* IconOf(const Engine::Component& button) {
-    for (const auto& child : button.GetObject().Children())
-        if (const auto* image = child.Find<Engine::UI::Image>()) return image;
-    return nullptr;
-}
-
 // The map screen's footer buttons and the badge book's page arrows wear the
 // icons the art tool draws, each its own, with no text on them, on a phone
 // held either way.
@@ -149,9 +85,7 @@ TEST_F(SagaMapScreensFixture, TheButtonsWearTheirDrawnIconsInBothOrientations) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
-        world.GetScreen().SetSize(width, height);
-        camera->SetOrthographicSize(static_cast<float>(height) / 2);
-        Step();
+        ResizeScreen(width, height);
         auto* screen = Make<KVTSagaMapScreenController>("sagamap/screens/KVTSagaMapScreen");
         ASSERT_NE(screen, nullptr);
         screen->Configure(map.get(), nullptr);
@@ -185,20 +119,8 @@ TEST_F(SagaMapScreensFixture, TheButtonsWearTheirDrawnIconsInBothOrientations) {
             {"sagamap_icon_page_left.png", page->badgePageLeftArrowButton.Get(), bookFrame.get()},
             {"sagamap_icon_page_right.png", page->badgePageRightArrowButton.Get(), bookFrame.get()},
         };
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.icon);
-            ASSERT_NE(c.button, nullptr);
-            std::vector<Engine::UI::Label*> labels;
-            c.button->GetObject().CollectInChildren(labels, true);
-            for (const auto* label : labels) EXPECT_EQ(label->GetText(), "");
-            const auto* icon = IconOf(*c.button);
-            ASSERT_NE(icon, nullptr);
-            const auto picture = Engine::Texture::LoadFile(sprites + c.icon);
-            ASSERT_NE(picture, nullptr);
-            const Engine::Rect at = ScreenRect(*icon, *c.frame);
-            EXPECT_LT(IconMismatch(*c.frame, at, *picture), 0.02f)
-                << "at " << at.x << "," << at.y << " " << at.width << "x" << at.height;
-        }
+        for (const auto& c : cases)
+            ControlsTest::ExpectWearsIcon(c.button, *c.frame, sprites + c.icon);
         Engine::Destroy(book->GetObject());
         Engine::Destroy(screen->GetObject());
         Step();

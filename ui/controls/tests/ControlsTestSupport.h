@@ -100,6 +100,12 @@ struct ControlsFixture : UiFrameworkTest::TweenFixture {
     void Steps(int n, float dt = 0.05f) {
         for (int i = 0; i < n; ++i) Step(dt);
     }
+    // A screen of another size (a phone turned), the UI camera following.
+    void ResizeScreen(int width, int height) {
+        world.GetScreen().SetSize(width, height);
+        camera->SetOrthographicSize(static_cast<float>(height) / 2);
+        Step();
+    }
 };
 
 }  // namespace ControlsTest

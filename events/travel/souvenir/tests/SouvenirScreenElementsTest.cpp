@@ -4,7 +4,8 @@
 // all in its end state, the event-completed banner (once, with its
 // confetti), the close into the rewards button through the genie effect
 // (the layout off screen closes at once, uncalled), the airplane's view of
-// its model, and the reward collection's entry. Frames are written as PNG files into SOUVENIR_SHOTS
+// its model, the reward collection's entry, and the footer buttons' drawn
+// icons on a phone held either way. Frames are written as PNG files into SOUVENIR_SHOTS
 // when it names a folder.
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "events/travel/souvenir/screens/KVTTravelSouvenirEventsHubSagaMapScreenElements.h"
 #include "ui/controls/effects/KVTUIGenieEffect.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/tests/DrawnIconCheck.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
 namespace {
@@ -96,7 +98,8 @@ protected:
     void Run(float seconds) { Steps(static_cast<int>(seconds / 0.05f) + 1); }
     std::shared_ptr<Engine::Texture> Render(const std::string& name) {
         Engine::UI::Canvas::ForceUpdateCanvases(world);
-        auto frame = std::make_shared<Engine::Texture>(1080, 1920);
+        auto frame = std::make_shared<Engine::Texture>(world.GetScreen().Width(),
+                                                       world.GetScreen().Height());
         Engine::SoftwareRenderDevice out(*frame);
         Engine::SceneRenderer renderer;
         renderer.Render(world, out);
@@ -366,6 +369,50 @@ TEST_F(SouvenirScreenElementsTest, TheRewardEntryShowsTheThreeSouvenirsOfAComple
     EXPECT_EQ(third.rewardImagesList[2]->GetSprite()->GetTexture(),
               world.GetResources().Load<Engine::Texture>("Images/Travel/Souvenir/keychain_4.png"));
     Render("souvenir_reward_entry");
+}
+
+// The footer's home, settings, goals and rewards buttons wear the events
+// map's drawn icons, each its own and no text, on a phone held either way.
+TEST_F(SouvenirScreenElementsTest, TheFooterButtonsWearTheirDrawnIconsInBothOrientations) {
+    ASSERT_NE(screen, nullptr);
+    Engine::Destroy(screen->GetObject());
+    screen = nullptr;
+    const std::string sprites = std::string(RUMMY_SOURCE_DIR) + "/assets/eventsmap/test/sprites/";
+    // Coloured as the map's theme colours it: the home button is tinted too.
+    UI::KVTEventsHubSagaMapScreenThemeConfig theme;
+    theme.headerColor = theme.footerColor = {0.2f, 0.45f, 0.62f, 1};
+    theme.homeButtonColor = {0.2f, 0.62f, 0.3f, 1};
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        ResizeScreen(width, height);
+        auto* shownScreen = KVT::UI::InstantiateMultiLayoutUI<Controller>(
+            *ui, world, std::string(kScreens) + "KVTTravelSouvenirEventsHubSagaMapScreen");
+        ASSERT_NE(shownScreen, nullptr);
+        shownScreen->services.uiManager = ui.get();
+        shownScreen->Configure(map.get(), "Souvenirs", theme, nullptr);
+        shownScreen->GetObject().SetActive(true);
+        Step();
+        const auto* e = shownScreen->currentlyDisplayedElement;
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->layoutType().orientation,
+                  width > height ? KVT::UI::KVTLayout::LayoutOrientations::Landscape
+                                 : KVT::UI::KVTLayout::LayoutOrientations::Portrait);
+        const auto frame = Render("souvenir_map_screen_icons_" + size);
+        const struct {
+            const char* icon;
+            const Engine::Component* button;
+        } cases[] = {
+            {"eventsmap_icon_home.png", e->buttonHome.Get()},
+            {"eventsmap_icon_settings.png", e->settingsButton.Get()},
+            {"eventsmap_icon_goals.png", e->goalsButton.Get()},
+            {"eventsmap_icon_rewards.png", e->rewardsButton.Get()},
+        };
+        for (const auto& c : cases)
+            ControlsTest::ExpectWearsIcon(c.button, *frame, sprites + c.icon);
+        Engine::Destroy(shownScreen->GetObject());
+        Step();
+    }
 }
 
 }  // namespace
