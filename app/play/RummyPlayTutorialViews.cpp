@@ -2,8 +2,8 @@
 
 #include "game/controller/RummyGameLogic.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
+#include "ui/shell/rummy/RummyIWorldCupAvatarPicker.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the component types of the profile's picture-avatar page.
+// Registers the component types of the profile's picture-avatar page and
+// of the world-cup flag page.
 namespace Engine {
 class World;
 }
