@@ -1,6 +1,5 @@
 #pragma once
-// Registers the component types of the profile's picture-avatar page and
-// of the world-cup flag page.
+// Registers the component types of the profile's picture-avatar page.
 namespace Engine {
 class World;
 }

@@ -10,8 +10,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
+#include "meta/avatars/RummyMetaAvatarsTypes.h"
 #include "meta/avatars/RummyWorldCupAvatarPickerController.h"
-#include "meta/avatars/TBXMetaAvatarsTypes.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
 #include "meta/emotes/TBXCustomizeItem.h"
 #include "player/avatars/RummyAvatarCatalogue.h"
@@ -38,7 +38,7 @@ struct FlagFixture : ScreensFixture {
     explicit FlagFixture(int w = 1280, int h = 720) : ScreensFixture(w, h, false) {
         KVT::UI::RegisterMetaCustomizeTypes(world);
         world.Registry().Register<TBX::Customization::TBXCustomizeItem>("TBXCustomizeItem");
-        TBX::Customization::RegisterMetaAvatarsTypes(world);
+        Rummy::Avatars::RegisterRummyMetaAvatarsTypes(world);
         fs::remove_all(dir);
         EXPECT_TRUE(
             LoadAvatarCatalogue(RUMMY_SOURCE_DIR "/assets/avatars/catalogue.json", options));
@@ -142,6 +142,14 @@ TEST(WorldCupAvatarPicker, CancelChangesNothingAndTheNextOpeningShowsTheCurrentF
     EXPECT_EQ(fx.avatars->GetUsersCurrAvatarId(), 922);
     fx.Open(false);
     EXPECT_EQ(FlagFixture::Outlined(fx.Shown()), std::vector<std::size_t>{current});
+
+    // The cancel button closes the picker the same way.
+    fx.Shown().Items()[current == 1 ? 2 : 1]->button->onClick.Invoke();
+    fx.Shown().cancelButton->onClick.Invoke();
+    fx.Steps(10);
+    EXPECT_FALSE(fx.ui->IsShowingUI<RummyWorldCupAvatarPickerController>());
+    EXPECT_EQ(fx.saved, 0);
+    EXPECT_EQ(fx.avatars->GetUsersCurrAvatarId(), 922);
 }
 
 TEST(WorldCupAvatarPicker, TemplatesFindThePartsTheyName) {

@@ -19,8 +19,8 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "meta/achievements/screens/TBXGoalsScreenController.h"
+#include "meta/avatars/RummyMetaAvatarsTypes.h"
 #include "meta/avatars/RummyWorldCupAvatarPickerController.h"
-#include "meta/avatars/TBXMetaAvatarsTypes.h"
 #include "meta/goals/screens/KVTGoalsController.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -50,7 +50,7 @@ struct FlagFixture : ShellFixture {
     FlagFixture() {
         fs::remove_all(dir);
         Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
-        TBX::Customization::RegisterMetaAvatarsTypes(world);
+        Rummy::Avatars::RegisterRummyMetaAvatarsTypes(world);
         EXPECT_TRUE(Rummy::Avatars::LoadAvatarCatalogue(
             RUMMY_SOURCE_DIR "/assets/avatars/catalogue.json", options));
         avatars = std::make_unique<Rummy::Avatars::RummyAvatarManager>(
