@@ -849,9 +849,6 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
     const RummyPlayServiceHooks serviceHooks(world, manager, shell->ui());
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
-    // Without the views the tutorial deal follows the first start at once.
-    std::optional<RummyPlayTutorialViews> tutorialViews;
-    if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui());
     const RummyPlayFirstTimePopups firstTimePopups(table->logic(), shell->ui());
     auto talk = std::make_unique<RummyPlayTalk>(*table, assets);
     auto hintProgress = AttachHintDrawing(manager, *table, *talk);
@@ -860,6 +857,10 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const RummyPlaySounds sounds(*audio, *shell, *table, talk->hints, play.reportSounds);
     const auto player = RummyPlayPlayer::Attach(world, manager, *table, *shell, *menus, *audio,
                                                 assets, std::move(profile));
+    // Without the views the tutorial deal follows the first start at once;
+    // the world-cup versus view shows the player's seat pictures.
+    std::optional<RummyPlayTutorialViews> tutorialViews;
+    if (!play.skipHowToPlay) tutorialViews.emplace(table->logic(), shell->ui(), *player);
     const RummyPlayLeaguesScreens leaguesScreens(shell->ui(), *player, assets);
     RummyPlayXPBoostEarnedPopup xpBoostEarnedPopup(shell->ui(), world);
     AttachWinningAnimations(world, assets, *table);

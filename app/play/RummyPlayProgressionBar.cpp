@@ -231,14 +231,33 @@ bool RummyPlayProgressionBar::IsAnimating() const {
 
 void RummyPlayProgressionBar::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
     if (auto* b = bar()) b->HandleScreenSizeChanged(currentLayout);
+    FitIntoHeaderBand();
 }
 
 void RummyPlayProgressionBar::Show(bool withInteraction, std::function<void()> onShown) {
-    if (auto* b = bar())
+    if (auto* b = bar()) {
         b->ShowProgressionUI(KVT::UI::KVTUIManagerBaseCore::currentLayout(), withInteraction,
                              std::move(onShown));
-    else if (onShown)
+        FitIntoHeaderBand();
+    } else if (onShown) {
         onShown();
+    }
+}
+
+float RummyPlayProgressionBar::FitIntoHeaderBand() {
+    auto* b = bar();
+    auto* root = b ? Engine::UI::RectTransform::Of(b->GetObject()) : nullptr;
+    auto* element = b ? b->currentlyDisplayedElement : nullptr;
+    const auto* header = impl_->ui.inGameHeader;
+    if (!root || !element || !header) return 1.0f;
+    const auto* rect = Engine::UI::RectTransform::Of(element->GetObject());
+    const float band = header->GetHeight();
+    // The bar rests topOffset below the top, measured at its pivot.
+    const float bottom = rect ? element->topOffset + rect->Size().y * rect->Pivot().y : 0.0f;
+    const float scale = band > 0.0f && bottom > band ? band / bottom : 1.0f;
+    root->SetPivot({0.5f, 1.0f});
+    root->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    return scale;
 }
 
 void RummyPlayProgressionBar::Hide(std::function<void()> onHidden) {
@@ -257,7 +276,10 @@ void RummyPlayProgressionBar::BringToFront() {
 }
 std::optional<float> RummyPlayProgressionBar::VisibleHeight() const {
     const auto* b = bar();
-    return b ? b->VisibleHeight() : std::nullopt;
+    const auto height = b ? b->VisibleHeight() : std::nullopt;
+    // The height on screen, after the fit into the header's band.
+    return height ? std::optional<float>(*height * b->GetObject().GetTransform().LocalScale().y)
+                  : std::nullopt;
 }
 void RummyPlayProgressionBar::SetGenderSelectionAvailable(bool available) {
     if (auto* b = bar()) b->SetGenderSelectionAvailable(available);

@@ -103,6 +103,12 @@ public:
     bool IsAnimating() const;
 
 private:
+    // The bar at rest stands within the header's band: where its place and
+    // height reach lower, the whole bar is scaled down about the screen's top
+    // centre, so that over the table (the play menu shows it there) it covers
+    // none of the hand along the top. The scale it was given.
+    float FitIntoHeaderBand();
+
     RummyPlayProgressionBar(Rummy::UI::RummyUIManager& ui,
                             KVT::Progression::KVTProgressionController& bar, bool ownsObject,
                             std::shared_ptr<Decorations> decorations);

@@ -1,7 +1,11 @@
 #include "app/play/RummyPlayTutorialViews.h"
 
+#include "app/play/RummyPlayPlayer.h"
+#include "engine/render/Texture.h"
+
 #include "game/controller/RummyGameLogic.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
+#include "player/screens/RummyWorldCupViews.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/shell/rummy/RummyIWorldCupAvatarPicker.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -9,8 +13,8 @@
 namespace Rummy::App {
 
 RummyPlayTutorialViews::RummyPlayTutorialViews(Controller::RummyGameLogic& logic,
-                                               UI::RummyUIManager& ui)
-    : logic_(logic), ui_(ui) {
+                                               UI::RummyUIManager& ui, RummyPlayPlayer& player)
+    : logic_(logic), ui_(ui), player_(player) {
     logic_.SetSpecialTournamentViews(this);
 }
 
@@ -48,6 +52,38 @@ bool RummyPlayTutorialViews::ShowWorldCupAvatarPicker(std::function<void()> onSa
 
 bool RummyPlayTutorialViews::ShowWorldCupVictoryView(std::function<void()> onComplete) {
     return ui_.ShowWorldCupVictoryView(std::move(onComplete)) != nullptr;
+}
+
+bool RummyPlayTutorialViews::ShowWorldCupVSView(std::function<void()> onIdle,
+                                                std::function<void()> onComplete) {
+    // The seats show the tournament's pictures before the intro shows them.
+    player_.UpdateAllAvatars();
+    auto content = [this]() -> std::optional<Avatars::RummyWorldCupVSContent> {
+        const auto& players = logic_.GetPlayers();
+        int person = -1, opponent = -1;
+        for (std::size_t seat = 0; seat < players.size(); ++seat) {
+            if (!players[seat]) continue;
+            int& slot = players[seat]->IsHumanPlayer() ? person : opponent;
+            if (slot < 0) slot = static_cast<int>(seat);
+        }
+        if (person < 0 || opponent < 0) return std::nullopt;
+        auto sprite = [this](int seat) -> std::optional<Engine::Sprite> {
+            if (auto picture = player_.GetAvatarForPlayer(seat))
+                return Engine::Sprite::FromTexture(picture);
+            return std::nullopt;
+        };
+        auto& avatars = player_.avatars();
+        return Avatars::RummyWorldCupVSContent{
+            sprite(person), sprite(opponent),
+            avatars.GetFlagCountryName(avatars.GetUsersCurrAvatarId()),
+            avatars.GetFlagCountryName(avatars.GetWorldCupOpponentFlagId())};
+    };
+    return ui_.ShowWorldCupVSView(std::move(content), std::move(onIdle), std::move(onComplete)) !=
+           nullptr;
+}
+
+std::string RummyPlayTutorialViews::GetWorldCupOpponentFlagId() const {
+    return std::to_string(player_.avatars().GetWorldCupOpponentFlagId());
 }
 
 }  // namespace Rummy::App

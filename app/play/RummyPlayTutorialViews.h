@@ -3,8 +3,8 @@
 // from the UI manager, with the controller's close action added to the
 // pages' own. The special tournament's pages come from their own template
 // when the app's screen directory has one, and so do its flag picker (the
-// flag saved is the person's avatar) and its victory view; its versus view
-// is not part of this app, so that answers false and the flow goes on.
+// flag saved is the person's avatar), its versus view (the seats' pictures,
+// refreshed first, and the two flags' countries) and its victory view.
 #include <functional>
 #include <string>
 
@@ -19,10 +19,13 @@ class RummyGameLogic;
 
 namespace Rummy::App {
 
+class RummyPlayPlayer;
+
 class RummyPlayTutorialViews : public Controller::RummySpecialTournamentViews {
 public:
     // Hooks itself into the logic; the destructor unhooks it.
-    RummyPlayTutorialViews(Controller::RummyGameLogic& logic, UI::RummyUIManager& ui);
+    RummyPlayTutorialViews(Controller::RummyGameLogic& logic, UI::RummyUIManager& ui,
+                           RummyPlayPlayer& player);
     ~RummyPlayTutorialViews() override;
     RummyPlayTutorialViews(const RummyPlayTutorialViews&) = delete;
     RummyPlayTutorialViews& operator=(const RummyPlayTutorialViews&) = delete;
@@ -32,15 +35,17 @@ public:
     bool ShowWorldCupFTUEPopupView(int startPage, bool keepOpenUntilEnd,
                                    std::function<void()> onClosed) override;
     bool ShowWorldCupAvatarPicker(std::function<void()> onSaved) override;
-    bool ShowWorldCupVSView(std::function<void()>, std::function<void()>) override { return false; }
+    bool ShowWorldCupVSView(std::function<void()> onIdle,
+                            std::function<void()> onComplete) override;
     bool ShowWorldCupVictoryView(std::function<void()> onComplete) override;
     // The flag saved in the picker, empty before one is.
     std::string GetCurrentAvatarId() const override { return savedFlagId_; }
-    std::string GetWorldCupOpponentFlagId() const override { return {}; }
+    std::string GetWorldCupOpponentFlagId() const override;
 
 private:
     Controller::RummyGameLogic& logic_;
     UI::RummyUIManager& ui_;
+    RummyPlayPlayer& player_;
     std::string savedFlagId_;
 };
 

@@ -16,6 +16,10 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameLogicState.h"
+#include "game/results/RummyGameResultsController.h"
+#include "game/results/RummyResultsScreenHost.h"
+#include "game/results/RummyResultsScreens.h"
+#include "game/results/RummyRoundResultsController.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/table/RummyHandCardStack.h"
 #include "game/table/RummyInputManager.h"
@@ -98,6 +102,8 @@ RummyPlayUIHooks::~RummyPlayUIHooks() {
     ui.legalServices.setDataHeaderCollapsed = nullptr;
     auto& rummy = ui.rummyServices();
     rummy.attemptShowAfterGamePrompts = nullptr;
+    rummy.createGameResultsView = nullptr;
+    ui.roundResults = nullptr;
     rummy.isGameForfeited = nullptr;
     rummy.showsOutOfMovesMessage = nullptr;
     rummy.settingsMenuScrollAnimationTime = nullptr;
@@ -190,6 +196,12 @@ void RummyPlayUIHooks::AttachRummyServices() {
     auto& logic = table_.logic();
     auto& rummy = shell_.ui().rummyServices();
     rummy.attemptShowAfterGamePrompts = [&logic] { logic.CheckForEndGamePrompts(); };
+    // The results views the UI manager shows are the results screens' own:
+    // the round results kept for every round, and the finished game's
+    // results made with that game's content.
+    auto& results = table_.results();
+    rummy.createGameResultsView = [&results] { return results.CreateGameResultsView(); };
+    if (auto* host = results.screenHost()) shell_.ui().roundResults = host->PrepareRoundResults();
     rummy.isGameForfeited = [&logic] {
         const auto* state = logic.logicState();
         return state != nullptr && state->isCurrentGameInForfeitedState;

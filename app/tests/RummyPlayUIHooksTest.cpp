@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayPlayer.h"
 #include "app/play/RummyPlayProgression.h"
@@ -138,13 +139,15 @@ TEST_F(UIHooks, ToastsStandAboveTheToolbarsBanner) {
     const auto hooks = Hooks();
     auto* toolbar = dynamic_cast<KVT::UI::KVTToolbarController*>(ui.toolBar);
     ASSERT_NE(toolbar, nullptr);
-    // A banner's room in the toolbar, as tall as a banner of 50 units (the
-    // toolbar templates give the room no height of its own).
+    // The app's ad library gives the banner its height; the banner's room,
+    // as the toolbar templates give it, takes that height and opens.
+    Rummy::App::RummyPlayAds ads(play.world, play.manager, AppTest::PlayScreenWorld::Assets(),
+                                 play.folder.path / "data", false, play.table.camera());
+    ads.AttachBanners(ui);
+    toolbar->HandleScreenSizeChanged(ui.currentLayout());
     auto* element = toolbar->currentlyDisplayedElement;
     ASSERT_NE(element->bannerAd(), nullptr);
-    auto& room = element->bannerAd()->Add<Engine::UI::LayoutElement>();
-    room.SetMinHeight(50.0f);
-    element->bannerAdLayoutElement = &room;
+    ASSERT_NE(element->bannerAdLayoutElement.Get(), nullptr) << "the room has no layout element";
     toolbar->ToggleBannerAdSpace(true);
     const float offset = ui.GetToastVerticalOffset();
     ASSERT_GT(offset, 0.0f) << "the banner's room gives the toasts no offset to take";
@@ -233,7 +236,7 @@ TEST_F(UIHooks, TheWorldCupFlagPickerMakesTheSavedFlagThePersonsAvatar) {
                                      assets);
     const auto player = Rummy::App::RummyPlayPlayer::Attach(play.world, play.manager, play.table,
                                                             play.shell, menus, audio, assets);
-    Rummy::App::RummyPlayTutorialViews views(play.table.logic(), ui);
+    Rummy::App::RummyPlayTutorialViews views(play.table.logic(), ui, *player);
     int chosen = 0;
     ASSERT_TRUE(views.ShowWorldCupAvatarPicker([&] { ++chosen; })) << "no flag picker shows";
     Frames(10);

@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/KeptScene.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDataError.h"
@@ -341,7 +342,7 @@ Scene& World::LoadSceneFromText(std::string_view text, std::string_view fileName
     if (mode == SceneLoadMode::Single) {
         std::vector<Handle<Scene>> others;
         for (auto& s : scenes_)
-            if (s.get() != &scene) others.emplace_back(s.get());
+            if (s.get() != &scene && !IsKeptScene(*s)) others.emplace_back(s.get());
         activeScene_ = &scene;
         for (auto& h : others)
             if (Scene* s = h.Get()) UnloadScene(*s);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/KeptScene.h"
 #include "engine/core/Resources.h"
 #include "foundations/logging/KVTLogger.h"
 #include "platform/prefs/KVTPreferenceStore.h"
@@ -466,7 +467,15 @@ void World::UnloadScene(Scene& scene) {
         }
     }
     scene.Retire();
-    if (activeScene_ == &scene) activeScene_ = scenes_.front().get();
+    if (activeScene_ == &scene) {
+        // The kept scene takes the new objects only when it is all that is left.
+        activeScene_ = scenes_.front().get();
+        for (const auto& s : scenes_)
+            if (!IsKeptScene(*s)) {
+                activeScene_ = s.get();
+                break;
+            }
+    }
     FlushGraveyard();
 }
 

@@ -198,13 +198,15 @@ public:
     void OnDealComplete() override;
     std::int32_t GetTotalNumPiecesLeft() const;
     std::int32_t GetNumPiecesLeftForCurrentPuzzle() const;
-    std::int32_t GetNumExtraPiecesToAward() const;
+    std::int32_t GetNumExtraPiecesToAward() const override;
     bool AwardExtraPieces(std::int32_t extra, ExtraPiecesCallback onComplete,
                           const std::string& gameLocation = {},
                           std::function<void()> onStarted = {});
     void AttemptAwardExtraWithoutJigsawWinSequence();
     void EnableExtraPiecesPostResetIfNeeded();
-    bool ShouldShowExtraPiecesPopup() const { return false; }
+    bool ShouldShowExtraPiecesPopup() const override { return false; }
+    // The prompt is never wanted, so no rewarded video is offered with it.
+    bool ShouldShowRVForExtraPieces() const override { return false; }
     void ClearPendingAwardedPiece() override { piecesPendingNotification.clear(); }
     const PieceLists& GetPendingAwardedPieces() const { return piecesPendingNotification; }
     bool IsAwardedPuzzlePiecePending() const { return !piecesPendingNotification.empty(); }

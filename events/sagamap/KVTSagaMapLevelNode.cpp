@@ -1,5 +1,7 @@
 #include "events/sagamap/KVTSagaMapLevelNode.h"
 
+#include "events/sagamap/KVTSagaMapMapDefinitions.h"
+
 namespace KVT::SagaMap {
 namespace {
 
@@ -34,12 +36,65 @@ void KVTSagaMapLevelNode::Init(const KVTSagaMapNodeButtonHost* host, float selec
     selectedNodeScale_ = selectedNodeScale;
     levelIndex = -1;
     for (auto& [type, b] : buttons_) b->SetHost(host_);
+    ToggleStarsVisibility(false);
 }
 
 void KVTSagaMapLevelNode::SetLevelData(std::int64_t argLevelIndex) {
     setLevelDataOnce = true;
-    levelIndex = argLevelIndex;
+    if (argLevelIndex != levelIndex) {
+        levelIndex = argLevelIndex;
+        isChallengeLevel = false;
+        if (numberText) numberText->text = FormatLevelNumber(levelNumber());
+    }
+    if (numberText) {
+        if (const auto* d = host_ ? host_->definitions : nullptr)
+            numberText->maxFontSize =
+                NodeLabelFontSize(levelNumber(), d->defaultNodeFontSize, d->reducedNodeFontSize,
+                                  d->reducedNodeFontSizeLevelStart);
+    }
     UpdateNodeButton(Context().unlockTransitionInProgress, false, false);
+}
+
+void KVTSagaMapLevelNode::HookIntoPointerEvents(
+    std::function<void(KVTScreenPoint)> argOnPointerDown,
+    std::function<void(KVTScreenPoint)> argOnPointerUp,
+    std::function<void(KVTScreenPoint)> argOnDrag,
+    std::function<void(std::int32_t)> argOnNodeClicked) {
+    onPointerDown = std::move(argOnPointerDown);
+    onPointerUp = std::move(argOnPointerUp);
+    onDrag = std::move(argOnDrag);
+    buttonClickedCallback = std::move(argOnNodeClicked);
+    AssignButtonCallbacks(*button_);
+}
+
+void KVTSagaMapLevelNode::AssignButtonCallbacks(KVTSagaMapLevelNodeButton& button) {
+    button.onPointerDown = onPointerDown;
+    button.onPointerUp = onPointerUp;
+    button.onDrag = onDrag;
+    // Nodes live in their element's own buffer, which never moves once made.
+    button.onClick = [this] { OnButtonClicked(); };
+}
+
+void KVTSagaMapLevelNode::OnButtonClicked() const {
+    if (buttonClickedCallback) buttonClickedCallback(static_cast<std::int32_t>(levelNumber()));
+}
+
+void KVTSagaMapLevelNode::ToggleStarsVisibility(bool argShowStars) {
+    starGroupContainerShown = argShowStars;
+}
+
+void KVTSagaMapLevelNode::SetNumStarsVisible(std::int32_t argNumVisibleStars) {
+    const auto layout = StarLayoutFor(argNumVisibleStars, starsRewarded);
+    if (!layout) return;
+    leftStarSpriteContainer.active = layout->left;
+    centerStarSpriteContainer.active = layout->center;
+    rightStarSpriteContainer.active = layout->right;
+    if (layout->sideDistance) SetLeftRightStarDistance(*layout->sideDistance);
+}
+
+void KVTSagaMapLevelNode::SetLeftRightStarDistance(float argDistance) {
+    SetLocalPositionX(leftStarSpriteContainer, -argDistance);
+    SetLocalPositionX(rightStarSpriteContainer, argDistance);
 }
 
 void KVTSagaMapLevelNode::SetNodeButton(NodeType type, bool sagaMapShown) {
@@ -48,6 +103,7 @@ void KVTSagaMapLevelNode::SetNodeButton(NodeType type, bool sagaMapShown) {
         if (it == buttons_.end()) {
             auto made = MakeButton(type);
             made->SetHost(host_);
+            AssignButtonCallbacks(*made);
             it = buttons_.emplace(type, std::move(made)).first;
         }
         button_->active = false;
@@ -73,7 +129,8 @@ void KVTSagaMapLevelNode::UpdateNodeButton(bool unlockTransitionInProgress, bool
     if (animate) {
         // The unlocked level grows to its selected size, then glows. Nodes
         // live in their element's own buffer, which never moves once made.
-        scaleTween_.Run(button_->GetNodeButtonLocalScale(), selectedNodeScale_, NODE_SCALE_DURATION,
+        scaleTween_.Run(button_->GetNodeButtonScaleTweenTransform(), selectedNodeScale_,
+                        NODE_SCALE_DURATION,
                         [this] { button_->ToggleHighestLevelEffect(true, false); });
         return;
     }

@@ -13,8 +13,15 @@
 #include "events/sagamap/KVTMapPoint.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapLevelNodeButton.h"
+#include "events/sagamap/KVTSagaMapNodeUnlockAnimation.h"
 
 namespace KVT::SagaMap {
+
+// A star over a node: shown or not, at its x along the row of stars.
+struct KVTSagaMapStarPart {
+    bool active = false;
+    float localX = 0.0f;
+};
 
 class KVTSagaMapLevelNode {
 public:
@@ -45,6 +52,27 @@ public:
     bool DoesHighestLevelEffectRepeat() const;
     void Update(float seconds);
 
+    // The map's pointer callbacks, kept and given to every button shown.
+    void HookIntoPointerEvents(std::function<void(KVTScreenPoint)> argOnPointerDown,
+                               std::function<void(KVTScreenPoint)> argOnPointerUp,
+                               std::function<void(KVTScreenPoint)> argOnDrag,
+                               std::function<void(std::int32_t)> argOnNodeClicked);
+    // A tap on the button: the node's level number to the map.
+    void OnButtonClicked() const;
+
+    // The stars over the node: none on the weekly map, which sets none.
+    void ToggleStarsVisibility(bool argShowStars);
+    void SetStarsRewardedCount(std::int32_t argNumStarsToBeAwarded) {
+        starsRewarded = argNumStarsToBeAwarded;
+    }
+    // Which stars show for that many of the rewarded ones, and how far apart.
+    void SetNumStarsVisible(std::int32_t argNumVisibleStars);
+    // The left and right stars at -d and +d.
+    void SetLeftRightStarDistance(float argDistance);
+    static void SetLocalPositionX(KVTSagaMapStarPart& argTransform, float argX) {
+        argTransform.localX = argX;
+    }
+
     KVTSagaMapLevelNodeButton* button() const { return button_; }
     const std::map<NodeType, std::unique_ptr<KVTSagaMapLevelNodeButton>>& buttons() const {
         return buttons_;
@@ -57,11 +85,25 @@ public:
     KVTMapPoint localPosition;
     // A press on the node's button that may still end as a tap.
     bool pressed = false;
+    // The node's own level label, when its template has one (the weekly
+    // nodes' number is their button's).
+    std::optional<KVTSagaMapLabelPart> numberText;
+    // Cleared whenever the node takes another level.
+    bool isChallengeLevel = false;
+    bool starGroupContainerShown = false;
+    KVTSagaMapStarPart leftStarSpriteContainer, centerStarSpriteContainer, rightStarSpriteContainer;
+    std::int32_t starsRewarded = 1;
+    // The bursts the node's unlock clip can set off.
+    KVTSagaMapNodeUnlockAnimation unlockAnimation;
+    std::function<void(std::int32_t)> buttonClickedCallback;
+    std::function<void(KVTScreenPoint)> onPointerDown, onPointerUp, onDrag;
     // The current level's scale-up while it runs.
     const KVTSagaMapValueTween& scaleTween() const { return scaleTween_; }
 
 private:
     const KVTSagaMapNodeContext& Context() const;
+    // The button takes the node's callbacks.
+    void AssignButtonCallbacks(KVTSagaMapLevelNodeButton& button);
 
     const KVTSagaMapNodeButtonHost* host_ = nullptr;
     float selectedNodeScale_ = 1.0f;

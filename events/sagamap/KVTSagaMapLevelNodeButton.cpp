@@ -1,5 +1,7 @@
 #include "events/sagamap/KVTSagaMapLevelNodeButton.h"
 
+#include "events/sagamap/KVTSagaMapHolidayChallenge.h"
+
 #include "events/sagamap/KVTSagaMapLockObjects.h"
 #include "events/sagamap/KVTSagaMapMapDefinitions.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
@@ -88,7 +90,7 @@ void KVTSagaMapLevelNodeButton::PlayUnlockAnimation(float onCompleteDelay,
     // The padlock stays in sight while it opens.
     ShowPart(lockParent, lockShown, true);
     const auto playing = PlayLockOpening(lockTween, lockAnimation, lockAnimationClip);
-    Play("sagaMapUnlockOpen");
+    Play(HolidayChallengeLevelReached() ? "challengeLevelUnlockOpen" : "sagaMapUnlockOpen");
     const float length = playing ? playing->Length() : 0.0f;
     AfterDelay(length + onCompleteDelay, std::move(onComplete));
 }

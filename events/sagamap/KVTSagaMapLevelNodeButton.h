@@ -18,6 +18,7 @@
 #include "events/sagamap/KVTSagaMapLevelMarker.h"
 #include "events/sagamap/KVTSagaMapNodeButtonParts.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
+#include "events/sagamap/layout/KVTSagaMapScrollerWindow.h"
 #include "events/weekly/KVTWeeklyEventTypes.h"
 
 namespace KVT::Events {
@@ -93,12 +94,32 @@ public:
     virtual void ToggleHighestLevelEffect(bool argShowEffect, bool argHideImmediately);
     bool DoesHighestLevelEffectRepeat() const;
     KVTSagaMapTransform GetMarkerPosition() const { return markerPosition; }
-    // The scale the current level's scale-up runs on, and sets.
+    // The scale the current level's scale-up runs on, and sets: the
+    // button's own.
     float GetNodeButtonLocalScale() const { return localScale; }
+    float& GetNodeButtonScaleTweenTransform() { return localScale; }
     virtual void SetNodeButtonLocalScale(float argScale) { localScale = argScale; }
     // The padlock's clip and the glow run on by the map's frame.
     virtual void Update(float seconds);
     void SetHost(const KVTSagaMapNodeButtonHost* host) { host_ = host; }
+    // The pointer reaching the button: down, up and drag go on whether or
+    // not a tap follows; a tap clicks.
+    void PointerDown(KVTScreenPoint p) const {
+        if (onPointerDown) onPointerDown(p);
+    }
+    void PointerUp(KVTScreenPoint p) const {
+        if (onPointerUp) onPointerUp(p);
+    }
+    void Drag(KVTScreenPoint p) const {
+        if (onDrag) onDrag(p);
+    }
+    void Click() const {
+        if (onClick) onClick();
+    }
+
+    // Given by the node that shows the button.
+    std::function<void(KVTScreenPoint)> onPointerDown, onPointerUp, onDrag;
+    std::function<void()> onClick;
 
     NodeState currentState = NodeState::Default;
     std::int64_t displayedLevelNumber = -1;

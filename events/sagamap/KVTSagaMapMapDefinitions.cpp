@@ -34,15 +34,20 @@ void Read(const json& j, const char* key, T& out) {
     }
 }
 
-std::vector<KVTMapPoint> ReadPoints(const json& j, const char* key) {
+// The [x, y] entries of a list; others are skipped.
+std::vector<KVTMapPoint> ReadPointList(const json& list) {
     std::vector<KVTMapPoint> points;
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return points;
-    for (const auto& p : *it) {
+    if (!list.is_array()) return points;
+    for (const auto& p : list) {
         if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
             points.push_back({p[0].get<float>(), p[1].get<float>()});
     }
     return points;
+}
+
+std::vector<KVTMapPoint> ReadPoints(const json& j, const char* key) {
+    const auto it = j.find(key);
+    return it == j.end() ? std::vector<KVTMapPoint>{} : ReadPointList(*it);
 }
 
 KVTSagaMapElementTemplate ReadTemplate(const json& j) {
@@ -63,6 +68,10 @@ KVTSagaMapElementTemplate ReadTemplate(const json& j) {
                 t.decorationRotations.push_back(
                     p.size() >= 3 && p[2].is_number() ? p[2].get<float>() : 0.0f);
         }
+    }
+    // "pathSegments": one list of points per node, in path order.
+    if (const auto it = j.find("pathSegments"); it != j.end() && it->is_array()) {
+        for (const auto& segment : *it) t.pathPoints.push_back(ReadPointList(segment));
     }
     t.metrics.amountOfItemsInElement = static_cast<std::int32_t>(t.nodePositions.size());
     if (const auto it = j.find("scenery"); it != j.end() && it->is_object())
@@ -104,8 +113,6 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
     Read(j, "playfieldHorizontalSize", d.playfieldHorizontalSize);
     Read(j, "orthgraphicCameraSizingConstant", d.orthgraphicCameraSizingConstant);
     Read(j, "selectedNodeScale", d.selectedNodeScale);
-    Read(j, "bottomMargin", d.bottomMargin);
-    Read(j, "topMargin", d.topMargin);
     if (const auto it = j.find("scroller"); it != j.end() && it->is_object()) {
         auto& s = d.scroller;
         Read(*it, "numOfElementsToSpawn", s.numOfElementsToSpawn);
@@ -116,6 +123,15 @@ std::optional<KVTSagaMapDefinitionsAsset> KVTSagaMapDefinitionsAsset::FromJson(
         Read(*it, "scrollSensitivity", s.scrollSensitivity);
         Read(*it, "scrollDeceleration", s.scrollDeceleration);
         Read(*it, "minDragDistanceToCancelButtons", s.minDragDistanceToCancelButtons);
+        auto& m = d.endMargins;
+        Read(*it, "offsetFromTopPhonePortrait", m.offsetFromTopPhonePortrait);
+        Read(*it, "offsetFromBottomPhonePortrait", m.offsetFromBottomPhonePortrait);
+        Read(*it, "offsetFromTopPhoneLandscape", m.offsetFromTopPhoneLandscape);
+        Read(*it, "offsetFromBottomPhoneLandscape", m.offsetFromBottomPhoneLandscape);
+        Read(*it, "offsetFromTopTabletPortrait", m.offsetFromTopTabletPortrait);
+        Read(*it, "offsetFromBottomTabletPortrait", m.offsetFromBottomTabletPortrait);
+        Read(*it, "offsetFromTopTabletLandscape", m.offsetFromTopTabletLandscape);
+        Read(*it, "offsetFromBottomTabletLandscape", m.offsetFromBottomTabletLandscape);
     }
     if (const auto it = j.find("imageHolderConfiguration"); it != j.end())
         d.imageHolderConfiguration = ReadImageHolderConfiguration(*it);

@@ -29,11 +29,33 @@ struct KVTSagaMapElementTemplate {
     std::vector<KVTMapPoint> nodePositions;
     std::vector<KVTMapPoint> decorationLocations;
     std::vector<float> decorationRotations;  // degrees, one per location
+    // Per node, the points its path passes between it and the next node
+    // (element-local); a node without any has a straight path.
+    std::vector<std::vector<KVTMapPoint>> pathPoints;
     float topDecorationHeightOffset = 0.0f;
     float bottomDecorationHeightOffset = 0.0f;
     // The element's scenery group as written; each element made from the
     // template reads its own holders from it. None: no scenery.
     std::shared_ptr<const nlohmann::json> scenery;
+};
+
+// The margins the scroller keeps free at the top and bottom of its view, in
+// canvas units, per device class and orientation.
+struct KVTSagaMapEndMargins {
+    float offsetFromTopPhonePortrait = 0.0f, offsetFromBottomPhonePortrait = 0.0f;
+    float offsetFromTopPhoneLandscape = 0.0f, offsetFromBottomPhoneLandscape = 0.0f;
+    float offsetFromTopTabletPortrait = 0.0f, offsetFromBottomTabletPortrait = 0.0f;
+    float offsetFromTopTabletLandscape = 0.0f, offsetFromBottomTabletLandscape = 0.0f;
+    // The top (or bottom) margin of a device class and orientation.
+    float Top(bool isTablet, bool isPortrait) const {
+        return isTablet ? (isPortrait ? offsetFromTopTabletPortrait : offsetFromTopTabletLandscape)
+                        : (isPortrait ? offsetFromTopPhonePortrait : offsetFromTopPhoneLandscape);
+    }
+    float Bottom(bool isTablet, bool isPortrait) const {
+        return isTablet
+                   ? (isPortrait ? offsetFromBottomTabletPortrait : offsetFromBottomTabletLandscape)
+                   : (isPortrait ? offsetFromBottomPhonePortrait : offsetFromBottomPhoneLandscape);
+    }
 };
 
 struct KVTSagaMapDefinitionsAsset {
@@ -48,12 +70,11 @@ struct KVTSagaMapDefinitionsAsset {
     // The playfield's horizontal size from its spacing record.
     float playfieldHorizontalSize = 1.0f;
     float orthgraphicCameraSizingConstant = 12.0f;
-    // Margins kept free at the bottom and top of the view, map units.
-    float bottomMargin = 0.0f;
-    float topMargin = 0.0f;
     // Scale of the current level's node button.
     float selectedNodeScale = 1.0f;
     KVTScrollerSettings scroller;
+    // Read with the scroller's settings.
+    KVTSagaMapEndMargins endMargins;
     // The scenery's pictures per holder type and its bare elements.
     std::shared_ptr<const KVTSagaMapImageHolderConfiguration> imageHolderConfiguration;
     KVTSagaMapElementTemplate startingScrollElement;

@@ -5,6 +5,7 @@
 // fill's head and the locked one outside it, with a trail riding the head.
 // Both maps draw their paths through it, each frame from Begin to End.
 #include <array>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -16,6 +17,10 @@ class SpriteMask;
 class TrailRenderer;
 class World;
 }  // namespace Engine
+
+namespace KVT::Common {
+class KVTBezierPath;
+}
 
 namespace KVT::SagaMap {
 
@@ -31,7 +36,16 @@ public:
     // path object's space.
     void AddSegment(Engine::Vector3 a, Engine::Vector3 b, float fill, Engine::Color locked,
                     Engine::Color filled);
+    // A segment along a curve, moved by `offset` into the path object's
+    // space: drawn as short lines along it, the fill measured along its
+    // length and the mask swept as a band that follows it to the head.
+    void AddCurve(const Common::KVTBezierPath& curve, Engine::Vector3 offset, float fill,
+                  Engine::Color locked, Engine::Color filled);
     void End();
+
+    // Lines per map unit of a curve's length, and the most one curve takes.
+    static constexpr float CURVE_STEPS_PER_UNIT = 8.0f;
+    static constexpr int MAX_CURVE_STEPS = 64;
 
     // The lines of whole segments, and the two of the one being filled.
     Engine::LineRenderer& lines() { return *path_; }
@@ -43,6 +57,9 @@ public:
 
 private:
     void SweepFillMask(Engine::Vector3 from, Engine::Vector3 head);
+    // The band along the sampled points up to the head, its start pushed
+    // back by the path's width as the straight sweep's is.
+    void SweepFillMaskAlong(std::size_t headIndex);
 
     float width_;
     Engine::LineRenderer* path_ = nullptr;
@@ -50,6 +67,9 @@ private:
     Engine::LineRenderer* fillingFilled_ = nullptr;
     Engine::SpriteMask* fillMask_ = nullptr;
     std::array<Engine::Vector3, 4> maskCorners_{};
+    // Kept between frames so that drawing a curve allocates nothing.
+    std::vector<Engine::Vector3> samples_, bandCorners_;
+    std::vector<int> bandTriangles_;
     Engine::Object* fillHead_ = nullptr;
     Engine::TrailRenderer* trail_ = nullptr;
     bool filling_ = false;

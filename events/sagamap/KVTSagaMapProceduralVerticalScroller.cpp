@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "events/sagamap/KVTSagaMapSceneryReader.h"
+#include "events/sagamap/KVTSagaMapTouchArea.h"
 #include "events/sagamap/KVTSplinePath.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::SagaMap {
@@ -22,6 +24,44 @@ KVTSagaMapProceduralVerticalScroller::KVTSagaMapProceduralVerticalScroller(
     buttonHost_.decorationSpotForLevel = [this](std::int64_t level) {
         return GetDecorationSpotForLevel(level);
     };
+}
+
+void KVTSagaMapProceduralVerticalScroller::UpdateScrollRectSize(float yMin, float yMax,
+                                                                bool isPortrait,
+                                                                float argOffsetFromTop,
+                                                                float argOffsetFromBottom) {
+    customOffsetFromTop = argOffsetFromTop;
+    customOffsetFromBottom = argOffsetFromBottom;
+    KVTScrollerView view{yMin, yMax, 0.0f, 0.0f, isPortrait};
+    window_.SetView(view);
+    view.offsetFromBottom = GetOffsetFromBottom();
+    view.offsetFromTop = GetOffsetFromTop();
+    window_.SetView(view);
+}
+
+float KVTSagaMapProceduralVerticalScroller::ConvertScreenSpaceDistanceToScrollerSpaceDistance(
+    float distance) const {
+    const Engine::Camera* camera = referenceCamera_.Get();
+    if (!camera) return distance * CANVAS_TO_MAP_UNITS;
+    const auto* canvas = Common::KVTIUICanvas::Instance();
+    const float pixelsPerUnit = canvas ? canvas->GetCanvasScaleFactor().y : 1.0f;
+    const auto& view = window_.view();
+    return CanvasDistanceToWorld(*camera, {0.0f, view.yMin, 0.0f, view.yMax - view.yMin},
+                                 pixelsPerUnit, distance);
+}
+
+float KVTSagaMapProceduralVerticalScroller::GetOffsetFromTop() const {
+    const bool portrait = window_.view().isPortrait;
+    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(
+               definitions_.endMargins.Top(isTablet, portrait)) +
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromTop);
+}
+
+float KVTSagaMapProceduralVerticalScroller::GetOffsetFromBottom() const {
+    const bool portrait = window_.view().isPortrait;
+    return ConvertScreenSpaceDistanceToScrollerSpaceDistance(
+               definitions_.endMargins.Bottom(isTablet, portrait)) +
+           ConvertScreenSpaceDistanceToScrollerSpaceDistance(customOffsetFromBottom);
 }
 
 void KVTSagaMapProceduralVerticalScroller::Configure(
@@ -146,6 +186,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
     view.levelNodes.resize(t.nodePositions.size());
     view.pathSegments.resize(t.nodePositions.size());
     for (std::size_t i = 0; i < t.nodePositions.size(); ++i) {
+        if (i < t.pathPoints.size()) view.pathSegments[i].bends = t.pathPoints[i];
         view.levelNodes[i].localPosition = t.nodePositions[i];
         view.levelNodes[i].Init(&buttonHost_, definitions_.selectedNodeScale);
     }
@@ -281,12 +322,31 @@ KVTSagaMapPathSegment* KVTSagaMapProceduralVerticalScroller::GetPathSegment(
 
 std::optional<Common::KVTBezierPath> KVTSagaMapProceduralVerticalScroller::GetSegmentPath(
     std::int64_t nodeIndex) const {
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
     const auto from = GetNodeSpotForLevel(nodeIndex + 1), to = GetNodeSpotForLevel(nodeIndex + 2);
-    if (!from || !to) return std::nullopt;
+    if (!e || !from || !to) return std::nullopt;
+    const auto& segments = views_[static_cast<std::size_t>(e->slot)].pathSegments;
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
     KVTSplinePath spline;
-    spline.points = {{from->position.x, from->position.y, 0.0f},
-                     {to->position.x, to->position.y, 0.0f}};
+    spline.points.push_back({from->position.x, from->position.y, 0.0f});
+    if (i < segments.size())
+        for (const auto& b : segments[i].bends) spline.points.push_back({b.x, e->y + b.y, 0.0f});
+    spline.points.push_back({to->position.x, to->position.y, 0.0f});
     return spline.GetBezierSplinePath();
+}
+
+std::optional<KVTSagaMapProceduralVerticalScroller::SegmentCurve>
+KVTSagaMapProceduralVerticalScroller::GetSegmentCurve(std::int64_t nodeIndex) const {
+    const auto* e = window_.ElementForNodeIndex(nodeIndex);
+    const auto from = GetNodeSpotForLevel(nodeIndex + 1), to = GetNodeSpotForLevel(nodeIndex + 2);
+    if (!e || !from || !to) return std::nullopt;
+    const auto& segments = views_[static_cast<std::size_t>(e->slot)].pathSegments;
+    const auto i = static_cast<std::size_t>(nodeIndex - e->firstNode);
+    if (i >= segments.size()) return std::nullopt;
+    const auto* curve = segments[i].CurveBetween({from->position.x, from->position.y - e->y},
+                                                 {to->position.x, to->position.y - e->y});
+    if (!curve) return std::nullopt;
+    return SegmentCurve{curve, e->y};
 }
 
 void KVTSagaMapProceduralVerticalScroller::ConfigureLevelMarker(std::int64_t selectedLevel,
@@ -332,6 +392,7 @@ void KVTSagaMapProceduralVerticalScroller::InitializeLevelBlocker(
     std::function<void()> onBlockerTimerFinished, KVTSagaMapBlocker::Clock clock) {
     blocker_ = std::make_unique<KVTSagaMapBlocker>();
     blocker_->ConfigureBlocker(std::move(onBlockerTimerFinished), std::move(clock));
+    if (blockerTheme_) blocker_->UpdateBlockerTheme(*blockerTheme_);
 }
 
 void KVTSagaMapProceduralVerticalScroller::SetBlockedLevel(std::int64_t level) {

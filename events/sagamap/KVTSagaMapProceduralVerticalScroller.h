@@ -54,6 +54,19 @@ public:
     void Configure(std::function<void(std::int32_t)> onNodeClicked);
     void SetUpBadgeCheckPointLocation(std::int64_t maxNodeCount);
     void SetView(const KVTScrollerView& view) { window_.SetView(view); }
+    // The view from yMin to yMax (map units) with the definitions' end
+    // margins for the device and orientation plus the given extra margins
+    // (canvas units), converted at the view's bottom.
+    void UpdateScrollRectSize(float yMin, float yMax, bool isPortrait, float argOffsetFromTop,
+                              float argOffsetFromBottom);
+    // A height in canvas units as map units at the bottom centre of the
+    // view, through the reference camera and the canvas's pixels per unit
+    // (screen pixels without a canvas); CANVAS_TO_MAP_UNITS without a camera.
+    float ConvertScreenSpaceDistanceToScrollerSpaceDistance(float distance) const;
+    float GetOffsetFromTop() const;
+    float GetOffsetFromBottom() const;
+    static constexpr float CANVAS_TO_MAP_UNITS = 1.0f / 300.0f;
+    float customOffsetFromTop = 0.0f, customOffsetFromBottom = 0.0f;
     // The area in which the map is visible, in map units (y up), when the
     // scene narrows it; none: all the map camera shows. The scroll view
     // takes the window's view from it.
@@ -84,17 +97,28 @@ public:
     void InitializeLevelBlocker(std::function<void()> onBlockerTimerFinished,
                                 KVTSagaMapBlocker::Clock clock);
     void SetBlockedLevel(std::int64_t level);
-    // Only with a theme and a blocker.
+    // Only with a theme; kept for a blocker made later.
     void UpdateLevelBlockerTheme(const KVTSagaMapBlockerTheme* theme) {
-        if (theme && blocker_) blocker_->UpdateBlockerTheme(*theme);
+        if (!theme) return;
+        blockerTheme_ = *theme;
+        if (blocker_) blocker_->UpdateBlockerTheme(*theme);
     }
+    const std::optional<KVTSagaMapBlockerTheme>& levelBlockerTheme() const { return blockerTheme_; }
 
     std::optional<KVTSagaMapNodeSpot> GetNodeSpotForLevel(std::int64_t level) const;
     KVTSagaMapLevelNode* GetNodeForLevel(std::int64_t level);
     // The segment leaving node index `nodeIndex`, when its element is live.
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t nodeIndex);
-    // The path from node `nodeIndex` to the next node; none unless both live.
+    // The path from node `nodeIndex` to the next node through its segment's
+    // points, in map space; none unless both live.
     std::optional<Common::KVTBezierPath> GetSegmentPath(std::int64_t nodeIndex) const;
+    // The same path in its element's space (kept by the segment while its
+    // ends stay), with the element's height; none unless both nodes live.
+    struct SegmentCurve {
+        const Common::KVTBezierPath* curve = nullptr;
+        float elementY = 0.0f;
+    };
+    std::optional<SegmentCurve> GetSegmentCurve(std::int64_t nodeIndex) const;
     // The levels with a decoration node, as the owner's configuration gives.
     const std::vector<std::int32_t>& GetListOfDecorationLevels() const {
         return nodeContext().decorationLevels;
@@ -156,6 +180,7 @@ private:
     Engine::Handle<Engine::Camera> referenceCamera_;
     std::optional<Engine::Rect> inputScreenRect_;
     std::unique_ptr<KVTSagaMapLevelMarker> marker_;
+    std::optional<KVTSagaMapBlockerTheme> blockerTheme_;
     std::unique_ptr<KVTSagaMapBlocker> blocker_;
     std::int64_t markedLevel_ = -1;
     std::int64_t blockerLevel_ = -1;

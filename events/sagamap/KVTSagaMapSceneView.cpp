@@ -370,9 +370,15 @@ void KVTSagaMapSceneView::SyncButton(ButtonObjects& b, const KVTSagaMapLevelNode
 void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scroller,
                                const KVTSagaMapBackground* background) {
     SyncTouchArea();
-    if (background)
+    if (background) {
         FollowPicture(*backgroundSprite_, background->texture(), backgroundPath_,
                       defaultBackground_);
+        // Once sized to its camera's rectangle the background fills it.
+        const Engine::Vector2 size{background->width(), background->height()};
+        const Engine::Vector2 drawn = backgroundSprite_->Size();
+        if (size.x > 0.0f && size.y > 0.0f && (drawn.x != size.x || drawn.y != size.y))
+            backgroundSprite_->SetSize(size);
+    }
     if (const auto* marker = scroller.levelMarker())
         FollowPicture(*markerSprite_, marker->sprite(), markerPath_, defaultMarker_);
     const auto& views = scroller.elementViews();
@@ -409,21 +415,20 @@ void KVTSagaMapSceneView::Sync(const KVTSagaMapProceduralVerticalScroller& scrol
             }
         }
     }
-    // The path: each live segment from its node to the next one, filled up to
-    // its fill fraction.
+    // The path: each live segment along its own curve from its node to the
+    // next one, filled up to its fill fraction.
     pathFill_->Begin();
     for (const auto& element : scroller.window().spawnedElements()) {
         const auto& view = views[static_cast<std::size_t>(element.slot)];
         for (std::size_t i = 0; i < view.pathSegments.size(); ++i) {
             const auto& segment = view.pathSegments[i];
             if (!segment.active) continue;
-            const std::int64_t level = element.firstNode + static_cast<std::int64_t>(i) + 1;
-            const auto from = scroller.GetNodeSpotForLevel(level),
-                       to = scroller.GetNodeSpotForLevel(level + 1);
-            if (!from || !to) continue;
-            pathFill_->AddSegment(
-                {from->position.x, from->position.y, 1}, {to->position.x, to->position.y, 1},
-                segment.locked ? 0.0f : segment.fill, segment.baseColor, segment.filledColor);
+            const auto curve =
+                scroller.GetSegmentCurve(element.firstNode + static_cast<std::int64_t>(i));
+            if (!curve) continue;
+            pathFill_->AddCurve(*curve->curve, {0, curve->elementY, 1},
+                                segment.locked ? 0.0f : segment.fill, segment.baseColor,
+                                segment.filledColor);
         }
     }
     pathFill_->End();

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the weekly saga map's views into a world: a background, the path as
-// lines (filled up to the current level, locked beyond; a segment being
+// lines along each segment's curve (filled up to the current level, locked beyond; a segment being
 // filled is drawn whole in both looks, the filled one inside a sprite mask
 // swept along the fill and the locked one outside it), each node's buttons
 // in their parts (the disc's layers with the level number, the padlock and

@@ -354,7 +354,7 @@ void Controller::Configure(Common::KVTISagaMapWorldSpace* worldSpace,
     if (theme) {
         const std::string title = worldSpace_->GetSagaMapTitle();
         for (auto* e : instancedLayouts) e->Configure(title, theme, progressionDataSource_.get());
-        worldSpace_->UpdateThemedElements();
+        worldSpace_->UpdateSagaMapWithCurrentConfig();
     } else {
         Common::KVTLogger::LogError(
             "Unable to configure KVTSagaMapScreenController - KVTEventMapTheme is null.");
@@ -495,7 +495,7 @@ void Controller::ViewWillBeShown() {
 void Controller::ShowSagaMap() {
     if (!worldSpace_) return;
     SwitchToMapCameras(true);
-    worldSpace_->UpdateThemedElements();
+    worldSpace_->UpdateSagaMapWithCurrentConfig();
     worldSpace_->ShowSagaMapElements(true);
     isShowing_ = true;
     if (auto* weekly = Events::KVTWeeklyEventsManager::instance())

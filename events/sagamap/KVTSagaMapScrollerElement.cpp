@@ -55,10 +55,8 @@ void KVTSagaMapScrollerElement::HookIntoPointerEvents(PointerCallback onPointerD
                                                       PointerCallback onPointerUp,
                                                       PointerCallback onDrag,
                                                       NodeClickCallback onClick) {
-    onPointerDown_ = std::move(onPointerDown);
-    onPointerUp_ = std::move(onPointerUp);
-    onDrag_ = std::move(onDrag);
-    onClick_ = std::move(onClick);
+    for (auto& node : levelNodes)
+        node.HookIntoPointerEvents(onPointerDown, onPointerUp, onDrag, onClick);
 }
 
 void KVTSagaMapScrollerElement::Refresh() {
@@ -71,7 +69,7 @@ void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bo
     if (scenery) scenery->Randomize(currentIndex());
     if (!scroller_) return;
     const auto& ctx = scroller_->nodeContext();
-    for (std::size_t i = 0; i < levelNodes.size(); ++i) {
+    for (std::size_t i = 0; i < numOfNodesInElement(); ++i) {
         auto& node = levelNodes[i];
         const std::int64_t x = nodeIndex + static_cast<std::int64_t>(i);
         node.active = x >= 0;
@@ -86,21 +84,21 @@ void KVTSagaMapScrollerElement::OnCurrentIndexUpdated(std::int64_t nodeIndex, bo
 void KVTSagaMapScrollerElement::NodePointerDown(std::size_t node, KVTScreenPoint point) {
     if (node >= levelNodes.size()) return;
     levelNodes[node].pressed = true;
-    if (onPointerDown_) onPointerDown_(point);
+    levelNodes[node].button()->PointerDown(point);
 }
 
 void KVTSagaMapScrollerElement::NodeDrag(std::size_t node, KVTScreenPoint point) {
     if (node >= levelNodes.size()) return;
-    if (onDrag_) onDrag_(point);
+    levelNodes[node].button()->Drag(point);
 }
 
 void KVTSagaMapScrollerElement::NodePointerUp(std::size_t node, KVTScreenPoint point) {
     if (node >= levelNodes.size()) return;
-    const bool tap =
-        levelNodes[node].pressed && levelNodes[node].active && levelNodes[node].levelIndex >= 0;
-    levelNodes[node].pressed = false;
-    if (onPointerUp_) onPointerUp_(point);
-    if (tap && onClick_) onClick_(static_cast<std::int32_t>(levelNodes[node].levelIndex + 1));
+    auto& n = levelNodes[node];
+    const bool tap = n.pressed && n.active && n.levelIndex >= 0;
+    n.pressed = false;
+    n.button()->PointerUp(point);
+    if (tap) n.button()->Click();
 }
 
 void KVTSagaMapScrollerElement::UpdateElementActiveNodes(bool isActive, int nodesToModify) {

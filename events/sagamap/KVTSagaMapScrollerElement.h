@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
 #include "events/sagamap/KVTSagaMapLevelNode.h"
+#include "events/sagamap/KVTSagaMapPathSegment.h"
 #include "events/sagamap/KVTVerticalScrollerElement.h"
 #include "events/sagamap/layout/KVTSagaMapImageHolder.h"
 #include "events/sagamap/layout/KVTSagaMapNodeRules.h"
@@ -18,26 +18,6 @@
 namespace KVT::SagaMap {
 
 class KVTSagaMapProceduralVerticalScroller;
-
-// The path from a node to the next one: locked, or filled (partly while
-// the fill runs), in the week's path colours (a neutral pair until a theme
-// gives them).
-struct KVTSagaMapPathSegment {
-    bool active = true;
-    bool locked = true;
-    float fill = 0.0f;  // 0..1 while the path fills
-    Engine::Color baseColor{0.55f, 0.55f, 0.6f, 1.0f};
-    Engine::Color filledColor{0.98f, 0.78f, 0.2f, 1.0f};
-    void SetPathColors(Engine::Color argBaseColor, Engine::Color argFilledColor) {
-        baseColor = argBaseColor;
-        filledColor = argFilledColor;
-    }
-    // Locked shows the locked path only, unlocked the filled one only.
-    void SetLockedState(bool argIsLocked) {
-        locked = argIsLocked;
-        fill = argIsLocked ? 0.0f : 1.0f;
-    }
-};
 
 class KVTSagaMapScrollerElement : public KVTVerticalScrollerElement {
 public:
@@ -83,6 +63,7 @@ public:
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
 
     bool isInfinite() const { return isInfinite_; }
+    std::size_t numOfNodesInElement() const { return levelNodes.size(); }
 
     bool active = false;
     bool pooled = false;
@@ -95,8 +76,6 @@ public:
 private:
     KVTSagaMapProceduralVerticalScroller* scroller_;
     bool isInfinite_ = false;
-    PointerCallback onPointerDown_, onPointerUp_, onDrag_;
-    NodeClickCallback onClick_;
 };
 
 }  // namespace KVT::SagaMap

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "events/sagamap/KVTSagaMapBadgeNodeLooks.h"
+#include "events/sagamap/KVTSagaMapHolidayChallenge.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/KVTPlayfield.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::SagaMap {
@@ -39,12 +46,18 @@ KVTSagaMapWorldSpaceController::KVTSagaMapWorldSpaceController(
 }
 
 KVTSagaMapBadgeNodeLook KVTSagaMapWorldSpaceController::BadgeNodeLook(std::int32_t status) const {
-    KVTSagaMapBadgeNodeLook look =
-        services_.badgeNodeLook ? services_.badgeNodeLook(status) : KVTSagaMapBadgeNodeLook{};
-    // The badge is the week's own picture; the map's drawn one without it.
-    const std::string week = config_ && config_->weeklyEventDefinition
-                                 ? config_->weeklyEventDefinition->GetBadgeTexturePath()
-                                 : "";
+    // The weekly data's look of the badge (the map's own without the data);
+    // the badge is the week's own picture for it, the map's drawn one
+    // without a week.
+    const auto badge = static_cast<Events::KVTWeeklyEventBadgeStatus>(status);
+    const auto* weekly = Events::KVTWeeklyEventsManager::instance();
+    KVTSagaMapBadgeNodeLook look = weekly && weekly->weeklyEventsData
+                                       ? BadgeNodeLookFromData(*weekly->weeklyEventsData, badge)
+                                       : KVTSagaMapBadgeNodeLook{};
+    const std::string week =
+        config_ && config_->weeklyEventDefinition
+            ? config_->weeklyEventDefinition->GetBadgeTexturePathForStatus(badge)
+            : "";
     if (!week.empty()) look.badge = week;
     return look;
 }
@@ -111,8 +124,8 @@ void KVTSagaMapWorldSpaceController::SetConfigData(
     scrollView_->SetUpBadgeCheckPointLocation(TotalLevels());
     // A new week may bring a new theme: the nodes take its colours, then
     // their states again.
-    scrollView_->scroller().RefreshAllElementsThemedVisuals();
-    scrollView_->scroller().Refresh();
+    scrollView_->RefreshScrollerThemedVisuals();
+    scrollView_->RefreshScroller();
 }
 
 void KVTSagaMapWorldSpaceController::SetCameras(Engine::Camera* background, Engine::Camera* map,
@@ -128,22 +141,63 @@ void KVTSagaMapWorldSpaceController::UpdateBackgroundSize() {
     for (Engine::Camera* c :
          {sagaMapCamera_.Get(), sagaMapForegroundCamera_.Get(), background_.backgroundCamera()})
         if (c) c->SetOrthographicSize(size);
-    background_.ResizeWithRect(2.0f * size * backgroundAspect, 2.0f * size);
+    const Engine::Rect rect = BackgroundCameraRect(size);
+    background_.ResizeWithRect(rect.width, rect.height);
+}
+
+Engine::Rect KVTSagaMapWorldSpaceController::BackgroundCameraRect(float orthographicSize) const {
+    const Engine::Camera* camera = background_.backgroundCamera();
+    const auto* game = Common::KVTIGameManagerBase::instance();
+    const auto* logic = game ? game->gameLogicBase() : nullptr;
+    const auto* playfield = logic ? logic->playfieldBase() : nullptr;
+    if (camera && playfield) return playfield->CalcCameraRect(*camera);
+    // Without a table the camera's view over the screen, as the table
+    // would compute it; without a camera the portrait shape.
+    const float height = 2.0f * orthographicSize;
+    float aspect = backgroundAspect;
+    if (camera) {
+        const Engine::Screen& screen = camera->GetWorld().GetScreen();
+        if (screen.Height() > 0)
+            aspect = static_cast<float>(screen.Width()) / static_cast<float>(screen.Height());
+    }
+    return {-height * aspect / 2, -height / 2, height * aspect, height};
 }
 
 const Events::KVTEventMapTheme* KVTSagaMapWorldSpaceController::GetSagaMapTheme() const {
-    return config_ && config_->weeklyEventDefinition
-               ? config_->weeklyEventDefinition->GetMapTheme().get()
-               : nullptr;
+    if (!config_ || !config_->weeklyEventDefinition) {
+        Common::KVTLogger::LogErrorFormatAsException(
+            "Could not get saga map theme! saga map config data is null or not weekly events "
+            "config data");
+        return nullptr;
+    }
+    return config_->weeklyEventDefinition->GetMapTheme().get();
 }
 
-void KVTSagaMapWorldSpaceController::UpdateThemedElements() {
-    const Events::KVTEventMapTheme* theme = GetSagaMapTheme();
-    if (!theme) return;
-    const auto& picture = theme->mapBackgroundResourceDefinition;
-    const std::string& path =
-        picture.assetPath().empty() ? picture.resourceName() : picture.assetPath();
-    if (!path.empty()) background_.SetBackgroundTexture(path);
+void KVTSagaMapWorldSpaceController::UpdateSagaMapWithCurrentConfig() {
+    if (!config_ || !config_->weeklyEventDefinition) return;
+    const Events::KVTWeeklyEventDefinition& definition = *config_->weeklyEventDefinition;
+    if (const std::string marker = definition.GetMarkerSpritePath(); !marker.empty())
+        UpdateMarkerSprite(marker);
+    if (const auto& theme = definition.GetMapTheme()) {
+        const auto& picture = theme->mapBackgroundResourceDefinition;
+        const std::string& path =
+            picture.assetPath().empty() ? picture.resourceName() : picture.assetPath();
+        if (!path.empty()) UpdateBackgroundSprite(path);
+    }
+    // The week names its blockers' look; the blocker takes it.
+    if (!definition.GetBlockerTheme().empty()) {
+        KVTSagaMapBlockerTheme blocker;
+        blocker.blockerSprite = definition.GetBlockerTheme();
+        scrollView_->UpdateLevelBlockerTheme(blocker);
+    }
+}
+
+void KVTSagaMapWorldSpaceController::UpdateMarkerSprite(const std::string& sprite) {
+    scrollView_->scroller().SetLevelMarkerSprite(sprite);
+}
+
+void KVTSagaMapWorldSpaceController::UpdateBackgroundSprite(const std::string& sprite) {
+    background_.SetBackgroundTexture(sprite);
 }
 
 void KVTSagaMapWorldSpaceController::UpdateLayout() {
@@ -151,7 +205,7 @@ void KVTSagaMapWorldSpaceController::UpdateLayout() {
     UpdateBackgroundSize();
     if (context_.unlockTransitionInProgress) return;
     if (initializedScrollerSize_) {
-        scrollView_->scroller().Refresh();
+        scrollView_->RefreshScroller();
     } else {
         SetSagaMapToLevel(currentLevel_, true, false);
         initializedScrollerSize_ = true;
@@ -176,8 +230,11 @@ void KVTSagaMapWorldSpaceController::SetSagaMapLevelMarkerToLevel(std::int32_t m
 void KVTSagaMapWorldSpaceController::ShowSagaMapElements(bool isShown) {
     shown_ = isShown;
     SetSagaMapToLevel(currentLevel_, true, isShown);
+    UpdateSagaMapWithCurrentConfig();
     scrollView_->scroller().window().SetInteractable(isShown);
     if (Engine::Camera* camera = sagaMapCamera_.Get()) camera->GetObject().SetActive(isShown);
+    UpdateBackgroundSize();
+    scrollView_->UpdateScrollerSize();
     UpdateBlockedLevel(false);
     RaiseBlockerStateUpdated();
 }
@@ -422,7 +479,9 @@ void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<vo
         if (onComplete) onComplete();
         return;
     }
-    if (services_.playAudioHook) services_.playAudioHook("sagaMapUnlockMovement");
+    if (services_.playAudioHook)
+        services_.playAudioHook(HolidayChallengeLevelReached() ? "challengeLevelUnlockMovement"
+                                                               : "sagaMapUnlockMovement");
     scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, pathFillTweenCurve, 0.0f,
                                    nullptr);
     const std::int32_t level = currentLevel_;

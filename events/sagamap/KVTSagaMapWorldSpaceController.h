@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "events/sagamap/KVTSagaMapBackground.h"
 #include "events/sagamap/KVTSagaMapCountdowns.h"
@@ -36,9 +37,6 @@ struct KVTSagaMapWorldSpaceServices {
     std::function<void(const void* owner, std::function<bool()>)> registerFrameRatePredicate;
     std::function<void(const void* owner)> removeFrameRatePredicate;
     std::function<System::DateTime()> now;
-    // The weekly data's look of a badge node by its badge (the map's own
-    // look without it); the badge picture is the week's own.
-    std::function<KVTSagaMapBadgeNodeLook(std::int32_t status)> badgeNodeLook;
 };
 
 class KVTSagaMapWorldSpaceController : public Events::KVTIWeeklySagaMapController {
@@ -59,7 +57,7 @@ public:
     UI::KVTTweenerBase::TweenEasing pathFillTweenCurve = UI::KVTTweenerBase::TweenEasing::CubeIn;
     // Longest blocker the configuration allows, for checking stored times.
     double longestBlockerDurationHours = 24.0;
-    // Width over height of the screen the background fills.
+    // Width over height of the background while no camera draws it.
     float backgroundAspect = 9.0f / 16.0f;
 
     // Weekly events manager interface.
@@ -115,12 +113,15 @@ public:
     void BlockFrameRateLimiter(float seconds);
     bool IsFrameRateLimiterBlocked() const;
     std::string GetSagaMapTitle() const;
-    // The event's map theme; none without a configured weekly event.
+    // The event's map theme; none, logged, without a configured weekly event.
     const Events::KVTEventMapTheme* GetSagaMapTheme() const;
-    // The background takes the theme's picture (kept without a theme).
-    void UpdateThemedElements();
+    // The week's looks: the marker's picture, the background's (kept
+    // without a theme) and the blockers' theme.
+    void UpdateSagaMapWithCurrentConfig();
+    void UpdateMarkerSprite(const std::string& sprite);
+    void UpdateBackgroundSprite(const std::string& sprite);
     // The map's cameras take the map's orthographic size and the background
-    // fills what they see.
+    // takes the rectangle the table's playfield gives the background camera.
     void UpdateBackgroundSize();
     std::vector<std::int32_t> GetSagaMapDecorationLevelConfig() const;
 
@@ -152,6 +153,7 @@ private:
     void AttemptToScrollSagaMapToLevel(std::int32_t level, std::function<void()> onDone);
     void FinishTransition(bool wasBlocked);
     KVTSagaMapBadgeNodeLook BadgeNodeLook(std::int32_t status) const;
+    Engine::Rect BackgroundCameraRect(float orthographicSize) const;
     void SyncContext();
     System::DateTime Now() const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/base/services/KVTIUIManager.h"
+
 namespace KVT::SagaMap {
 
 std::unique_ptr<KVTSagaMapWorldSpaceScrollView> KVTSagaMapWorldSpaceScrollView::Create(
@@ -49,15 +51,20 @@ float KVTSagaMapWorldSpaceScrollView::GetOrthographicSize() const {
     return definitions_.playfieldHorizontalSize * definitions_.orthgraphicCameraSizingConstant;
 }
 
-void KVTSagaMapWorldSpaceScrollView::UpdateScrollerSize(bool isPortrait) {
+void KVTSagaMapWorldSpaceScrollView::UpdateScrollerSize() {
+    // The device class and orientation pick the end margins; a portrait
+    // phone without a UI manager.
+    const auto* ui = UI::KVTIUIManager::instance();
+    const bool isPortrait = !ui || !ui->isLandscape();
+    if (ui) scroller_->isTablet = ui->isTablet();
     const float half = GetOrthographicSize();
     float bottom = -half, top = half;
     if (const auto& area = scroller_->scrollViewRectTransform) {
         bottom = area->y;
         top = area->y + area->height;
     }
-    scroller_->SetView(
-        {bottom, top, definitions_.bottomMargin, definitions_.topMargin, isPortrait});
+    // The scroll rectangle's own size: no extra margins.
+    scroller_->UpdateScrollRectSize(bottom, top, isPortrait, 0.0f, 0.0f);
 }
 
 void KVTSagaMapWorldSpaceScrollView::SetRemoteBlockerTuning(

@@ -26,9 +26,10 @@ public:
                            bool updateElementPositions, bool sagaMapShown,
                            bool unlockTransitionInProgress);
     float GetOrthographicSize() const;
-    // The visible map area, with the margins: the scroller's visible area
-    // when the scene gives one, else all the map camera's size shows.
-    void UpdateScrollerSize(bool isPortrait = true);
+    // The visible map area, with the end margins of the device class and
+    // orientation the UI manager reports: the scroller's visible area when
+    // the scene gives one, else all the map camera's size shows.
+    void UpdateScrollerSize();
     static bool IsLevelIndexUnlocked(std::int64_t levelIndex, std::int64_t currentLevelIndex) {
         return currentLevelIndex >= levelIndex;
     }
@@ -39,6 +40,12 @@ public:
     std::int32_t GetBlockerLevel() const {
         return static_cast<std::int32_t>(scroller_->blockerLevel());
     }
+    void UpdateLevelBlockerTheme(const KVTSagaMapBlockerTheme& theme) {
+        scroller_->UpdateLevelBlockerTheme(&theme);
+    }
+    void RefreshScroller() { scroller_->Refresh(); }
+    // Every element redraws its nodes' and path's theme colours.
+    void RefreshScrollerThemedVisuals() { scroller_->RefreshAllElementsThemedVisuals(); }
     // The remote blocker tuning, when the manager has one.
     void SetRemoteBlockerTuning(std::int32_t distance, std::span<const KVTBlockerRange> ranges);
 

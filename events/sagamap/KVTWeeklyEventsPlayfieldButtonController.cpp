@@ -36,9 +36,7 @@ void Elements::DescribeFields(Engine::FieldTable<Elements>& t) {
         .Field("leftButtonContainer", &Elements::leftButtonContainer)
         .Field("rightButtonContainer", &Elements::rightButtonContainer)
         .Field("badgeWidget", &Elements::badgeWidget)
-        .Field("playfieldButton", &Elements::playfieldButton)
-        .Field("toolbarHeight", &Elements::toolbarHeight)
-        .Field("miniBottomBarHeight", &Elements::miniBottomBarHeight);
+        .Field("playfieldButton", &Elements::playfieldButton);
 }
 
 void Elements::SetOnEventButtonPressedCallback(std::function<void()> action) {
@@ -70,13 +68,14 @@ bool Elements::MatchesToolbarHeight() const {
 
 void Elements::UpdateLayout(bool toolbarShowing, bool rightHandMode) {
     if (MatchesToolbarHeight())
-        if (auto* group = groupContainer.Get())
+        if (auto* group = GetGroupContainerRectTransform())
             group->SetAnchoredPosition({0, GetTargetHeightWithToolbar(toolbarShowing)});
     const auto* weekly = Weekly();
     const bool left =
         weekly ? weekly->ShouldShowPlayfieldButtonOnRight(IsLandscape(layoutType()), rightHandMode)
                : PlayfieldButtonContainer(rightHandMode) == KVTButtonContainer::Left;
-    currentButtonContainer = left ? leftButtonContainer : rightButtonContainer;
+    currentButtonContainer =
+        left ? GetLeftButtonContainerRectTransform() : GetRightButtonContainerRectTransform();
     auto* root = buttonRoot.Get();
     auto* container = currentButtonContainer.Get();
     if (!root || !container) return;
@@ -86,7 +85,10 @@ void Elements::UpdateLayout(bool toolbarShowing, bool rightHandMode) {
 
 float Elements::GetTargetHeightWithToolbar(bool toolbarShowing) const {
     const float bottomInset = Common::KVTUtil::GetFullscreenSafeAreaOffsets().offsetMin.y;
-    return TargetHeightWithToolbar(toolbarShowing, toolbarHeight, bottomInset, miniBottomBarHeight);
+    const float toolbar =
+        host && host->toolbarHeightForLayout ? host->toolbarHeightForLayout(layoutType()) : 0.0f;
+    const float mini = host && host->miniBottomBarHeight ? host->miniBottomBarHeight() : 0.0f;
+    return TargetHeightWithToolbar(toolbarShowing, toolbar, bottomInset, mini);
 }
 
 void Elements::AnimateToolbarToggled(bool toolbarShowing) {
@@ -132,6 +134,7 @@ void Controller::Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& s
     if (host_.isRightHandMode)
         handedness_ = host_.isRightHandMode() ? UI::KVTHandedness::Right : UI::KVTHandedness::Left;
     for (auto* e : instancedLayouts) {
+        e->host = &host_;
         e->UpdateLayout(toolbarShowing_, handedness_ == UI::KVTHandedness::Right);
         e->SetOnEventButtonPressedCallback([self] {
             if (auto* c = self.Get()) c->OnEventButtonPressed();

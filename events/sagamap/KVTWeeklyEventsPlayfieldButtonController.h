@@ -8,8 +8,7 @@
 // Element fields: those of KVTMultiLayoutElementBase, "buttonRoot",
 // "groupContainer", "heightReference", "leftButtonContainer",
 // "rightButtonContainer" (RectTransform ids), "badgeWidget"
-// (KVTEventBadgeWidget id), "playfieldButton" (Button id), "toolbarHeight",
-// "miniBottomBarHeight" (canvas units of this layout). Controller:
+// (KVTEventBadgeWidget id), "playfieldButton" (Button id). Controller:
 // "layoutPrefabs".
 #include <functional>
 
@@ -36,17 +35,29 @@ public:
     void UpdateLayout(bool toolbarShowing, bool rightHandMode);
     // A running toolbar tween ends where it stands; a new one starts there.
     void AnimateToolbarToggled(bool toolbarShowing);
+    // With the toolbar showing its height in this layout less the bottom
+    // safe-area inset; without it the mini bottom bar's height.
     float GetTargetHeightWithToolbar(bool toolbarShowing) const;
     float GetHeightAboveToolbar() const;
     bool MatchesToolbarHeight() const;
+    Engine::UI::RectTransform* GetGroupContainerRectTransform() const {
+        return groupContainer.Get();
+    }
+    Engine::UI::RectTransform* GetLeftButtonContainerRectTransform() const {
+        return leftButtonContainer.Get();
+    }
+    Engine::UI::RectTransform* GetRightButtonContainerRectTransform() const {
+        return rightButtonContainer.Get();
+    }
 
     Engine::Handle<Engine::UI::RectTransform> buttonRoot, groupContainer, heightReference,
         leftButtonContainer, rightButtonContainer, currentButtonContainer;
     Engine::Handle<Events::UI::KVTEventBadgeWidget> badgeWidget;
     Engine::Handle<Engine::UI::Button> playfieldButton;
-    float toolbarHeight = 0.0f;
-    float miniBottomBarHeight = 0.0f;
     UI::KVTTweenerPtr toggleAnimation;
+    // The controller's host, which gives the toolbar's and the mini bottom
+    // bar's heights; set before the first layout.
+    const Common::KVTIWeeklyEventsPlayfieldButton::Host* host = nullptr;
 
 protected:
     void OnDestroyed() override;

@@ -59,6 +59,15 @@ std::string KVTWeeklyEventDefinition::GetBadgeTexturePath() const {
     return eventResources ? PathOf(eventResources->badgeResourceDefinition) : std::string();
 }
 
+std::string KVTWeeklyEventDefinition::GetBadgeTexturePathForStatus(
+    KVTWeeklyEventBadgeStatus status) const {
+    if (!eventResources) return {};
+    if (status < KVTWeeklyEventBadgeStatus::ThirdBadge &&
+        eventResources->grayscaleBadgeTextureIsSet())
+        return PathOf(eventResources->grayscaleBadgeResourceDefinition);
+    return PathOf(eventResources->badgeResourceDefinition);
+}
+
 std::string KVTWeeklyEventDefinition::GetMarkerSpritePath() const {
     return eventResources ? PathOf(eventResources->markerResourceDefinition) : std::string();
 }

@@ -93,6 +93,9 @@ public:
     // The English place name (analytics).
     std::string GetEnglishEventLocationName() const;
     std::string GetBadgeTexturePath() const override;
+    // The picture GetBadgeTextureForStatus gives, as a project path: the grey
+    // one below the third badge when it is set.
+    std::string GetBadgeTexturePathForStatus(KVTWeeklyEventBadgeStatus status) const;
     std::string GetMarkerSpritePath() const override;
 
     Content::LocString locationName;

@@ -13,6 +13,11 @@ struct KVTMeshComponents {
     Engine::MeshRenderer* renderer() const { return meshRenderer.Get(); }
     Engine::MeshFilter* filter() const { return meshFilter.Get(); }
     Engine::BoxCollider2D* collider() const { return boxCollider.Get(); }
+    // The collider as the kind asked for; none when it is of another kind.
+    template <typename ColliderType>
+    ColliderType* GetCollider() const {
+        return dynamic_cast<ColliderType*>(static_cast<Engine::Collider2D*>(boxCollider.Get()));
+    }
     Engine::Mesh* mesh() const {
         Engine::MeshFilter* f = meshFilter.Get();
         return f ? f->SharedMesh().get() : nullptr;

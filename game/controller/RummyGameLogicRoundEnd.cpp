@@ -1,6 +1,7 @@
 // The end of every round and of the game: the round's scoring presentation,
 // the framework's won flow (run after every round, not only the last), the
 // loss-cadence ad rule, and the round or game results.
+#include "content/audio/KVTAudioHook.h"
 #include "foundations/timers/KVTCountupTimer.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -201,6 +202,10 @@ void RummyGameLogic::OnGameLost() {
 
 void RummyGameLogic::OnGameWon() {
     TBXGameLogic::OnGameWon();
+    // Between two rounds the round's sound stays ready; the game's end
+    // plays its victory once, above, and loads nothing more.
+    if (!IsGameCompleted() && !runningSilentGameWon)
+        if (KVT::Audio::KVTAudioHook* hook = GetVictorySoundAudioHook()) hook->Preload();
     lastGameScoreInfo = ScoreInfo(players);
     if (RummyDeal* deal = currDeal()) deal->hasWonThisDeal = true;
     ResetAllCardsColors();

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace Rummy::Results {
 
@@ -25,6 +26,7 @@ RummyGameResultsController* RummyGameResultsController::Create(
     auto* screen = object ? object->Find<RummyGameResultsController>() : nullptr;
     if (!screen) return nullptr;
     screen->content = content;
+    screen->manager_ = &manager;
     screen->Init(KVT::UI::KVTUIManagerBaseCore::currentLayout(), manager.supportedLayouts());
     return screen;
 }
@@ -119,7 +121,22 @@ void RummyGameResultsController::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
 }
 
 void RummyGameResultsController::ViewWasDismissed() {
+    if (auto* dim = bgDim.Get()) dim->Clear(false);
     Engine::Destroy(GetObject());
+}
+
+void RummyGameResultsController::SetDimmer(KVT::UI::KVTBackgroundDimmer* dimmer, bool dimNow) {
+    bgDim = dimmer;
+    if (dimmer && dimNow) dimmer->Dim(false);
+}
+
+void RummyGameResultsController::Dismiss(bool animate) {
+    // Tweened only when asked; whatever state the view is in.
+    if (manager_) manager_->DismissView(this, nullptr, {}, animate, true, true);
+}
+
+bool RummyGameResultsController::IsShowing() const {
+    return manager_ && manager_->IsViewDisplayed(this);
 }
 
 void RummyGameResultsController::HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) {

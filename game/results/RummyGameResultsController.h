@@ -5,9 +5,12 @@
 // displayed layout animates page two and then runs the completion action.
 #include <functional>
 
+#include "engine/core/Handle.h"
 #include "game/results/RummyGameResultsElements.h"
 #include "game/results/RummyResultsSound.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/shell/rummy/RummyIGameResultsView.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Rummy::Results {
@@ -16,7 +19,8 @@ class TBXILeaguesPointsTallyBadge;
 
 class RummyGameResultsController
     : public KVT::UI::KVTPresentedMultiLayoutUI<RummyGameResultsElements>,
-      public virtual KVT::UI::KVTIPresentableUIView {
+      public virtual KVT::UI::KVTIPresentableUIView,
+      public virtual Rummy::UI::RummyIGameResultsView {
 public:
     using Action = std::function<void()>;
 
@@ -28,9 +32,21 @@ public:
                                               Engine::World& world, const std::string& path,
                                               const RummyGameResultsContent& content);
 
-    void SetDisplayContext(bool isDisplayingInEndGameFlow, bool isDisplayingAtGameLaunch);
+    void SetDisplayContext(bool isDisplayingInEndGameFlow, bool isDisplayingAtGameLaunch) override;
     void SetOnAnimationCompleteAction(Action action);
     void OnPageButtonDown(bool isLeftButtonPressed, bool isManualPress);
+
+    // As the Rummy UI manager shows the screen: the dimmer behind it (dimmed
+    // now when asked, cleared once the screen has gone), the podium's
+    // completion action, its own dismissal, an automatic or manual page turn
+    // to the left, and whether it is on the view stack.
+    void SetDimmer(KVT::UI::KVTBackgroundDimmer* dimmer, bool dimNow) override;
+    void SetPodiumAnimationCompleteAction(std::function<void()> action) override {
+        SetOnAnimationCompleteAction(std::move(action));
+    }
+    void Dismiss(bool animate) override;
+    void TurnPageLeft(bool manual) override { OnPageButtonDown(true, manual); }
+    bool IsShowing() const override;
 
     void ViewWillBeShown() override;
     void ViewWasShown() override;
@@ -83,6 +99,10 @@ public:
 
 protected:
     void CreateLayoutInstance(const TemplatePtr& elementTemplate) override;
+
+private:
+    KVT::UI::KVTUIManagerBaseCore* manager_ = nullptr;
+    Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
 };
 
 }  // namespace Rummy::Results

@@ -1,6 +1,7 @@
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 
+#include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "game/results/KVTVictoryAnimationSequence.h"
 #include "game/results/RummyGameResultsController.h"
@@ -16,25 +17,33 @@ RummyResultsScreenHost::RummyResultsScreenHost(KVT::UI::KVTUIManagerBaseCore& ui
 
 RummyResultsScreenHost::~RummyResultsScreenHost() = default;
 
+RummyGameResultsController* RummyResultsScreenHost::gameResultsScreen() const {
+    return gameScreenObject_ ? gameScreen_ : nullptr;
+}
+
 void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content,
                                               const RummyRoundResultsTimingParameters& timing,
                                               int winnerSeat, std::int32_t roundScore,
                                               std::int32_t total, Action onNext) {
-    if (!roundScreen_)
-        roundScreen_ = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
-            ui_, world_, roundResultsPath);
-    if (!roundScreen_) return;
+    if (!PrepareRoundResults()) return;
     roundScreen_->onNext = std::move(onNext);
     roundScreen_->onMenu = onMenu;
     roundScreen_->playSound = [this](std::string_view hook) {
         if (playSound) playSound(hook, RummyResultsSounds::kSingleSound);
     };
     roundScreen_->Populate(content);
+    roundScreen_->SetRoundResultsAnimation(timing, winnerSeat, roundScore, total);
     roundScreen_->resultsScreenCrossPromoTray = Tray();
     roundScreen_->trayScreen = trayScreen;
     ui_.ShowView(roundScreen_);
-    if (winnerSeat >= 0)
-        roundScreen_->PerformRoundResultsAnimation(timing, winnerSeat, roundScore, total);
+    roundScreen_->StartRoundResultsAnimation();
+}
+
+RummyRoundResultsController* RummyResultsScreenHost::PrepareRoundResults() {
+    if (!roundScreen_)
+        roundScreen_ = KVT::UI::InstantiateMultiLayoutUI<RummyRoundResultsController>(
+            ui_, world_, roundResultsPath);
+    return roundScreen_;
 }
 
 void RummyResultsScreenHost::DetachTray() const {
@@ -54,40 +63,51 @@ void RummyResultsScreenHost::DismissRoundResults(bool immediately) {
 void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& content,
                                              GameResultsActions actions) {
     DismissRoundResults(true);
-    gameScreen_ = RummyGameResultsController::Create(ui_, world_, gameResultsPath, content);
-    if (!gameScreen_) return;
-    gameScreen_->playSound = playSound;
-    gameScreen_->SetDisplayContext(true, false);
-    gameScreen_->SetOnAnimationCompleteAction(std::move(actions.onAnimationComplete));
+    auto* screen = CreateGameResults(content, std::move(actions));
+    if (!screen) return;
+    screen->SetDisplayContext(true, false);
+    ui_.ShowView(screen);
+}
+
+RummyGameResultsController* RummyResultsScreenHost::CreateGameResults(
+    const RummyGameResultsContent& content, GameResultsActions actions) {
+    auto* gameScreen = RummyGameResultsController::Create(ui_, world_, gameResultsPath, content);
+    gameScreen_ = gameScreen;
+    gameScreenObject_ = gameScreen ? &gameScreen->GetObject() : nullptr;
+    if (!gameScreen) return nullptr;
+    gameScreen->playSound = playSound;
+    gameScreen->SetOnAnimationCompleteAction(std::move(actions.onAnimationComplete));
     // Closing leaves the table as it is, with its HUD and without the XP bar;
     // no new game is dealt.
-    gameScreen_->onClose = [this] {
+    gameScreen->onClose = [this] {
         DismissGameResults();
         if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
             ui->HideProgressionView();
             ui->ShowHUD(true);
         }
     };
-    gameScreen_->onEndGameFlowFinished = [this,
-                                          finished = std::move(actions.onEndGameFlowFinished)] {
+    gameScreen->onEndGameFlowFinished = [this,
+                                         finished = std::move(actions.onEndGameFlowFinished)] {
         DismissGameResults();
         if (finished) finished();
     };
-    gameScreen_->onNewGame = std::move(actions.onNewGame);
-    gameScreen_->onRematch = std::move(actions.onRematch);
-    gameScreen_->onShowSpecialOpponentRewards = std::move(actions.onShowSpecialOpponentRewards);
-    gameScreen_->leaguesPointsTallyBadge = leaguesPointsTallyBadge;
-    gameScreen_->resultsScreenCrossPromoTray = Tray();
-    gameScreen_->trayScreen = trayScreen;
-    gameScreen_->visibleXpBarHeight = visibleXpBarHeight;
-    ui_.ShowView(gameScreen_);
+    gameScreen->onNewGame = std::move(actions.onNewGame);
+    gameScreen->onRematch = std::move(actions.onRematch);
+    gameScreen->onShowSpecialOpponentRewards = std::move(actions.onShowSpecialOpponentRewards);
+    gameScreen->leaguesPointsTallyBadge = leaguesPointsTallyBadge;
+    gameScreen->resultsScreenCrossPromoTray = Tray();
+    gameScreen->trayScreen = trayScreen;
+    gameScreen->visibleXpBarHeight = visibleXpBarHeight;
+    return gameScreen;
 }
 
 void RummyResultsScreenHost::DismissGameResults(bool underOtherViews) {
-    if (gameScreen_) DetachTray();
-    if (gameScreen_ && ui_.IsViewDisplayed(gameScreen_))
-        ui_.DismissView(gameScreen_, nullptr, {}, true, underOtherViews);
+    auto* gameScreen = gameResultsScreen();
+    if (gameScreen) DetachTray();
+    if (gameScreen && ui_.IsViewDisplayed(gameScreen))
+        ui_.DismissView(gameScreen, nullptr, {}, true, underOtherViews);
     gameScreen_ = nullptr;
+    gameScreenObject_ = nullptr;
 }
 
 }  // namespace Rummy::Results

@@ -6,14 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "game/results/RummyResultsContent.h"
 #include "game/results/RummyResultsSound.h"
 #include "game/results/RummyRoundResultsTiming.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Engine {
+class Object;
 class World;
-}
+}  // namespace Engine
 namespace KVT::UI {
 class KVTUIManagerBaseCore;
 class KVTVictoryAnimation;
@@ -50,8 +52,17 @@ public:
                           const RummyRoundResultsTimingParameters& timing, int winnerSeat,
                           std::int32_t roundScore, std::int32_t total, Action onNext);
     void DismissRoundResults(bool immediately);
-    // Made anew each time and destroyed when dismissed.
+    // The round results screen, made now when it was not yet (none without
+    // its template); it stays hidden until shown.
+    RummyRoundResultsController* PrepareRoundResults();
+    // Made anew each time and destroyed when dismissed: shown in the
+    // end-game flow.
     void ShowGameResults(const RummyGameResultsContent& content, GameResultsActions actions);
+    // The same screen made and given its actions but neither shown nor told
+    // its display context, for the UI manager to show (none without its
+    // template). It replaces the screen these hold.
+    RummyGameResultsController* CreateGameResults(const RummyGameResultsContent& content,
+                                                  GameResultsActions actions);
     // underOtherViews: also while another view (an ad's loading overlay) stands
     // above the results.
     void DismissGameResults(bool underOtherViews = false);
@@ -87,7 +98,7 @@ public:
     std::string gameResultsPath = "results/RummyGameResults";
 
     RummyRoundResultsController* roundResultsScreen() const { return roundScreen_; }
-    RummyGameResultsController* gameResultsScreen() const { return gameScreen_; }
+    RummyGameResultsController* gameResultsScreen() const;
 
 private:
     KVT::UI::KVTICrossPromoResultScreenTray* Tray() const {
@@ -97,7 +108,10 @@ private:
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     RummyRoundResultsController* roundScreen_ = nullptr;
+    // The screen's object is gone once the screen is dismissed, by
+    // whichever way.
     RummyGameResultsController* gameScreen_ = nullptr;
+    Engine::Handle<Engine::Object> gameScreenObject_;
     std::unique_ptr<RummyVictoryViews> victoryViews_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyVictoryViews.h"
 #include "online/TBXIOnlineGameManager.h"
@@ -239,6 +240,16 @@ void RummyResultsScreens::ShowGameResults() {
     countUp_.clear();
     showing_ = Showing::GameResults;
     if (!host_) return;
+    host_->ShowGameResults(gameContent_, GameResultsActions());
+}
+
+Rummy::UI::RummyIGameResultsView* RummyResultsScreens::CreateGameResultsView() {
+    // Only the game just finished has its results worked out.
+    if (!host_ || !game_.IsGameCompleted() || gameContent_.players.empty()) return nullptr;
+    return host_->CreateGameResults(gameContent_, GameResultsActions());
+}
+
+RummyResultsScreenHost::GameResultsActions RummyResultsScreens::GameResultsActions() {
     RummyResultsScreenHost::GameResultsActions actions;
     actions.onAnimationComplete = [this] { game_.CheckForEndGamePrompts(); };
     actions.onEndGameFlowFinished = [this] {
@@ -284,7 +295,7 @@ void RummyResultsScreens::ShowGameResults() {
     host_->leaguesPointsTallyBadge = gameContent_.leagues.awardsLeaguesPoints
                                          ? leaguesPointsTallyBadge
                                          : std::function<TBXILeaguesPointsTallyBadge*()>();
-    host_->ShowGameResults(gameContent_, std::move(actions));
+    return actions;
 }
 
 std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVictorySequence(

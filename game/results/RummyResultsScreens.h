@@ -24,6 +24,9 @@ class KVTUIManager;
 namespace TBX::Leagues {
 class TBXILeaguesRematchManager;
 }
+namespace Rummy::UI {
+class RummyIGameResultsView;
+}
 
 namespace Rummy::Results {
 
@@ -76,6 +79,11 @@ public:
     // The scoring presentation running now, or none.
     RummyScoringLayoutController* scoringPresentation() const { return scoring_.get(); }
 
+    // The game results of the game just finished, made for the UI manager
+    // to show outside the end-game flow (the header's deal-type button);
+    // none before the game is over or without the screens.
+    Rummy::UI::RummyIGameResultsView* CreateGameResultsView();
+
     void PlayScoringPresentation(std::function<void()> onComplete) override;
     void ShowRoundResults() override;
     void ShowGameResults() override;
@@ -96,6 +104,8 @@ public:
     int scoringPresentations() const { return scoringPresentations_; }
 
 private:
+    // What the game results' buttons lead to (the host's tally badge is set too).
+    RummyResultsScreenHost::GameResultsActions GameResultsActions();
     std::vector<RummySeatScore> Seats() const;
     void AddAvatars(std::vector<RummyScoreBoxContent>& boxes) const;
     // The leagues' rematch manager while their rematch is available, else

@@ -72,6 +72,18 @@ void RummyRoundResultsController::PerformRoundResultsAnimation(
             parameters, winnerSeat, roundScore, total, {}, playSound);
 }
 
+void RummyRoundResultsController::SetRoundResultsAnimation(
+    const RummyRoundResultsTimingParameters& parameters, int winnerSeat, std::int32_t roundScore,
+    std::int32_t total) {
+    countUp_ = {parameters, winnerSeat, roundScore, total};
+}
+
+void RummyRoundResultsController::StartRoundResultsAnimation() {
+    if (countUp_.winnerSeat >= 0)
+        PerformRoundResultsAnimation(countUp_.parameters, countUp_.winnerSeat, countUp_.roundScore,
+                                     countUp_.total);
+}
+
 void RummyRoundResultsController::ViewWillBeShown() {
     alreadyPressedNextButton = false;
     if (auto* tray = resultsScreenCrossPromoTray) {

@@ -6,13 +6,15 @@
 
 #include "game/results/RummyRoundResultsElement.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/shell/rummy/RummyIRoundResultsView.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Rummy::Results {
 
 class RummyRoundResultsController
     : public KVT::UI::KVTPresentedMultiLayoutUI<RummyRoundResultsElement>,
-      public virtual KVT::UI::KVTIPresentableUIView {
+      public virtual KVT::UI::KVTIPresentableUIView,
+      public virtual Rummy::UI::RummyIRoundResultsView {
 public:
     using Action = std::function<void()>;
 
@@ -27,6 +29,11 @@ public:
     // The displayed element counts the winner's round points into the total.
     void PerformRoundResultsAnimation(const RummyRoundResultsTimingParameters& parameters,
                                       int winnerSeat, std::int32_t roundScore, std::int32_t total);
+    // The count-up of the round it was last filled for (its winner, round
+    // points and total, given with the content); none without a winner.
+    void SetRoundResultsAnimation(const RummyRoundResultsTimingParameters& parameters,
+                                  int winnerSeat, std::int32_t roundScore, std::int32_t total);
+    void StartRoundResultsAnimation() override;
 
     // Every element's boxes take their seats' pictures again.
     void UpdateAvatars(const std::function<std::shared_ptr<Engine::Texture>(int seat)>& picture);
@@ -56,6 +63,15 @@ public:
     void Recenter();
 
     void OnNextButton();
+
+private:
+    struct CountUp {
+        RummyRoundResultsTimingParameters parameters;
+        int winnerSeat = -1;
+        std::int32_t roundScore = 0;
+        std::int32_t total = 0;
+    };
+    CountUp countUp_;
 };
 
 }  // namespace Rummy::Results

@@ -47,8 +47,12 @@ std::shared_ptr<Engine::Texture> LoadCustomizationTexture(Engine::Resources& res
     if (const auto* custom = dynamic_cast<const Common::KVTCustomCardBackDefinition*>(&d))
         return Engine::Texture::LoadFile(custom->GetCustomCardBackFilePath());
     std::string folder = d.bundleName;
+    // Card art (faces, backs and their shadow) lies in the cards' folder of
+    // the current layout's resolution.
     if (const auto* card = dynamic_cast<const Common::KVTCardDefinition*>(&d))
         folder = "cards/" + card->GetRelativeAssetBundlePath();
+    else if (const auto* shadow = dynamic_cast<const Common::KVTCardShadowDefinition*>(&d))
+        folder = "cards/" + shadow->GetRelativeAssetBundlePath();
     const std::string path = folder.empty() ? assetName : folder + "/" + assetName;
     return HasPicture(resources, path) ? resources.Load<Engine::Texture>(path) : nullptr;
 }

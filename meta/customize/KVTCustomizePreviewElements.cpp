@@ -26,11 +26,14 @@ void KVTCustomizePreviewElements::DescribeFields(
 
 namespace {
 
-// A texture onto a material and the image drawn with it.
+// A texture onto a material and the image drawn with it. Without a picture
+// the image draws nothing: an image without a texture is a plain slab.
 void ShowWithMaterial(Engine::UI::RawImage* image, Engine::Material& material,
                       const std::shared_ptr<Engine::Texture>& texture) {
     material.SetMainTexture(texture);
-    if (image) image->SetTexture(texture);
+    if (!image) return;
+    image->SetTexture(texture);
+    image->SetEnabled(texture != nullptr);
 }
 
 }  // namespace
@@ -138,8 +141,12 @@ void KVTCustomizePreviewElements::CleanupResources() {
     for (auto& h : cardFaceImages)
         if (auto* image = h.Get()) image->SetTexture(nullptr);
     cardFacePreview.reset();
-    if (auto* image = cardBackImage.Get()) image->SetTexture(nullptr);
-    if (auto* image = cardShadowImage.Get()) image->SetTexture(nullptr);
+    // The back and its shadow show again once a picture is loaded for them.
+    for (auto* image : {cardBackImage.Get(), cardShadowImage.Get()})
+        if (image) {
+            image->SetTexture(nullptr);
+            image->SetEnabled(false);
+        }
     if (cardBackMaterial) cardBackMaterial->SetMainTexture(nullptr);
     if (cardShadowMaterial) cardShadowMaterial->SetMainTexture(nullptr);
     cardBackPreview.reset();

@@ -231,6 +231,12 @@ std::int32_t RummyAvatarManager::GetWorldCupOpponentFlagId() const {
     return flag;
 }
 
+std::string RummyAvatarManager::GetFlagCountryName(std::int32_t flagId) const {
+    const auto flag = options.FindFlagAvatarDefinitionById(flagId);
+    const auto name = RummyCustomizationOptions::GetFlagCountryNameLocString(flag.get());
+    return name ? name->Get() : std::string();
+}
+
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetUserAvatarFromIndex(int index) const {
     if (index < 0 || !services.allPlayerAvatarIds) return nullptr;
     const std::vector<std::int32_t> ids = services.allPlayerAvatarIds();

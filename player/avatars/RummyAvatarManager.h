@@ -223,6 +223,9 @@ public:
                        : std::vector<std::shared_ptr<const Rummy::Bots::RummyBotDefinition>>{});
     }
     std::int32_t GetWorldCupOpponentFlagId() const;
+    // The game text of the country of the flag with this id; empty when no
+    // flag has the id or the game's texts lack its name (logged).
+    std::string GetFlagCountryName(std::int32_t flagId) const;
     // Whether the seat wears the special-opponent frame: leagues on with
     // their special-opponent capability, the seat is the special
     // opponent's seat of the current match, and the current deal has a

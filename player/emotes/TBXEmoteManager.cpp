@@ -130,7 +130,7 @@ void TBXEmoteManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
 }
 
 std::unique_ptr<TBXIEmoteUIManager> TBXEmoteManager::CreateEmoteUIManager() {
-    return emoteUIManagerFactory ? emoteUIManagerFactory(*this) : nullptr;
+    return nullptr;
 }
 
 void TBXEmoteManager::DismissEmoteMenu(bool hideBubbleContent) {

@@ -183,10 +183,10 @@ public:
     void AddEmoteMenuIndicator(Engine::UI::Image& image);
 
     // --- The emote screens ------------------------------------------------------------
-    // Made at the first update (none: no screens, and every screen step is
-    // skipped); the default asks `emoteUIManagerFactory`.
+    // Made at the first update unless the composer handed the screens'
+    // owner over already (SetEmoteUIManager); none: no screens, and every
+    // screen step is skipped. The base makes none.
     virtual std::unique_ptr<TBXIEmoteUIManager> CreateEmoteUIManager();
-    std::function<std::unique_ptr<TBXIEmoteUIManager>(TBXEmoteManager&)> emoteUIManagerFactory;
     // The analytics player data: "stat_emotes_used", the emotes sent so far.
     void PopulatePlayerData(KVT::Common::KVTPlayerData& playerData) const;
     // The card game's analytics adds the current deal's kind

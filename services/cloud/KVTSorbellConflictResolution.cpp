@@ -1,5 +1,6 @@
 #include "services/cloud/KVTSorbellConflictResolution.h"
 
+#include "engine/core/KeptScene.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "foundations/events/KVTDelegate.h"
@@ -8,7 +9,8 @@
 namespace KVT::Srbl {
 
 void KVTSorbellConflictResolutionHandler::OnCreated() {
-    GetObject().SetParent(nullptr);
+    // Out of the screen it was made in and out of every scene change.
+    Engine::KeepAcrossSceneLoads(GetObject());
 }
 
 void KVTSorbellConflictResolutionHandler::ForceDestroy() {

@@ -32,7 +32,8 @@ public:
     std::string tabletTemplatePath;
 
 protected:
-    // Detached from its parent, so that it outlives the screen it was made in.
+    // Detached from its parent and kept across scene loads, so that it
+    // outlives the screen and the scene it was made in.
     void OnCreated() override;
 };
 

@@ -123,7 +123,7 @@ TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
         // coordinates from the bottom left).
         const fs::path script = shots.path() / "tracker-clicks.txt";
         std::ofstream(script) << PlayAppTest::ClickScript(7.0, 640, 48)
-                              << PlayAppTest::ClickScript(9.0, 381, 668);
+                              << PlayAppTest::ClickScript(9.0, 458, 680);
         const fs::path shot = shots.path() / "hub-from-tracker.png";
         ASSERT_TRUE(
             RunUntilShot(shots.path(), data, "2026-06-03T18:00", "streak-hub", shot, false, script))
@@ -207,7 +207,7 @@ TEST(DailyStreakInTheApp, AMissedDayEndsTheStreakInTheHubAndTheReminders) {
         << "no streak step on Monday";
     const fs::path script = shots.path() / "tracker-clicks.txt";
     std::ofstream(script) << PlayAppTest::ClickScript(7.0, 640, 48)
-                          << PlayAppTest::ClickScript(9.0, 381, 668);
+                          << PlayAppTest::ClickScript(9.0, 458, 680);
     const fs::path hub = shots.path() / "hub-ended.png";
     ASSERT_TRUE(
         RunUntilShot(shots.path(), data, "2026-06-03T18:00", "streak-hub", hub, false, script))

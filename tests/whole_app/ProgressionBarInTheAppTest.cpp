@@ -45,13 +45,14 @@ TEST(ProgressionBarInTheApp, TheBarOverThePlayMenuShowsThePersonsPictureAndTheTr
     // The avatar button left of the level (y from the top): a picture, where
     // the bar built again without the person's services showed plain white.
     int white = 0;
-    for (const auto& [x, y] : {std::pair{395, 30}, {418, 52}, {400, 75}, {440, 30}, {418, 35}})
+    // The bar stands in the header's band, scaled about the screen's top centre.
+    for (const auto& [x, y] : {std::pair{468, 21}, {484, 37}, {471, 53}, {499, 21}, {484, 25}})
         white += NearWhite(picture->GetPixel(x, y)) ? 1 : 0;
     EXPECT_LE(white, 1) << "the avatar button shows no picture";
     // The streak tracker hangs left of the bar: its grey flame is lighter
     // than the dimmed table around it.
-    const Engine::Color32 flame = picture->GetPixel(344, 52);
-    const Engine::Color32 beside = picture->GetPixel(290, 52);
+    const Engine::Color32 flame = picture->GetPixel(425, 35);
+    const Engine::Color32 beside = picture->GetPixel(394, 37);
     EXPECT_GT(flame.r + flame.g + flame.b, beside.r + beside.g + beside.b + 120)
         << "no tracker beside the bar";
 }

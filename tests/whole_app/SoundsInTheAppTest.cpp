@@ -31,7 +31,7 @@ namespace {
 // Window pixels, origin at the bottom left: the how-to-play pages' Next and
 // Close, the stock, the hand's rightmost card, the discard pile, the
 // toolbar's Help and Hint.
-constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 582;
+constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 501;
 constexpr int kStockX = 1010, kStockY = 307, kCardX = 840, kCardY = 160;
 constexpr int kPileX = 895, kPileY = 307;
 constexpr int kHelpX = 384, kHintX = 896, kToolbarY = 48;

@@ -24,7 +24,7 @@ namespace {
 
 // Window pixels, origin at the bottom left: the how-to-play pages' Next and
 // Close, the toolbar's Hint.
-constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 582;
+constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 501;
 constexpr int kHintX = 896, kHintY = 48;
 
 // The card back's blue, unlike the felt, the white sparkles of the piles and
@@ -85,4 +85,54 @@ TEST(TutorialFirstTurnHint, TheToolbarHintSendsTheStocksCardToTheHand) {
         most = std::max(most, BackPixelsOnTheWayToTheHand(*shot));
     }
     EXPECT_GE(most, 2000) << "no hint card on its way to the hand";
+}
+
+namespace {
+
+struct HintScreen {
+    const char* size;
+    // The hint banner's text area, screenshot pixels (rows from the top).
+    int x0, x1, y0, y1;
+};
+
+// The banner's white letters.
+int LitTextPixels(const Engine::Texture& shot, const HintScreen& s) {
+    int lit = 0;
+    for (int y = s.y0; y < s.y1; ++y)
+        for (int x = s.x0; x < s.x1; ++x) {
+            const Color32 c = shot.GetPixel(x, y);
+            lit += std::min({c.r, c.g, c.b}) > 200 ? 1 : 0;
+        }
+    return lit;
+}
+
+}  // namespace
+
+// The tutorial's first prompt ("Start your turn by drawing a card from the
+// stock.") stays up while the person's first turn waits: a tutorial hint
+// stays until a clearing of tutorial hints (the person's next move), not for
+// a moment.
+TEST(TutorialFirstTurnHint, TheFirstPromptStaysUpWhileTheFirstTurnWaits) {
+    for (const HintScreen& s :
+         {HintScreen{"1280x720", 220, 550, 345, 395}, HintScreen{"720x1280", 150, 570, 275, 330}}) {
+        SCOPED_TRACE(s.size);
+        const ShotFolder run(std::string("rummy-tutorial-prompt-") + s.size + "-");
+        // The tutorial deal's first turn waits for the draw by seven seconds.
+        const std::vector<std::pair<int, std::string>> frames = {
+            {450, "shown"}, {540, "after2s"}, {720, "after5s"}, {1200, "after13s"}};
+        std::vector<std::string> args{
+            "--headless", "--size", s.size, "--data-dir", (run.path() / "data").string(),
+            "--frames",   "1210"};
+        for (const auto& [frame, name] : frames)
+            args.insert(args.end(), {"--screenshot", std::to_string(frame) + ":" +
+                                                         (run.path() / (name + ".png")).string()});
+        PlayAppProcess app(args, (run.path() / "stderr.txt").string(), false, /*leagues=*/true);
+        app.ReadUntil({}, std::chrono::seconds(120));
+        ASSERT_EQ(app.Wait(), 0);
+        for (const auto& [frame, name] : frames) {
+            auto shot = run.Shot(name);
+            ASSERT_TRUE(shot);
+            EXPECT_GT(LitTextPixels(*shot, s), 300) << "no prompt on the table at " << name;
+        }
+    }
 }

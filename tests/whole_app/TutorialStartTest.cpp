@@ -55,7 +55,7 @@ TEST(TutorialStart, OnlyAFirstStartWithoutChosenGameDealsTheTutorial) {
 
 // The how-to-play pages' Next and Close buttons at 1280x720 (window pixels,
 // origin at the bottom left).
-constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 582;
+constexpr int kNextX = 935, kNextY = 360, kCloseX = 956, kCloseY = 501;
 
 std::string Analytics(const fs::path& data) {
     std::ifstream in(data / "analytics.log");

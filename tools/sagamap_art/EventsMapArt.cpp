@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ArtPieces.h"
+#include "MapScreenIconArt.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
 #include "tools/art_common/SavePicture.h"
@@ -176,26 +177,8 @@ Texture CardIcon() {
     return WhiteShape(32, 32, Minus(RoundRect(8, 4, 24, 28, 3), RoundRect(11, 7, 21, 25, 2)));
 }
 
-// The map screen's side buttons' icons, white for the buttons' tint: home
-// (a house), settings (a gear), goals (a target) and rewards (a gift box).
-Texture HomeIcon() {
-    return WhiteShape(
-        64, 64,
-        Minus(Union({Polygon({{6, 32}, {32, 8}, {58, 32}}), RoundRect(14, 28, 50, 56, 3)}),
-              RoundRect(27, 38, 37, 56, 2)));
-}
-
-Texture SettingsIcon() {
-    return WhiteShape(
-        64, 64, Minus(Union({Sunburst(32, 32, 28, 20, 8), Disc(32, 32, 21)}), Disc(32, 32, 9)));
-}
-
-Texture GoalsIcon() {
-    return WhiteShape(64, 64,
-                      Union({Minus(Disc(32, 32, 28), Disc(32, 32, 21)),
-                             Minus(Disc(32, 32, 15), Disc(32, 32, 9)), Disc(32, 32, 4)}));
-}
-
+// The map screen's rewards button's icon (a gift box), white for the
+// button's tint; its other side buttons' icons are both maps'.
 Texture RewardsIcon() {
     const Shape box = Union({RoundRect(10, 28, 54, 58, 3), RoundRect(6, 18, 58, 30, 3)});
     const Shape ribbon = Union({RoundRect(29, 18, 35, 58, 0), RoundRect(6, 23, 58, 25, 0)});
@@ -372,9 +355,7 @@ bool DrawEventsMapArt(const std::filesystem::path& folder) {
     bool ok = DrawNodePartArt(folder, "eventsmap_");
     ok = SavePicture(Node(), folder / "eventsmap_node.png") && ok;
     ok = SavePicture(Marker(), folder / "eventsmap_marker.png") && ok;
-    ok = SavePicture(HomeIcon(), folder / "eventsmap_icon_home.png") && ok;
-    ok = SavePicture(SettingsIcon(), folder / "eventsmap_icon_settings.png") && ok;
-    ok = SavePicture(GoalsIcon(), folder / "eventsmap_icon_goals.png") && ok;
+    ok = DrawMapScreenIconArt(folder, "eventsmap_") && ok;
     ok = SavePicture(RewardsIcon(), folder / "eventsmap_icon_rewards.png") && ok;
     ok = SavePicture(Gate(), folder / "eventsmap_blocker.png") && ok;
     ok = SavePicture(SnowGate(), folder / "eventsmap_blocker_snow.png") && ok;

@@ -2,13 +2,15 @@
 // disc (white, tinted by its state when drawn), the node buttons' parts
 // (shared with the events map), the padlock, the level
 // marker's pin, the blocker's barrier, the decoration card back, the
-// scenery beside the path and the background tile of soft stripes and dots.
+// scenery beside the path, the background tile of soft stripes and dots,
+// and the map screen's button icons.
 // Deterministic.
 #include <cmath>
 #include <filesystem>
 
 #include "BadgeShopArt.h"
 #include "EventsMapArt.h"
+#include "MapScreenIconArt.h"
 #include "SceneryArt.h"
 #include "engine/render/Texture.h"
 #include "tools/art_common/IconShapes.h"
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
     ok = DrawNodePartArt(folder, "sagamap_") && ok;
     ok = DrawBadgeNodeArt(folder, "sagamap_") && ok;
     ok = DrawSceneryArt(folder) && ok;
+    ok = DrawMapScreenIconArt(folder, "sagamap_") && ok;
+    ok = DrawWeeklyMapIconArt(folder) && ok;
     // The events map's sprites go to their own folder when one is given.
     if (argc >= 3) {
         ok = DrawEventsMapArt(fs::path(argv[2])) && ok;

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from make_sagamap_screens import (DARK, FADE, GOLD, GREEN, LANDSCAPE, PORTRAIT, SUBHEADER,  # noqa: E402
-                                  WHITE, button, fill, image, label, obj, rect, write)
+                                  WHITE, fill, icon_button, image, label, obj, rect, write)
 
 OUT = "eventsmap/screens/"
 SPRITES = "eventsmap/test/sprites/"
@@ -40,15 +40,6 @@ def play_button(p, footer, scale):
                           {"type": "KVTDailyStreakNoAdsTimer", "noAdsTimerText": f"{p}NoAdsTime"}],
             [label(f"{p}NoAdsTime", fill(), 28)], oid=f"{p}NoAds", active=False),
     ]
-
-
-def icon_button(oid, r, color, icon, size):
-    """A side button: its plate in the theme's colour, a white icon on it."""
-    return obj(oid, [r, image(color), {"type": "Button", "targetGraphic": oid}], [
-        obj(f"{oid}Icon", [rect((0, 0), (size, size)),
-                           {"type": "Image", "color": WHITE, "texture": SPRITES + icon,
-                            "raycastTarget": False}]),
-    ], oid=oid)
 
 
 def layout(p):
@@ -108,15 +99,15 @@ def layout(p):
             obj(f"{p}Footer", [rect((0, 0), (0, footer), **bottom), image(HEADER)], oid=f"{p}FooterBg"),
             obj(f"{p}FooterContent", [rect((0, 0), (0, footer), **bottom)], [
                 icon_button(f"{p}Home", rect((110 * scale, 0), small, (0, 0.5)), SUBHEADER,
-                            "eventsmap_icon_home", icon),
+                            SPRITES + "eventsmap_icon_home", icon),
                 icon_button(f"{p}Settings", rect((250 * scale, 0), small, (0, 0.5)), SUBHEADER,
-                            "eventsmap_icon_settings", icon),
+                            SPRITES + "eventsmap_icon_settings", icon),
                 *play,
                 icon_button(f"{p}Goals", rect((-250 * scale, 0), small, (1, 0.5)), SUBHEADER,
-                            "eventsmap_icon_goals", icon),
+                            SPRITES + "eventsmap_icon_goals", icon),
                 # Far enough in from the edge for the badge on its corner.
                 icon_button(f"{p}Rewards", rect((-110 * scale, 0), small, (1, 0.5)), SUBHEADER,
-                            "eventsmap_icon_rewards", icon),
+                            SPRITES + "eventsmap_icon_rewards", icon),
             ], oid=f"{p}FooterContent"),
         ], oid=f"{p}Panel"),
     ])]}

@@ -5,8 +5,9 @@ decoration card, marker and blocker, drawn with the sprites the art tool
 paints) and its screen templates under assets/sagamap/screens:
 the map screen (a portrait and a landscape layout: header with the place,
 level bar and countdown, footer with play, home, settings, goals and
-badges), its earned-badge widget, the badge book (one page layout and its
-seen and new tiles) and the in-game button (portrait and landscape).
+badges, the side buttons wearing the icons the art tool draws), its
+earned-badge widget, the badge book (one page layout with its page arrows'
+icons, and its seen and new tiles) and the in-game button (portrait and landscape).
 Deterministic; run it after changing the numbers here; the written files
 are what ships."""
 import json
@@ -14,6 +15,7 @@ import os
 import sys
 
 OUT = "sagamap/screens/"
+SPRITES = "sagamap/weekly/sprites/"
 WHITE = [1, 1, 1, 1]
 DARK = [0.1, 0.13, 0.24, 1]
 HEADER = [0.16, 0.27, 0.5, 1]
@@ -65,6 +67,16 @@ def label(oid, r, font, text="", color=WHITE):
 def button(oid, r, color, text, font=40, kind="Button"):
     return obj(oid, [r, image(color), {"type": kind, "targetGraphic": oid}],
                [label(f"{oid}Label", fill(), font, text)], oid=oid)
+
+
+def icon_button(oid, r, color, icon, size, children=()):
+    """A button: its plate in the theme's colour, a white icon on it."""
+    return obj(oid, [r, image(color), {"type": "Button", "targetGraphic": oid}], [
+        obj(f"{oid}Icon", [rect((0, 0), (size, size)),
+                           {"type": "Image", "color": WHITE, "texture": icon,
+                            "raycastTarget": False}]),
+        *children,
+    ], oid=oid)
 
 
 def root(name, controller):
@@ -125,6 +137,7 @@ def map_layout(p, layout_type, header, footer):
     top = dict(anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1))
     bottom = dict(anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0))
     small = (160, footer * 0.6)
+    icon = footer * 0.45
     return {"objects": [obj(f"KVTSagaMapScreen{p}", [fill(), elements], [
         obj(f"{p}Panel", [fill()], [
             obj(f"{p}ScrollArea", [fill()], oid=f"{p}ScrollArea"),
@@ -148,21 +161,24 @@ def map_layout(p, layout_type, header, footer):
             obj(f"{p}FooterBackground", [rect((0, 0), (0, footer), **bottom), image(HEADER)],
                 oid=f"{p}FooterBackground"),
             obj(f"{p}FooterContent", [rect((0, 0), (0, footer), **bottom)], [
-                button(f"{p}Home", rect((110, 0), small, (0, 0.5)), SUBHEADER, "<"),
-                button(f"{p}Settings", rect((290, 0), small, (0, 0.5)), SUBHEADER, "*"),
+                icon_button(f"{p}Home", rect((110, 0), small, (0, 0.5)), SUBHEADER,
+                            SPRITES + "sagamap_icon_home", icon),
+                icon_button(f"{p}Settings", rect((290, 0), small, (0, 0.5)), SUBHEADER,
+                            SPRITES + "sagamap_icon_settings", icon),
                 obj(f"{p}Play", [rect((0, 0), (360, footer * 0.7)), image(GREEN),
                                  {"type": "KVTLongPressButton", "targetGraphic": f"{p}Play"}], [
                     label(f"{p}PlayLabel", fill(), 40, "PLAY"),
                     obj(f"{p}PlayAD", [rect((150, 40), (60, 60)), image(GOLD)], oid=f"{p}PlayAD",
                         active=False),
                 ], oid=f"{p}Play"),
-                button(f"{p}Goals", rect((-290, 0), small, (1, 0.5)), SUBHEADER, "!"),
-                obj(f"{p}Badges", [rect((-110, 0), small, (1, 0.5)), image(SUBHEADER),
-                                   {"type": "Button", "targetGraphic": f"{p}Badges"}], [
-                    label(f"{p}BadgesLabel", fill(), 40, "B"),
-                    obj(f"{p}BadgesNotification", [rect((60, 40), (36, 36)), image([0.9, 0.2, 0.2, 1])],
+                icon_button(f"{p}Goals", rect((-290, 0), small, (1, 0.5)), SUBHEADER,
+                            SPRITES + "sagamap_icon_goals", icon),
+                icon_button(f"{p}Badges", rect((-110, 0), small, (1, 0.5)), SUBHEADER,
+                            SPRITES + "sagamap_icon_badges", icon, [
+                    obj(f"{p}BadgesNotification", [rect((60, 40), (36, 36)),
+                                                   image([0.9, 0.2, 0.2, 1], SPRITES + "sagamap_disc")],
                         oid=f"{p}BadgesNotification", active=False),
-                ], oid=f"{p}Badges"),
+                ]),
             ], oid=f"{p}FooterContent"),
         ], oid=f"{p}Panel"),
     ])]}
@@ -210,9 +226,11 @@ def badges_layout():
             obj(f"{p}TopMask", [rect((0, 0), (0, 0), **top), image(DARK)], oid=f"{p}TopMask"),
             obj(f"{p}BottomMask", [rect((0, 0), (0, 0), (0, 0), (1, 0), (0.5, 0)), image(DARK)],
                 oid=f"{p}BottomMask"),
-            button(f"{p}Left", rect((90, -110), (120, 100), (0, 1)), SUBHEADER, "<"),
+            icon_button(f"{p}Left", rect((90, -110), (120, 100), (0, 1)), SUBHEADER,
+                        SPRITES + "sagamap_icon_page_left", 72),
             label(f"{p}Year", rect((0, -110), (300, 100), (0.5, 1)), 56),
-            button(f"{p}Right", rect((-90, -110), (120, 100), (1, 1)), SUBHEADER, ">"),
+            icon_button(f"{p}Right", rect((-90, -110), (120, 100), (1, 1)), SUBHEADER,
+                        SPRITES + "sagamap_icon_page_right", 72),
             button(f"{p}Close", rect((0, 90), (300, 100), (0.5, 0)), GREY, "CLOSE"),
             obj(f"{p}Empty", [rect((0, 0), (0, 0), (0, 0.2), (1, 0.8))], [
                 label(f"{p}EmptyText", fill(), 40, "WEEKLY_EVENTS_BADGES_EMPTY"),
@@ -244,7 +262,7 @@ def button_layout(p, layout_type, toolbar):
                 "buttonRoot": f"{p}Root", "groupContainer": f"{p}Group",
                 "heightReference": f"{p}Height", "leftButtonContainer": f"{p}Left",
                 "rightButtonContainer": f"{p}Right", "badgeWidget": f"{p}BadgeBadge",
-                "playfieldButton": f"{p}Root", "toolbarHeight": toolbar, "miniBottomBarHeight": 0}
+                "playfieldButton": f"{p}Root"}
     corner = dict(anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0))
     widget = badge_widget(f"{p}Badge", 150)
     return {"objects": [obj(f"KVTWeeklyEventsPlayfieldButton{p}", [fill(), elements], [
@@ -269,7 +287,6 @@ def playfield_button():
 
 
 SCENE = "sagamap/templates/"
-SPRITES = "sagamap/weekly/sprites/"
 # Draw order: background, path, nodes, padlocks, cards, blocker, marker.
 ORDER = {"background": -10, "path": 0, "trail": 1, "node": 10, "padlock": 11, "card": 0,
          "blocker": 20, "marker": 30}

@@ -130,8 +130,6 @@ Json MapDefinitions(const MapNodeKinds& kinds) {
             {"playfieldHorizontalSize", 0.5},
             {"orthgraphicCameraSizingConstant", 12},
             {"selectedNodeScale", 1.25},
-            {"bottomMargin", 1.0},
-            {"topMargin", 1.0},
             {"scroller",
              {{"numOfElementsToSpawn", 5},
               {"isInfinite", false},

@@ -5,6 +5,7 @@
 
 #include "TestComponents.h"
 #include "TestSupport.h"
+#include "engine/core/KeptScene.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneDataError.h"
 
@@ -230,6 +231,36 @@ TEST(SceneDataTest, SingleLoadsReplaceAndAdditiveLoadsJoin) {
     EXPECT_THROW(world.LoadScene(folder.Path() / "missing.json", SceneLoadMode::Single),
                  SceneDataError);
     EXPECT_EQ(&world.ActiveScene(), &main);
+}
+
+TEST(SceneDataTest, AnObjectKeptAcrossLoadsOutlivesSingleLoadsAndItsOwnScenesEnd) {
+    TempFolder folder;
+    WriteFile(folder.Path() / "loading.json", R"({"objects":[{"name":"Loader"}]})");
+    WriteFile(folder.Path() / "main.json", R"({"objects":[{"name":"Game"}]})");
+    World world(TestSettings(folder.Path()));
+    Scene& loading = world.LoadScene(folder.Path() / "loading.json", SceneLoadMode::Single);
+    Object& screen = world.CreateObject("Screen");
+    Object& kept = world.CreateObject("Kept", screen);
+    Handle<Object> child = world.CreateObject("Child", kept);
+    Handle<Object> hkept = kept;
+    KeepAcrossSceneLoads(kept);
+    EXPECT_EQ(kept.Parent(), nullptr);
+    ASSERT_TRUE(IsKeptScene(kept.GetScene()));
+    EXPECT_EQ(&child->GetScene(), &kept.GetScene()) << "what is below moves with it";
+    EXPECT_EQ(&world.ActiveScene(), &loading) << "new objects still go to the loaded scene";
+
+    Scene& main = world.LoadScene(folder.Path() / "main.json", SceneLoadMode::Additive);
+    world.UnloadScene(loading);
+    EXPECT_TRUE(hkept && child);
+    EXPECT_EQ(&world.ActiveScene(), &main) << "the kept scene never becomes the active one";
+    world.LoadScene(folder.Path() / "loading.json", SceneLoadMode::Single);
+    EXPECT_TRUE(hkept && child);
+    EXPECT_EQ(world.FindScene("main"), nullptr);
+    EXPECT_EQ(world.SceneCount(), 2u);
+
+    world.Destroy(*hkept);
+    world.RunFrame(0.016);
+    EXPECT_FALSE(hkept || child) << "it still ends when destroyed";
 }
 
 TEST(SceneDataTest, TemplatesInstantiateIndependentCopies) {

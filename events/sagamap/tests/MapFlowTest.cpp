@@ -7,6 +7,7 @@
 
 #include "events/sagamap/tests/SagaMapFixture.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -133,6 +134,60 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_EQ(scroller().markedLevel(), 4);
     EXPECT_EQ(CountSound("sagaMapUnlockMovement"), 1);
     EXPECT_EQ(inputOn, 0);  // the caller turns input back on
+}
+
+// Shown, the map takes the week's looks: the marker's picture from its
+// resources, the background from its map theme and the blockers' theme it
+// names, kept for the blocker; without a week the theme lookup says so.
+TEST_F(SagaMapFixture, TheShownMapTakesTheWeeksMarkerBackgroundAndBlockerTheme) {
+    Configure(3);
+    EXPECT_EQ(controller->GetSagaMapTheme(), nullptr);
+    EXPECT_TRUE(
+        log.Contains("Could not get saga map theme! saga map config data is null or "
+                     "not weekly events config data"));
+    Events::KVTWeeklyEventDefinition week;
+    week.eventResources->markerResourceDefinition = {"weekly_art", "pin", "weekly/pin.png"};
+    week.mapTheme = std::make_shared<Events::KVTEventMapTheme>();
+    week.mapTheme->mapBackgroundResourceDefinition = {"weekly_art", "bg", "weekly/bg.png"};
+    week.blockerTheme = "weekly/blockers/Default";
+    config.weeklyEventDefinition = &week;
+    controller->SetConfigData(config, 3);
+    controller->ShowSagaMapElements(true);
+    EXPECT_EQ(scroller().levelMarker()->sprite(), "weekly/pin.png");
+    EXPECT_EQ(controller->background().texture(), "weekly/bg.png");
+    ASSERT_TRUE(scroller().levelBlockerTheme());
+    EXPECT_EQ(scroller().levelBlockerTheme()->blockerSprite, "weekly/blockers/Default");
+}
+
+// The walk sounds as a challenge level's, both the marker's movement and the
+// padlock's opening, only while the holiday event is available and stands
+// on one of its challenge levels.
+TEST_F(SagaMapFixture, TheWalkSoundsAsAChallengeLevelsWhileTheHolidayEventStandsOnOne) {
+    const struct {
+        bool holiday, available, challenge, challengeSounds;
+    } cases[] = {{false, false, false, false},
+                 {true, true, false, false},
+                 {true, false, true, false},
+                 {true, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.holiday << c.available << c.challenge);
+        std::optional<KVT::Testing::RecordingHolidayEventsManager> holiday;
+        if (c.holiday) {
+            holiday.emplace();
+            holiday->featureEnabled = c.available;
+            holiday->onChallengeLevel = c.challenge;
+        }
+        sounds.clear();
+        controller->SetUnlockNextLevelTransitionInProgress(true);
+        Configure(4);
+        OpenForTheWalk(4);
+        controller->TransitionFromLastLevelToCurrentLevel([] {});
+        Frames(120);
+        EXPECT_EQ(CountSound("challengeLevelUnlockMovement"), c.challengeSounds ? 1 : 0);
+        EXPECT_EQ(CountSound("sagaMapUnlockMovement"), c.challengeSounds ? 0 : 1);
+        EXPECT_EQ(CountSound("challengeLevelUnlockOpen"), c.challengeSounds ? 1 : 0);
+        EXPECT_EQ(CountSound("sagaMapUnlockOpen"), c.challengeSounds ? 0 : 1);
+    }
 }
 
 // A walk asked for while one is under way ends that one first: each caller

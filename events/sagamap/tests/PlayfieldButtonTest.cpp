@@ -51,24 +51,35 @@ TEST_F(PlayfieldButton, SitsOppositeThePlayingHandAndMovesAtOnceWhenItChanges) {
     EXPECT_FALSE(button->IsButtonVisible()) << "the manager's test holds";
 }
 
+// The group stands on the toolbar's height for the layout while the toolbar
+// shows and on the mini bottom bar's while it hides, both as the UI manager
+// gives them; a second toggle takes over where the first stands.
 TEST_F(PlayfieldButton, ASecondToolbarToggleTakesOverWhereTheFirstStands) {
-    auto* button = Open();
+    Host host;
+    host.toolbarHeightForLayout = [](const UI::KVTLayout& layout) {
+        return layout.orientation == UI::KVTLayout::LayoutOrientations::Portrait ? 180.0f : 0.0f;
+    };
+    host.miniBottomBarHeight = [] { return 40.0f; };
+    auto* button = OpenWith(std::move(host));
     ASSERT_NE(button, nullptr);
     auto* e = button->currentlyDisplayedElement;
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->MatchesToolbarHeight()) << "portrait follows the toolbar";
     const float up = e->groupContainer->AnchoredPosition().y;
-    EXPECT_FLOAT_EQ(up, e->toolbarHeight);
+    EXPECT_FLOAT_EQ(up, 180.0f) << "the toolbar's height";
     button->OnToolbarToggled(false);
     Steps(2);
     const float midway = e->groupContainer->AnchoredPosition().y;
     EXPECT_LT(midway, up);
-    EXPECT_GT(midway, 0.0f);
+    EXPECT_GT(midway, 40.0f);
     button->OnToolbarToggled(true);
     EXPECT_FLOAT_EQ(e->groupContainer->AnchoredPosition().y, midway) << "ended where it stood";
     Steps(10);
     EXPECT_FLOAT_EQ(e->groupContainer->AnchoredPosition().y, up);
     EXPECT_EQ(e->toggleAnimation, nullptr);
+    button->OnToolbarToggled(false);
+    Steps(10);
+    EXPECT_FLOAT_EQ(e->groupContainer->AnchoredPosition().y, 40.0f) << "the mini bottom bar's";
     // In portrait the button's height joins the toolbar's.
     EXPECT_GT(button->GetHeightAboveToolbar(), 0.0f);
 }

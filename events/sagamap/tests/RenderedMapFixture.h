@@ -72,6 +72,14 @@ protected:
                                  target->Height() - 1 - static_cast<int>(s.y));
     }
 
+    // The point a share `f` along the path leaving `level`, as drawn.
+    KVTMapPoint AlongPath(std::int64_t level, float f) {
+        const auto path = scroller().GetSegmentPath(level - 1);
+        if (!path) return {};
+        const Engine::Vector3 p = path->GetPointOnPath(f);
+        return {p.x, p.y};
+    }
+
     // Pixels of a colour in the square of half-width `half` round a point.
     int CountNear(KVTMapPoint at, float half, Engine::Color32 colour, int tolerance = 30) const {
         const Engine::Vector3 lo = camera->WorldToScreenPoint({at.x - half, at.y - half, 0});

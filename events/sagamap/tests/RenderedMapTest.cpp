@@ -7,6 +7,7 @@
 
 #include "events/sagamap/tests/RenderedMapFixture.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "foundations/engine_bound/KVTIUICanvas.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -23,10 +24,7 @@ TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     EXPECT_TRUE(Near(PixelAt({node8->position.x, node8->position.y + 0.95f}), {228, 64, 72, 255}))
         << "marker";
     // The path between levels 6 and 7 is filled, between 9 and 10 locked.
-    const auto a = *scroller().GetNodeSpotForLevel(6), b = *scroller().GetNodeSpotForLevel(7);
-    const auto c = *scroller().GetNodeSpotForLevel(9), d = *scroller().GetNodeSpotForLevel(10);
-    const KVTMapPoint filled{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
-    const KVTMapPoint locked{(c.position.x + d.position.x) / 2, (c.position.y + d.position.y) / 2};
+    const KVTMapPoint filled = AlongPath(6, 0.5f), locked = AlongPath(9, 0.5f);
     EXPECT_TRUE(Near(PixelAt(filled), {250, 199, 51, 255})) << "filled path";
     EXPECT_TRUE(Near(PixelAt(locked), {140, 140, 153, 255})) << "locked path";
     // Hidden, the map's camera is off and draws nothing over the last frame.
@@ -63,15 +61,124 @@ TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
         controller->ShowSagaMapElements(true);
         Frames(30);
         Draw("sagamap_week_path_colours_" + std::to_string(w));
-        const auto a = *scroller().GetNodeSpotForLevel(6), b = *scroller().GetNodeSpotForLevel(7);
-        const auto c = *scroller().GetNodeSpotForLevel(9), d = *scroller().GetNodeSpotForLevel(10);
-        const KVTMapPoint filled{(a.position.x + b.position.x) / 2,
-                                 (a.position.y + b.position.y) / 2};
-        const KVTMapPoint locked{(c.position.x + d.position.x) / 2,
-                                 (c.position.y + d.position.y) / 2};
+        const KVTMapPoint filled = AlongPath(6, 0.5f), locked = AlongPath(9, 0.5f);
         EXPECT_TRUE(Near(PixelAt(filled), weeks[w].filledPixel)) << "week " << w << " filled";
         EXPECT_TRUE(Near(PixelAt(locked), weeks[w].pathPixel)) << "week " << w << " locked";
     }
+}
+
+// Each segment is drawn along its own curve: through the points its element
+// template gives it, not along the straight line between its nodes, and in
+// the week's colours (filled below the current level, locked above).
+TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
+    struct Week {
+        Engine::Color path, filled;
+        Engine::Color32 pathPixel, filledPixel;
+    };
+    const Week weeks[] = {
+        {{0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {51, 76, 229, 255}, {229, 51, 51, 255}},
+        {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
+    };
+    // The segments leaving these levels, at current level 8: across an
+    // element (6, filled; 9, locked) and into the next element (7, filled).
+    const struct {
+        std::int64_t level;
+        bool filled;
+    } segments[] = {{6, true}, {7, true}, {9, false}};
+    Events::KVTWeeklyEventDefinition definition[2];
+    for (int w = 0; w < 2; ++w) {
+        auto theme = std::make_shared<Events::KVTEventMapTheme>();
+        theme->mapPathColor = weeks[w].path;
+        theme->mapPathFilledColor = weeks[w].filled;
+        definition[w].mapTheme = theme;
+        config.weeklyEventDefinition = &definition[w];
+        if (w == 0) Configure(8);
+        controller->SetConfigData(config, 8);
+        controller->ShowSagaMapElements(true);
+        Frames(30);
+        Draw("sagamap_week_bends_" + std::to_string(w));
+        for (const auto& s : segments) {
+            const auto* segment = scroller().GetPathSegment(s.level - 1);
+            const auto curve = scroller().GetSegmentCurve(s.level - 1);
+            ASSERT_TRUE(segment && curve);
+            ASSERT_FALSE(segment->bends.empty()) << "the template bends level " << s.level;
+            const KVTMapPoint bend{segment->bends[0].x, curve->elementY + segment->bends[0].y};
+            const auto a = *scroller().GetNodeSpotForLevel(s.level);
+            const auto b = *scroller().GetNodeSpotForLevel(s.level + 1);
+            const KVTMapPoint chord{(a.position.x + b.position.x) / 2,
+                                    (a.position.y + b.position.y) / 2};
+            const Engine::Color32 colour = s.filled ? weeks[w].filledPixel : weeks[w].pathPixel;
+            EXPECT_TRUE(Near(PixelAt(bend), colour))
+                << "week " << w << ": the path passes its point after level " << s.level;
+            EXPECT_FALSE(Near(PixelAt(chord), colour))
+                << "week " << w << ": no straight line after level " << s.level;
+        }
+    }
+}
+
+// The background takes its camera's rectangle over the screen, so it fills
+// a landscape screen edge to edge as it fills a portrait one.
+TEST_F(RenderedMap, TheBackgroundFillsTheScreenInEitherOrientation) {
+    controller->SetCameras(camera, camera, nullptr);
+    Configure(8);
+    const struct { int width, height; } screens[] = {{360, 640}, {640, 360}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        auto shown = std::make_shared<Engine::RenderTarget>(screen.width, screen.height);
+        world->GetScreen().SetSize(screen.width, screen.height);
+        camera->SetTargetTexture(shown);
+        controller->UpdateLayout();
+        controller->ShowSagaMapElements(true);
+        Frames(2);
+        scene->Sync(scroller(), &controller->background());
+        world->RunFrame(1.0 / 60);
+        renderer.Render(*world, shown->Device());
+        if (const char* dir = std::getenv("SAGAMAP_SHOTS"))
+            shown->SavePng(fs::path(dir) / ("sagamap_background_" + std::to_string(screen.width) +
+                                            "x" + std::to_string(screen.height) + ".png"));
+        const float size = controller->scrollView().GetOrthographicSize();
+        EXPECT_FLOAT_EQ(controller->background().height(), 2 * size);
+        EXPECT_FLOAT_EQ(controller->background().width(),
+                        2 * size * static_cast<float>(screen.width) / screen.height);
+        // Both side edges, half way up, show the background, not the
+        // camera's black.
+        for (const int x : {1, screen.width - 2})
+            EXPECT_NE(shown->ReadPixel(x, screen.height / 2), Engine::Color32(0, 0, 0, 255))
+                << "edge at " << x;
+    }
+}
+
+// The scroller keeps free at its ends the margins the definitions give for
+// the device class and orientation plus the screen's extra ones, each
+// turned from canvas units into map units at the bottom of the view.
+TEST_F(RenderedMap, TheScrollerKeepsTheEndMarginsOfItsDeviceAndOrientation) {
+    struct Canvas : Common::KVTIUICanvas {
+        Engine::Vector2 GetCanvasSize() const override { return {2048, 3641}; }
+        Engine::Vector2 GetCanvasScaleFactor() const override { return {0.5f, 0.5f}; }
+    } canvas;
+    Common::KVTIUICanvas::SetInstance(&canvas);
+    Configure(8);
+    scroller().UpdateReferenceCamera(camera);
+    // The camera shows 12 map units over 640 pixels; a canvas unit is half
+    // a pixel.
+    const float mapUnitsPerCanvasUnit = 0.5f / (640.0f / 12.0f);
+    const struct {
+        bool tablet, portrait;
+        float top, bottom;  // the shipped margins, canvas units
+    } cases[] = {{false, true, 300, 300},
+                 {false, false, 170, 170},
+                 {true, true, 230, 230},
+                 {true, false, 170, 170}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tablet " << c.tablet << " portrait " << c.portrait);
+        scroller().isTablet = c.tablet;
+        scroller().UpdateScrollRectSize(-6, 6, c.portrait, 20, 40);
+        const auto& view = scroller().window().view();
+        EXPECT_NEAR(view.offsetFromTop, (c.top + 20) * mapUnitsPerCanvasUnit, 1e-3f);
+        EXPECT_NEAR(view.offsetFromBottom, (c.bottom + 40) * mapUnitsPerCanvasUnit, 1e-3f);
+        EXPECT_EQ(view.isPortrait, c.portrait);
+    }
+    Common::KVTIUICanvas::SetInstance(nullptr);
 }
 
 // Reached badge nodes take the colour of the badge they give; the marker and
@@ -179,12 +286,14 @@ TEST_F(RenderedMap, ThePathFillsFromTheWonLevelTowardTheNext) {
     ASSERT_GT(fill, 0.3f);
     ASSERT_LT(fill, 0.9f);
     Draw("sagamap_path_mid_fill");
-    const auto a = *scroller().GetNodeSpotForLevel(3), b = *scroller().GetNodeSpotForLevel(4);
-    const auto at = [&](float f) {
-        return KVTMapPoint{a.position.x + (b.position.x - a.position.x) * f,
-                           a.position.y + (b.position.y - a.position.y) * f};
-    };
-    // Between the nodes' discs: filled behind the fill's head, locked ahead.
+    const auto at = [&](float f) { return AlongPath(3, f); };
+    // The marker walks the same curve, as far along it as the fill.
+    const auto* marker = scroller().levelMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->position().x, at(fill).x, 0.05f);
+    EXPECT_NEAR(marker->position().y, at(fill).y, 0.05f);
+    // Between the nodes' discs, along the path: filled behind the fill's
+    // head, locked ahead.
     EXPECT_TRUE(Near(PixelAt(at(fill - 0.1f)), {250, 199, 51, 255})) << "filled part";
     EXPECT_TRUE(Near(PixelAt(at(0.95f > fill + 0.1f ? fill + 0.1f : 0.95f)), {140, 140, 153, 255}))
         << "locked part";

@@ -6,6 +6,8 @@
 
 #include "events/sagamap/KVTSagaMapNodeButtonParts.h"
 #include "events/sagamap/tests/RenderedMapFixture.h"
+#include "events/weekly/KVTWeeklyEventsDataReader.h"
+#include "events/weekly/KVTWeeklyEventsManager.h"
 
 namespace KVT::SagaMap::Testing {
 namespace {
@@ -70,6 +72,57 @@ TEST_F(RenderedNodes, ABadgeNodeShowsItsBadgePicture) {
     EXPECT_TRUE(badge->outlineSprite.active);
     EXPECT_TRUE(badge->achievedMarker.active);
     EXPECT_FALSE(badge->lockShown);
+}
+
+// Each reached badge node wears its tier's look from the shipped weekly
+// data: the badge picture in the tier's tint, so the first and second
+// tiers differ, with the data's outline, border and shadow pictures; one
+// not reached shows the data's locked picture.
+TEST_F(RenderedNodes, EachBadgeTierWearsItsLookFromTheWeeklyData) {
+    Events::KVTWeeklyEventsManager weekly;
+    weekly.weeklyEventsData = Events::KVTWeeklyEventsDataReader::ReadFile(
+        std::string(RUMMY_SOURCE_DIR) + "/assets", "weekly/KVTWeeklyEventsData");
+    ASSERT_TRUE(weekly.weeklyEventsData);
+    const auto& data = *weekly.weeklyEventsData;
+    const auto picture = Engine::Texture::LoadFile(
+        std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/sagamap_badge_star.png");
+    ASSERT_TRUE(picture);
+    const Engine::Color32 centre = picture->GetPixel(picture->Width() / 2, picture->Height() / 2);
+    Configure(21);
+    controller->ShowSagaMapElements(true);
+    Engine::Color32 shown[2];
+    const struct {
+        std::int64_t level;
+        Events::KVTWeeklyEventBadgeStatus status;
+    } tiers[] = {{10, Events::KVTWeeklyEventBadgeStatus::FirstBadge},
+                 {20, Events::KVTWeeklyEventBadgeStatus::SecondBadge}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& tier = tiers[i];
+        controller->MoveMapToLevel(static_cast<int>(tier.level), true);
+        Frames(30);
+        Draw("sagamap_badge_tier_" + std::to_string(i + 1));
+        const Engine::Color tint = data.GetBadgeColorForStatus(tier.status, false);
+        const Engine::Color32 tinted(static_cast<std::uint8_t>(centre.r * tint.r),
+                                     static_cast<std::uint8_t>(centre.g * tint.g),
+                                     static_cast<std::uint8_t>(centre.b * tint.b), 255);
+        EXPECT_GT(CountNear(At(tier.level), 0.1f, tinted, 16), 20) << "tier " << i + 1;
+        shown[i] = PixelAt(At(tier.level));
+        const auto* badge = dynamic_cast<const KVTSagaMapLevelNodeButtonBadged*>(
+            scroller().GetNodeForLevel(tier.level)->button());
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->outlineSprite.sprite, "Images/Weekly/weekly_badge_path_fill.png");
+        EXPECT_EQ(badge->achievedMarker.sprite, "Images/Weekly/weekly_badge_border.png");
+        EXPECT_EQ(badge->shadowSprite.sprite, "Images/Weekly/weekly_badge_border.png");
+    }
+    EXPECT_FALSE(Near(shown[0], shown[1], 20)) << "the two tiers look alike";
+    // The third badge, not reached: the data's locked picture under the lock.
+    controller->MoveMapToLevel(30, true);
+    Frames(2);
+    const auto* locked = dynamic_cast<const KVTSagaMapLevelNodeButtonBadged*>(
+        scroller().GetNodeForLevel(30)->button());
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->lockShown);
+    EXPECT_EQ(locked->lockedBadgeSprite.sprite, "Images/Weekly/weekly_badge_locked.png");
 }
 
 TEST_F(RenderedNodes, ThePadlockOpensOnItsClipWhenTheLevelUnlocks) {

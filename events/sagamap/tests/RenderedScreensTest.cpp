@@ -1,7 +1,8 @@
 // The map's screens drawn by the CPU rasteriser on their shipped templates:
 // the map screen's themed header and footer, its badge flying to the badges
 // button, the badge book's page at both orientations (its labels apart, its
-// badge pictures drawn) and the in-game button's badge picture.
+// badge pictures drawn), the buttons' drawn icons at a phone's size in both
+// orientations, and the in-game button's badge picture.
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "content/assets/KVTAssetBundleAssetLoader.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "events/framework/tests/EventTestKind.h"
@@ -88,6 +91,118 @@ TEST_F(SagaMapScreensFixture, TheMapScreenDrawsItsThemedHeaderAndFooterAndTheBad
     Steps(40);
     Render("sagamap_screen_badge_landed");
     EXPECT_TRUE(screen->currentlyDisplayedElement->badgeNotification->IsActiveInHierarchy());
+}
+
+// How far a button's face is not its icon's picture: the share of points of
+// a grid over the icon's square where the frame is white and the picture
+// clear, or the other way round. Points within about a screen pixel of the
+// picture's outline are left out. A text, a blank or another icon there
+// differs on a good part of the grid.
+float IconMismatch(const Engine::Texture& frame, const Engine::Rect& at,
+                   const Engine::Texture& icon) {
+    constexpr int kGrid = 24;
+    const int reach = static_cast<int>(static_cast<float>(icon.Width()) / at.width * 1.5f) + 1;
+    const auto solid = [&](int x, int y) {
+        return icon.GetPixel(std::clamp(x, 0, icon.Width() - 1),
+                             std::clamp(y, 0, icon.Height() - 1))
+                   .a >= 128;
+    };
+    int differ = 0, counted = 0;
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) {
+            const float u = (static_cast<float>(i) + 0.5f) / kGrid,
+                        v = (static_cast<float>(j) + 0.5f) / kGrid;  // v from the top
+            const int tx = static_cast<int>(u * static_cast<float>(icon.Width())),
+                      ty = static_cast<int>(v * static_cast<float>(icon.Height()));
+            const bool inside = solid(tx, ty);
+            bool edge = false;
+            for (int dx = -reach; dx <= reach && !edge; ++dx)
+                for (int dy = -reach; dy <= reach && !edge; ++dy)
+                    edge = solid(tx + dx, ty + dy) != inside;
+            if (edge) continue;
+            const int x = static_cast<int>(at.x + u * at.width),
+                      y = static_cast<int>(at.y + at.height - v * at.height);
+            const auto c = frame.GetPixel(x, frame.Height() - 1 - y);
+            const bool white = c.r > 200 && c.g > 200 && c.b > 200;
+            differ += white != inside;
+            ++counted;
+        }
+    return counted ? static_cast<float>(differ) / static_cast<float>(counted) : 1.0f;
+}
+
+// The icon on a button: its child that draws a picture.
+const Engine::UI::Image* IconOf(const Engine::Component& button) {
+    for (const auto& child : button.GetObject().Children())
+        if (const auto* image = child.Find<Engine::UI::Image>()) return image;
+    return nullptr;
+}
+
+// The map screen's footer buttons and the badge book's page arrows wear the
+// icons the art tool draws, each its own, with no text on them, on a phone
+// held either way.
+TEST_F(SagaMapScreensFixture, TheButtonsWearTheirDrawnIconsInBothOrientations) {
+    Events::Testing::TestClock clock{"UTC0"};
+    clock.Set(System::DateTime(2026, 6, 10, 12, 0, 0));
+    definition.mapTheme->buttonColor = {0.2f, 0.62f, 0.3f, 1};
+    ConfigureMap(11);
+    const std::string sprites = std::string(RUMMY_SOURCE_DIR) + "/assets/sagamap/weekly/sprites/";
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        world.GetScreen().SetSize(width, height);
+        camera->SetOrthographicSize(static_cast<float>(height) / 2);
+        Step();
+        auto* screen = Make<KVTSagaMapScreenController>("sagamap/screens/KVTSagaMapScreen");
+        ASSERT_NE(screen, nullptr);
+        screen->Configure(map.get(), nullptr);
+        screen->ViewWillBeShown();
+        auto* book =
+            Make<KVTWeeklyEventsBadgesScreenController>("sagamap/screens/KVTWeeklyEventsBadges");
+        ASSERT_NE(book, nullptr);
+        Step();
+        const auto* e = screen->currentlyDisplayedElement;
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->layoutType().orientation, width > height
+                                                   ? UI::KVTLayout::LayoutOrientations::Landscape
+                                                   : UI::KVTLayout::LayoutOrientations::Portrait);
+        const auto mapFrame = Render("sagamap_screen_icons_" + size);
+        book->GetObject().SetActive(true);
+        book->SetBadgePageYearShown(System::DateTime(2026, 6, 8));
+        screen->GetObject().SetActive(false);
+        Step();
+        const auto bookFrame = Render("sagamap_badge_book_icons_" + size);
+        const auto* page = book->currentlyDisplayedElement;
+        ASSERT_NE(page, nullptr);
+        const struct {
+            const char* icon;
+            const Engine::Component* button;
+            const Engine::Texture* frame;
+        } cases[] = {
+            {"sagamap_icon_home.png", e->buttonHome.Get(), mapFrame.get()},
+            {"sagamap_icon_settings.png", e->settingsButton.Get(), mapFrame.get()},
+            {"sagamap_icon_goals.png", e->goalsButton.Get(), mapFrame.get()},
+            {"sagamap_icon_badges.png", e->badgeButton.Get(), mapFrame.get()},
+            {"sagamap_icon_page_left.png", page->badgePageLeftArrowButton.Get(), bookFrame.get()},
+            {"sagamap_icon_page_right.png", page->badgePageRightArrowButton.Get(), bookFrame.get()},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.icon);
+            ASSERT_NE(c.button, nullptr);
+            std::vector<Engine::UI::Label*> labels;
+            c.button->GetObject().CollectInChildren(labels, true);
+            for (const auto* label : labels) EXPECT_EQ(label->GetText(), "");
+            const auto* icon = IconOf(*c.button);
+            ASSERT_NE(icon, nullptr);
+            const auto picture = Engine::Texture::LoadFile(sprites + c.icon);
+            ASSERT_NE(picture, nullptr);
+            const Engine::Rect at = ScreenRect(*icon, *c.frame);
+            EXPECT_LT(IconMismatch(*c.frame, at, *picture), 0.02f)
+                << "at " << at.x << "," << at.y << " " << at.width << "x" << at.height;
+        }
+        Engine::Destroy(book->GetObject());
+        Engine::Destroy(screen->GetObject());
+        Step();
+    }
 }
 
 TEST_F(SagaMapScreensFixture, TheBadgeBookAndTheInGameButtonDraw) {

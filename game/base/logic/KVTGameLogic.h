@@ -643,6 +643,10 @@ public:
     // icon, the pieces not yet placed and the button to the board; the last
     // win's pieces are then forgotten.
     virtual void ConfigureJigsawResults(KVTResultsView& view);
+    // The results screen's jigsaw button: the results tray closes, then the
+    // extra-pieces prompt (when the jigsaw manager wants it) or the puzzle
+    // at once.
+    void OnJigsawResultsButtonPressed();
     // From the results screen's jigsaw button: the puzzle of the active jigsaw
     // event, else the events hub.
     void ShowPuzzleUIFromResults();

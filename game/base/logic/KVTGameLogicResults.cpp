@@ -226,15 +226,30 @@ void KVTGameLogic::ConfigureJigsawResults(KVTResultsView& view) {
     auto* jigsaw = KVTIJigsawEventsManager::instance();
     if (!jigsaw) return;
     const auto* deal = currDealBase();
-    view.ConfigureJigsawEventResults(jigsaw->GetCurrentPuzzleEventIcon(), Guarded([this] {
-                                         PlayCoreSound("playYourJigsawButton");
-                                         if (auto* ui = KVTIUIManagerBase::instance())
-                                             ui->DismissResultsUI();
-                                         ShowPuzzleUIFromResults();
-                                     }),
-                                     jigsaw->GetNumPiecesNotPlaced(),
-                                     deal && deal->type == Type::Daily);
+    view.ConfigureJigsawEventResults(
+        jigsaw->GetCurrentPuzzleEventIcon(), Guarded([this] { OnJigsawResultsButtonPressed(); }),
+        jigsaw->GetNumPiecesNotPlaced(), deal && deal->type == Type::Daily);
     jigsaw->ClearPendingAwardedPiece();
+}
+
+void KVTGameLogic::OnJigsawResultsButtonPressed() {
+    auto* ui = KVTIUIManagerBase::instance();
+    if (ui) ui->CloseResultsScreenCrossPromoTray(true);
+    PlayCoreSound("playYourJigsawButton");
+    auto* jigsaw = KVTIJigsawEventsManager::instance();
+    if (ui && jigsaw && jigsaw->ShouldShowExtraPiecesPopup()) {
+        // Both ways out of the prompt lead to the puzzle.
+        auto toPuzzle = [this] {
+            if (auto* u = KVTIUIManagerBase::instance()) u->DismissResultsUI();
+            ShowPuzzleUIFromResults();
+        };
+        ui->ShowExtraPiecesPopup(Guarded(toPuzzle), Guarded([toPuzzle](int) { toPuzzle(); }),
+                                 jigsaw->GetNumExtraPiecesToAward(),
+                                 jigsaw->ShouldShowRVForExtraPieces());
+        return;
+    }
+    if (ui) ui->DismissResultsUI();
+    ShowPuzzleUIFromResults();
 }
 
 void KVTGameLogic::ShowPuzzleUIFromResults() {

@@ -2,8 +2,8 @@
 // The holiday event kind as the game logic, hints, goals and the results see
 // it: its event deals, the failed-deal prompt, the running week, the deals
 // completed, the weekly-events deal it replaced when it took the weekly
-// events over, and its map's closing. The holiday events manager implements
-// it and registers as its instance; without one every caller's presence test
+// events over, its map's closing and whether it stands on a challenge level. The holiday events
+// manager implements it and registers as its instance; without one every caller's presence test
 // answers "absent".
 #include <cstdint>
 
@@ -29,6 +29,10 @@ public:
     virtual void DismissSagaMap() = 0;
     // Lays the kind's map screen out for the screen's new size, when it exists.
     virtual void HandleSagaMapScreenSizeChanged() = 0;
+    // Whether the running event's highest unlocked level is one of its
+    // challenge levels: the maps then unlock a level with the challenge
+    // sounds. A kind that cannot tell answers no.
+    virtual bool IsHighestUnlockedLevelAChallengeLevel() const { return false; }
 
 protected:
     KVTIHolidayEventsManager() = default;

@@ -3,6 +3,7 @@
 // the shell see it: its win step, results block, toast, board and analytics
 // parameters. The jigsaw events manager implements it and registers as its
 // instance; without one every caller's presence test answers "absent".
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     virtual std::shared_ptr<Engine::Texture> GetCurrentPuzzleEventIcon() = 0;
     virtual int GetNumPiecesNotPlaced() const = 0;
     virtual void ClearPendingAwardedPiece() = 0;
+    // The results button's extra-pieces prompt: whether it is wanted, the
+    // pieces it gives and whether a rewarded video is offered for them.
+    virtual bool ShouldShowExtraPiecesPopup() const = 0;
+    virtual std::int32_t GetNumExtraPiecesToAward() const = 0;
+    virtual bool ShouldShowRVForExtraPieces() const = 0;
 
 protected:
     KVTIJigsawEventsManager() = default;

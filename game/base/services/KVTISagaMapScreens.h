@@ -96,6 +96,10 @@ public:
         // Whether a card group is being touched on the table.
         std::function<bool()> cardOnTheWay;
         std::function<void(std::string_view)> logEvent;
+        // The toolbar's height in a layout, and the UI manager's mini bottom
+        // bar height (the deal number's label where it shows), canvas units.
+        std::function<float(const UI::KVTLayout&)> toolbarHeightForLayout;
+        std::function<float()> miniBottomBarHeight;
     };
 
     virtual ~KVTIWeeklyEventsPlayfieldButton() = default;

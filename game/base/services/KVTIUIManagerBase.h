@@ -58,6 +58,14 @@ public:
     virtual void ShowMessageBox(KVTMessageBoxConfig box) = 0;
     // The puzzle screens, where the UI has them.
     virtual void ShowPuzzleGallery(std::string_view /*analyticsEventName*/) {}
+    // The results screen's cross-promotion tray closes, where the UI has one.
+    virtual void CloseResultsScreenCrossPromoTray(bool /*animate*/) {}
+    // The jigsaw's extra-pieces prompt, where the UI has it: the build
+    // button, the pieces awarded (their number), the pieces to give and
+    // whether a rewarded video is offered for them.
+    virtual void ShowExtraPiecesPopup(std::function<void()> /*onBuild*/,
+                                      std::function<void(int)> /*onExtraPiecesAwarded*/,
+                                      int /*extraPieces*/, bool /*offerRewardedVideo*/) {}
     virtual void RefreshPuzzleDetailNotificationToggle() {}
     // Dismisses the toast on screen; animated unless told otherwise.
     virtual void DismissCurrentToast(bool animated) = 0;

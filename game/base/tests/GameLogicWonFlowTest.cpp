@@ -391,3 +391,48 @@ TEST_F(GameLogicWonFlow, AWinningAnimationEndingUnderARunningCrownLeavesTheHUDAl
 }
 
 }  // namespace
+
+TEST_F(GameLogicWonFlow, TheJigsawResultsButtonClosesTheTrayFirstThenLeadsToThePuzzle) {
+    const struct {
+        const char* name;
+        bool extraPiecesPopup;
+        // Which of the prompt's ways out is taken (none: no prompt).
+        std::function<void(RecordingUIManager&)> leavePrompt;
+        Strings callsBeforePuzzle;
+    } cases[] = {
+        {"no extra pieces",
+         false,
+         nullptr,
+         {"CloseResultsScreenCrossPromoTray:animated", "DismissResultsUI"}},
+        {"extra pieces, build pressed",
+         true,
+         [](RecordingUIManager& u) { u.extraPiecesBuild(); },
+         {"CloseResultsScreenCrossPromoTray:animated", "ShowExtraPiecesPopup:3:rv",
+          "DismissResultsUI"}},
+        {"extra pieces awarded",
+         true,
+         [](RecordingUIManager& u) { u.extraPiecesAwarded(3); },
+         {"CloseResultsScreenCrossPromoTray:animated", "ShowExtraPiecesPopup:3:rv",
+          "DismissResultsUI"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingJigsawEventsManager jigsaw;
+        RecordingAudioManager audio;
+        jigsaw.showExtraPiecesPopup = c.extraPiecesPopup;
+        jigsaw.extraPieces = 3;
+        jigsaw.offerRewardedVideo = true;
+        ui.calls.clear();
+        RecordingResultsView view;
+        game.ConfigureJigsawResults(view);
+        ASSERT_TRUE(view.jigsawAction);
+        view.jigsawAction();
+        EXPECT_EQ(audio.played, Strings{"playYourJigsawButton"});
+        if (c.leavePrompt) {
+            EXPECT_TRUE(jigsaw.puzzleViews.empty()) << "the puzzle opened under the prompt";
+            c.leavePrompt(ui);
+        }
+        EXPECT_EQ(ui.calls, c.callsBeforePuzzle);
+        EXPECT_EQ(jigsaw.puzzleViews, Strings{"ResultsScreen"});
+    }
+}

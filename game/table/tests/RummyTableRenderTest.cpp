@@ -474,3 +474,74 @@ TEST_F(HudRender, TheHintTextFadesWithItsStrip) {
         EXPECT_EQ(textPixels(), 0) << "the text shows on the felt without its strip";
     }
 }
+
+// A hint naming a card keeps the space after the card's suit symbol: on the
+// banner's first line every space of the text shows as a gap wider than the
+// gaps between letters, the one after the symbol too (the symbol comes from
+// a fallback run of the font, where a space could be lost at the boundary).
+TEST_F(HudRender, AHintNamingACardKeepsTheSpaceAfterItsSuit) {
+    struct Case {
+        const char* text;
+        const char* firstLineLandscape;  // the words the banner's first line holds
+        const char* firstLinePortrait;
+    };
+    const Case cases[] = {
+        {"Take the King\u2660 from the discard pile.", "Take the King\u2660 from the",
+         "Take the King\u2660 from the discard"},
+        {"Take the 7\u2665 from the discard pile.", "Take the 7\u2665 from the",
+         "Take the 7\u2665 from the discard"},
+    };
+    for (const bool portrait : {false, true}) {
+        const int w = portrait ? 720 : 1280, h = portrait ? 1280 : 720;
+        Build(w, h, false, true);
+        Deal(2, 1, 11);
+        Frames(80);
+        auto* banner = hud->hintBanner.Get();
+        ASSERT_NE(banner, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (portrait ? " portrait" : " landscape"));
+            banner->SetHintText(c.text);
+            banner->GetObject().SetActive(true);
+            banner->hintFadeTarget.Get()->SetAlpha(1.0f);
+            Render(w, h, 2, "hint-suit-space");
+            const auto* element = banner->currentlyDisplayedElement;
+            ASSERT_TRUE(element && element->hintBanner);
+            const auto corners =
+                Engine::UI::RectTransform::Of(element->hintBanner->GetObject())->GetWorldCorners();
+            const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
+            const Engine::Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
+            const Engine::Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+            const int x0 = static_cast<int>(low.x), x1 = static_cast<int>(high.x);
+            const int top = shot->Height() - static_cast<int>(high.y);
+            const int bottom = shot->Height() - static_cast<int>(low.y);
+            const auto lit = [&](int x, int y) { return shot->GetPixel(x, y).r > 150; };
+            // The first line's rows: from the first lit row to the first
+            // unlit one after it.
+            int lineTop = -1, lineBottom = -1;
+            for (int y = top; y < bottom && lineBottom < 0; ++y) {
+                bool any = false;
+                for (int x = x0; x < x1 && !any; ++x) any = lit(x, y);
+                if (any && lineTop < 0) lineTop = y;
+                if (!any && lineTop >= 0) lineBottom = y;
+            }
+            ASSERT_GE(lineTop, 0) << "no text on the banner";
+            // Gaps between lit columns of the line at least a third of its height.
+            const int wide = std::max(3, (lineBottom - lineTop) / 3);
+            int gaps = 0, run = 0;
+            bool inkSeen = false;
+            for (int x = x0; x < x1; ++x) {
+                bool any = false;
+                for (int y = lineTop; y < lineBottom && !any; ++y) any = lit(x, y);
+                if (!any) {
+                    ++run;
+                    continue;
+                }
+                if (inkSeen && run >= wide) ++gaps;
+                inkSeen = true;
+                run = 0;
+            }
+            const std::string line = portrait ? c.firstLinePortrait : c.firstLineLandscape;
+            EXPECT_EQ(gaps, std::count(line.begin(), line.end(), ' '));
+        }
+    }
+}

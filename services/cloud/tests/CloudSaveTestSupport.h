@@ -76,19 +76,32 @@ public:
     }
     void ReadDataFromCloudServer(OnReadDataCallback onRead) override {
         ++reads;
+        announcements.emplace_back("read request");
         pendingRead = std::move(onRead);
     }
     void WriteDataToCloudServer(const std::string& data, OnWriteDataCallback onWrite) override {
         writes.push_back(data);
+        announcements.emplace_back("write request");
         pendingWrite = std::move(onWrite);
+    }
+    void MarkWillReadDataFromCloud() override {
+        announcements.emplace_back("will read");
+        KVTCloudSaveClientBase::MarkWillReadDataFromCloud();
     }
     void MarkDidAttemptToReadFromCloud(bool error, KVTCloudLoadResult code,
                                        const std::string& info) override {
         readNotes.push_back({error, info});
+        announcements.push_back(std::string(error ? "read failed " : "read ") +
+                                CloudLoadResultName(code));
         KVTCloudSaveClientBase::MarkDidAttemptToReadFromCloud(error, code, info);
+    }
+    void MarkWillWriteDataToCloud() override {
+        announcements.emplace_back("will write");
+        KVTCloudSaveClientBase::MarkWillWriteDataToCloud();
     }
     void MarkDidAttemptToWriteToCloud(bool error, const std::string& info) override {
         writeNotes.push_back({error, info});
+        announcements.emplace_back(error ? "write failed" : "written");
         KVTCloudSaveClientBase::MarkDidAttemptToWriteToCloud(error, info);
     }
 
@@ -119,6 +132,8 @@ public:
     OnReadDataCallback pendingRead;
     OnWriteDataCallback pendingWrite;
     std::vector<Note> readNotes, writeNotes;
+    // What reached the indicator, with the requests between, in order.
+    std::vector<std::string> announcements;
 };
 
 // A compressed cloud copy holding the given coins.

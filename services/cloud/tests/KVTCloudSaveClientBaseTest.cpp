@@ -1,6 +1,10 @@
 // The client base's read-merge-write flow against a scripted backend.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "foundations/util/KVTUtil.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "services/cloud/tests/CloudSaveTestSupport.h"
@@ -42,6 +46,64 @@ TEST_F(CloudClient, AReadWhileOneIsInFlightAnswersBusyAndTheFirstStillFinishes) 
     ASSERT_EQ(game->merges.size(), 1u);
     EXPECT_EQ(game->merges[0].cloudCoins, 9);
     EXPECT_FALSE(client.inFlight());
+}
+
+// The indicator hears of every read and write before its request goes and
+// once when its answer came (or at once when none goes).
+TEST_F(CloudClient, EveryReadAndWriteIsAnnouncedBeforeItsRequestAndOnceAfterItsAnswer) {
+    using Steps = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedClient&)> run;
+        Steps heard;
+    };
+    const auto readCopy = [](ScriptedClient& c) {
+        c.LoadLatestCloud();
+        c.AnswerRead(false, CloudCopy(4));
+    };
+    const Case cases[] = {
+        {"a read", readCopy, {"will read", "read request", "read DataLoadedSuccessfully"}},
+        {"a failed read",
+         [](ScriptedClient& c) {
+             c.LoadLatestCloud();
+             c.AnswerRead(true, {}, KVTCloudLoadResult::RestRequestFailed);
+         },
+         {"will read", "read request", "read failed RestRequestFailed"}},
+        {"a read while one is in flight",
+         [](ScriptedClient& c) {
+             c.LoadLatestCloud();
+             c.LoadLatestCloud();
+             c.AnswerRead(false, CloudCopy(4));
+         },
+         {"will read", "read request", "will read", "read failed UnknownError",
+          "read DataLoadedSuccessfully"}},
+        {"a write",
+         [&](ScriptedClient& c) {
+             readCopy(c);
+             c.announcements.clear();
+             c.SaveCurrentDataToCloud(CloudSaveType::SaveWithoutRules);
+             c.AnswerWrite(false);
+         },
+         {"will write", "write request", "written"}},
+        {"a failed write",
+         [&](ScriptedClient& c) {
+             readCopy(c);
+             c.announcements.clear();
+             c.SaveCurrentDataToCloud(CloudSaveType::SaveWithoutRules);
+             c.AnswerWrite(true, "server said no");
+         },
+         {"will write", "write request", "write failed"}},
+        {"a write the rules refuse",
+         [](ScriptedClient& c) { c.SaveCurrentDataToCloud(CloudSaveType::DontSave); },
+         {"will write", "write failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedClient fresh;
+        fresh.filesFolder = folder;
+        c.run(fresh);
+        EXPECT_EQ(fresh.announcements, c.heard);
+    }
 }
 
 TEST_F(CloudClient, AMergeGetsTheNewCopyAndTheLastConfirmedOneAndIsTimed) {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace Rummy::UI {
 
@@ -177,6 +178,17 @@ void RummyGameUIBridge::TryToShowPlayfieldBannerAd() {
 
 void RummyGameUIBridge::ShowPuzzleGallery(std::string_view analyticsEventName) {
     ui_.ShowPuzzleGallery(std::string(analyticsEventName));
+}
+
+void RummyGameUIBridge::CloseResultsScreenCrossPromoTray(bool animate) {
+    if (auto* tray = ui_.resultsScreenCrossPromoTray()) tray->Close(animate);
+}
+
+void RummyGameUIBridge::ShowExtraPiecesPopup(std::function<void()> onBuild,
+                                             std::function<void(int)> onExtraPiecesAwarded,
+                                             int extraPieces, bool offerRewardedVideo) {
+    ui_.ShowExtraPiecesPopup(std::move(onBuild), std::move(onExtraPiecesAwarded), extraPieces,
+                             offerRewardedVideo);
 }
 
 void RummyGameUIBridge::RefreshPuzzleDetailNotificationToggle() {

@@ -52,6 +52,10 @@ public:
     void HidePlayfieldBannerAds(bool collapse) override;
     void TryToShowPlayfieldBannerAd() override;
     void ShowPuzzleGallery(std::string_view analyticsEventName) override;
+    void CloseResultsScreenCrossPromoTray(bool animate) override;
+    void ShowExtraPiecesPopup(std::function<void()> onBuild,
+                              std::function<void(int)> onExtraPiecesAwarded, int extraPieces,
+                              bool offerRewardedVideo) override;
     void RefreshPuzzleDetailNotificationToggle() override;
     void ShowWeeklyEventObjectiveFailedPopup() override;
     void ShowWeeklyEventSoftFailPopup() override;

@@ -369,6 +369,11 @@ void KVTUIManager::CreateWeeklyEventsPlayfieldButton() {
     host.logEvent = [this](std::string_view event) {
         LogEvent(KVTUIManagerServices::Routing::FlurryAndTD, event, {});
     };
+    host.toolbarHeightForLayout = [this](const KVTLayout& layout) {
+        const auto* toolbar = dynamic_cast<const KVTToolbarController*>(toolBar);
+        return toolbar ? toolbar->GetHeightForLayout(layout) : 0.0f;
+    };
+    host.miniBottomBarHeight = [this] { return GetMiniBottomBarHeight(); };
     button->SetHost(std::move(host));
     layoutUI->Init(currentLayout(), supportedLayouts());
     button->SetOnEventButtonPressed([this] { ShowWeeklyEventsPopup(); });

@@ -109,8 +109,8 @@ bool RummyUIManager::IsNonDismissingViewDisplayed() const {
 void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
     TBXUIManager::DoUpdate(timeVals);
     if (isShowingGameResultsController) {
-        if (gameResults && gameResults->IsShowing())
-            gameResults->DoUpdate(timeVals);
+        if (auto* shown = GameResults(); shown && shown->IsShowing())
+            shown->DoUpdate(timeVals);
         else
             isShowingGameResultsController = false;
     }
@@ -147,7 +147,8 @@ void RummyUIManager::HandleScreenResize() {
     // cards, not the HUD's controls).
     if (playerHUDs) HUDCalls::HandleScreenSizeChanged(*playerHUDs, layout);
     if (roundResults) roundResults->HandleScreenSizeChanged(layout);
-    if (gameResults && isShowingGameResultsController) gameResults->HandleScreenSizeChanged(layout);
+    if (auto* shown = GameResults(); shown && isShowingGameResultsController)
+        shown->HandleScreenSizeChanged(layout);
     if (!tableEffects) return;
     tableEffects->PlayDrawDiscardStackVFXIfNeeded();
     // The moved card settles with the re-laid table: replay its effect a little later.

@@ -9,6 +9,7 @@
 // RummyUIManagerTable.cpp (the table's facts, the card action buttons).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class KVTBackgroundDimmer;
 namespace Rummy::Avatars {
 class RummyIWorldCupAvatarPicker;
 class RummyWorldCupVictoryView;
+class RummyWorldCupVSView;
+struct RummyWorldCupVSContent;
 }  // namespace Rummy::Avatars
 
 namespace KVT::UI {
@@ -211,6 +214,15 @@ public:
     // template of the list fits the layout.
     Avatars::RummyWorldCupVictoryView* ShowWorldCupVictoryView(std::function<void()> onCompletion);
     Engine::Handle<Engine::Object> existingWorldCupVictoryView;
+    // The world-cup versus view of the current layout from the directory's
+    // list, under the UI root (a previous one destroyed first), filled from
+    // `content` and playing its intro with its sound through playAudioHook;
+    // onIdle runs when the intro rests; when it completes it is destroyed,
+    // then onCompletion runs. None when no template of the list fits.
+    Avatars::RummyWorldCupVSView* ShowWorldCupVSView(
+        std::function<std::optional<Avatars::RummyWorldCupVSContent>()> content,
+        std::function<void()> onIdle, std::function<void()> onCompletion);
+    Engine::Handle<Engine::Object> existingWorldCupVSView;
 
     // Scene references and values (set by the app).
     Rummy::Controller::RummyIHUDManager* playerHUDs = nullptr;
@@ -272,7 +284,11 @@ private:
     RummyIShellWidgetFactory* rummyWidgetFactory_ = nullptr;
     RummyLazyLoadingDefinitions trnPrefabDefs;
     RummyUIManagerServices rummy_;
+    // The game results view shown last; its object tells whether it is
+    // still there (dismissal destroys it).
+    RummyIGameResultsView* GameResults() const;
     RummyIGameResultsView* gameResults = nullptr;
+    Engine::Handle<Engine::Object> gameResultsObject_;
     bool isShowingGameResultsController = false;
     KVT::UI::KVTTweenerPtr lastCardEffectReplay;
     static inline RummyUIManager* s_gameInstance = nullptr;

@@ -1,5 +1,5 @@
 // The Rummy results screens, the settings menu, the Rummy prompts, the help
-// views and the world-cup flag picker.
+// views and the world-cup flag picker and its versus and victory views.
 #include <algorithm>
 
 #include "engine/core/Object.h"
@@ -30,8 +30,13 @@ using KVT::UI::KVTUIManagerServices;
 using Color = KVT::UI::KVTMessageBoxController::ButtonColor;
 
 bool RummyUIManager::IsGameResultsShowing() const {
-    return (isShowingGameResultsController && gameResults && gameResults->IsShowing()) ||
+    const auto* shown = GameResults();
+    return (isShowingGameResultsController && shown && shown->IsShowing()) ||
            KVTUIManagerServices::Ask(rummy_.isGameResultsShowing);
+}
+
+RummyIGameResultsView* RummyUIManager::GameResults() const {
+    return gameResultsObject_ ? gameResults : nullptr;
 }
 
 bool RummyUIManager::IsRoundResultsShowing() const {
@@ -61,8 +66,14 @@ void RummyUIManager::ShowResultsMenu(bool isEndGameFlow, bool isShownAtLaunch) {
     if (KVTUIManagerServices::Ask(services().isGoalsEnabled))
         if (auto* goals = KVT::Common::KVTIGoalsManager::instance())
             goals->SetSkippingGoalAwardSequence(false);
-    gameResults = InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
-    if (!gameResults) return;
+    // The game's results screens make the view with the finished game's
+    // content; without them, the directory's template.
+    gameResults = rummy_.createGameResultsView
+                      ? rummy_.createGameResultsView()
+                      : InstantiateEntry<RummyIGameResultsView>("gameResultsPopupPath");
+    auto* component = dynamic_cast<Engine::Component*>(gameResults);
+    gameResultsObject_ = component ? &component->GetObject() : nullptr;
+    if (!GameResults()) return;
     gameResults->SetDimmer(sharedBackgroundDimmer.Get(), true);
     gameResults->SetDisplayContext(isEndGameFlow, isShownAtLaunch);
     if (isEndGameFlow && !isShownAtLaunch)
@@ -82,8 +93,8 @@ void RummyUIManager::DismissResultsMenu(bool animate) {
     } else if (!completed) {
         if (roundResults) DismissView(roundResults, nullptr, {}, animate, true, true);
         if (inGameHeader) inGameHeader->SetDealTypeButtonInteraction(true);
-    } else if (gameResults && IsGameResultsShowing()) {
-        gameResults->Dismiss(animate);
+    } else if (auto* shown = GameResults(); shown && IsGameResultsShowing()) {
+        shown->Dismiss(animate);
     }
     if (auto* tray = resultsScreenCrossPromoTray(); tray && tray->IsAttached()) tray->Detach();
     for (auto b : {KVTToolbarButtons::Settings, KVTToolbarButtons::MoreGames,
@@ -102,7 +113,8 @@ void RummyUIManager::OnMidGameScoreButtonPressed() {
     if (!IsToolbarButtonsActive()) return;
     if (KVTUIManagerServices::Ask(rummy_.isGameCompleted)) {
         ShowResultsMenu(false, false);
-        if (gameResults && IsGameResultsShowing()) gameResults->TurnPageLeft(false);
+        if (auto* shown = GameResults(); shown && IsGameResultsShowing())
+            shown->TurnPageLeft(false);
     } else if (auto* popup = InstantiateEntry<RummyIMidGameScorePopup>("midGameScorePopupPath")) {
         const int round = rummy_.currentRoundNumber ? rummy_.currentRoundNumber() : 0;
         std::vector<RummyPlayerScoreRow> players;
@@ -367,6 +379,40 @@ Avatars::RummyWorldCupVictoryView* RummyUIManager::ShowWorldCupVictoryView(
             if (auto* o = object.Get()) world.Destroy(*o);
             if (onCompletion) onCompletion();
         });
+        return view;
+    }
+    return nullptr;
+}
+
+Avatars::RummyWorldCupVSView* RummyUIManager::ShowWorldCupVSView(
+    std::function<std::optional<Avatars::RummyWorldCupVSContent>()> content,
+    std::function<void()> onIdle, std::function<void()> onCompletion) {
+    if (auto* previous = existingWorldCupVSView.Get()) World().DestroyNow(*previous);
+    existingWorldCupVSView = {};
+    const KVT::UI::KVTLayout& layout = currentLayout();
+    Engine::Object* parent = uiRoot ? &uiRoot->GetObject() : nullptr;
+    for (const std::string& path : prefabDefs().ListOptions("worldCupVSViewsByLayoutAssets")) {
+        auto viewTemplate =
+            path.empty() ? nullptr : World().GetResources().Load<Engine::ObjectTemplate>(path);
+        if (!viewTemplate) continue;
+        Engine::Handle<Engine::Object> object = World().Instantiate(*viewTemplate, parent);
+        auto* view = object ? object->Find<Avatars::RummyWorldCupVSView>() : nullptr;
+        if (view == nullptr || !KVT::UI::KVTLayout::IsMatch(&view->layoutType(), &layout)) {
+            if (auto* o = object.Get()) World().DestroyNow(*o);
+            continue;
+        }
+        object->SetActive(true);
+        existingWorldCupVSView = object;
+        view->getContent = std::move(content);
+        view->playSound = [this](std::string_view hook) {
+            if (playAudioHook) playAudioHook(hook);
+        };
+        Engine::World& world = World();
+        view->ShowPlayfieldState(std::move(onIdle),
+                                 [&world, object, onCompletion = std::move(onCompletion)] {
+                                     if (auto* o = object.Get()) world.Destroy(*o);
+                                     if (onCompletion) onCompletion();
+                                 });
         return view;
     }
     return nullptr;

@@ -22,6 +22,8 @@ class RummyWorldCupFlagPicker;
 
 namespace Rummy::UI {
 
+class RummyIGameResultsView;
+
 struct RummyUIManagerServices {
     // Toolbar gating: no toolbar or header button acts while one of these holds.
     std::function<bool()> isDealAnimating;
@@ -38,6 +40,10 @@ struct RummyUIManagerServices {
     std::function<int()> scoreToEndGame;
     std::function<std::vector<RummyPlayerScoreRow>()> playerTotals;
     std::function<void()> attemptShowAfterGamePrompts;
+    // The game results of the game just finished, made (not shown) by the
+    // game's results screens with that game's content; none: made from the
+    // directory's entry.
+    std::function<RummyIGameResultsView*()> createGameResultsView;
 
     // Hints: the human's turn and the model waiting for input.
     std::function<bool()> isHumanToMove;

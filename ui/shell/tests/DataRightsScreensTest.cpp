@@ -4,6 +4,7 @@
 // that nothing closes.
 #include <gtest/gtest.h>
 
+#include "content/localization/LocalizationTypes.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 using namespace ShellTest;
 
 struct DataRightsFixture : ShellFixture {
+    // The screens' texts come from their keys.
+    DataRightsFixture() { KVT::Content::RegisterLocalizationTypes(world); }
     template <typename T>
     T* Show(T* screen) {
         if (!screen) return nullptr;

@@ -18,6 +18,8 @@ public:
     }
     void DismissSagaMap() override { ++sagaMapDismissals; }
     void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
+    bool IsHighestUnlockedLevelAChallengeLevel() const override { return onChallengeLevel; }
+    bool onChallengeLevel = false;
     int sagaMapResizes = 0;
     std::int32_t failedPopupsShown = 0;
     int sagaMapDismissals = 0;

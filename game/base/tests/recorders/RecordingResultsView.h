@@ -23,6 +23,13 @@ public:
     void SetPuzzlePieceButton(std::function<void()> action) override {
         puzzlePieceAction = std::move(action);
     }
+    void ConfigureJigsawEventResults(const std::shared_ptr<Engine::Texture>&,
+                                     std::function<void()> action, int pieceCount, bool) override {
+        jigsawAction = std::move(action);
+        jigsawPieceCount = pieceCount;
+    }
+    std::function<void()> jigsawAction;
+    int jigsawPieceCount = 0;
     void SetUpForBrainTraining(std::function<void()> action) override {
         resultIcon = Common::KVTResultIcons::BrainTraining;
         brainTrainingAction = std::move(action);

@@ -59,6 +59,19 @@ public:
         loadingCancelled = std::move(onCancelled);
     }
     void StopLoading() override { calls.emplace_back("StopLoading"); }
+    void CloseResultsScreenCrossPromoTray(bool animate) override {
+        calls.emplace_back(animate ? "CloseResultsScreenCrossPromoTray:animated"
+                                   : "CloseResultsScreenCrossPromoTray");
+    }
+    void ShowExtraPiecesPopup(Callback onBuild, std::function<void(int)> onExtraPiecesAwarded,
+                              int extraPieces, bool offerRewardedVideo) override {
+        calls.emplace_back("ShowExtraPiecesPopup:" + std::to_string(extraPieces) +
+                           (offerRewardedVideo ? ":rv" : ""));
+        extraPiecesBuild = std::move(onBuild);
+        extraPiecesAwarded = std::move(onExtraPiecesAwarded);
+    }
+    std::function<void(int)> extraPiecesAwarded;
+    Callback extraPiecesBuild;
     void ShowWinningAnimationCollectionNewFeaturePrompt() override {
         calls.emplace_back("ShowWinningAnimationCollectionNewFeaturePrompt");
     }
