@@ -31,6 +31,7 @@
 #include "game/table/RummyPlayfield.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/achievements/TBXGoalsManager.h"
+#include "meta/avatars/RummyMetaAvatarsTypes.h"
 #include "meta/avatars/TBXMetaAvatarsTypes.h"
 #include "meta/collection/KVTMetaCollectionTypes.h"
 #include "meta/customize/KVTMetaCustomizeTypes.h"
@@ -259,6 +260,7 @@ RummyPlayShell::RummyPlayShell(Engine::World& world, RummyPlayTable& table) : ta
     KVT::UI::RegisterMetaCustomizeTypes(world);
     TBX::Customization::RegisterMetaEmotesTypes(world);
     TBX::Customization::RegisterMetaAvatarsTypes(world);
+    Rummy::Avatars::RegisterRummyMetaAvatarsTypes(world);
     KVT::Collection::RegisterCollectionTypes(world);
     KVT::Progression::RegisterProgressionScreensTypes(world);
     // The weekly events' prompt and badges and the header's objective area:

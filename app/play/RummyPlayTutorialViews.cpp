@@ -5,9 +5,9 @@
 
 #include "game/controller/RummyGameLogic.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
+#include "ui/shell/rummy/RummyIWorldCupAvatarPicker.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "player/screens/RummyAvatarPickerController.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
 #include "player/screens/TBXPlayerScreensTypes.h"
 
@@ -17,9 +16,6 @@ void RegisterRummyPlayerScreensTypes(Engine::World& world) {
     r.Register<RummyWorldCupAvatarView>("RummyWorldCupAvatarView");
     r.Register<RummyWorldCupVSView>("RummyWorldCupVSView");
     r.Register<RummyWorldCupVictoryView>("RummyWorldCupVictoryView");
-    r.Register<RummyWorldCupAvatarItem>("RummyWorldCupAvatarItem");
-    r.Register<RummyWorldCupAvatarPickerElement>("RummyWorldCupAvatarPickerElement");
-    r.Register<RummyWorldCupAvatarPickerController>("RummyWorldCupAvatarPickerController");
 }
 
 }  // namespace Rummy::Avatars

@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/TBXPlayerProfilePages.h"
 #include "player/screens/tests/PlayerScreensTestSupport.h"
 
@@ -56,23 +55,6 @@ TEST(PlayerScreenTemplates, EveryTemplateFindsThePartsItNames) {
              {e->statisticsPageButton.Get(), e->editNameButton.Get(), e->doneButton.Get()})
             EXPECT_NE(b->label.Get(), nullptr);
     }
-    for (const char* path : {"player/RummyWorldCupAvatarPickerLandscape",
-                             "player/RummyWorldCupAvatarPickerPortrait"}) {
-        SCOPED_TRACE(path);
-        auto* e = Load<Rummy::Avatars::RummyWorldCupAvatarPickerElement>(fx, path);
-        ASSERT_NE(e, nullptr);
-        EXPECT_TRUE(e->presentationTarget && e->titleText && e->countryNameText &&
-                    e->tileTemplate && e->avatarGrid && e->scrollRect && e->saveButton &&
-                    e->cancelButton);
-        auto* tile = e->tileTemplate->Find<Rummy::Avatars::RummyWorldCupAvatarItem>();
-        ASSERT_NE(tile, nullptr);
-        EXPECT_TRUE(tile->avatarImage && tile->button && tile->outline);
-    }
-    auto* flags = Load<Rummy::Avatars::RummyWorldCupAvatarPickerController>(
-        fx, "player/RummyWorldCupAvatarPicker");
-    ASSERT_NE(flags, nullptr);
-    EXPECT_NE(flags->dimmer(), nullptr);
-    EXPECT_EQ(flags->layoutPrefabs.size(), 2u);
     auto* page = Load<TBXPlayerProfilePageController>(fx, "player/TBXPlayerProfilePage");
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->dimmer(), nullptr);

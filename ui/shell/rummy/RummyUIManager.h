@@ -48,7 +48,7 @@ class KVTBackgroundDimmer;
 }  // namespace KVT::UI
 
 namespace Rummy::Avatars {
-class RummyWorldCupAvatarPickerController;
+class RummyIWorldCupAvatarPicker;
 class RummyWorldCupVictoryView;
 class RummyWorldCupVSView;
 struct RummyWorldCupVSContent;
@@ -207,7 +207,7 @@ public:
     // its template or without the game's flag model: the caller then goes
     // on as if a flag had been chosen. The caller installs the model's
     // onAvatarSaved.
-    Avatars::RummyWorldCupAvatarPickerController* ShowWorldCupAvatarPicker();
+    Avatars::RummyIWorldCupAvatarPicker* ShowWorldCupAvatarPicker();
     // The world-cup victory view of the current layout from the directory's
     // list, under the UI root, shown (a previous one destroyed first); when
     // it completes it is destroyed, then onCompletion runs. None when no

@@ -11,7 +11,6 @@
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "player/screens/RummyWorldCupViews.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -20,6 +19,7 @@
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/rummy/RummyHUDCalls.h"
 #include "ui/shell/rummy/RummyIMidGameScorePopup.h"
+#include "ui/shell/rummy/RummyIWorldCupAvatarPicker.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
 
@@ -337,18 +337,21 @@ RummySimplePaginatedPopupController* RummyUIManager::ShowSimplePaginatedPopup(
     return popup;
 }
 
-Avatars::RummyWorldCupAvatarPickerController* RummyUIManager::ShowWorldCupAvatarPicker() {
-    using Avatars::RummyWorldCupAvatarPickerController;
-    // One picker of the looks at a time: the flags wait while another shows.
-    if (IsShowingUI<RummyWorldCupAvatarPickerController>() ||
-        IsShowingUI<KVT::UI::KVTICustomizePicker>() || !rummy_.makeWorldCupFlagPicker)
+Avatars::RummyIWorldCupAvatarPicker* RummyUIManager::ShowWorldCupAvatarPicker() {
+    using Avatars::RummyIWorldCupAvatarPicker;
+    // One picker of the looks at a time (the flags are one of its pages):
+    // the flags wait while another shows.
+    if (IsShowingUI<KVT::UI::KVTICustomizePicker>() || !rummy_.makeWorldCupFlagPicker)
         return nullptr;
     std::unique_ptr<Avatars::RummyWorldCupFlagPicker> model = rummy_.makeWorldCupFlagPicker();
     if (!model) return nullptr;
-    auto* picker =
-        InstantiateEntry<RummyWorldCupAvatarPickerController>("worldCupAvatarPickerPath");
-    if (!picker) return nullptr;
+    auto* picker = InstantiateScreen<RummyIWorldCupAvatarPicker>("worldCupAvatarPickerPath");
+    auto* page = dynamic_cast<KVT::UI::KVTICustomizePicker*>(picker);
+    if (!page) return nullptr;
     picker->Init(*this, std::move(model), [](const std::string& key) { return Text(key); });
+    page->Configure(KVT::UI::KVTICustomizePicker::CustomizationPage::SingleExtension,
+                    customizationHost ? customizationHost->CustomizationOptions() : nullptr,
+                    KVT::UI::KVTICustomizePicker::CustomizationType::Extension);
     ShowView(picker, nullptr, {}, true, true, false);
     return picker;
 }

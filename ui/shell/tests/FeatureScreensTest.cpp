@@ -19,6 +19,8 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/tests/recorders/RecordingGoalsManager.h"
 #include "meta/achievements/screens/TBXGoalsScreenController.h"
+#include "meta/avatars/RummyMetaAvatarsTypes.h"
+#include "meta/avatars/RummyWorldCupAvatarPickerController.h"
 #include "meta/goals/screens/KVTGoalsController.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
@@ -29,7 +31,6 @@
 #include "player/emotes/TBXIEmoteUIManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/screens/RummyPlayerScreensTypes.h"
-#include "player/screens/RummyWorldCupAvatarPickerController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct FlagFixture : ShellFixture {
     FlagFixture() {
         fs::remove_all(dir);
         Rummy::Avatars::RegisterRummyPlayerScreensTypes(world);
+        Rummy::Avatars::RegisterRummyMetaAvatarsTypes(world);
         EXPECT_TRUE(Rummy::Avatars::LoadAvatarCatalogue(
             RUMMY_SOURCE_DIR "/assets/avatars/catalogue.json", options));
         avatars = std::make_unique<Rummy::Avatars::RummyAvatarManager>(
@@ -64,7 +66,8 @@ struct FlagFixture : ShellFixture {
 
 TEST(FeatureScreens, WorldCupPickerShowsOnceOverTheGamesFlags) {
     FlagFixture fx;
-    RummyWorldCupAvatarPickerController* picker = fx.shell->ShowWorldCupAvatarPicker();
+    auto* picker =
+        dynamic_cast<RummyWorldCupAvatarPickerController*>(fx.shell->ShowWorldCupAvatarPicker());
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(fx.shell->GetTopDisplayedView(), picker);
     ASSERT_NE(picker->Picker(), nullptr);
