@@ -19,6 +19,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTGameState.h"
 #include "game/base/data/KVTMoveData.h"
+#include "tests/whole_app/ComposedDeals.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
@@ -31,41 +32,15 @@ namespace {
 // first meld place.
 constexpr int kPerson = 0, kOpponent = 1, kStock = 4, kPile = 5, kFirstMeld = 6;
 
-// The suit digit of a card text ("7c"; "X1" and "X2" are the jokers).
-int Suit(const std::string& card) {
-    switch (card[1]) {
-        case 's':
-            return 1;
-        case 'd':
-            return 2;
-        case 'c':
-            return 3;
-        case 'h':
-            return 4;
-        default:
-            return 5;
-    }
-}
-
 int Rank(const std::string& card) {
     const std::string ranks = "A23456789TJQK";
     return card[0] == 'X' ? card[1] - '0' : static_cast<int>(ranks.find(card[0])) + 1;
 }
 
-// The deal's card order: rank then suit digit for each card, the ace as 1.
-std::string DealOrder(const std::vector<std::string>& cards) {
-    std::string order;
-    for (const auto& c : cards) {
-        order += c[0] == 'X' ? c[1] : c[0] == 'A' ? '1' : c[0];
-        order += static_cast<char>('0' + Suit(c));
-    }
-    return order;
-}
-
 // The number a move record gives a card: its rank, plus 13 for each suit
 // before its own (spades, diamonds, clubs, hearts, then the jokers).
 int CardNumber(const std::string& card) {
-    return Rank(card) + 13 * (Suit(card) - 1);
+    return Rank(card) + 13 * (PlayAppTest::SuitDigit(card) - 1);
 }
 
 // The saved records of the moves, oldest first. A record's type is 1000, plus
@@ -136,7 +111,7 @@ void ComposeRound(KVT::Common::KVTIStorageWriter& save) {
     const std::string moves = KVT::Common::KVTGameState::MovesList::Serialize(m.list);
     using KVT::Common::KVTGameState;
     save.SetString("CurrentDeal" + std::string(KVT::Common::KVTDealBase::CARD_ORDER_LIST_KEY),
-                   DealOrder(deal));
+                   PlayAppTest::DealOrder(deal));
     save.SetString("SavedGameState" + std::string(KVTGameState::MOVES_KEY), moves);
     save.SetString("SavedGameState" + std::string(KVTGameState::TOTAL_MOVES_KEY), moves);
     save.SetInt("LogicStateMovesMade", static_cast<std::int32_t>(m.list.size()));

@@ -16,49 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "foundations/storage/KVTIStorageWriter.h"
-#include "foundations/storage/KVTSaveWriter.h"
-#include "foundations/storage/KVTStorageManager.h"
-#include "game/base/data/KVTDealBase.h"
-#include "game/base/data/KVTGameState.h"
+#include "tests/whole_app/ComposedDeals.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
 
 namespace {
-
-// The deal's card order: rank then suit digit for each card (spades 1,
-// diamonds 2, clubs 3, hearts 4), the ace as 1.
-std::string DealOrder(const std::vector<std::string>& cards) {
-    std::string order;
-    for (const auto& c : cards) {
-        order += c[0] == 'A' ? '1' : c[0];
-        order += c[1] == 's' ? '1' : c[1] == 'd' ? '2' : c[1] == 'c' ? '3' : '4';
-    }
-    return order;
-}
-
-// The introduction game's sixth round, dealt and not yet played: the person
-// (first to play, the opponent dealing) holds four kings and four queens.
-void ComposeSixthRound(KVT::Common::KVTIStorageWriter& save) {
-    const std::vector<std::string> deal{
-        "Ks", "Kd", "Kc", "Kh", "Qs", "Qd", "Qc", "Qh", "2d", "9h",  // person
-        "3s", "5s", "8d", "Td", "6s", "4h", "9s", "3d", "Jc", "Ah",  // opponent
-        "5c",                                                        // upcard
-        "2s", "Tc", "7s", "2c", "8h", "4s", "6d", "As", "8s", "Ts",  // stock
-        "Js", "Jd", "3c", "4c", "6c", "7c", "8c", "Ac", "9c", "4d", "5d",
-        "7d", "9d", "Ad", "Jh", "2h", "3h", "5h", "6h", "7h", "Th", "Qd"};
-    using KVT::Common::KVTGameState;
-    save.SetString("CurrentDeal" + std::string(KVT::Common::KVTDealBase::CARD_ORDER_LIST_KEY),
-                   DealOrder(deal));
-    save.SetString("SavedGameState" + std::string(KVTGameState::MOVES_KEY), "");
-    save.SetString("SavedGameState" + std::string(KVTGameState::TOTAL_MOVES_KEY), "");
-    save.SetInt("LogicStateMovesMade", 0);
-    save.SetInt("LogicStateCurrentRoundIndex", 6);
-    save.SetInt("LogicStateCurrentRoundDealerIndex", 1);
-    save.SetString("GameScoreAppUserOrderedHandKey", "");
-}
 
 bool StartsWith(const std::string& line, const std::string& prefix) {
     return line.rfind(prefix, 0) == 0;
@@ -114,13 +78,7 @@ TEST(GoRummyExplanation, AQualifyingHandShowsItOnceOnAFreshProfile) {
     ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     // The sixth round composed into the save, then played by the driver.
     auto resume = [&](const std::string& name) {
-        {
-            KVT::Common::KVTStorageManager storage;
-            storage.GetAndReloadStorageReader(data.string());
-            ComposeSixthRound(storage.GetStorageWriter(data.string()));
-            EXPECT_TRUE(storage.WriteStorageValues(data.string()));
-            KVT::Common::KVTSaveWriter::WaitForAll();
-        }
+        EXPECT_TRUE(PlayAppTest::ComposeIntoSave(data, PlayAppTest::ComposeIntroductionSixthRound));
         auto args = common;
         for (const char* a : {"--auto-person", "--report-saves", "--frames", "600"})
             args.push_back(a);
