@@ -110,6 +110,10 @@ KVTWinningDealsSettingMenuController* KVTUIManager::ShowWinningDealsSettingMenu(
         *this, World(), templatePath);
     if (!menu) return nullptr;
     menu->SetWinningDealsSettingAccessors(std::move(getter), std::move(setter));
+    // Its Done tells the game manager that a blocking view went away.
+    menu->onBlockingViewDismissed = [this] {
+        KVTUIManagerServices::Run(services().onBlockingViewDismissed);
+    };
     menu->SetOnDoneButtonPressed([this] {
         if (isTablet()) ShowSettingsMenu();
     });

@@ -234,6 +234,8 @@ TEST(LegalMenus, SubScreensFromTemplates) {
     fx.Settle();
     EXPECT_FALSE(fx.shell->IsShowingUI<KVTIAnimationCollectionMenu>());
 
+    int blockingDismissals = 0;
+    fx.shell->services().onBlockingViewDismissed = [&] { ++blockingDismissals; };
     float value = 0.25f;
     auto* deals = fx.shell->ShowWinningDealsSettingMenu(
         [&] { return value; }, [&](float v) { value = v; }, "menus/KVTWinningDealsSettingMenu");
@@ -241,8 +243,11 @@ TEST(LegalMenus, SubScreensFromTemplates) {
     deals->OnSliderValueChanged(0.75f);
     EXPECT_FLOAT_EQ(value, 0.75f);
     fx.Settle();
+    const int before = blockingDismissals;
     deals->OnDoneButtonPressed();
     fx.Settle();
+    // The dialog's own completion, and the last view leaving the stack.
+    EXPECT_EQ(blockingDismissals - before, 2) << "the dialog's Done tells the game manager";
     auto* text = fx.shell->ShowTextBlockMenu("Title", "Words", "ui/textblock/KVTTextBlockMenu");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(fx.shell->GetTopDisplayedView(), text);
