@@ -2,6 +2,7 @@
 
 #include "app/TBXGameManager.h"
 #include "content/localization/KVTLocalization.h"
+#include "content/localization/LocKeyNames.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -48,10 +49,12 @@ std::string TBXDailyChallengeExpirationServices::PromptBody() {
     return dailyChallenges.GetDailyChallengeExpirationPromptBodyText();
 }
 
+// The warning names its button texts by the framework's key names.
 std::string TBXDailyChallengeExpirationServices::Translate(const std::string& key) {
-    std::string text;
-    if (Content::KVTLocalization::TryGetStringFromLoc(key, text, false)) return text;
-    return key;
+    using Content::LocKey;
+    const std::int32_t value = Content::HashLocKeyName(LocKey::Type::KVT, key);
+    if (!Content::IsLocKeyMember(LocKey::Type::KVT, value)) return key;
+    return Content::KVTLocalization::GetTranslatedValue(value, LocKey::Type::KVT);
 }
 
 void TBXDailyChallengeExpirationServices::ShowMessageBox(const MessageBox& box) {
