@@ -118,7 +118,6 @@ public:
     Avatars::RummyAvatarManager* avatarManager = nullptr;
     // The survey and daily-challenge introduction ask their prompters; the
     // other after-game prompts have no screens yet: none is offered.
-    bool AttemptDisplayDailyChallengeMonthExpirationPopup() override { return false; }
     bool AttemptToShowSurvey() override {
         return surveyPrompter && surveyPrompter->AttemptToShowSurveyPrompt();
     }

@@ -905,8 +905,10 @@ void TBXGameManager::LoadFeatureManagers(KVTIStorageReader& r) {
          {"KVTCrossPromoPlayMenuManager", "KVTGoalsManager", "KVTWeeklyEventsManager",
           "KVTEventsHubManager", "KVTHolidayEventsManager", "KVTJigsawEventsManager",
           "KVTTravelEventsManager", "KVTTravelSouvenirEventsManager",
-          "KVTBrainTrainingEventsManager", "KVTDailyChallengeMonthExpirationNotification"})
+          "KVTBrainTrainingEventsManager"})
         LoadManager(name, r, false);
+    if (auto* warning = DailyChallengeMonthExpiration())
+        Guarded("KVTDailyChallengeMonthExpirationNotification", [&] { warning->LoadMyData(r); });
 }
 
 void TBXGameManager::SaveFeatureManagers(KVTIStorageWriter& w) {
@@ -922,9 +924,11 @@ void TBXGameManager::SaveFeatureManagers(KVTIStorageWriter& w) {
         SaveManager(name, w, true);
     for (const char* name :
          {"KVTJigsawEventsManager", "KVTTravelEventsManager", "KVTTravelSouvenirEventsManager",
-          "KVTDailyStreakManager", "KVTBrainTrainingEventsManager",
-          "KVTDailyChallengeMonthExpirationNotification"})
+          "KVTDailyStreakManager", "KVTBrainTrainingEventsManager"})
         SaveManager(name, w, false);
+    if (dailyChallengeMonthExpirationNotification)
+        SaveGuarded("KVTDailyChallengeMonthExpirationNotification",
+                    [&] { dailyChallengeMonthExpirationNotification->SaveMyData(w); });
 }
 
 void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {

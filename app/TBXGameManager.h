@@ -47,6 +47,7 @@
 #include "services/remoteconfig/KVTFirebaseRemoteConfig.h"
 #include "services/support/KVTAdParamsSurveyDataProvider.h"
 #include "services/support/KVTSurveyPrompter.h"
+#include "ui/framework/popups/KVTDailyChallengeMonthExpirationNotification.h"
 
 namespace Engine {
 class Object;
@@ -179,6 +180,9 @@ public:
     bool AttemptToShowDarkModePopup();
     bool AttemptToShowDisableDarkModePopup();
     virtual bool AttemptToShowCardBackRewardPopup();
+    // False without a daily challenges manager; otherwise the month-expiration
+    // warning (made on first use) decides whether it shows.
+    bool AttemptDisplayDailyChallengeMonthExpirationPopup() override;
     void DailyStreakHubStartupWasDismissed();
     bool AttemptShowDailyStreakHubStartup();
     // Resume prompts (on every return from the background).
@@ -389,6 +393,12 @@ public:
     // introduction, made when the game manager starts.
     std::unique_ptr<KVTISurveyPrompter> surveyPrompter;
     std::unique_ptr<KVTIDailyChallengesIntroPrompter> dailyChallengesIntroPrompter;
+    // The month-expiration warning over its services, made while loading or at
+    // the first attempt when a daily challenges manager exists; none without.
+    std::unique_ptr<UI::Popups::KVTIDailyChallengeExpirationServices>
+        dailyChallengeExpirationServices;
+    std::unique_ptr<UI::Popups::KVTDailyChallengeMonthExpirationNotification>
+        dailyChallengeMonthExpirationNotification;
     // The player's facts the survey data reads from this manager.
     KVTAdParamsSurveyDataProvider::PlayerFacts SurveyPlayerFacts() const;
 
@@ -702,6 +712,9 @@ protected:
     Step Action(std::string_view name);
     void LoadManager(std::string_view name, KVTIStorageReader& reader, bool requireEnabled);
     void SaveManager(std::string_view name, KVTIStorageWriter& writer, bool requireEnabled);
+    // The month-expiration warning, made when a daily challenges manager
+    // exists and there is none yet; none without the manager.
+    UI::Popups::KVTDailyChallengeMonthExpirationNotification* DailyChallengeMonthExpiration();
 
     // The time values of the frame being updated.
     KVTTimeVals frameTimeVals_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/TBXDailyChallengeExpirationServices.h"
 #include "app/TBXGameManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
@@ -13,6 +14,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
+#include "meta/dailychallenges/KVTDailyChallengesManager.h"
 
 namespace KVT::Common {
 
@@ -181,6 +183,25 @@ bool TBXGameManager::AttemptToShowDisableDarkModePopup() {
     return disableDarkModePrompt.AttemptShowDisableDarkModeMessageBox(
         logic && logic->darkModeAvailable(), darkModePrompt.hasShownDarkModePrompt,
         baseSettings.isDarkModeEnabled);
+}
+
+bool TBXGameManager::AttemptDisplayDailyChallengeMonthExpirationPopup() {
+    auto* warning = DailyChallengeMonthExpiration();
+    return warning && warning->AttemptToShow();
+}
+
+UI::Popups::KVTDailyChallengeMonthExpirationNotification*
+TBXGameManager::DailyChallengeMonthExpiration() {
+    auto* dailyChallenges = KVTDailyChallengesManager::instance();
+    if (!dailyChallenges) return nullptr;
+    if (!dailyChallengeMonthExpirationNotification) {
+        dailyChallengeExpirationServices =
+            std::make_unique<TBXDailyChallengeExpirationServices>(*dailyChallenges, *this);
+        dailyChallengeMonthExpirationNotification =
+            std::make_unique<UI::Popups::KVTDailyChallengeMonthExpirationNotification>(
+                *dailyChallengeExpirationServices);
+    }
+    return dailyChallengeMonthExpirationNotification.get();
 }
 
 bool TBXGameManager::AttemptToShowCardBackRewardPopup() {
