@@ -3,6 +3,7 @@
 // gone (even killed), the folder is free again.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,6 +54,9 @@ TEST(OneAppPerDataFolder, ASecondStartOnAHeldFolderEndsWithoutTouchingTheSaves) 
     ASSERT_TRUE(holder.ReadUntil(
         [](const std::string& l) { return StartsWith(l, "rummy: start: first frame"); },
         std::chrono::seconds(60)));
+    // The holder may save as it resumes: it is stopped (its lock still held)
+    // so that any change to the saves from here on is the second app's.
+    ASSERT_EQ(::kill(holder.pid(), SIGSTOP), 0);
     const std::string savedA = ReadAll(data / "KVTPlayerPrefsA.txt");
     const std::string savedB = ReadAll(data / "KVTPlayerPrefsB.txt");
 
