@@ -110,6 +110,16 @@ std::string LayoutLine(RummyPlayTable& table, const RummyPlayResults& results) {
 // What a person reads at the table: the toolbar's Undo button (its label
 // and whether it takes a click), each seat's name on the HUD ("-" for a seat
 // not shown) and, in a leagues game, the rivals the leagues put at the seats.
+// The leagues hub's shown layout; none while the hub is not shown.
+const TBX::Leagues::TBXLeaguesHubElements* ShownLeaguesHub() {
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
+    const auto* hub =
+        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
+                : nullptr;
+    const auto* controller = hub && hub->IsShowingHub() ? hub->leaguesHubController.Get() : nullptr;
+    return controller ? controller->currentlyDisplayedElement : nullptr;
+}
+
 std::string SeatsLine(RummyPlayTable& table, RummyPlayShell& shell) {
     std::string line = "undo ";
     const auto* toolbar = dynamic_cast<const KVT::UI::KVTToolbarController*>(shell.ui().toolBar);
@@ -126,16 +136,12 @@ std::string SeatsLine(RummyPlayTable& table, RummyPlayShell& shell) {
         line += seat > 0 ? "|" : "";
         line += shown ? (name ? name->GetText() : std::string("?")) : std::string("-");
     }
-    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
     // The hub's Play (or Resume) while the hub shows.
-    const auto* hub =
-        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
-                : nullptr;
-    const auto* controller = hub && hub->IsShowingHub() ? hub->leaguesHubController.Get() : nullptr;
-    const auto* element = controller ? controller->currentlyDisplayedElement : nullptr;
+    const auto* element = ShownLeaguesHub();
     const auto* panel = element ? element->nextGame.Get() : nullptr;
     if (const auto* play = panel ? panel->buttonPlayLabel.Get() : nullptr)
         line += " hub '" + play->GetText() + "'";
+    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
     if (leagues && table.logic().IsLeaguesDeal()) {
         line += " rivals ";
         const auto& players = leagues->GetActiveLeaguesPlayersInCurrentGame();
@@ -192,12 +198,7 @@ std::string PlayMenuLine(RummyPlayShell& shell) {
 // drawn, and the header's line about rivals that moved up ("-" when none);
 // empty while the hub is not shown.
 std::string HubRowsLine() {
-    const auto* leagues = Leagues::RummyLeaguesManager::gameInstance();
-    const auto* hub =
-        leagues ? dynamic_cast<const TBX::Leagues::TBXLeaguesUIManager*>(leagues->GetUIManager())
-                : nullptr;
-    const auto* controller = hub && hub->IsShowingHub() ? hub->leaguesHubController.Get() : nullptr;
-    const auto* element = controller ? controller->currentlyDisplayedElement : nullptr;
+    const auto* element = ShownLeaguesHub();
     const auto* list = element ? element->leaderboard.Get() : nullptr;
     if (!list) return {};
     using Row = TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView;

@@ -1,8 +1,9 @@
 #pragma once
 // Saved rounds composed by whole-app tests through the project's own save
 // store: the deal's card order as the save keeps it, the leagues'
-// introduction game at its sixth round, and a write into a data folder the
-// app has made.
+// introduction game started and at its sixth round, and a write into a data
+// folder the app has made.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTGameState.h"
+#include "tests/whole_app/PlayAppProcess.h"
 
 namespace PlayAppTest {
 
@@ -75,6 +77,22 @@ bool ComposeIntoSave(const std::filesystem::path& data, Compose compose) {
     const bool written = storage.WriteStorageValues(data.string());
     KVT::Common::KVTSaveWriter::WaitForAll();
     return written;
+}
+
+// A first start on the fresh data folder `data` (which `common` names) deals
+// the leagues' introduction game and saves it; the run configuration is then
+// installed for the next starts. False when either fails.
+inline bool StartIntroductionGame(const std::filesystem::path& folder,
+                                  const std::filesystem::path& data,
+                                  const std::vector<std::string>& common) {
+    auto args = common;
+    for (const char* a : {"--seed", "3", "--frames", "200"}) args.push_back(a);
+    {
+        PlayAppProcess first(args, (folder / "first.txt").string(), false, /*leagues=*/true);
+        first.ReadUntil({}, std::chrono::seconds(120));
+        if (first.Wait() != 0) return false;
+    }
+    return InstallRunConfiguration(data);
 }
 
 }  // namespace PlayAppTest

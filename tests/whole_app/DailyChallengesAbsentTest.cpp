@@ -16,6 +16,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/DateTime.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/RunZone.h"
 #include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
@@ -57,19 +58,7 @@ DateTime SavedIntroDate(const fs::path& data) {
 
 TEST(DailyChallengesAbsent, NothingOfTheFeatureRunsButTheIntroDateIsKept) {
     // The runs' zone is UTC, so that the saved UTC date is the app clock's.
-    struct UtcZone {
-        UtcZone() {
-            if (const char* old = std::getenv("TZ")) saved = old;
-            setenv("TZ", "UTC", 1);
-        }
-        ~UtcZone() {
-            if (saved.empty())
-                unsetenv("TZ");
-            else
-                setenv("TZ", saved.c_str(), 1);
-        }
-        std::string saved;
-    } zone;
+    PlayAppTest::RunZone zone;
     ShotFolder shots{"rummy-dailychallenges-"};
     const fs::path data = shots.path() / "data";
     const std::string first = RunLog(shots.path(), data, "2027-03-20T09:00");

@@ -20,27 +20,13 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/RunZone.h"
 #include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
 
 namespace {
-
-// The runs' zone, without daylight saving so the days are plain.
-struct PinnedZone {
-    PinnedZone() {
-        if (const char* old = std::getenv("TZ")) saved = old;
-        setenv("TZ", "UTC0", 1);
-    }
-    ~PinnedZone() {
-        if (saved.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved.c_str(), 1);
-    }
-    std::string saved;
-};
 
 // One start of the app at a local time, until the shot of the event was taken
 // (the run then ends by itself). True when the event came.
@@ -80,7 +66,7 @@ bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::strin
 }
 
 TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
-    PinnedZone zone;
+    PlayAppTest::RunZone zone;
     ShotFolder shots("rummy-streak-");
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);
@@ -153,7 +139,7 @@ TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
 // comes, counts the streak to 1 and ticks Monday's box, says the streak
 // grew without claiming a win, and the day stays in the stored record.
 TEST(DailyStreakInTheApp, ALostLeaguesGameTicksTheDayOfTheStreak) {
-    PinnedZone zone;
+    PlayAppTest::RunZone zone;
     ShotFolder shots("rummy-streak-lost-");
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);
@@ -197,7 +183,7 @@ TEST(DailyStreakInTheApp, ALostLeaguesGameTicksTheDayOfTheStreak) {
 // grey, not-earned look) and every streak reminder planned is a come-back
 // one, none a living streak's.
 TEST(DailyStreakInTheApp, AMissedDayEndsTheStreakInTheHubAndTheReminders) {
-    PinnedZone zone;
+    PlayAppTest::RunZone zone;
     ShotFolder shots("rummy-streak-ended-");
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);

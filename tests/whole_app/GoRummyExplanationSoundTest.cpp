@@ -29,14 +29,7 @@ TEST(GoRummyExplanationSound, AResumedTurnPlaysItOnceTheLoadingScreenHasGone) {
     const std::vector<std::string> common{"--headless",  "--size",      "320x180", "--data-dir",
                                           data.string(), "--bot-delay", "0"};
     // A first start deals the leagues' introduction game and saves it.
-    {
-        auto args = common;
-        for (const char* a : {"--seed", "3", "--frames", "200"}) args.push_back(a);
-        PlayAppProcess first(args, (folder / "first.txt").string(), false, /*leagues=*/true);
-        first.ReadUntil({}, std::chrono::seconds(120));
-        ASSERT_EQ(first.Wait(), 0);
-    }
-    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    ASSERT_TRUE(PlayAppTest::StartIntroductionGame(folder, data, common));
     ASSERT_TRUE(PlayAppTest::ComposeIntoSave(data, PlayAppTest::ComposeIntroductionSixthRound));
     auto args = common;
     for (const char* a : {"--auto-person", "--report-sounds", "--frames", "600"}) args.push_back(a);

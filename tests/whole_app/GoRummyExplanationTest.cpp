@@ -68,14 +68,7 @@ TEST(GoRummyExplanation, AQualifyingHandShowsItOnceOnAFreshProfile) {
     const std::vector<std::string> common{"--headless",  "--size",      "320x180", "--data-dir",
                                           data.string(), "--bot-delay", "0"};
     // A first start deals the leagues' introduction game and saves it.
-    {
-        auto args = common;
-        for (const char* a : {"--seed", "3", "--frames", "200"}) args.push_back(a);
-        PlayAppProcess first(args, (folder / "first.txt").string(), false, /*leagues=*/true);
-        first.ReadUntil({}, std::chrono::seconds(120));
-        ASSERT_EQ(first.Wait(), 0);
-    }
-    ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
+    ASSERT_TRUE(PlayAppTest::StartIntroductionGame(folder, data, common));
     // The sixth round composed into the save, then played by the driver.
     auto resume = [&](const std::string& name) {
         EXPECT_TRUE(PlayAppTest::ComposeIntoSave(data, PlayAppTest::ComposeIntroductionSixthRound));

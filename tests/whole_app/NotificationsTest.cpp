@@ -12,6 +12,7 @@
 
 #include "foundations/time/DateTime.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/RunZone.h"
 
 namespace {
 
@@ -30,22 +31,6 @@ std::int64_t UtcMs(int y, int mo, int d, int h) {
            KVT::System::TimeSpan::TicksPerMillisecond;
 }
 
-// The runs' zone: one with daylight saving (summer time from 2027-03-28 to
-// 2027-10-31).
-struct BerlinTime {
-    BerlinTime() {
-        if (const char* old = std::getenv("TZ")) saved = old;
-        setenv("TZ", "Europe/Berlin", 1);
-    }
-    ~BerlinTime() {
-        if (saved.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved.c_str(), 1);
-    }
-    std::string saved;
-};
-
 int RunApp(const fs::path& folder, const fs::path& data, std::vector<std::string> extra) {
     std::vector<std::string> args{"--headless", "--data-dir", data.string(), "--frames", "240"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -58,7 +43,8 @@ TEST(Notifications, TheRemindersAreStoredAndATappedOneReachesTheRouter) {
     const fs::path folder =
         fs::temp_directory_path() / ("rummy-notifications-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    BerlinTime zone;
+    // A zone with daylight saving (summer time from 2027-03-28 to 2027-10-31).
+    PlayAppTest::RunZone zone("Europe/Berlin");
     struct Case {
         const char* name;
         const char* appTime;

@@ -30,6 +30,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "services/rest/tests/ScriptedHttpServer.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/RunZone.h"
 #include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
@@ -43,22 +44,6 @@ constexpr const char* kSalt = "5f4e3d2c1b0a99";
 // March's opponent of the authored list, the opponents' lowest tier.
 constexpr int kMarchOpponent = 100018;
 constexpr int kOpponentsTier = 2;
-
-// The runs' zone, without daylight saving, so that the app's local times and
-// the time server's Unix seconds agree plainly.
-struct PinnedZone {
-    PinnedZone() {
-        if (const char* old = std::getenv("TZ")) saved = old;
-        setenv("TZ", "UTC0", 1);
-    }
-    ~PinnedZone() {
-        if (saved.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved.c_str(), 1);
-    }
-    std::string saved;
-};
 
 // The Unix seconds of a UTC wall time.
 long long UnixSeconds(int year, int month, int day, int hour) {
@@ -201,7 +186,7 @@ private:
 // discards its highest card), so every game is lost whatever the deals.
 TEST(SpecialOpponentInTheApp,
      TheMonthsOpponentArrivesBeatsThePersonIsRematchedAndTheSeasonEndsWithItsBadge) {
-    PinnedZone zone;
+    PlayAppTest::RunZone zone;
     SpecialOpponentRun run;
 
     // 20 March: the signed link, the first game, the hub's announcement, the

@@ -22,6 +22,7 @@
 #include "foundations/util/KVTUtil.h"
 #include "services/rest/tests/ScriptedHttpServer.h"
 #include "tests/whole_app/PlayAppProcess.h"
+#include "tests/whole_app/RunZone.h"
 #include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
@@ -33,20 +34,6 @@ namespace {
 constexpr const char* kSalt = "5f4e3d2c1b0a99";
 constexpr const char* kMarchOpponentName = "Major Sequence";
 constexpr int kOpponentsTier = 2;
-
-struct UtcZone {
-    UtcZone() {
-        if (const char* old = std::getenv("TZ")) saved = old;
-        setenv("TZ", "UTC0", 1);
-    }
-    ~UtcZone() {
-        if (saved.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved.c_str(), 1);
-    }
-    std::string saved;
-};
 
 long long UnixSeconds(int day, int hour) {
     std::tm t{};
@@ -82,7 +69,7 @@ std::vector<std::string> GamesAgainst(const std::vector<std::string>& lines,
 }  // namespace
 
 TEST(XPBoostEarnedPopupInTheApp, TheSecondWinAgainstTheOpponentShowsTheBoostPopupOverTheResults) {
-    UtcZone zone;
+    PlayAppTest::RunZone zone;
     ShotFolder folder("rummy-xp-boost-popup-");
     const fs::path data = folder.path() / "data";
     fs::create_directories(data);

@@ -12,6 +12,16 @@
 namespace KVT::SagaMap::Testing {
 namespace {
 
+// Two weeks' path colours (locked, filled) and the pixels each draws.
+struct WeekColours {
+    Engine::Color path, filled;
+    Engine::Color32 pathPixel, filledPixel;
+};
+constexpr WeekColours kWeeks[] = {
+    {{0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {51, 76, 229, 255}, {229, 51, 51, 255}},
+    {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
+};
+
 TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     Configure(8, true);
     controller->ShowSagaMapElements(true);
@@ -42,19 +52,11 @@ TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
     EXPECT_TRUE(
         log.Contains("Could not find KVTSagaMapWeeklyEventsWorldSpaceConfigData! We only "
                      "support weekly events config data for saga map at the moment."));
-    struct Week {
-        Engine::Color path, filled;
-        Engine::Color32 pathPixel, filledPixel;
-    };
-    const Week weeks[] = {
-        {{0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {51, 76, 229, 255}, {229, 51, 51, 255}},
-        {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
-    };
     Events::KVTWeeklyEventDefinition definition[2];
     for (int w = 0; w < 2; ++w) {
         auto theme = std::make_shared<Events::KVTEventMapTheme>();
-        theme->mapPathColor = weeks[w].path;
-        theme->mapPathFilledColor = weeks[w].filled;
+        theme->mapPathColor = kWeeks[w].path;
+        theme->mapPathFilledColor = kWeeks[w].filled;
         definition[w].mapTheme = theme;
         config.weeklyEventDefinition = &definition[w];
         controller->SetConfigData(config, 8);
@@ -62,8 +64,8 @@ TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
         Frames(30);
         Draw("sagamap_week_path_colours_" + std::to_string(w));
         const KVTMapPoint filled = AlongPath(6, 0.5f), locked = AlongPath(9, 0.5f);
-        EXPECT_TRUE(Near(PixelAt(filled), weeks[w].filledPixel)) << "week " << w << " filled";
-        EXPECT_TRUE(Near(PixelAt(locked), weeks[w].pathPixel)) << "week " << w << " locked";
+        EXPECT_TRUE(Near(PixelAt(filled), kWeeks[w].filledPixel)) << "week " << w << " filled";
+        EXPECT_TRUE(Near(PixelAt(locked), kWeeks[w].pathPixel)) << "week " << w << " locked";
     }
 }
 
@@ -71,14 +73,6 @@ TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
 // template gives it, not along the straight line between its nodes, and in
 // the week's colours (filled below the current level, locked above).
 TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
-    struct Week {
-        Engine::Color path, filled;
-        Engine::Color32 pathPixel, filledPixel;
-    };
-    const Week weeks[] = {
-        {{0.2f, 0.3f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {51, 76, 229, 255}, {229, 51, 51, 255}},
-        {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
-    };
     // The segments leaving these levels, at current level 8: across an
     // element (6, filled; 9, locked) and into the next element (7, filled).
     const struct {
@@ -88,8 +82,8 @@ TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
     Events::KVTWeeklyEventDefinition definition[2];
     for (int w = 0; w < 2; ++w) {
         auto theme = std::make_shared<Events::KVTEventMapTheme>();
-        theme->mapPathColor = weeks[w].path;
-        theme->mapPathFilledColor = weeks[w].filled;
+        theme->mapPathColor = kWeeks[w].path;
+        theme->mapPathFilledColor = kWeeks[w].filled;
         definition[w].mapTheme = theme;
         config.weeklyEventDefinition = &definition[w];
         if (w == 0) Configure(8);
@@ -107,7 +101,7 @@ TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
             const auto b = *scroller().GetNodeSpotForLevel(s.level + 1);
             const KVTMapPoint chord{(a.position.x + b.position.x) / 2,
                                     (a.position.y + b.position.y) / 2};
-            const Engine::Color32 colour = s.filled ? weeks[w].filledPixel : weeks[w].pathPixel;
+            const Engine::Color32 colour = s.filled ? kWeeks[w].filledPixel : kWeeks[w].pathPixel;
             EXPECT_TRUE(Near(PixelAt(bend), colour))
                 << "week " << w << ": the path passes its point after level " << s.level;
             EXPECT_FALSE(Near(PixelAt(chord), colour))
