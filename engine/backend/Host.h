@@ -67,8 +67,12 @@ public:
     // requests in flight (up to kHttpReplyWait), so that a scripted run meets
     // each reply at the same frame however loaded the machine is. A wait
     // that runs out is logged and ends the waiting for the rest of the run.
+    // The bound is far above a reachable server's reply and far below a
+    // request's own time-out: a server that drips its reply would otherwise
+    // hold every frame through the request's time-outs and retries, a run
+    // showing nothing for a minute.
     void SetWaitsForHttpReplies(bool waits) { waitsForHttpReplies_ = waits; }
-    static constexpr std::chrono::seconds kHttpReplyWait{90};
+    static constexpr std::chrono::seconds kHttpReplyWait{5};
     // The most frames a second a window runs: RunFrame sleeps until the
     // frame is due. 0 or less: no limit. Runs on the fixed step never wait.
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

@@ -2,7 +2,9 @@
 // a 20 MB body, a Content-Length that lies, a body dripped a byte a second, a
 // redirect to a file or to a link-local address. The app plays on, follows
 // no redirect, and logs each kind of failure once per service and run at the
-// warning level with the service's name, never the reply's body.
+// warning level with the service's name, never the reply's body. The runs
+// wait for the replies frame by frame, as scripted runs do: the drip's
+// reply holds no frame longer than the host's bounded wait.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -61,16 +63,14 @@ TEST(HostileReplies, EachKindOfHostileReplyIsSurvivedAndLoggedOnceWithTheService
             << "SaveStoreCipherKey = 0123456789abcdef\n"
             << "ServerTimeUrl = " << server.BaseUrl() << "/time\n";
         const std::string errors = data.string() + "-stderr.txt";
-        std::vector<std::string> args{"--headless",  "--size", "320x180",  "--data-dir",
-                                      data.string(), "--seed", "5",        "--auto-person",
-                                      "--bot-delay", "0",      "--frames", "900"};
-        // The replies are waited for frame by frame, so that each reaches the
-        // run; not the drip's, which would hold every frame.
-        if (c.kind) args.push_back("--wait-for-replies");
-        PlayAppProcess app(args, errors);
+        PlayAppProcess app(
+            {"--headless", "--size", "320x180", "--data-dir", data.string(), "--seed", "5",
+             "--auto-person", "--bot-delay", "0", "--wait-for-replies", "--frames", "900"},
+            errors);
         const auto start = std::chrono::steady_clock::now();
         app.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(90));
-        const bool finished = std::chrono::steady_clock::now() - start < std::chrono::seconds(89);
+        // The request's own time-out (30 s) would end a held run later.
+        const bool finished = std::chrono::steady_clock::now() - start < std::chrono::seconds(25);
         EXPECT_TRUE(finished) << "the app is held by the server";
         if (!finished) app.Kill();
         EXPECT_EQ(app.Wait(), finished ? 0 : -1);
@@ -78,6 +78,8 @@ TEST(HostileReplies, EachKindOfHostileReplyIsSurvivedAndLoggedOnceWithTheService
         const std::string log = FileText(data / "crash_reports.log");
         if (c.kind) {
             EXPECT_EQ(Count(log, std::string(" failed: ") + c.kind), 1) << log;
+        } else {
+            EXPECT_NE(log.find("frames no longer wait for them"), std::string::npos) << log;
         }
         // Nothing of the replies in the log, and no line for each retry.
         EXPECT_EQ(log.find("{\"token\""), std::string::npos);
