@@ -78,6 +78,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
+// Fails on a start that stayed silent, with its lines and its threads' stacks.
+void FailSilentStart(const PlayAppProcess& app, int start, const char* what) {
+    const std::string stacks = app.ended() ? "(it ended)" : StacksOf(app.pid());
+    ADD_FAILURE() << "start " << start << " " << what << " within 10 s; its lines:\n"
+                  << Joined(app.lines()) << "its stacks:\n"
+                  << stacks;
+}
+
 }  // namespace
 
 TEST(ManyStarts, EveryStartOnOneFolderShowsItsFirstFrameWhereverTheLastOneWasKilled) {
@@ -113,11 +121,8 @@ TEST(ManyStarts, EveryStartOnOneFolderShowsItsFirstFrameWhereverTheLastOneWasKil
             continue;
         }
         if (!app.ReadUntil(firstFrame, std::chrono::seconds(10))) {
-            const std::string stacks = app.ended() ? "(it ended)" : StacksOf(app.pid());
+            FailSilentStart(app, i, "showed no first frame");
             app.Kill();
-            ADD_FAILURE() << "start " << i << " showed no first frame within 10 s; its lines:\n"
-                          << Joined(app.lines()) << "its stacks:\n"
-                          << stacks;
             break;
         }
         int seen = 0;
@@ -149,14 +154,7 @@ TEST(ManyStarts, EveryStartOnOneFolderShowsItsFirstFrameWhereverTheLastOneWasKil
                                 line != "rummy: play menu: none");
                     },
                     std::chrono::seconds(10));
-                if (!shown) {
-                    const std::string stacks = app.ended() ? "(it ended)" : StacksOf(app.pid());
-                    ADD_FAILURE() << "start " << i
-                                  << " held by a dripping reply showed no table within 10 s; "
-                                     "its lines:\n"
-                                  << Joined(app.lines()) << "its stacks:\n"
-                                  << stacks;
-                }
+                if (!shown) FailSilentStart(app, i, "held by a dripping reply showed no table");
                 break;
             }
             case KillAt::Start:

@@ -5,26 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
+#include "tests/whole_app/WorldCupGermanyStart.h"
 
 using Engine::Color32;
+using PlayAppTest::Gold;
 using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-// Window pixels, origin at the bottom left: the picker's second flag and Save.
-constexpr int kGermanyX = 309, kGermanyY = 550;
-constexpr int kSaveX = 763, kSaveY = 79;
-
-bool Gold(Color32 c) {
-    return c.r > 200 && c.g > 150 && c.b < 80;
-}
 bool Red(Color32 c) {
     return c.r > 140 && c.g < 90 && c.b < 90;
 }
@@ -42,17 +36,12 @@ int Count(const Engine::Texture& shot, int left, int top, int right, int bottom,
 
 TEST(WorldCupVersusView, TheTournamentGameOpensWithBothFlags) {
     const ShotFolder run("rummy-world-cup-vs-");
-    // The picker is up once the loading screen has gone (by four seconds);
-    // the versus view follows the save at once and plays for under two.
-    std::ofstream(run.path() / "clicks.txt") << PlayAppTest::ClickScript(6.0, kGermanyX, kGermanyY)
-                                             << PlayAppTest::ClickScript(7.0, kSaveX, kSaveY);
-    PlayAppProcess app(
-        {"--headless", "--size", "1280x720", "--data-dir", (run.path() / "data").string(),
-         "--players", "2", "--launch-url", "rummy://open?c=worldcup", "--input-script",
-         (run.path() / "clicks.txt").string(), "--report-sounds", "--frames", "560", "--screenshot",
-         "470:" + (run.path() / "versus.png").string()},
-        (run.path() / "stderr.txt").string(), false, /*leagues=*/true,
-        /*howToPlay=*/true);
+    // The versus view follows the save at once and plays for under two seconds.
+    std::vector<std::string> args = PlayAppTest::WorldCupGermanyStart(run.path());
+    args.insert(args.end(), {"--report-sounds", "--frames", "560", "--screenshot",
+                             "470:" + (run.path() / "versus.png").string()});
+    PlayAppProcess app(args, (run.path() / "stderr.txt").string(), false, /*leagues=*/true,
+                       /*howToPlay=*/true);
     app.ReadUntil({}, std::chrono::seconds(120));
     ASSERT_EQ(app.Wait(), 0);
     const auto& lines = app.lines();

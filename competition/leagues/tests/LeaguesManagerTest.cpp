@@ -119,8 +119,11 @@ TEST_F(Leagues, RivalsThatMoveUpAreNamedUntilThePersonLeavesTheHub) {
     EXPECT_EQ(m->GetRivalsMovedUpSinceHubLeft(), (std::vector<std::string>{rivals[0], rivals[1]}));
     EXPECT_EQ(m->GetRivalsMovedUpText(),
               rivals[0] + ", " + rivals[1] + " moved up to the next tier.");
-    for (const auto& r : m->GetSortedLeaguesParticipantsInTier())
-        if (!r->isHumanPlayer) EXPECT_NE(r->participantDefinition->GetName(), rivals[0]);
+    for (const auto& r : m->GetSortedLeaguesParticipantsInTier()) {
+        if (!r->isHumanPlayer) {
+            EXPECT_NE(r->participantDefinition->GetName(), rivals[0]);
+        }
+    }
     m->RefreshPointsAndRanks();
     EXPECT_EQ(m->GetRivalsMovedUpText(), "");
 

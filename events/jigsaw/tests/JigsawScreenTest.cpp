@@ -105,6 +105,25 @@ protected:
             screen->DoUpdate({0.05f, 0.05f});
         }
     }
+    // The shipped board screen, configured by the manager; null when its
+    // template does not build.
+    KVTJigsawScreenController* ConfiguredBoard() {
+        auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+            *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+        if (!board) return nullptr;
+        board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+        manager->ConfigureBoardScreen(*board);
+        return board;
+    }
+    // That board shown at once, in place of the test's own board.
+    KVTJigsawScreenController* ShownBoard() {
+        auto* board = ConfiguredBoard();
+        if (!board) return nullptr;
+        board->ViewWillBeShown();
+        board->ShowImmediately();
+        if (screen) screen->GetObject().SetActive(false);
+        return board;
+    }
 
     ControlsTest::ControlsFixture ui{1080, 1920};
     std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
@@ -219,11 +238,8 @@ namespace KVT::Events::Jigsaw::Testing {
 namespace {
 
 TEST_F(JigsawScreen, TheAuthoredBoardTemplateBuildsWithItsParts) {
-    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
-        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    auto* board = ConfiguredBoard();
     ASSERT_NE(board, nullptr) << log.All();
-    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
-    manager->ConfigureBoardScreen(*board);
     board->ViewWillBeShown();
     ASSERT_FALSE(board->GetInstancedLayouts().empty());
     board->ForEachLayout([](KVTJigsawScreenElements& e) {
@@ -252,14 +268,8 @@ TEST_F(JigsawScreen, TheAuthoredBoardDrawsItsThumbnailsRevealedByTheirMasks) {
     ASSERT_NE(thumbnail, nullptr);
     for (const auto& d : definitions->eventDefinitions)
         for (const auto& art : d->_jigsawPuzzleAssets) art->puzzleThumbnailResource = thumbnail;
-    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
-        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    auto* board = ShownBoard();
     ASSERT_NE(board, nullptr) << log.All();
-    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
-    manager->ConfigureBoardScreen(*board);
-    board->ViewWillBeShown();
-    board->ShowImmediately();
-    if (screen) screen->GetObject().SetActive(false);
     auto* shown = board->currentlyDisplayedElement;
     ASSERT_NE(shown, nullptr);
     auto* thumb = shown->GetThumbnail(0);
@@ -303,14 +313,8 @@ TEST_F(JigsawScreen, TheAuthoredBoardDrawsItsThumbnailsRevealedByTheirMasks) {
 // rounded face (its corner shows what lies behind) and, on home and
 // rewards, a white icon over a good part of it.
 TEST_F(JigsawScreen, TheBoardsButtonsWearTheirDrawnPictures) {
-    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
-        *ui.ui, ui.world, "jigsaw/KVTJigsawScreen", ui.canvasObject);
+    auto* board = ShownBoard();
     ASSERT_NE(board, nullptr) << log.All();
-    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
-    manager->ConfigureBoardScreen(*board);
-    board->ViewWillBeShown();
-    board->ShowImmediately();
-    if (screen) screen->GetObject().SetActive(false);
     auto* shown = board->currentlyDisplayedElement;
     ASSERT_NE(shown, nullptr);
     ui.Step();

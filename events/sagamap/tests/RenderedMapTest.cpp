@@ -22,6 +22,14 @@ constexpr WeekColours kWeeks[] = {
     {{0.1f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.9f, 1}, {25, 204, 76, 255}, {204, 76, 229, 255}},
 };
 
+// Week w's map theme: its path colours.
+void GiveWeeksTheme(Events::KVTWeeklyEventDefinition& definition, int w) {
+    auto theme = std::make_shared<Events::KVTEventMapTheme>();
+    theme->mapPathColor = kWeeks[w].path;
+    theme->mapPathFilledColor = kWeeks[w].filled;
+    definition.mapTheme = theme;
+}
+
 TEST_F(RenderedMap, TheWeekShowsItsPathNodesMarkerAndBlocker) {
     Configure(8, true);
     controller->ShowSagaMapElements(true);
@@ -54,10 +62,7 @@ TEST_F(RenderedMap, EachWeekDrawsItsPathInItsThemesColours) {
                      "support weekly events config data for saga map at the moment."));
     Events::KVTWeeklyEventDefinition definition[2];
     for (int w = 0; w < 2; ++w) {
-        auto theme = std::make_shared<Events::KVTEventMapTheme>();
-        theme->mapPathColor = kWeeks[w].path;
-        theme->mapPathFilledColor = kWeeks[w].filled;
-        definition[w].mapTheme = theme;
+        GiveWeeksTheme(definition[w], w);
         config.weeklyEventDefinition = &definition[w];
         controller->SetConfigData(config, 8);
         controller->ShowSagaMapElements(true);
@@ -81,10 +86,7 @@ TEST_F(RenderedMap, EachSegmentBendsThroughItsPointsInItsWeeksColours) {
     } segments[] = {{6, true}, {7, true}, {9, false}};
     Events::KVTWeeklyEventDefinition definition[2];
     for (int w = 0; w < 2; ++w) {
-        auto theme = std::make_shared<Events::KVTEventMapTheme>();
-        theme->mapPathColor = kWeeks[w].path;
-        theme->mapPathFilledColor = kWeeks[w].filled;
-        definition[w].mapTheme = theme;
+        GiveWeeksTheme(definition[w], w);
         config.weeklyEventDefinition = &definition[w];
         if (w == 0) Configure(8);
         controller->SetConfigData(config, 8);

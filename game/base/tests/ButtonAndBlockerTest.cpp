@@ -8,6 +8,7 @@
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/standins/KVTUIImage.h"
 #include "game/base/tests/TableFixture.h"
+#include "game/base/tests/recorders/SettableUIManager.h"
 
 using namespace TableTest;
 using Engine::Color;
@@ -154,42 +155,10 @@ TEST(WorldSpaceButton, TintsByState) {
     EXPECT_FALSE(w.button->ContainsWorldPoint({60, 0, 0}));
 }
 
-namespace {
-
-class BlockerUI : public KVT::UI::KVTIUIManager {
-public:
-    bool isTablet() const override { return false; }
-    bool isLandscape() const override { return true; }
-    const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
-    Vector2 GetCanvasSize() const override { return {}; }
-    Vector2 GetCanvasSizeForOrientation(bool) const override { return {}; }
-    float GetHeaderButtonWidth() const override { return 0; }
-    float GetTopPanelSize() const override { return 0; }
-    float GetLeftPanelSize() const override { return 0; }
-    float GetRightPanelSize() const override { return 0; }
-    float GetBottomBarHeight() const override { return 0; }
-    bool IsScreenPointBlockedByUI(Vector2) const override { return false; }
-    bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
-    bool useQuickVictoryAnimation() const override { return false; }
-    const std::string& backgroundFadeMaterialPath() const override { return none; }
-    Engine::Object* uiRoot() const override { return root; }
-    Engine::Camera* uiCamera() const override { return nullptr; }
-    float rootCanvasPlaneDistance() const override { return 0; }
-    Engine::Rect uiRootWorldRect() const override { return {}; }
-    Engine::Rect uiRootScreenRect() const override { return {}; }
-    Vector2 ScreenPointToUIRootLocalPoint(Vector2 s, const Engine::Camera&) const override {
-        return s;
-    }
-    KVT::UI::KVTLayout layout;
-    std::string none;
-    Engine::Object* root = nullptr;
-};
-
-}  // namespace
-
 TEST(InputBlocker, BlocksDimsAndGoes) {
     Table t;
-    BlockerUI ui;
+    KVT::Testing::SettableUIManager ui;
+    ui.landscape = true;
     ui.root = &t.world.CreateObject("UIRoot");
     Engine::Object& prefab = t.world.CreateObject("BlockerTemplate");
     prefab.Add<KVTUIImage>().color = Color::Red();

@@ -28,6 +28,7 @@
 #include "game/base/services/KVTIUIManager.h"
 #include "game/base/services/standins/KVTUIStandInTypes.h"
 #include "game/base/tests/RecordingCardLoader.h"
+#include "game/base/tests/recorders/SettableUIManager.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 
 namespace TableTest {
@@ -211,41 +212,12 @@ protected:
     }
 };
 
-// The UI manager's sizes as a test sets them.
-class TestUI : public KVT::UI::KVTIUIManager {
-public:
-    bool isTablet() const override { return tablet; }
-    bool isLandscape() const override { return landscape; }
-    const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
-    Engine::Vector2 GetCanvasSize() const override { return canvas; }
-    Engine::Vector2 GetCanvasSizeForOrientation(bool) const override { return canvas; }
-    float GetHeaderButtonWidth() const override { return 0; }
-    float GetTopPanelSize() const override { return top; }
-    float GetLeftPanelSize() const override { return left; }
-    float GetRightPanelSize() const override { return right; }
-    float GetBottomBarHeight() const override { return bottom; }
-    bool IsScreenPointBlockedByUI(Engine::Vector2 p) const override { return p.y < blockedBelowY; }
-    bool IsObjectiveHeaderAnimationPlaying() const override { return objectiveAnimation; }
-    bool useQuickVictoryAnimation() const override { return quick; }
-    const std::string& backgroundFadeMaterialPath() const override { return fade; }
-    Engine::Object* uiRoot() const override { return root; }
-    Engine::Camera* uiCamera() const override { return camera; }
-    float rootCanvasPlaneDistance() const override { return 100; }
-    Engine::Rect uiRootWorldRect() const override { return rootWorld; }
-    Engine::Rect uiRootScreenRect() const override { return rootScreen; }
-    Engine::Vector2 ScreenPointToUIRootLocalPoint(Engine::Vector2 s,
-                                                  const Engine::Camera&) const override {
-        return s;
+// The UI manager's sizes as a test sets them, on a phone's portrait canvas.
+struct TestUI : SettableUIManager {
+    TestUI() {
+        canvas = {1080, 1920};
+        planeDistance = 100;
     }
-
-    bool tablet = false, landscape = false, quick = false, objectiveAnimation = false;
-    KVT::UI::KVTLayout layout;
-    Engine::Vector2 canvas{1080, 1920};
-    float top = 0, left = 0, right = 0, bottom = 0, blockedBelowY = -1;
-    std::string fade;
-    Engine::Object* root = nullptr;
-    Engine::Camera* camera = nullptr;
-    Engine::Rect rootWorld, rootScreen;
 };
 
 // A deal over the table's deck.

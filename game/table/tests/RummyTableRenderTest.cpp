@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <unistd.h>
 
@@ -175,6 +176,14 @@ protected:
     Engine::UI::RectTransform& SeatRect(int seat) const {
         return *Engine::UI::RectTransform::Of(hud->container(seat)->GetObject());
     }
+    // A HUD object's lower left and upper right corners on the screen
+    // (pixels from the bottom left).
+    std::pair<Engine::Vector3, Engine::Vector3> OnScreen(Engine::Object& object) const {
+        const auto corners = Engine::UI::RectTransform::Of(object)->GetWorldCorners();
+        const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
+        return {hudCamera->WorldToScreenPoint(corners[0]),
+                hudCamera->WorldToScreenPoint(corners[2])};
+    }
     // Every seat of the game shows its avatar's colour at its centre and
     // stands clear of its hand's cards; the others are hidden.
     void ExpectSeatsShown(int players) {
@@ -283,11 +292,7 @@ TEST_F(HudRender, TheGoOutButtonLiesOverRestingCardsAndUnderADraggedOne) {
     goOut->ToggleGoOutButton(true, false);
     // A point inside the button at its top left corner, clear of its label's glyphs.
     const auto& e = *goOut->currentlyDisplayedElement;
-    const auto corners =
-        Engine::UI::RectTransform::Of(e.buttonImage->GetObject())->GetWorldCorners();
-    const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
-    const Engine::Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
-    const Engine::Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+    const auto [low, high] = OnScreen(e.buttonImage->GetObject());
     const Engine::Vector2 point{low.x + 3, high.y - 3};
     // A card of the person's hand resting under that point.
     KVT::Common::KVTCard& card = *table->handStack(0)->cards().front();
@@ -449,11 +454,7 @@ TEST_F(HudRender, TheHintTextFadesWithItsStrip) {
     banner->GetObject().SetActive(true);
     const auto* element = banner->currentlyDisplayedElement;
     ASSERT_TRUE(element && element->hintBanner);
-    const auto corners =
-        Engine::UI::RectTransform::Of(element->hintBanner->GetObject())->GetWorldCorners();
-    const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
-    const Engine::Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
-    const Engine::Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+    const auto [low, high] = OnScreen(element->hintBanner->GetObject());
     // The strip's pixels lighter than the felt: the text's, the strip being dark.
     auto textPixels = [&] {
         int lit = 0;
@@ -506,11 +507,7 @@ TEST_F(HudRender, AHintNamingACardKeepsTheSpaceAfterItsSuit) {
             Render(w, h, 2, "hint-suit-space");
             const auto* element = banner->currentlyDisplayedElement;
             ASSERT_TRUE(element && element->hintBanner);
-            const auto corners =
-                Engine::UI::RectTransform::Of(element->hintBanner->GetObject())->GetWorldCorners();
-            const Engine::Camera* hudCamera = hud->canvas->WorldCamera();
-            const Engine::Vector3 low = hudCamera->WorldToScreenPoint(corners[0]);
-            const Engine::Vector3 high = hudCamera->WorldToScreenPoint(corners[2]);
+            const auto [low, high] = OnScreen(element->hintBanner->GetObject());
             const int x0 = static_cast<int>(low.x), x1 = static_cast<int>(high.x);
             const int top = shot->Height() - static_cast<int>(high.y);
             const int bottom = shot->Height() - static_cast<int>(low.y);

@@ -14,7 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "foundations/events/KVTDelegate.h"
-#include "game/base/services/KVTIUIManager.h"
+#include "game/base/tests/recorders/SettableUIManager.h"
 #include "platform/log/KVTEngineLog.h"
 #include "services/cloud/KVTSorbellConflictResolution.h"
 
@@ -22,36 +22,6 @@ namespace {
 
 using KVT::Srbl::KVTSorbellConflictResolutionHandler;
 using KVT::Srbl::KVTSorbellConflictResolutionPopup;
-
-// The UI manager as far as the handler needs it: the screen-size event.
-class ScreenSizeUI : public KVT::UI::KVTIUIManager {
-public:
-    bool isTablet() const override { return false; }
-    bool isLandscape() const override { return false; }
-    const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
-    Engine::Vector2 GetCanvasSize() const override { return {}; }
-    Engine::Vector2 GetCanvasSizeForOrientation(bool) const override { return {}; }
-    float GetHeaderButtonWidth() const override { return 0; }
-    float GetTopPanelSize() const override { return 0; }
-    float GetLeftPanelSize() const override { return 0; }
-    float GetRightPanelSize() const override { return 0; }
-    float GetBottomBarHeight() const override { return 0; }
-    bool IsScreenPointBlockedByUI(Engine::Vector2) const override { return false; }
-    bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
-    bool useQuickVictoryAnimation() const override { return false; }
-    const std::string& backgroundFadeMaterialPath() const override { return fade; }
-    Engine::Object* uiRoot() const override { return nullptr; }
-    Engine::Camera* uiCamera() const override { return nullptr; }
-    float rootCanvasPlaneDistance() const override { return 100; }
-    Engine::Rect uiRootWorldRect() const override { return {}; }
-    Engine::Rect uiRootScreenRect() const override { return {}; }
-    Engine::Vector2 ScreenPointToUIRootLocalPoint(Engine::Vector2 s,
-                                                  const Engine::Camera&) const override {
-        return s;
-    }
-    KVT::UI::KVTLayout layout;
-    std::string fade;
-};
 
 TEST(SorbellConflictResolution, TheHandlerOutlivesItsScreenAndEverySceneChangeUntilForcedToEnd) {
     Engine::World world;
@@ -83,7 +53,8 @@ TEST(SorbellConflictResolution, TheHandlerOutlivesItsScreenAndEverySceneChangeUn
 
 TEST(SorbellConflictResolution, TheFirstUpdateFollowsTheScreenSizeEventUntilTheHandlerIsGone) {
     Engine::World world;
-    ScreenSizeUI ui;
+    // The UI manager as far as the handler needs it: the screen-size event.
+    KVT::Testing::SettableUIManager ui;
     auto& handler = world.CreateObject("Handler").Add<KVTSorbellConflictResolutionHandler>();
     const KVT::Common::KVTDelegate<> listener(
         &handler, &KVTSorbellConflictResolutionHandler::HandleScreenSizeChanged);

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
-#include "game/base/services/KVTIUIManager.h"
+#include "game/base/tests/recorders/SettableUIManager.h"
 #include "services/crosspromo/KVTCrossPromoResultScreenTray.h"
 #include "services/crosspromo/KVTCrossPromoTypes.h"
 #include "services/crosspromo/tests/CrossPromoFixture.h"
@@ -21,34 +21,8 @@ namespace CrossPromoTest {
 namespace {
 
 // The device and canvas the host asks about.
-struct FakeUI : KVT::UI::KVTIUIManager {
-    bool tablet = false, landscape = false;
-    Engine::Vector2 canvas{2048, 3641};
-    KVT::UI::KVTLayout layout;
-    std::string noMaterial;
-    bool isTablet() const override { return tablet; }
-    bool isLandscape() const override { return landscape; }
-    const KVT::UI::KVTLayout& currentLayout() const override { return layout; }
-    Engine::Vector2 GetCanvasSize() const override { return canvas; }
-    Engine::Vector2 GetCanvasSizeForOrientation(bool) const override { return canvas; }
-    float GetHeaderButtonWidth() const override { return 0; }
-    float GetTopPanelSize() const override { return 0; }
-    float GetLeftPanelSize() const override { return 0; }
-    float GetRightPanelSize() const override { return 0; }
-    float GetBottomBarHeight() const override { return 0; }
-    bool IsScreenPointBlockedByUI(Engine::Vector2) const override { return false; }
-    bool IsObjectiveHeaderAnimationPlaying() const override { return false; }
-    bool useQuickVictoryAnimation() const override { return false; }
-    const std::string& backgroundFadeMaterialPath() const override { return noMaterial; }
-    Engine::Object* uiRoot() const override { return nullptr; }
-    Engine::Camera* uiCamera() const override { return nullptr; }
-    float rootCanvasPlaneDistance() const override { return 0; }
-    Engine::Rect uiRootWorldRect() const override { return {}; }
-    Engine::Rect uiRootScreenRect() const override { return {}; }
-    Engine::Vector2 ScreenPointToUIRootLocalPoint(Engine::Vector2 p,
-                                                  const Engine::Camera&) const override {
-        return p;
-    }
+struct FakeUI : KVT::Testing::SettableUIManager {
+    FakeUI() { canvas = {2048, 3641}; }
 };
 
 Engine::WorldSettings AssetWorld() {
