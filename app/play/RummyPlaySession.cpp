@@ -579,19 +579,11 @@ void RummyPlaySession::Frame() {
         if (!savedStates_)
             savedStates_ = std::make_unique<RummySavedStateReport>(
                 manager, [&logic] { return GameFingerprint(logic); });
-        const std::string state = GameFingerprint(logic);
-        if (state != lastState_) {
-            lastState_ = state;
-            Say("state " + std::to_string(++stateIndex_) + " " + state);
-            savedStates_->Reported(stateIndex_, state);
-        }
+        savedStates_->ReportTable();
         if (manager.savesWritten != savesSeen_) {
             savesSeen_ = manager.savesWritten;
             KVT::Common::KVTSaveWriter::WaitForAll();
-            // The table the save took; one that moved on within the frame
-            // holds at least the state before this frame.
-            Say("durable " +
-                std::to_string(savedStates_->SavedIndex(stateIndex_ > 0 ? stateIndex_ - 1 : 0)));
+            Say("durable " + std::to_string(savedStates_->SavedIndex()));
         }
     }
     // The person to draw, the table settled: the watch_ may hold the driver.

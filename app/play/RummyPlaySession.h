@@ -119,13 +119,11 @@ private:
     bool restart_ = false;
     double restartAt_ = -1.0;
     std::int64_t quitAtFrame_ = -1;
-    std::string lastState_;
     std::string lastMessageBox_;
     std::string lastFirstTimePopup_;
     std::string lastReadingScreen_;
     std::string lastStatistics_;
     std::string lastPlayMenu_;
-    int stateIndex_ = 0;
     int savesSeen_ = 0;
     std::unique_ptr<RummySavedStateReport> savedStates_;
 };

@@ -1,7 +1,10 @@
 #include "app/play/RummySavedStateReport.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "app/play/RummyPlayLines.h"
 #include "game/base/services/KVTGameManagerBase.h"
 
 namespace Rummy::App {
@@ -16,19 +19,16 @@ RummySavedStateReport::~RummySavedStateReport() {
     std::erase(manager_.saveables, this);
 }
 
-void RummySavedStateReport::Reported(int index, const std::string& table) {
-    reported_.emplace_back(index, table);
-    if (reported_.size() > kTablesKept) reported_.pop_front();
-}
-
-int RummySavedStateReport::SavedIndex(int fallback) const {
-    for (auto it = reported_.rbegin(); it != reported_.rend(); ++it)
-        if (it->second == saved_) return it->first;
-    return fallback;
+void RummySavedStateReport::ReportTable() {
+    std::string table = fingerprint_();
+    if (table == lastTable_) return;
+    lastTable_ = std::move(table);
+    Say("state " + std::to_string(++lastIndex_) + " " + lastTable_);
 }
 
 void RummySavedStateReport::SaveMyData(KVT::Common::KVTIStorageWriter&) {
-    saved_ = fingerprint_();
+    ReportTable();
+    savedIndex_ = lastIndex_;
 }
 
 void RummySavedStateReport::LoadMyData(KVT::Common::KVTIStorageReader&) {}

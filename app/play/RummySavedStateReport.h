@@ -1,14 +1,15 @@
 #pragma once
-// The durable lines of --report-saves: which reported table a save holds.
-// It rides at the end of the game manager's save chain, so it sees the game
-// at the moment the save takes its snapshot (the chain runs on the main
-// thread, between two steps of the game), and names the latest reported
-// table of that snapshot. A kill test can then stop the app exactly after a
-// move's own save, before any later save could cover for a missing one.
-#include <deque>
+// The state and durable lines of --report-saves: each table the game goes
+// through, and which of them a save holds. It rides at the end of the game
+// manager's save chain, so it sees the game at the moment the save takes its
+// snapshot (the chain runs on the main thread, between two steps of the
+// game). A table the game reached within the frame is printed there, before
+// the save is handed to its writer: a kill right after the write can then
+// never resume a table the lines have not shown. A kill test can stop the app
+// exactly after a move's own save, before any later save could cover for a
+// missing one.
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "foundations/core/KVTISaveable.h"
 
@@ -26,23 +27,22 @@ public:
     RummySavedStateReport(const RummySavedStateReport&) = delete;
     RummySavedStateReport& operator=(const RummySavedStateReport&) = delete;
 
-    // A table the report printed, under its index.
-    void Reported(int index, const std::string& table);
-    // The index of the reported table the last save holds. A snapshot taken
-    // between two reports (the game moved on within the frame) holds at least
-    // the table reported before it: `fallback`.
-    int SavedIndex(int fallback) const;
+    // Prints "state N <table>" when the table differs from the last one
+    // printed.
+    void ReportTable();
+    // The index of the printed table the last save holds.
+    int SavedIndex() const { return savedIndex_; }
 
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
 
 private:
     // Enough tables for the frames between two saves of a driven game.
-    static constexpr std::size_t kTablesKept = 256;
     KVT::Common::KVTGameManagerBase& manager_;
     std::function<std::string()> fingerprint_;
-    std::deque<std::pair<int, std::string>> reported_;
-    std::string saved_;
+    std::string lastTable_;
+    int lastIndex_ = 0;
+    int savedIndex_ = 0;
 };
 
 }  // namespace Rummy::App
