@@ -566,6 +566,9 @@ void RummyPlaySession::Frame() {
     const std::string reading = results.ReadingScreenText();
     if (!reading.empty() && reading != lastReadingScreen_) Say("reading screen: " + reading);
     lastReadingScreen_ = reading;
+    const std::string list = results.ListScreenTitle();
+    if (!list.empty() && list != lastListScreen_) Say("list screen: " + list);
+    lastListScreen_ = list;
     const std::string statistics = results.StatisticsScreenText();
     if (!statistics.empty() && statistics != lastStatistics_) Say("statistics: " + statistics);
     lastStatistics_ = statistics;

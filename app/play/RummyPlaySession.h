@@ -123,6 +123,7 @@ private:
     std::string lastMessageBox_;
     std::string lastFirstTimePopup_;
     std::string lastReadingScreen_;
+    std::string lastListScreen_;
     std::string lastStatistics_;
     std::string lastPlayMenu_;
     int stateIndex_ = 0;
