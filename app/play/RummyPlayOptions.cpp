@@ -48,8 +48,10 @@ const char* RummyPlayOptions::Usage() {
            "  --save-stall-ms N      wait N ms inside each save file write (crash tests)\n"
            "  --shot-at EVENT:FILE   a screenshot when the event comes (repeatable): dealt,\n"
            "                         late, last-card, joker-swap, tap-to-skip, round-results,\n"
-           "                         game-results, xp-bar, level-up, titles (the titles list\n"
-           "                         of the level-up), ad (an ad on screen), dealt-after-ad,\n"
+           "                         game-results, game-results-points (the Final Results\n"
+           "                         3.5 s in, their points shown), xp-bar, level-up, titles\n"
+           "                         (the titles list of the level-up), ad (an ad on screen),\n"
+           "                         dealt-after-ad,\n"
            "                         message-after-ad (a message box after an ad),\n"
            "                         rematch-offered (the game results offer a rematch),\n"
            "                         versus (the leagues' versus intro), leagues-hub,\n"
@@ -158,13 +160,14 @@ bool RummyPlayOptions::Extract(std::vector<std::string>& args, RummyPlayOptions&
             if (colon == std::string::npos || colon + 1 == v.size() ||
                 (event != "dealt" && event != "late" && event != "melds" && event != "last-card" &&
                  event != "joker-swap" && event != "tap-to-skip" && event != "round-results" &&
-                 event != "game-results" && event != "xp-bar" && event != "level-up" &&
-                 event != "titles" && event != "ad" && event != "dealt-after-ad" &&
-                 event != "message-after-ad" && event != "rematch-offered" && event != "versus" &&
-                 event != "leagues-hub" && event != "leagues-hub-end" &&
-                 event != "leagues-hub-panel" && event != "leagues-hub-count" &&
-                 event != "streak-step" && event != "streak-hub" && event != "special-opponent" &&
-                 event != "season-badge" && event != "first-time-popup" && event != "xp-boost"))
+                 event != "game-results" && event != "game-results-points" && event != "xp-bar" &&
+                 event != "level-up" && event != "titles" && event != "ad" &&
+                 event != "dealt-after-ad" && event != "message-after-ad" &&
+                 event != "rematch-offered" && event != "versus" && event != "leagues-hub" &&
+                 event != "leagues-hub-end" && event != "leagues-hub-panel" &&
+                 event != "leagues-hub-count" && event != "streak-step" && event != "streak-hub" &&
+                 event != "special-opponent" && event != "season-badge" &&
+                 event != "first-time-popup" && event != "xp-boost"))
                 return bad();
             out.eventShots.push_back({event, v.substr(colon + 1)});
         } else if (a == "--bot-delay") {

@@ -36,6 +36,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/popups/KVTTextBlockMenuController.h"
+#include "ui/menus/listview/KVTListViewController.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 #include "ui/shell/widgets/rummy/RummySimplePaginatedPopupController.h"
 
@@ -228,6 +229,16 @@ std::string RummyPlayResults::ReadingScreenText() const {
     };
     const std::string body = text(shown->descriptionLabel.Get());
     return text(shown->titleLabel.Get()) + " | " + body.substr(0, body.find('\n'));
+}
+
+std::string RummyPlayResults::ListScreenTitle() const {
+    if (ui_.IsViewAnimating()) return {};
+    const auto* list =
+        dynamic_cast<const KVT::UI::KVTListViewController*>(ui_.GetTopDisplayedView());
+    if (list == nullptr || ui_.IsDismissing(list) || list->currentlyDisplayedElement == nullptr)
+        return {};
+    const auto* title = list->currentlyDisplayedElement->titleLabel.Get();
+    return title ? title->GetText() : std::string();
 }
 
 std::string RummyPlayResults::StatisticsScreenText() const {

@@ -57,6 +57,9 @@ public:
     // helpdesk's FAQ) says: its title and the text's first line, joined by
     // " | "; empty without one.
     std::string ReadingScreenText() const;
+    // The title of the list screen on top (the settings, the FAQ list),
+    // once it has come in; empty when none is.
+    std::string ListScreenTitle() const;
     // The statistics screen's rows as they read, once it is on top and
     // still: every shown text in order, joined by " | "; empty otherwise.
     std::string StatisticsScreenText() const;

@@ -447,6 +447,21 @@ void RummyPlaySession::ShootLeaguesEvents() {
     }
 }
 
+void RummyPlaySession::ShootGameResultsPointsEvent() {
+    if (!EventShotPending("game-results-points")) return;
+    float x = 0, y = 0;
+    if (!parts_.table.logic().IsGameCompleted() || !parts_.results.ButtonCentre(x, y)) {
+        gameResultsFrames_ = 0;
+        return;
+    }
+    // The Final Results held 3.5 s after they came in: a leagues podium's
+    // points come 2.35 s in, a two-seat game's plates 1.5 s in.
+    hubShotHold_ = true;
+    if (++gameResultsFrames_ != 210) return;
+    ShootEvent("game-results-points");
+    hubShotReleaseFrame_ = parts_.world.Clock().FrameCount() + 4;
+}
+
 void RummyPlaySession::ShootLeaguesPanelEvent(const TBX::Leagues::TBXLeaguesUIManager& hub,
                                               std::int64_t frame) {
     hubShotHold_ = true;
@@ -566,6 +581,9 @@ void RummyPlaySession::Frame() {
     const std::string reading = results.ReadingScreenText();
     if (!reading.empty() && reading != lastReadingScreen_) Say("reading screen: " + reading);
     lastReadingScreen_ = reading;
+    const std::string list = results.ListScreenTitle();
+    if (!list.empty() && list != lastListScreen_) Say("list screen: " + list);
+    lastListScreen_ = list;
     const std::string statistics = results.StatisticsScreenText();
     if (!statistics.empty() && statistics != lastStatistics_) Say("statistics: " + statistics);
     lastStatistics_ = statistics;
@@ -573,6 +591,7 @@ void RummyPlaySession::Frame() {
     if (!menu.empty() && menu != lastPlayMenu_) Say("play menu: " + menu);
     lastPlayMenu_ = menu;
     ShootProgressionEvents();
+    ShootGameResultsPointsEvent();
     ShootLeaguesEvents();
     ShootLeaguesPopupEvents();
     if (play_.reportSaves) {

@@ -78,8 +78,10 @@ private:
     // "leagues-hub-end" once the hub has come in (the latter after a game);
     // the driver waits for the hub's shot before it presses Play.
     void ShootLeaguesEvents();
+    void ShootGameResultsPointsEvent();
     bool EventShotPending(const std::string& event) const;
     int versusFrames_ = 0;
+    int gameResultsFrames_ = 0;
     int hubFrames_ = 0;
     // "leagues-hub-panel" once the end-of-game hub's animation has ended and
     // its next-game panel has come in (after "leagues-hub-end" when both are
@@ -122,6 +124,7 @@ private:
     std::string lastMessageBox_;
     std::string lastFirstTimePopup_;
     std::string lastReadingScreen_;
+    std::string lastListScreen_;
     std::string lastStatistics_;
     std::string lastPlayMenu_;
     int savesSeen_ = 0;

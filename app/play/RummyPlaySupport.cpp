@@ -224,6 +224,37 @@ struct RummyPlaySupport::Parts {
             else if (onClosed)
                 onClosed();
         };
+        // The FAQ list: a row per section, opening all its answers, and a
+        // row per question, opening its own; the answers' screen stands over
+        // the list, so its OK goes back to the list.
+        s.showFaqList = [&ui](std::string title,
+                              std::vector<KVT::Platform::KVTDesktopHelpshiftService::FaqRow> rows,
+                              std::function<void()> onClosed) {
+            KVT::UI::KVTListViewEntryModelList entries;
+            for (auto& row : rows) {
+                auto link = std::make_shared<KVT::UI::KVTListViewEntryModelLink>();
+                link->ID = row.isSection ? "FaqSection" : "Faq";
+                link->name = std::move(row.text);
+                link->onSelected = std::move(row.onSelected);
+                entries.push_back(std::move(link));
+            }
+            auto shown = std::make_shared<Engine::Handle<KVT::UI::KVTListViewController>>();
+            auto* list = ui.CreateSettingsMenu(
+                title, entries,
+                [&ui, shown, onClosed] {
+                    if (auto* open = shown->Get())
+                        ui.DismissView(open, nullptr, {}, true, true, true);
+                    *shown = nullptr;
+                    if (onClosed) onClosed();
+                },
+                {}, true);
+            if (!list) {
+                if (onClosed) onClosed();
+                return;
+            }
+            *shown = list;
+            ui.ShowView(list);
+        };
         s.showConversation = [&m](std::function<void()> onClosed) {
             KVT::Common::KVTMessageBoxConfig box;
             box.title = "Contact Support";

@@ -89,25 +89,53 @@ void KVTDesktopHelpshiftService::Run() {
     }
 }
 
-void KVTDesktopHelpshiftService::Open(std::string title, std::string text) {
+bool KVTDesktopHelpshiftService::CanOpen(bool asList) {
     // The FAQ ships with the app: it needs no helpdesk service, unless there
     // is none bundled either.
-    if ((!installed_ && faqs_.sections.empty()) || !screens_.showFaqs) {
+    if ((!installed_ && faqs_.sections.empty()) || !screens_.showFaqs ||
+        (asList && !screens_.showFaqList)) {
         if (screens_.showUnavailable) screens_.showUnavailable();
-        return;
+        return false;
     }
+    return true;
+}
+
+void KVTDesktopHelpshiftService::Open(std::string title, std::string text) {
+    if (!CanOpen(false)) return;
     Post("helpshiftSessionStarted");
     screens_.showFaqs(std::move(title), std::move(text), [this] { Post("helpshiftSessionEnded"); });
 }
 
+// Opened from the list: part of the list's helpdesk session, so it starts
+// and ends none of its own.
+void KVTDesktopHelpshiftService::ShowAnswers(std::string title, std::string text) {
+    if (screens_.showFaqs) screens_.showFaqs(std::move(title), std::move(text), nullptr);
+}
+
+std::string KVTDesktopHelpshiftService::SectionText(const Section& section) {
+    std::string text;
+    for (const auto& f : section.faqs) text += f.question + "\n" + f.answer + "\n\n";
+    return text;
+}
+
 void KVTDesktopHelpshiftService::ShowFAQs(const nlohmann::json& configuration) {
     lastConfiguration_ = configuration;
-    std::string text;
+    if (!CanOpen(true)) return;
+    // Each row carries its own texts, so the screens hold nothing of the
+    // service's FAQ.
+    std::vector<FaqRow> rows;
     for (const auto& s : faqs_.sections) {
-        text += s.title + "\n";
-        for (const auto& f : s.faqs) text += "  " + f.question + "\n";
+        rows.push_back({s.title, true, [this, title = s.title, text = SectionText(s)] {
+                            ShowAnswers(title, text);
+                        }});
+        for (const auto& f : s.faqs)
+            rows.push_back({f.question, false, [this, question = f.question, answer = f.answer] {
+                                ShowAnswers(question, answer);
+                            }});
     }
-    Open("Frequently Asked Questions", std::move(text));
+    Post("helpshiftSessionStarted");
+    screens_.showFaqList("Frequently Asked Questions", std::move(rows),
+                         [this] { Post("helpshiftSessionEnded"); });
 }
 
 void KVTDesktopHelpshiftService::ShowFAQSection(std::string_view sectionId,
@@ -115,9 +143,7 @@ void KVTDesktopHelpshiftService::ShowFAQSection(std::string_view sectionId,
     lastConfiguration_ = configuration;
     for (const auto& s : faqs_.sections) {
         if (s.id != sectionId) continue;
-        std::string text;
-        for (const auto& f : s.faqs) text += f.question + "\n" + f.answer + "\n\n";
-        Open(s.title, std::move(text));
+        Open(s.title, SectionText(s));
         return;
     }
     Open("Frequently Asked Questions", "This section is not available.");

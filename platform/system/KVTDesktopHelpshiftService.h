@@ -36,8 +36,23 @@ struct KVTDesktopHelpdeskFaqs {
 
 class KVTDesktopHelpshiftService : public KVTIHelpshiftService {
 public:
+    using Section = KVTDesktopHelpdeskFaqs::Section;
+    // One row of the FAQ list: a section's title or one of its questions;
+    // selecting it opens that section's answers or the question's answer.
+    struct FaqRow {
+        std::string text;
+        bool isSection = false;
+        std::function<void()> onSelected;
+    };
     struct Screens {
-        // A list of FAQs (a section, one FAQ or all); onClosed when it goes.
+        // The FAQ list: a row per section, each followed by its questions;
+        // onClosed when the list goes.
+        std::function<void(std::string title, std::vector<FaqRow> rows,
+                           std::function<void()> onClosed)>
+            showFaqList;
+        // A reading screen of answers (a section's or one FAQ's); onClosed
+        // when it goes. Opened from the list, it stands over the list, which
+        // shows again when it closes.
         std::function<void(std::string title, std::string text, std::function<void()> onClosed)>
             showFaqs;
         std::function<void(std::function<void()> onClosed)> showConversation;
@@ -70,7 +85,13 @@ public:
 
 private:
     void Post(std::string name, nlohmann::json data = nlohmann::json::object());
+    // Whether the FAQ (as a list, or as a reading screen) can be shown;
+    // shows the notice that it cannot when not.
+    bool CanOpen(bool asList);
     void Open(std::string title, std::string text);
+    // The texts of a section's reading screen and of one FAQ's.
+    static std::string SectionText(const Section& section);
+    void ShowAnswers(std::string title, std::string text);
     void Run();
 
     KVTDesktopHelpdeskFaqs faqs_;

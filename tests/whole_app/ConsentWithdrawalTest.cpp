@@ -38,7 +38,7 @@ namespace {
 constexpr int kAcceptX = 763, kAcceptY = 241, kThemeCloseX = 523, kThemeCloseY = 230;
 constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
 constexpr int kWithdrawX = 105, kWithdrawY = 118, kContinueX = 755, kContinueY = 230;
-constexpr int kFieldX = 640, kFieldY = 347, kConfirmX = 560, kConfirmY = 200;
+constexpr int kFieldX = 640, kFieldY = 322, kConfirmX = 560, kConfirmY = 200;
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -38,7 +38,7 @@ namespace {
 constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
 constexpr int kRowX = 105, kDeleteMyDataY = 171;
 constexpr int kWarningDeleteX = 755, kWarningDeleteY = 230;
-constexpr int kFieldX = 640, kFieldY = 347, kDeleteX = 560, kDeleteY = 200;
+constexpr int kFieldX = 640, kFieldY = 322, kDeleteX = 560, kDeleteY = 200;
 // Image pixels (from the top): a spot of the popup's delete button beside its
 // label, and one of its cancel button.
 constexpr int kDeleteSpotX = 505, kDeleteSpotY = 530, kCancelSpotX = 700, kCancelSpotY = 530;

@@ -165,7 +165,7 @@ constexpr int kSupportY = 481, kMoreGamesY = 376, kLegalY = 323, kRowX = 105;
 // The data-rights block under them: a row of its header band (image rows from the
 // top) and the Delete My Data row.
 constexpr int kDataHeaderRow = 447, kDeleteMyDataY = 171;
-// The bundled FAQ page's OK button.
+// The bundled FAQ list's All Done button.
 constexpr int kFaqOkayX = 640, kFaqOkayY = 43;
 
 // The share of pixels that differ between two shots over the list's area.
@@ -211,7 +211,7 @@ TEST_F(SettingsByMouse, TheInformationLinksAtTheListsEndOpenWhatTheyName) {
     // closed by its OK.
     std::ifstream err(folder / "stderr.txt");
     const std::string log((std::istreambuf_iterator<char>(err)), {});
-    EXPECT_TRUE(Printed(app, "rummy: reading screen: Frequently Asked Questions"))
+    EXPECT_TRUE(Printed(app, "rummy: list screen: Frequently Asked Questions"))
         << "Help & Support showed no FAQ";
     EXPECT_GT(ListChange(*end, *support), 0.05) << "Help & Support showed nothing";
     EXPECT_LT(ListChange(*end, *closed), 0.01) << "the FAQ did not close";

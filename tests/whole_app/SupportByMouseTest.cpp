@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
@@ -67,8 +68,9 @@ TEST(SupportByMouse, WithoutAHelpdeskServiceTheBundledFaqOpens) {
         int y;
         const char* screen;
     };
-    for (const Case& c : {Case{"Help & Support", kSupportY, "Frequently Asked Questions"},
-                          Case{"Basic Rules", kBasicRulesY, "Basic Rules"}}) {
+    for (const Case& c :
+         {Case{"Help & Support", kSupportY, "list screen: Frequently Asked Questions"},
+          Case{"Basic Rules", kBasicRulesY, "reading screen: Basic Rules"}}) {
         SCOPED_TRACE(c.row);
         ShotFolder shots("rummy-support-bundled-");
         const fs::path& folder = shots.path();
@@ -90,12 +92,69 @@ TEST(SupportByMouse, WithoutAHelpdeskServiceTheBundledFaqOpens) {
         ASSERT_EQ(app.Wait(), 0);
         bool shown = false, unavailable = false;
         for (const auto& line : app.lines()) {
-            if (line.rfind(std::string("rummy: reading screen: ") + c.screen, 0) == 0) shown = true;
+            if (line.rfind(std::string("rummy: ") + c.screen, 0) == 0) shown = true;
             if (line.find("Support Unavailable") != std::string::npos) unavailable = true;
         }
         EXPECT_TRUE(shown);
         EXPECT_FALSE(unavailable);
     }
+}
+
+// The FAQ list of Help & Support (rows from the top of a 1280x720 window:
+// the first section's title, its fifth question, the second section's
+// title) and the reading screen's OK.
+constexpr int kFaqRowX = 300, kLayingOffY = 357, kGeneralTipsY = 247;
+constexpr int kFaqOkayX = 640, kFaqOkayY = 43;
+
+// Help & Support lists the FAQ's sections and questions as rows: a question
+// opens its own answer, a section all of its answers, and the answer's OK
+// goes back to the list. The laying-off answer agrees with the rules dealt
+// by default (laying off from the first turn) and names the setting that
+// changes them.
+TEST(SupportByMouse, EachFaqRowOpensItsAnswersAndOkGoesBackToTheList) {
+    ShotFolder shots("rummy-support-faq-rows-");
+    const fs::path& folder = shots.path();
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+    const fs::path script = folder / "input.txt";
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
+           << " " << kListY << "\n";
+        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY)
+           << PlayAppTest::ClickScript(14.0, kFaqRowX, kLayingOffY)
+           << PlayAppTest::ClickScript(15.5, kFaqOkayX, kFaqOkayY)
+           << PlayAppTest::ClickScript(17.0, kFaqRowX, kGeneralTipsY);
+    }
+    auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
+                        data.string(), "--input-script", script.string(), "--frames", "1200",
+                        "--screenshot", shot(830, "list"), "--screenshot", shot(1010, "back")},
+                       (folder / "stderr.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    ASSERT_EQ(app.Wait(), 0);
+    std::vector<std::string> screens;
+    for (const auto& line : app.lines())
+        if (line.rfind("rummy: reading screen: ", 0) == 0) screens.push_back(line.substr(23));
+    ASSERT_EQ(screens.size(), 2u) << "the rows opened no answers";
+    EXPECT_EQ(screens[0].rfind("What is laying off? | You can add single cards", 0), 0u)
+        << screens[0];
+    EXPECT_NE(screens[0].find("Meld Before Laying Off"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[1], "General Tips | When should I meld?");
+    // The answer's OK shows the list again, as it was.
+    const auto list = shots.Shot("list"), back = shots.Shot("back");
+    ASSERT_TRUE(list && back);
+    int changed = 0;
+    for (int y = 0; y < list->Height(); y += 2)
+        for (int x = 0; x < list->Width(); x += 2) {
+            const auto p = list->GetPixel(x, y), q = back->GetPixel(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++changed;
+        }
+    EXPECT_EQ(changed, 0) << "the list did not come back after the answer's OK";
 }
 
 // How far a pixel lies from the blend of the panel's colour and the text's
