@@ -14,6 +14,7 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/controls/popups/KVTGenderPickerController.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 #include "ui/shell/tests/FakeCustomizationHost.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
@@ -98,6 +99,14 @@ TEST(AnalyticsEvents, EveryEventGoesToItsServicesWithItsParameters) {
         {"ToolbarHint", Routing::Flurry, {}, press(Buttons::Hint)},
         {"ToolbarHelp", Routing::FlurryAndTD, {}, press(Buttons::Help)},
         {"ToolbarGames", Routing::FlurryAndTD, {}, press(Buttons::MoreGames)},
+        {"HowToPlayShownFromToolbar",
+         Routing::FlurryAndTD,
+         {{"parameter_info_pages_view", "1"}},
+         [](EventsFixture& fx) {
+             fx.toolbar().Press(Buttons::Help);
+             fx.Settle();
+             fx.shell->DismissTutorialView();
+         }},
         {"SettingsEnter",
          Routing::FlurryAndTD,
          {},
@@ -158,6 +167,23 @@ TEST(AnalyticsEvents, EveryEventGoesToItsServicesWithItsParameters) {
              ASSERT_NE(previewer, nullptr);
              previewer->currentlyDisplayedElement->setButton->onClick.Invoke();
              fx.Wait(0.7f);
+         }},
+        // The title's gender.
+        {"TitleKing",
+         Routing::FlurryAndTD,
+         {},
+         [](EventsFixture& fx) {
+             fx.shell->ShowGenderPickerDialog(nullptr);
+             dynamic_cast<KVTGenderPickerController&>(*fx.shell->GetTopDisplayedView())
+                 .HandleGenderPicked(KVTGender::Male);
+         }},
+        {"TitleQueen",
+         Routing::FlurryAndTD,
+         {},
+         [](EventsFixture& fx) {
+             fx.shell->ShowGenderPickerDialog(nullptr);
+             dynamic_cast<KVTGenderPickerController&>(*fx.shell->GetTopDisplayedView())
+                 .HandleGenderPicked(KVTGender::Female);
          }},
         // Statistics and the score during a game.
         {"SettingsStats",
