@@ -1,7 +1,7 @@
 // The back key (Escape) at the table in the real executable, headless at
 // 1280x720: with the emote wheel open over the person's seat, one press
 // closes the wheel and asks nothing; the next press asks whether to leave,
-// in a box whose primary (first, blue) button stays and whose grey one leaves.
+// in a box whose first (blue) button leaves and whose grey one stays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +45,7 @@ bool Grey(Engine::Color32 c) {
     return c.r > 120 && std::abs(c.r - c.b) < 30 && std::abs(c.g - c.b) < 30;
 }
 
-TEST(BackKeyOverTheTable, OnePressClosesTheEmoteWheelTheNextAsksWithStayingFirst) {
+TEST(BackKeyOverTheTable, OnePressClosesTheEmoteWheelTheNextAsksWithLeavingFirst) {
     ShotFolder shots("rummy-back-key-");
     const fs::path data = shots.path() / "data";
     // A game dealt and saved first: the resumed table has no opening
@@ -74,11 +74,11 @@ TEST(BackKeyOverTheTable, OnePressClosesTheEmoteWheelTheNextAsksWithStayingFirst
     const auto box = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.rfind("rummy: message box: ", 0) == 0;
     });
-    // One box in the run, from the second press: Cancel first, Leave second.
+    // One box in the run, from the second press: Leave first, Cancel second.
     ASSERT_NE(box, lines.end());
     EXPECT_EQ(*box,
               "rummy: message box: Leave | Are you sure you want to leave the game? | "
-              "Cancel | Leave");
+              "Leave | Cancel");
     EXPECT_EQ(
         std::count_if(lines.begin(), lines.end(),
                       [](const std::string& l) { return l.rfind("rummy: message box: ", 0) == 0; }),

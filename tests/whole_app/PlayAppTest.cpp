@@ -237,8 +237,8 @@ TEST(PlayApp, TheBackKeyAsksToLeaveAndLeavingSavesAndTheNextStartResumesTheGame)
     const fs::path data = FreshFolder("back");
     fs::create_directories(data);
     // Past the deal and the loading screen, the back key opens the quit
-    // prompt, and its Leave button (right, below the text) leaves; no frame limit.
-    std::ofstream(data / "back.txt") << "4.0 back\n5.0 mouse down 202 60\n5.1 mouse up 202 60\n";
+    // prompt, and its Leave button (left, below the text) leaves; no frame limit.
+    std::ofstream(data / "back.txt") << "4.0 back\n5.0 mouse down 118 60\n5.1 mouse up 118 60\n";
     const ProcessRun first =
         RunRummy("--headless --size 320x180 --seed 3 --data-dir " + data.string() +
                  " --input-script " + (data / "back.txt").string() + " --frames 100000");

@@ -31,6 +31,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationModel3D.h"
 #include "game/base/winning/animations/KVTWinningAnimationPulse.h"
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
+#include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
 #include "game/base/winning/rigged/KVTWinningAnimationRigged3DModel.h"
 
@@ -332,6 +333,53 @@ TEST(WinningAnimationRender, ATiltedCardIsForeshortened) {
     ASSERT_NE(r.RigCamera(model), nullptr);
     EXPECT_GT(nearWidth, 1.4f * farWidth) << nearWidth << " " << farWidth;
     EXPECT_LT(nearWidth, 2.1f * farWidth) << nearWidth << " " << farWidth;
+}
+
+// The house of cards' start: each card drops onto its place from a
+// playfield's height above it (along the leaning figure's up). A fifth of a
+// second in, the first card is drawn a third of that height above its place,
+// where nothing else is yet, and its place is still empty; once the begin is
+// over the cards show on their places.
+TEST(WinningAnimationRender, TheHouseOfCardsCardsDropOntoTheirPlaces) {
+    PerspectiveRender r;
+    KVTWinningAnimationHouseOfCards house(r.deck(), r.playfield, r.screen, r.card);
+    r.Prepare(house);
+    r.RunAndDraw(house, 0.2f, "house-of-cards-start");
+    ASSERT_TRUE(r.shot);
+    const Engine::Camera* camera = r.RigCamera(house);
+    ASSERT_NE(camera, nullptr);
+    const auto& first = house.cardDestinations[0];
+    const Engine::Vector3 place = first.destination->GetTransform().Position();
+    const Engine::Vector3 up =
+        house.nodeHierarchy()->GetTransform().Rotation() * Engine::Vector3{0, 1, 0};
+    const float flown = 0.2f / 0.3f;
+    EXPECT_FALSE(Near(r.Through(*camera, place + up * (r.playfield.height * (1 - flown))), kTable));
+    EXPECT_TRUE(Near(r.Through(*camera, place), kTable));
+    WinningTest::Advance(house, house.beginDuration - 0.2f);
+    r.Draw("house-of-cards-built");
+    ASSERT_TRUE(r.shot);
+    int shown = 0;
+    for (const auto& d : house.cardDestinations)
+        shown += !Near(r.Through(*camera, d.destination->GetTransform().Position()), kTable);
+    EXPECT_GT(shown, 30);
+}
+
+// The card burst's start: its pile shows at once, small, at the
+// playfield's centre (here off the screen's middle, where the table's pile
+// lies); the cards still to fly in wait there, not on the table.
+TEST(WinningAnimationRender, TheCardBurstsPileShowsAtOnceAtThePlayfieldsCentre) {
+    RenderedAnimation r;
+    const Engine::Rect offCentre{-200, -330, 800, 660};  // centre (200, 0)
+    KVTWinningAnimationSimpleParticles burst(r.deck(), offCentre, r.screen, r.card);
+    r.RunAndDraw(burst, 1.0f / 60.0f, "card-burst-start");
+    ASSERT_TRUE(r.shot);
+    EXPECT_TRUE(Near(r.AtWorld({200, 0, 0}), kFront));
+    // Shrunk to 0.3: a card width beside the centre is table.
+    EXPECT_TRUE(Near(r.AtWorld({200 + r.card.width, 0, 0}), kTable));
+    // The last cards (0.02 s apart) wait in the pile, not on the table.
+    for (std::size_t i : {30u, 45u, 51u})
+        EXPECT_NEAR(burst.cardDestinations[i].card->GetTransform().Position().x, 200.0f, 1e-3f)
+            << i;
 }
 
 TEST(WinningAnimationRender, TheSvgHeartFormsFromTheDrawing) {

@@ -82,7 +82,9 @@ void KVTWinningAnimationCascade::AnimateCardToDestination(
     m.fromScale = t.LocalScale();
     m.delay = delay;
     m.duration = duration;
-    // A card already at its place does not fly.
+    // A card already at its place does not fly, unless its look turns it
+    // by whole turns.
+    if (i < beginLooks.size() && beginLooks[i].spinFromEuler) return;
     const Pose to = TargetPose(i);
     const Engine::Vector3 dp = to.position - m.fromPosition, ds = to.scale - m.fromScale;
     const float dot = std::abs(Engine::Quaternion::Dot(to.rotation, m.fromRotation));
@@ -320,15 +322,30 @@ void KVTWinningAnimationCascade::PlaceCards() {
         if (!d.card) continue;
         if (!CardFollowsDestination(i)) continue;
         const CardMotion& m = motions_[i];
+        const BeginLook look = i < beginLooks.size() ? beginLooks[i] : BeginLook{};
+        const Pose to = TargetPose(i);
+        auto& tr = d.card->GetTransform();
+        if (beginFlights && elapsedTime_ < m.delay && look.wait != BeginWait::AtStart) {
+            if (look.wait == BeginWait::AtNode) {
+                tr.SetLocalPositionAndRotation(to.position, to.rotation);
+                tr.SetLocalScale(to.scale);
+            } else {
+                tr.SetLocalPositionAndRotation(m.fromPosition, m.fromRotation);
+                tr.SetLocalScale({0.0f, 0.0f, 0.0f});
+            }
+            continue;
+        }
         const float t = !beginFlights ? 1.0f
                         : m.duration > 0.0f
                             ? std::clamp((elapsedTime_ - m.delay) / m.duration, 0.0f, 1.0f)
                             : (elapsedTime_ >= m.delay ? 1.0f : 0.0f);
-        const Pose to = TargetPose(i);
-        auto& tr = d.card->GetTransform();
-        tr.SetLocalPosition(Engine::Vector3::Lerp(m.fromPosition, to.position, t));
-        tr.SetLocalRotation(Engine::Quaternion::Slerp(m.fromRotation, to.rotation, t));
-        tr.SetLocalScale(Engine::Vector3::Lerp(m.fromScale, to.scale, t));
+        const float e = UI::KVTTweenerBase::EaseValue(look.easing, t);
+        tr.SetLocalPosition(Engine::Vector3::Lerp(m.fromPosition, to.position, e));
+        tr.SetLocalRotation(look.spinFromEuler
+                                ? to.rotation *
+                                      Engine::Quaternion::Euler(*look.spinFromEuler * (1.0f - e))
+                                : Engine::Quaternion::Slerp(m.fromRotation, to.rotation, e));
+        tr.SetLocalScale(Engine::Vector3::Lerp(m.fromScale, to.scale, e));
     }
 }
 
@@ -353,6 +370,9 @@ void KVTWinningAnimationCascade::DoUpdate(KVTTimeVals timeVals) {
             if (m.exit.changesScale)
                 card->GetTransform().SetLocalScale(
                     Engine::Vector3::Lerp(m.exitFromScale, m.exit.toScale, e));
+            if (m.exit.turns)
+                card->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(
+                    Engine::Vector3::Lerp(m.exit.fromEuler, m.exit.toEuler, e)));
             if (m.exit.fadesOut) card->SetVertexColor({1, 1, 1, 1.0f - e});
         }
     }
@@ -425,6 +445,9 @@ void KVTWinningAnimationCascade::OnEndAnimationComplete(bool performCallback) {
             card->GetTransform().SetLocalPosition(motions_[i].exit.to);
             if (motions_[i].exit.changesScale)
                 card->GetTransform().SetLocalScale(motions_[i].exit.toScale);
+            if (motions_[i].exit.turns)
+                card->GetTransform().SetLocalRotation(
+                    Engine::Quaternion::Euler(motions_[i].exit.toEuler));
         }
     DestroyNodeHierarchy();
     Cleanup(performCallback);

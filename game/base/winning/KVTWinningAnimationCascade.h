@@ -90,6 +90,24 @@ public:
         Engine::Vector3 toScale{0.0f, 0.0f, 0.0f};
         // The card's vertex colour fades to transparent white.
         bool fadesOut = false;
+        // With turns the card's rotation (relative to the deck) goes angle by
+        // angle from fromEuler to toEuler (degrees), not the short way round.
+        bool turns = false;
+        Engine::Vector3 fromEuler{0.0f, 0.0f, 0.0f}, toEuler{0.0f, 0.0f, 0.0f};
+    };
+
+    // How one card shows while its begin flight waits for its delay: where
+    // it lies (at the flight's start), at its start but at zero scale, or
+    // already on its node.
+    enum class BeginWait { AtStart, Hidden, AtNode };
+    // A begin flight's own look.
+    struct BeginLook {
+        UI::KVTTweenerBase::TweenEasing easing = UI::KVTTweenerBase::TweenEasing::Linear;
+        // When set, the card turns from these Euler angles (degrees, about
+        // its node) to its node's rotation angle by angle, so whole turns
+        // show; otherwise it turns the short way round.
+        std::optional<Engine::Vector3> spinFromEuler;
+        BeginWait wait = BeginWait::AtStart;
     };
 
 protected:
@@ -107,6 +125,10 @@ protected:
     // Per destination, when filled before the start: each begin flight's own
     // delay and length in place of the even cascade.
     std::vector<float> beginDelays, beginDurations;
+    // Per destination, when filled before the flights start: each begin
+    // flight's easing, turn and wait in place of a linear, short-way flight
+    // from where the card lies.
+    std::vector<BeginLook> beginLooks;
     // Whether the figure's cards get the card camera while the collection
     // popup shows (the 3D figures do not).
     virtual bool UsesCardCamera() const { return true; }
@@ -173,6 +195,9 @@ protected:
     void ReturnCardsToDeck();
     // A card at the deck's origin, in its resting rotation and normal scale.
     static void ResetCardTransform(KVTCard& card);
+    // The nodes take their destinations' poses and the tree the figure's
+    // shift and turn, now (the frame's update does it for the cards too).
+    void PoseNodes();
 
 private:
     struct Pose {
@@ -192,9 +217,6 @@ private:
         Engine::Vector3 exitFromScale{0.0f, 0.0f, 0.0f};
     };
     void FitFigure();
-    // The nodes take their destinations' poses and the tree the figure's
-    // shift and turn.
-    void PoseNodes();
     void PlaceCards();
     void OnEndAnimationComplete(bool performCallback);
 

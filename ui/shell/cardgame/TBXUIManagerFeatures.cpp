@@ -226,7 +226,7 @@ void TBXUIManager::OnDailyChallengerCloseButtonPressed() {
     if (!KVTUIManagerServices::Ask(services().isDealing)) ShowDailyChallengeToast();
     if (!KVTUIManagerServices::Ask(services().isGameInProgress))
         KVTUIManagerServices::Run(openLeaguesHub);
-    LogEvent("DCCalendarClose");
+    LogEvent(KVTUIManagerServices::Routing::TreasureData, "DCCalendarClose", {});
 }
 
 void TBXUIManager::DismissDailyChallengesUI() {

@@ -191,7 +191,9 @@ void KVTUIManager::ShowNewCardFacePopup(CardFacePtr cardFace, bool argUseFourCol
     // The back key is swallowed: only the buttons close it.
     box->SetCancelable(false);
     box->SetButton1(
-        Text("CLOSE"), [this] { LogEvent("NewCardFrontCancel"); }, Color::Grey);
+        Text("CLOSE"),
+        [this] { LogEvent(KVTUIManagerServices::Routing::Flurry, "NewCardFrontCancel", {}); },
+        Color::Grey);
     box->SetButton2(
         Text("PREVIEW"),
         [this, cardFace = std::move(cardFace)] {
@@ -200,12 +202,15 @@ void KVTUIManager::ShowNewCardFacePopup(CardFacePtr cardFace, bool argUseFourCol
                                                        : KVTCustomizationChoice{};
             ShowCustomizePreviewer(
                 KVTCustomizeMode::CardFace, current.background, cardFace, current.cardBack,
-                [this] { LogEvent("NewCardFrontApply"); }, nullptr);
-            LogEvent("NewCardFrontPreview");
+                [this] {
+                    LogEvent(KVTUIManagerServices::Routing::Flurry, "NewCardFrontApply", {});
+                },
+                nullptr);
+            LogEvent(KVTUIManagerServices::Routing::Flurry, "NewCardFrontPreview", {});
         },
         Color::Blue);
     ShowMessageBox(*box);
-    LogEvent("NewCardFrontShown");
+    LogEvent(KVTUIManagerServices::Routing::Flurry, "NewCardFrontShown", {});
 }
 
 std::string KVTUIManager::GetNewCardFacePopUpImageName(bool argUseFourColorSuit) const {

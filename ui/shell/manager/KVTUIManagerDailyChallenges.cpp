@@ -44,7 +44,7 @@ std::string KVTUIManager::GetTrophyRoomSolvedTextFormat() const {
 }
 
 KVTDailyChallengeFTUEController* KVTUIManager::ShowDailyChallengeFTUE(bool openToLastPage) {
-    LogEvent("FTUE_Daily");
+    LogEvent(KVTUIManagerServices::Routing::Flurry, "FTUE_Daily", {});
     auto* intro = InstantiateEntry<KVTDailyChallengeFTUEController>("dailyChallengeFTUEPath");
     if (!intro) return nullptr;
     intro->ShowPage(openToLastPage ? intro->GetPageCount() - 1 : 0);

@@ -74,7 +74,8 @@ KVTLeaderboardController* KVTUIManager::ShowLeaderboardForWinningDeal(
     });
     PauseGameplayTimer();
     ShowView(board);
-    LogEvent("Leaderboard", {{"parameter_leaderboard", "winning"}});
+    LogEvent(KVTUIManagerServices::Routing::TreasureData, "Leaderboard",
+             {{"parameter_leaderboard", "winning"}});
     return board;
 }
 
@@ -112,7 +113,7 @@ KVTLeaderboardController* KVTUIManager::ShowLocalLeaderboard(
     board->ShowSMHTWButton(false);
     PauseGameplayTimer();
     ShowView(board);
-    LogEvent("PersonalLeaderboard");
+    LogEvent(KVTUIManagerServices::Routing::TreasureData, "PersonalLeaderboard", {});
     return board;
 }
 

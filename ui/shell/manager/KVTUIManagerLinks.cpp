@@ -94,11 +94,12 @@ void KVTUIManager::ShowQuitPopup() {
     box->SetTitle(Text("QUIT"));
     box->SetMainText(Text("QUIT_POPUP_BODY"));
     box->SetImage("Message Box Images/Img_Popup_Icon_MessageBox_Cry_");
-    // Staying is the primary (blue) choice; leaving is the grey one beside it.
-    box->SetButton1(Text("CANCEL"), nullptr, Color::Blue);
-    box->SetButton2(
+    // Leaving (blue, first) sends the app to the background without ending
+    // it; Cancel (grey, second) only closes the box.
+    box->SetButton1(
         Text("QUIT"), [this] { KVTUIManagerServices::Run(services().moveTaskToBack); },
-        Color::Grey);
+        Color::Blue);
+    box->SetButton2(Text("CANCEL"), nullptr, Color::Grey);
     ShowMessageBox(*box);
 }
 

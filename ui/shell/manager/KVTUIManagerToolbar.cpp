@@ -219,10 +219,10 @@ void KVTUIManager::ToggleToolbar(std::function<void()> onCompleted) {
     ToggleTimedEventToolbar();
     if (auto* button = weeklyEventsPlayfieldButtonScreen())
         button->OnToolbarToggled(toolBar && toolBar->IsToolbarShowing());
-    if (auto* hub = AvailableEventsHub()) {
-        hub->SetPlayfieldButtonVisible(true);
+    // The hub's button only follows the slide; whether it shows is the
+    // HUD's and the deal's to say (a button hidden on purpose stays hidden).
+    if (auto* hub = AvailableEventsHub())
         hub->OnPlayfieldButtonToolbarToggled(toolBar && toolBar->IsToolbarShowing());
-    }
     UpdateDealNumberLabelToggleVisibility(true);
 }
 

@@ -222,7 +222,7 @@ void RummyUIManager::OnPlayButtonPressed() {
     if (!IsToolbarButtonsActive()) return;
     StopPlayButtonGlow();
     ShowPlayMenu({});
-    LogEvent("ToolbarPlay");
+    LogEvent(KVTUIManagerServices::Routing::Flurry, "ToolbarPlay", {});
 }
 
 void RummyUIManager::OnHintButtonPressed() {
@@ -238,7 +238,7 @@ void RummyUIManager::OnHintButtonPressed() {
         KVTUIManagerServices::Run(rummy_.playNextHintSound);
     }
     if (toolBar) toolBar->StopHintButtonGlow();
-    LogEvent("ToolbarHint");
+    LogEvent(KVTUIManagerServices::Routing::Flurry, "ToolbarHint", {});
 }
 
 void RummyUIManager::OnGoalsButtonPressed() {

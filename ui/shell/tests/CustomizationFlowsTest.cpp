@@ -19,6 +19,7 @@
 #include "meta/goals/KVTGoal.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/shell/screens/KVTFlowScreenController.h"
+#include "ui/shell/tests/FakeCustomizationHost.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -32,74 +33,7 @@ using Type = KVTICustomizePicker::CustomizationType;
 using Page = KVTICustomizePicker::CustomizationPage;
 namespace fs = std::filesystem;
 
-template <typename D>
-std::shared_ptr<D> Def(int id, const char* name) {
-    auto d = std::make_shared<D>();
-    d->UniqueId = id;
-    d->name = name;
-    return d;
-}
-
-std::string Name(const std::shared_ptr<KVTBackgroundDefinition>& d) {
-    return d ? d->name : "-";
-}
-
-// The game logic as the flows see it: the table's look and the apply steps.
-struct FakeHost : KVTICustomizationHost {
-    std::shared_ptr<KVT::Common::KVTCustomizationOptions> options;
-    KVTCustomizationChoice current, saved;
-    KVT::Common::KVTUserSettings settings;
-    std::vector<std::string> calls;
-    bool locked = false;
-    bool forcedReload = false;
-
-    explicit FakeHost(const fs::path& folder)
-        : options(std::make_shared<KVT::Common::KVTCustomizationOptions>(folder)) {
-        options->backgrounds = {Def<KVTBackgroundDefinition>(0, "green"),
-                                Def<KVTBackgroundDefinition>(1, "sea"),
-                                Def<KVTBackgroundDefinition>(9, "night")};
-        options->cardFaces = {Def<KVTCardFaceDefinition>(0, "classic"),
-                              Def<KVTCardFaceDefinition>(9, "dark")};
-        options->cardBacks = {Def<KVTCardBackDefinition>(0, "red"),
-                              Def<KVTCardBackDefinition>(9, "black")};
-        options->darkModeDefinition = {true, 9, 9, 9};
-        options->LoadRuntimeDefinitions();
-        current = {options->GetBackgroundForIdOrDefault(0), options->GetCardFaceForIdOrDefault(0),
-                   options->GetCardBackForIdOrDefault(0)};
-        saved = current;
-    }
-    std::shared_ptr<const KVT::Common::KVTCustomizationOptions> CustomizationOptions()
-        const override {
-        return options;
-    }
-    KVTCustomizationChoice CurrentCustomization() const override { return current; }
-    KVTCustomizationChoice LastSavedCustomization() const override { return saved; }
-    KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
-    void LockScreenToCurrentOrientation() override { locked = true; }
-    void RestoreSupportedScreenOrientation() override { locked = false; }
-    std::string AppTitle() const override { return "Rummy"; }
-    std::optional<EventObjective> holiday, weekly;
-    std::optional<EventObjective> HolidayEventObjective() const override { return holiday; }
-    std::optional<EventObjective> WeeklyEventObjective() const override { return weekly; }
-    void CacheCurrentCustomizationOptions() override {
-        calls.push_back("cache");
-        saved = current;
-    }
-    void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> b) override {
-        calls.push_back("bg " + Name(b));
-        current.background = std::move(b);
-    }
-    void ChangeCardVisuals(std::shared_ptr<KVTCardFaceDefinition> f,
-                           std::shared_ptr<KVTCardBackDefinition> b, bool force) override {
-        calls.push_back("cards " + f->name + " " + b->name);
-        current.cardFace = std::move(f);
-        current.cardBack = std::move(b);
-        forcedReload = force;
-    }
-    void SavePreferencesNow() override { calls.push_back("save"); }
-    void ReportAnalyticsForVisuals() override { calls.push_back("report"); }
-    void UpdateLayout() override { calls.push_back("layout"); }
-};
+using FakeHost = FakeCustomizationHost;
 
 struct CustomizationFixture : ShellFixture {
     fs::path dir = fs::temp_directory_path() /

@@ -66,6 +66,13 @@ struct GameState {
     bool warningsEnabled = true, goalsEnabled = false;
     int round = 0, pauses = 0, blockingDismissed = 0, resorts = 0, hints = 0, stops = 0;
     std::vector<std::string> events;
+    // Every event as sent: its services, name and parameters.
+    struct LoggedEvent {
+        KVTUIManagerServices::Routing routing;
+        std::string name;
+        KVTUIManagerServices::Params params;
+    };
+    std::vector<LoggedEvent> logged;
 };
 
 // The UI manager as the canvas service of the foundations.
@@ -104,8 +111,11 @@ struct ShellFixture : UiFrameworkTest::TweenFixture {
         s.isWinningSequenceRunning = [&g] { return g.winning; };
         s.declinedAutoComplete = [&g] { return g.declined; };
         s.isGoalsEnabled = [&g] { return g.goalsEnabled; };
-        s.logEvent = [&g](KVTUIManagerServices::Routing, std::string_view e,
-                          const KVTUIManagerServices::Params&) { g.events.emplace_back(e); };
+        s.logEvent = [&g](KVTUIManagerServices::Routing r, std::string_view e,
+                          const KVTUIManagerServices::Params& p) {
+            g.events.emplace_back(e);
+            g.logged.push_back({r, std::string(e), p});
+        };
         return s;
     }
     static Rummy::UI::RummyUIManagerServices RummyServices(GameState& g) {

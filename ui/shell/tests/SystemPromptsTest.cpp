@@ -128,3 +128,42 @@ TEST(SystemPrompts, SignInSuccessShowsOneFrameLater) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key's quit box: Quit first and blue sends the app to the
+// background (it keeps running); Cancel second and grey only closes the box.
+TEST(SystemPrompts, TheQuitBoxLeavesWithItsFirstBlueButton) {
+    for (const int pressed : {1, 2}) {
+        ShellFixture fx;
+        int movedToBack = 0;
+        fx.shell->services().moveTaskToBack = [&] { ++movedToBack; };
+        fx.shell->ShowQuitPopup();
+        auto* box = TopBox(fx);
+        ASSERT_NE(box, nullptr);
+        auto& e = *box->currentlyDisplayedElement;
+        EXPECT_EQ(e.titleText->GetText(), "QUIT");
+        EXPECT_EQ(e.mainText->GetText(), "QUIT_POPUP_BODY");
+        EXPECT_EQ(e.button1->label->GetText(), "QUIT");
+        EXPECT_EQ(e.button2->label->GetText(), "CANCEL");
+        // Each button wears its colour's picture.
+        const auto* styles = box->buttonStyleData.Get();
+        ASSERT_NE(styles, nullptr);
+        const auto sprite = [](KVTTMPButton& b) {
+            const auto* image = b.GetObject().Find<Engine::UI::Image>();
+            return image && image->GetSprite() ? image->GetSprite()->GetTexture().get() : nullptr;
+        };
+        using Color = KVTMessageBoxController::ButtonColor;
+        const auto* blue = styles->styleForColor(static_cast<int>(Color::Blue), false);
+        const auto* grey = styles->styleForColor(static_cast<int>(Color::Grey), false);
+        ASSERT_TRUE(blue && grey && blue->sprite && grey->sprite);
+        EXPECT_EQ(sprite(*e.button1), blue->sprite.get());
+        EXPECT_EQ(sprite(*e.button2), grey->sprite.get());
+        (pressed == 1 ? e.button1 : e.button2)->onClick.Invoke();
+        fx.Settle();
+        EXPECT_EQ(movedToBack, pressed == 1 ? 1 : 0) << pressed;
+        EXPECT_EQ(TopBox(fx), nullptr) << pressed;
+    }
+}
+
+}  // namespace

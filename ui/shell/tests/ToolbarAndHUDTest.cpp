@@ -239,9 +239,17 @@ TEST(ToolbarAndHUD, TheEventsHubsButtonFollowsTheFrameTheHUDAndTheToolbar) {
     fx.shell->ToggleToolbar({});
     fx.shell->HandleScreenResize();
     const bool toolbarAfterToggle = fx.toolbar().IsToolbarShowing();
-    EXPECT_EQ(hub.buttonCalls, (std::vector<std::string>{
-                                   "show", "show", "show",
-                                   toolbarAfterToggle ? "toolbar in" : "toolbar out", "screen"}));
+    // The deal-based UI and the HUD show the button; the toolbar's slide
+    // only moves it along.
+    EXPECT_EQ(hub.buttonCalls,
+              (std::vector<std::string>{
+                  "show", "show", toolbarAfterToggle ? "toolbar in" : "toolbar out", "screen"}));
+    // A slide never brings back a button hidden meanwhile.
+    hub.buttonCalls.clear();
+    fx.shell->ToggleToolbar({});
+    EXPECT_EQ(
+        hub.buttonCalls,
+        (std::vector<std::string>{fx.toolbar().IsToolbarShowing() ? "toolbar in" : "toolbar out"}));
     // A hub whose feature is off is left alone.
     hub.featureEnabled = false;
     hub.buttonCalls.clear();

@@ -129,13 +129,30 @@ void KVTWinningAnimationBouncingBall::DoPerformanceUpdate(float dt, float t) {
 
 KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationBouncingBall::MoveCardToEndPosition(
     std::size_t index, Engine::Vector3 from) {
-    // The ring folds to its bottom as seen on screen while the ball drops
-    // below the playfield.
-    if (index >= ballOf_.size())
+    // The ring folds: each card's place goes straight to the bottom of its
+    // ring as seen on screen, turning (angle by angle) to stand there upside
+    // down, while the ball drops below the playfield. A card rides on its
+    // place, so it moves and turns as its place does.
+    if (index >= ballOf_.size() || index >= onRing_.size())
         return KVTWinningAnimationCascade::MoveCardToEndPosition(index, from);
     const Ball& ball = balls[static_cast<std::size_t>(ballOf_[index])];
     const float r = ballRadius - cardRect_.height / 2.0f;
-    return {{ball.position.x, playfieldRect_.y - ballRadius - r, from.z}, END_TWEEN_DURATION};
+    const float d = Engine::Quaternion::AngleAxis(ball.rotation, {0, 0, 1}).ToEuler().z;
+    KVTWinningAnimationCardDestination bottom;
+    bottom.PlaceOnCircle({0, 0, 0}, r, 180.0f - d);
+    const auto turn = Engine::Quaternion::AngleAxis(d, {0, 0, 1});
+    const Engine::Vector3 arm = turn * Engine::Vector3{bottom.position.x, bottom.position.y, 0};
+    const Engine::Vector3 placeNow = cardDestinations[index].position;
+    const Engine::Vector3 placeEnd{ball.position.x + arm.x, playfieldRect_.y - ballRadius + arm.y,
+                                   placeNow.z};
+    ExitFlight f{{from.x + placeEnd.x - placeNow.x, from.y + placeEnd.y - placeNow.y, from.z},
+                 END_TWEEN_DURATION};
+    f.turns = true;
+    KVTCard* card = cardDestinations[index].card;
+    f.fromEuler = card ? card->GetTransform().LocalRotation().ToEuler() : Engine::Vector3{};
+    f.toEuler = f.fromEuler;
+    f.toEuler.z += bottom.rotation.ToEuler().z - onRing_[index].rotation.ToEuler().z;
+    return f;
 }
 
 void KVTWinningAnimationBouncingBall::Cleanup(bool performCallback) {

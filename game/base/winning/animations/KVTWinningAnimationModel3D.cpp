@@ -249,6 +249,11 @@ void KVTWinningAnimationModel3D::PositionCardsForBeginning() {
 }
 
 void KVTWinningAnimationModel3D::BeginAnimation() {
+    PrepareFigureForBegin();
+    KVTWinningAnimationCascade::BeginAnimation();
+}
+
+void KVTWinningAnimationModel3D::PrepareFigureForBegin() {
     Engine::Object* tree = nodeHierarchy();
     treeScale_ = figureScale();
     if (tree && isDataDrivenModel) {
@@ -269,12 +274,23 @@ void KVTWinningAnimationModel3D::BeginAnimation() {
         tree->GetTransform().SetPosition(world);
         camera.SetClipPlanes(local.z - c.z, camera.FarClip());
     }
+    // The tree stands in its begin pose before any card is put in place.
     PoseFigure();
+    PoseNodes();
     const int style = static_cast<int>(beginType);
     if (style < 0 || style >= static_cast<int>(BeginType::COUNT))
         KVTLogger::LogErrorFormat("Invalid begin type ({0})", style);
     const float H = playfieldRect_.height;
-    for (auto& d : cardDestinations) {
+    const std::size_t count = cardDestinations.size();
+    beginLooks.assign(count, BeginLook{});
+    // A spin of whole turns about the card's node: one and a half turns
+    // about x and z, the last card three.
+    const auto buildUpSpin = [count](std::size_t i) {
+        const float k = static_cast<float>(1 + (i + 1) / count);
+        return Engine::Vector3{540.0f * k, 0.0f, 540.0f * k};
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        auto& d = cardDestinations[i];
         if (!d.card) continue;
         auto& t = d.card->GetTransform();
         const float n = d.card->GetNormalScaleValue();
@@ -284,25 +300,33 @@ void KVTWinningAnimationModel3D::BeginAnimation() {
         const auto& dt = deck_->GetObject().GetTransform();
         const Engine::Vector3 at = node->GetTransform().Position();
         const Engine::Quaternion turn = dt.Rotation().Inverse() * node->GetTransform().Rotation();
+        BeginLook& look = beginLooks[i];
         switch (beginType) {
             case BeginType::BUILDUP:
+                // Dropped from a playfield's height above its place, turning.
                 t.SetLocalPositionAndRotation(dt.InverseTransformPoint(at + kUp * H), turn);
                 t.SetLocalScale({n, n, 1.0f});
+                look.spinFromEuler = buildUpSpin(i);
                 break;
             case BeginType::POPINTOEXISTENCE:
+                // Grows on its place, turning a whole turn about x and y.
                 t.SetLocalPositionAndRotation(dt.InverseTransformPoint(at), turn);
+                look.spinFromEuler = Engine::Vector3{360.0f, 360.0f, 0.0f};
                 break;
             case BeginType::FLYIN:
-                // From the cameras' plane towards its place.
+                // From the cameras' plane towards its place, slowing down,
+                // unseen until its flight begins.
                 t.SetLocalPositionAndRotation(
                     dt.InverseTransformPoint(at + Engine::Vector3{0, 0, -cameraDistance_}), turn);
                 t.SetLocalScale({n, n, 1.0f});
+                look.easing = Tween::TweenEasing::IOSEaseOut;
+                look.spinFromEuler = Engine::Vector3{360.0f, 360.0f, 0.0f};
+                look.wait = BeginWait::Hidden;
                 break;
             default:
                 break;
         }
     }
-    KVTWinningAnimationCascade::BeginAnimation();
 }
 
 void KVTWinningAnimationModel3D::PoseFigure() {
@@ -415,9 +439,15 @@ KVTWinningAnimationCascade::ExitFlight KVTWinningAnimationModel3D::MoveCardToEnd
             break;
         }
         case EndType::POPOUTOFEXISTENCE:
+            // Shrinks away while it turns back to no rotation, angle by angle.
             f.duration = 0.75f;
             f.changesScale = true;
             f.toScale = {0, 0, 0};
+            if (i < cardDestinations.size() && cardDestinations[i].card) {
+                f.turns = true;
+                f.fromEuler = cardDestinations[i].card->GetTransform().LocalRotation().ToEuler();
+                f.toEuler = {0, 0, 0};
+            }
             break;
         case EndType::FADEOUT:
             f.fadesOut = true;
@@ -503,6 +533,35 @@ void KVTWinningAnimationHouseOfCards::Initialize(KVTDeck* deck, Engine::Rect pla
 
 void KVTWinningAnimationHouseOfCards::StartSequence(std::function<void()> onComplete) {
     KVTWinningAnimationModel3D::StartSequence(std::move(onComplete));
+}
+
+void KVTWinningAnimationHouseOfCards::BeginAnimation() {
+    // The figure stands leaning (its tilt in place of the quarter turn) and
+    // every card is hidden; each then drops a playfield's height onto its
+    // place, turning from one and a half turns about x and z (the short way
+    // round: a half turn about its upright axis), and grows to its size. The
+    // last card's three turns are its rest pose: it does not turn.
+    PrepareFigureForBegin();
+    const std::size_t n = cardDestinations.size();
+    Engine::Object* tree = nodeHierarchy();
+    if (tree && deck_) {
+        const auto& dt = deck_->GetObject().GetTransform();
+        const Engine::Vector3 raise = tree->GetTransform().Rotation() * kUp * playfieldRect_.height;
+        for (std::size_t i = 0; i < n; ++i) {
+            auto& d = cardDestinations[i];
+            const Engine::Object* node = d.destination.Get();
+            if (!d.card || !node) continue;
+            const float k = static_cast<float>(1 + (i + 1) / n);
+            const auto& nt = node->GetTransform();
+            auto& t = d.card->GetTransform();
+            t.SetLocalPositionAndRotation(
+                dt.InverseTransformPoint(nt.Position() + raise),
+                dt.Rotation().Inverse() * nt.Rotation() *
+                    Engine::Quaternion::Euler(540.0f * k, 0.0f, 540.0f * k));
+            t.SetLocalScale({0.0f, 0.0f, 0.0f});
+        }
+    }
+    KVTWinningAnimationCascade::BeginAnimation();
 }
 
 void KVTWinningAnimationHouseOfCards::DoPerformanceAnimation() {

@@ -88,6 +88,9 @@ protected:
     ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from) override;
     void PositionCardsForBeginning() override;
     void BeginAnimation() override;
+    // The figure's pose and every card's start for its begin style, before
+    // the begin flights start.
+    void PrepareFigureForBegin();
     void RandomizePresentationTypes();
     // The rig's cameras, in hierarchy order.
     std::vector<Engine::Camera*> RigCameras() const;
@@ -142,6 +145,7 @@ public:
     std::int32_t smallTriangleCount = 0;
 
 protected:
+    void BeginAnimation() override;
     void DoPerformanceAnimation() override;
 };
 

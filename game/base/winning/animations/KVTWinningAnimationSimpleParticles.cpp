@@ -51,6 +51,15 @@ void KVTWinningAnimationSimpleParticles::Initialize(KVTDeck* deck, Engine::Rect 
     }
 }
 
+void KVTWinningAnimationSimpleParticles::BeginAnimation() {
+    // The burst's pile shows at once: every card waits on its place at the
+    // playfield's centre, shrunk, and when its delay runs out flies there
+    // from where it lay on the table.
+    KVTWinningAnimationCascade::BeginAnimation();
+    beginLooks.assign(cardDestinations.size(), BeginLook{});
+    for (BeginLook& look : beginLooks) look.wait = BeginWait::AtNode;
+}
+
 void KVTWinningAnimationSimpleParticles::DoPerformanceUpdate(float dt, float) {
     for (CardParticle& p : cardParticles) {
         if (p.delay > 0.0f) {

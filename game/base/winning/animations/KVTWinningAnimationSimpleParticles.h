@@ -31,6 +31,7 @@ public:
     float minRotationStrength = 90.0f, maxRotationStrength = 360.0f;
 
 protected:
+    void BeginAnimation() override;
     void DoPerformanceUpdate(float deltaTime, float elapsedPerformanceTime) override;
     ExitFlight MoveCardToEndPosition(std::size_t index, Engine::Vector3 from) override;
 };
