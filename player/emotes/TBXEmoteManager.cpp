@@ -591,6 +591,12 @@ void TBXEmoteManager::ScheduleReplyRequest(int seat, const Ptr& request) {
         });
 }
 
+void TBXEmoteManager::CancelAllAnimations(std::optional<int> pageToDisplay) {
+    if (emoteUIManager_) emoteUIManager_->CancelAllAnimations(pageToDisplay);
+    ClearScheduledReplyRequest();
+    CancelScheduledShowBanterFtue();
+}
+
 void TBXEmoteManager::ClearScheduledReplyRequest() {
     if (scheduledReplyEmoteRequest) scheduledReplyEmoteRequest->Stop();
     scheduledReplyEmoteRequest.reset();

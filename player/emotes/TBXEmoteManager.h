@@ -128,6 +128,9 @@ public:
     bool TryGetBanterReply(const TBXEmoteRequest& playerLine, int& seat, Ptr& request);
     void ScheduleReplyRequest(int seat, const Ptr& request);
     void ClearScheduledReplyRequest();
+    // The screens stop animating (showing the page, when given); the pending
+    // reply is dropped and the pending reply tutorial tried at once.
+    void CancelAllAnimations(std::optional<int> pageToDisplay);
     Ptr GetTextReplyRequestToTrigger(std::int32_t playerTrigger) const;
     int ChooseRandomPlayer(int seat, const std::set<int>* excluded);
 

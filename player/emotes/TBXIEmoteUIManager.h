@@ -4,6 +4,7 @@
 // the celebration bursts). The manager creates it at its first update and
 // drives it every frame; without one (no screens, as in the model tests) the
 // manager skips every screen step.
+#include <optional>
 #include <string>
 
 #include "foundations/core/KVTTimeVals.h"
@@ -28,6 +29,9 @@ public:
     virtual bool CanOpenEmoteMenu() const = 0;
     virtual bool IsEmoteMenuShowing() const = 0;
     virtual void CloseEmoteMenu() = 0;
+    // Every running animation of the menu stops where it is; with a page,
+    // the menu shows that page at once.
+    virtual void CancelAllAnimations(std::optional<int> page) = 0;
     // The screen turned or changed size: the screens follow the new layout.
     virtual void HandleScreenSizeChanged(bool /*portrait*/) {}
 };

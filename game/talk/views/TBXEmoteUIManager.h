@@ -79,7 +79,7 @@ public:
     bool IsReplyBubbleActive() const;
     bool IsEmoteBubbleShowing(int bubbleIndex) const;
     void HandleScreenSizeChanged(bool portrait) override;
-    void CancelAllAnimations(std::optional<int> page);
+    void CancelAllAnimations(std::optional<int> page) override;
 
     void AddEmoteMenuBlocker(const std::string& name) override;
     void RemoveEmoteMenuBlocker(const std::string& name) override;

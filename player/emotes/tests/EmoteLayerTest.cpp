@@ -760,7 +760,10 @@ class RecordingEmoteUI : public TBXIEmoteUIManager {
 public:
     void DoFirstUpdate() override { ++firstUpdates; }
     void DoUpdate(KVT::Common::KVTTimeVals) override {}
-    bool TryOpenReplyBubbleFtue() override { return false; }
+    bool TryOpenReplyBubbleFtue() override {
+        ++ftueTries;
+        return false;
+    }
     bool TryCloseReplyBubbleFtue() override { return false; }
     void RefreshEquippedEmoteMenu() override { ++refreshes; }
     void AddEmoteMenuBlocker(const std::string& name) override { blockers.insert(name); }
@@ -769,12 +772,46 @@ public:
     bool CanOpenEmoteMenu() const override { return blockers.empty(); }
     bool IsEmoteMenuShowing() const override { return showing; }
     void CloseEmoteMenu() override { showing = false; }
-    int firstUpdates = 0, refreshes = 0;
+    void CancelAllAnimations(std::optional<int> page) override { cancelled.push_back(page); }
+    int firstUpdates = 0, refreshes = 0, ftueTries = 0;
+    std::vector<std::optional<int>> cancelled;
     std::set<std::string> blockers;
     bool showing = false;
 };
 
 }  // namespace
+
+// Cancelling every animation: the screens stop theirs (showing the page
+// asked for), the reply waiting for its delay never shows, and the reply
+// tutorial waiting for its time is tried at once.
+TEST_F(EmoteLayer, CancellingAllAnimationsDropsTheWaitingReplyAndTriesTheTutorialNow) {
+    KVT::Timer::KVTTimerManager timers;
+    auto ui = std::make_unique<RecordingEmoteUI>();
+    RecordingEmoteUI& screens = *ui;
+    emotes.SetEmoteUIManager(std::move(ui));
+    std::vector<int> seats;
+    emotes.onEmoteShown += [&](int seat, const TBXEmoteRequest&) { seats.push_back(seat); };
+    // A reply due 1.5 s after the person's line.
+    emotes.replyFtueSeenCount = 1;
+    emotes.isReplyFtueBotResponseReady = true;
+    configuration->banterConfiguration->defaultTextEmoteShowDuration = 2.0f;
+    configuration->banterConfiguration->replyDelayPercentage = 75.0f;
+    auto reply = TBXEmoteRequest::GetSpecificLineIDTextRequest(13101, 1901);
+    reply->formattedEmoteText = "Sure";
+    emotes.ScheduleReplyRequest(2, reply);
+    emotes.ScheduleShowingReplyFtueInSeconds(30.0f);
+    emotes.CancelAllAnimations(2);
+    EXPECT_EQ(screens.cancelled, (std::vector<std::optional<int>>{2}));
+    EXPECT_EQ(screens.ftueTries, 1) << "the tutorial waits no longer";
+    for (int i = 0; i < 300; ++i) {
+        timers.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+        emotes.DoUpdate(KVT::Common::KVTTimeVals(0.02f, 0.02f));
+    }
+    EXPECT_TRUE(seats.empty()) << "the dropped reply showed";
+    EXPECT_EQ(screens.ftueTries, 1);
+    emotes.CancelAllAnimations(std::nullopt);
+    EXPECT_EQ(screens.cancelled.back(), std::nullopt);
+}
 
 TEST_F(EmoteLayer, EquippedSlotsTakeKnownEmotesOnlyAndTheAccountResetRestoresThem) {
     configuration->pages = {{TBXEmoteButtonPageSpacing::EvenlySpaced, {{1000}, {1010}}, {}}};

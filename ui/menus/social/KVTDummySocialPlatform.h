@@ -14,6 +14,10 @@ public:
     void ReportProgress(const std::string&, double, std::function<void(bool)> cb) override {
         if (cb) cb(false);
     }
+    void LoadAchievementDescriptions(
+        std::function<void(std::vector<KVTGameServiceAchievementDescription>)> cb) override {
+        if (cb) cb({});
+    }
     void LoadAchievements(
         std::function<void(std::vector<KVTGameServiceAchievementPtr>)> cb) override {
         if (cb) cb({});
@@ -22,11 +26,27 @@ public:
     void ReportScore(std::int64_t, const std::string&, std::function<void(bool)> cb) override {
         if (cb) cb(false);
     }
+    void LoadScores(const std::string&,
+                    std::function<void(std::vector<KVTGameServiceScore>)> cb) override {
+        if (cb) cb({});
+    }
     KVTGameServiceLeaderboardPtr CreateLeaderboard() override { return nullptr; }
     void ShowAchievementsUI() override {}
     void ShowLeaderboardUI() override {}
+    void Authenticate(KVTGameServiceLocalUser*, AuthResultCallback cb) override {
+        if (cb) cb(false);
+    }
+    void Authenticate(KVTGameServiceLocalUser*, AuthCallback cb) override {
+        if (cb) cb(false, std::nullopt);
+    }
+    void Authenticate(KVTGameServiceLocalUser*, AuthResultCallback cb, bool) override {
+        if (cb) cb(false);
+    }
     void Authenticate(KVTGameServiceLocalUser*, AuthCallback cb, bool) override {
         if (cb) cb(false, std::nullopt);
+    }
+    void LoadFriends(KVTGameServiceLocalUser*, std::function<void(bool)> cb) override {
+        if (cb) cb(false);
     }
     void LoadScores(KVTGameServiceLeaderboard&, std::function<void(bool)> cb) override {
         if (cb) cb(false);

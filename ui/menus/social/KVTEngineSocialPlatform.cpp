@@ -9,4 +9,12 @@ void KVTEngineSocialPlatform::Authenticate(KVTGameServiceLocalUser* user, AuthCa
     p.Authenticate(user, std::move(cb));
 }
 
+void KVTEngineSocialPlatform::Authenticate(KVTGameServiceLocalUser* user, AuthResultCallback cb,
+                                           bool silent) {
+    Authenticate(user, AuthCallback([cb = std::move(cb)](bool success, std::optional<std::string>) {
+                     if (cb) cb(success);
+                 }),
+                 silent);
+}
+
 }  // namespace KVT::Social

@@ -17,6 +17,10 @@ public:
                         std::function<void(bool)> cb) override {
         p.ReportProgress(id, progress, std::move(cb));
     }
+    void LoadAchievementDescriptions(
+        std::function<void(std::vector<KVTGameServiceAchievementDescription>)> cb) override {
+        p.LoadAchievementDescriptions(std::move(cb));
+    }
     void LoadAchievements(
         std::function<void(std::vector<KVTGameServiceAchievementPtr>)> cb) override {
         p.LoadAchievements(std::move(cb));
@@ -26,10 +30,26 @@ public:
                      std::function<void(bool)> cb) override {
         p.ReportScore(score, board, std::move(cb));
     }
+    void LoadScores(const std::string& leaderboardId,
+                    std::function<void(std::vector<KVTGameServiceScore>)> cb) override {
+        p.LoadScores(leaderboardId, std::move(cb));
+    }
     KVTGameServiceLeaderboardPtr CreateLeaderboard() override { return p.CreateLeaderboard(); }
     void ShowAchievementsUI() override { p.ShowAchievementsUI(); }
     void ShowLeaderboardUI() override { p.ShowLeaderboardUI(); }
+    // Without the silent flag: not silent. With it: logged, then forwarded
+    // (the service takes no silent flag).
+    void Authenticate(KVTGameServiceLocalUser* user, AuthResultCallback cb) override {
+        Authenticate(user, std::move(cb), false);
+    }
+    void Authenticate(KVTGameServiceLocalUser* user, AuthCallback cb) override {
+        Authenticate(user, std::move(cb), false);
+    }
+    void Authenticate(KVTGameServiceLocalUser* user, AuthResultCallback cb, bool silent) override;
     void Authenticate(KVTGameServiceLocalUser* user, AuthCallback cb, bool silent) override;
+    void LoadFriends(KVTGameServiceLocalUser* user, std::function<void(bool)> cb) override {
+        p.LoadFriends(user, std::move(cb));
+    }
     void LoadScores(KVTGameServiceLeaderboard& board, std::function<void(bool)> cb) override {
         p.LoadScores(board, std::move(cb));
     }

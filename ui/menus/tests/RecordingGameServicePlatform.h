@@ -53,7 +53,8 @@ public:
     }
     void LoadAchievementDescriptions(
         std::function<void(std::vector<KVTGameServiceAchievementDescription>)> cb) override {
-        if (cb) cb({});
+        calls.push_back("LoadAchievementDescriptions");
+        if (cb) cb({{"first-win", "First win"}});
     }
     void LoadAchievements(
         std::function<void(std::vector<KVTGameServiceAchievementPtr>)> cb) override {
@@ -68,9 +69,10 @@ public:
         calls.push_back("ReportScore " + board + " " + std::to_string(s));
         if (cb) cb(true);
     }
-    void LoadScores(const std::string&,
+    void LoadScores(const std::string& board,
                     std::function<void(std::vector<KVTGameServiceScore>)> cb) override {
-        if (cb) cb({});
+        calls.push_back("LoadScores of " + board);
+        if (cb) cb({{user.id, score}});
     }
     KVTGameServiceLeaderboardPtr CreateLeaderboard() override {
         return std::make_shared<KVTGameServiceLeaderboard>();
@@ -84,6 +86,7 @@ public:
         if (cb) cb(signInSucceeds, std::nullopt);
     }
     void LoadFriends(KVTGameServiceLocalUser*, std::function<void(bool)> cb) override {
+        calls.push_back("LoadFriends");
         if (cb) cb(true);
     }
     void LoadScores(KVTGameServiceLeaderboard& board, std::function<void(bool)> cb) override {

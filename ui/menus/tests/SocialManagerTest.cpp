@@ -7,6 +7,7 @@
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
+#include "ui/menus/social/KVTDummySocialPlatform.h"
 #include "ui/menus/social/KVTEngineSocialPlatform.h"
 #include "ui/menus/social/RummySocialManager.h"
 #include "ui/menus/tests/RecordingGameServicePlatform.h"
@@ -43,6 +44,58 @@ struct SocialFixture : ::testing::Test {
         ASSERT_TRUE(manager->AreSocialFeaturesAvailable());
     }
 };
+
+// The two adapters, request by request: the inert one fails or answers
+// nothing; the engine's forwards each request to the service with its
+// arguments, a sign-in with or without the silent flag and answering with
+// or without the service's error.
+TEST_F(SocialFixture, TheInertAdapterAnswersNothingAndTheEnginesForwardsEveryRequest) {
+    struct Answers {
+        int descriptions = -1;
+        std::int64_t score = -1;
+        std::vector<bool> signIns;
+        int friends = -1;
+    };
+    const auto ask = [this](KVTSocialPlatform& p) {
+        Answers a;
+        p.LoadAchievementDescriptions([&](std::vector<KVTGameServiceAchievementDescription> d) {
+            a.descriptions = static_cast<int>(d.size());
+        });
+        p.LoadScores("board-9", [&](std::vector<KVTGameServiceScore> s) {
+            a.score = s.empty() ? 0 : s[0].value;
+        });
+        using Result = KVTSocialPlatform::AuthResultCallback;
+        using WithError = KVTSocialPlatform::AuthCallback;
+        const Result result = [&](bool ok) { a.signIns.push_back(ok); };
+        const WithError withError = [&](bool ok, std::optional<std::string>) {
+            a.signIns.push_back(ok);
+        };
+        p.Authenticate(&service.user, result);
+        p.Authenticate(&service.user, withError);
+        p.Authenticate(&service.user, result, true);
+        p.Authenticate(&service.user, withError, true);
+        p.LoadFriends(&service.user, [&](bool ok) { a.friends = ok; });
+        return a;
+    };
+    service.score = 7;
+    KVTDummySocialPlatform inert;
+    const Answers none = ask(inert);
+    EXPECT_EQ(none.descriptions, 0);
+    EXPECT_EQ(none.score, 0);
+    EXPECT_EQ(none.signIns, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(none.friends, 0);
+    EXPECT_TRUE(service.calls.empty());
+    KVTEngineSocialPlatform engine(service);
+    const Answers forwarded = ask(engine);
+    EXPECT_EQ(forwarded.descriptions, 1);
+    EXPECT_EQ(forwarded.score, 7);
+    EXPECT_EQ(forwarded.signIns, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(forwarded.friends, 1);
+    EXPECT_EQ(service.calls,
+              (std::vector<std::string>{"LoadAchievementDescriptions", "LoadScores of board-9",
+                                        "Authenticate", "Authenticate", "Authenticate",
+                                        "Authenticate", "LoadFriends"}));
+}
 
 TEST_F(SocialFixture, StoredProgressRestoresWellFormedEntriesOnlyWithAServiceThatMakesHandles) {
     const std::string stored = std::string("first") + char(31) + "50" + char(30) + char(30) +

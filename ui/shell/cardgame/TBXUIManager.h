@@ -71,6 +71,9 @@ public:
     // this game: without them the steps are skipped).
     std::function<bool()> isTournamentGameActive;
     std::function<void()> showTournamentCustomizationEnterPopup;
+    std::function<void()> showTournamentCustomizationUpdatePopup;
+    // A running leagues game is put aside before a calendar day is played.
+    std::function<void()> suspendLeaguesGame;
     // The special opponent's count on the goals screen's badge, counted when
     // the leagues offer the special opponent; unset, the leagues' special
     // opponent answers.
@@ -78,6 +81,13 @@ public:
     int SpecialOpponentGoalsBadgeCount() const;
 
     void DoFirstUpdate() override;
+    // The base previewer; applying during a tournament game a background or
+    // card back other than the ones in use when it opened shows the
+    // tournament's customization-update popup.
+    KVT::UI::KVTICustomizePreview* ShowCustomizePreviewer(
+        KVT::UI::KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace,
+        CardBackPtr cardBack, std::function<void()> onSet, std::function<void()> onCancel) override;
+    using KVTUIManager::ShowCustomizePreviewer;
     // The card-game goals manager is given the goals screen's card-game
     // services before the screen is built.
     KVT::UI::KVTIGoalsScreen* ShowGoalsUI(std::function<void()> onDonePressed,
@@ -196,6 +206,11 @@ public:
     // [SECTION] daily challenger (TBXUIManagerFeatures.cpp): the card-game
     // form of the daily challenges; it acts only with a daily-challenges manager.
     KVT::Common::KVTIDailyChallengesScreen* CreateDailyChallengesMenu() override;
+    // Shown at once (no wait for the server time) on the best day.
+    KVT::Common::KVTIDailyChallengesScreen* ShowDailyChallengesUI(
+        std::function<void()> onTweenIn, const std::string& entryPoint) override;
+    using KVTUIManager::ShowDailyChallengesUI;
+    void OnDailyChallengePlayPressed() override;
     void OnDailyChallengerCloseButtonPressed();
     void DismissDailyChallengesUI() override;
     void ShowDailyChallengeToast() override;

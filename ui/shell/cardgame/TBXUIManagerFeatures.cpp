@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
+#include "game/base/services/KVTResourceDefinitions.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "player/emotes/TBXICustomizeEmotePicker.h"
 #include "ui/controls/toasts/KVTToastConfig.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/directory/TBXSubDefinitions.h"
+#include "ui/shell/flows/KVTDailyChallengeCalendarRequests.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
 
 namespace TBX::UI {
@@ -218,6 +220,60 @@ KVT::Common::KVTIDailyChallengesScreen* TBXUIManager::CreateDailyChallengesMenu(
     KVT::Common::KVTIDailyChallengesScreen* menu = KVTUIManager::CreateDailyChallengesMenu();
     if (menu) menu->SetOnCloseButtonCallback([this] { OnDailyChallengerCloseButtonPressed(); });
     return menu;
+}
+
+KVT::UI::KVTICustomizePreview* TBXUIManager::ShowCustomizePreviewer(
+    KVT::UI::KVTCustomizeMode mode, BackgroundPtr background, CardFacePtr cardFace,
+    CardBackPtr cardBack, std::function<void()> onSet, std::function<void()> onCancel) {
+    // The look in use now, compared by id once the choice is applied.
+    const KVT::UI::KVTCustomizationChoice inUse = customizationHost
+                                                      ? customizationHost->CurrentCustomization()
+                                                      : KVT::UI::KVTCustomizationChoice{};
+    const auto differs = [](const auto& chosen, const auto& before) {
+        return chosen && (!before || chosen->UniqueId != before->UniqueId);
+    };
+    const bool changesTournamentLook =
+        differs(background, inUse.background) || differs(cardBack, inUse.cardBack);
+    auto set = [this, changesTournamentLook, onSet = std::move(onSet)] {
+        if (onSet) onSet();
+        if (changesTournamentLook && KVTUIManagerServices::Ask(isTournamentGameActive))
+            KVTUIManagerServices::Run(showTournamentCustomizationUpdatePopup);
+    };
+    return KVTUIManager::ShowCustomizePreviewer(mode, std::move(background), std::move(cardFace),
+                                                std::move(cardBack), std::move(set),
+                                                std::move(onCancel));
+}
+
+KVT::Common::KVTIDailyChallengesScreen* TBXUIManager::ShowDailyChallengesUI(
+    std::function<void()> onTweenIn, const std::string& entryPoint) {
+    PauseGameplayTimer();
+    KVT::Common::KVTIDailyChallengesScreen* menu = dailyChallengesScreen();
+    if (!menu && !(menu = CreateDailyChallengesMenu())) return nullptr;
+    menu->SelectDay(GetBestDailyChallengeSelection());
+    ShowView(dailyChallengesView(), nullptr, std::move(onTweenIn), true, true, false);
+    menu->dealEntryPoint() = entryPoint;
+    if (auto* dc = KVT::Common::KVTIDailyChallengesManager::instance()) dc->OnUIShown();
+    LogEvent("ShowDailyDeals");
+    return menu;
+}
+
+void TBXUIManager::OnDailyChallengePlayPressed() {
+    KVTUIManagerServices::Run(suspendLeaguesGame);
+    const KVT::System::DateTime date = GetSelectedDate();
+    const auto* dc = KVT::Common::KVTIDailyChallengesManager::instance();
+    const bool completed = dc && dc->archives().HasChallengeBeenCompleted(date);
+    const bool replayable = dc && dc->IsValidReplayDate(date);
+    const std::string entry = KVT::UI::CalendarPlayEntryPoint(completed, replayable);
+    if (auto* menu = dailyChallengesScreen()) menu->dealEntryPoint() = entry;
+    if (services().setLastKnownEntryPoint) services().setLastKnownEntryPoint(entry);
+    // A day already won is dealt again as it is; another goes the calendar's way.
+    if (completed) {
+        if (services().dealDailyChallenge) services().dealDailyChallenge(date);
+    } else {
+        OnDailyChallengesMenuPlayPressed();
+    }
+    SendDailyChallengeButtonAnalytics(date);
+    DismissDailyChallengesUI();
 }
 
 void TBXUIManager::OnDailyChallengerCloseButtonPressed() {

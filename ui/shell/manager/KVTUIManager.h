@@ -688,12 +688,12 @@ public:
     Common::KVTIDailyChallengesScreen* ShowDailyChallengesUI();
     // The calendar as it was when called: none on the very first call, the
     // calendar being made when the server time arrives.
-    Common::KVTIDailyChallengesScreen* ShowDailyChallengesUI(std::function<void()> onTweenIn,
-                                                             const std::string& entryPoint);
+    virtual Common::KVTIDailyChallengesScreen* ShowDailyChallengesUI(
+        std::function<void()> onTweenIn, const std::string& entryPoint);
     bool IsDailyChallengesUIShowing() const;
     // The calendar's selected day; the minimum date without a calendar.
     System::DateTime GetSelectedDate() const;
-    void OnDailyChallengePlayPressed();
+    virtual void OnDailyChallengePlayPressed();
     void OnDailyChallengePlayFuturePressed();
     void SendDailyChallengeButtonAnalytics(System::DateTime date);
     KVTUIManagerServices::Params GetDailyChallengeButtonAnalyticsParameters(

@@ -61,7 +61,6 @@ struct EventsFixture : ShellFixture {
     }
     void OpenCalendar() {
         shell->ShowDailyChallengesUI();
-        time.Answer(true);
         Settle();
     }
     void Wait(float seconds) {
@@ -144,9 +143,10 @@ TEST(AnalyticsEvents, EveryEventGoesToItsServicesWithItsParameters) {
              auto* screen = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerController*>(
                  fx.shell->dailyChallengesMenu.Get());
              ASSERT_NE(screen, nullptr);
-             dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerElements*>(
-                 screen->currentlyDisplayedElement)
-                 ->closeButton->onClick.Invoke();
+             auto* e = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerElements*>(
+                 screen->currentlyDisplayedElement);
+             ASSERT_NE(e, nullptr);
+             e->closeButton->onClick.Invoke();
          }},
         // The new card face's notice and its preview.
         {"NewCardFrontShown", Routing::Flurry, {}, newCardFace},

@@ -69,8 +69,14 @@ struct CalendarFlow : ::testing::Test {
         s.setLastKnownEntryPoint = [this](std::string_view e) { entryPoints.emplace_back(e); };
         fx.FirstUpdate();
     }
+    // The framework's calendar flow (the card game's layer replaces its
+    // opening and its play button): opened once the server time arrives.
+    KVTIDailyChallengesScreen* FrameworkShow() {
+        return fx.shell->KVT::UI::KVTUIManager::ShowDailyChallengesUI({}, {});
+    }
+    void FrameworkPlay() { fx.shell->KVT::UI::KVTUIManager::OnDailyChallengePlayPressed(); }
     KVTIDailyChallengesScreen* Open() {
-        fx.shell->ShowDailyChallengesUI();
+        FrameworkShow();
         time.Answer(true);
         fx.Settle();
         return fx.shell->dailyChallengesScreen();
@@ -81,7 +87,7 @@ struct CalendarFlow : ::testing::Test {
 
 TEST_F(CalendarFlow, OpensWhenTheTimeArrivesOnTheBestDay) {
     dc.archive.nextAvailable = DateTime(2026, 12, 7);
-    EXPECT_EQ(fx.shell->ShowDailyChallengesUI(), nullptr);
+    EXPECT_EQ(FrameworkShow(), nullptr);
     EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
     EXPECT_EQ(fx.game.events.back(), "ShowDailyDeals");
     time.Answer(true);
@@ -94,20 +100,22 @@ TEST_F(CalendarFlow, OpensWhenTheTimeArrivesOnTheBestDay) {
     // Closed and opened again: the same calendar comes back at once.
     fx.shell->DismissDailyChallengesUI();
     fx.Settle();
-    EXPECT_EQ(fx.shell->ShowDailyChallengesUI(), calendar);
+    EXPECT_EQ(FrameworkShow(), calendar);
 }
 
+// The card game opens its calendar at once, without waiting for the server
+// time.
 TEST_F(CalendarFlow, TheToolbarsDailyButtonOpensTheCalendar) {
     fx.toolbar().Press(Buttons::DailyChallenge);
     EXPECT_EQ(fx.game.events.back(), "ShowDailyDeals");
-    time.Answer(true);
+    EXPECT_TRUE(time.waiting.empty());
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
 }
 
 TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
     // Opening: the late time shows no calendar.
-    fx.shell->ShowDailyChallengesUI();
+    FrameworkShow();
     Cancel();
     time.Answer(true);
     fx.Settle();
@@ -117,7 +125,7 @@ TEST_F(CalendarFlow, CancelledRepliesAreDroppedCachedOrNot) {
     // calendar stays open.
     KVTIDailyChallengesScreen* calendar = Open();
     ASSERT_NE(calendar, nullptr);
-    Press(Tap::Play);
+    FrameworkPlay();
     ASSERT_EQ(time.fetches.size(), 1u);
     EXPECT_TRUE(fx.shell->IsCalendarRequestPending());
     Cancel();
@@ -141,7 +149,7 @@ TEST_F(CalendarFlow, PlayResumesDealsOrRefreshes) {
     ASSERT_NE(calendar, nullptr);
     // The day in progress resumes by replay, with no server request.
     dc.inProgress.insert(today);
-    Press(Tap::Play);
+    FrameworkPlay();
     EXPECT_EQ(replays, 1);
     EXPECT_TRUE(time.fetches.empty());
     EXPECT_EQ(entryPoints.back(), "CalendarPlayDC");
@@ -153,7 +161,7 @@ TEST_F(CalendarFlow, PlayResumesDealsOrRefreshes) {
     time.trusted = true;
     dc.archive.completed.insert(DateTime(2026, 12, 3));
     calendar->SelectDay(DateTime(2026, 12, 3));
-    Press(Tap::Play);
+    FrameworkPlay();
     EXPECT_EQ(dealt, std::vector<DateTime>{DateTime(2026, 12, 3)});
     EXPECT_EQ(entryPoints.back(), "CalendarRedealDC");
     dc.rvDays.insert(DateTime(2026, 12, 4));
@@ -182,6 +190,51 @@ TEST_F(CalendarFlow, NoNetworkOffersARandomDeal) {
     box->currentlyDisplayedElement->button2->onClick.Invoke();
     EXPECT_EQ(randomDeals, 1);
     EXPECT_TRUE(dealt.empty());
+}
+
+// The card game's calendar: shown at once (no wait for the server time) on
+// the best day with its entry point, the manager told. Its play button puts
+// a leagues game aside, gives the entry point to the game logic, deals a won
+// day again as it is (the server time not asked), plays another the
+// calendar's way, and closes the calendar.
+TEST_F(CalendarFlow, TheCardGamesCalendarOpensAtOnceAndItsPlayClosesIt) {
+    int suspended = 0;
+    fx.shell->suspendLeaguesGame = [&] { ++suspended; };
+    dc.archive.nextAvailable = DateTime(2026, 12, 7);
+    const int pauses = fx.game.pauses;
+    KVTIDailyChallengesScreen* calendar = fx.shell->ShowDailyChallengesUI({}, "Toolbar");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(time.waiting.empty());
+    EXPECT_EQ(fx.game.pauses, pauses + 1);
+    EXPECT_EQ(fx.shell->GetSelectedDate(), DateTime(2026, 12, 7));
+    EXPECT_EQ(calendar->dealEntryPoint(), "Toolbar");
+    EXPECT_EQ(dc.uiShown, 1);
+    EXPECT_EQ(fx.game.events.back(), "ShowDailyDeals");
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
+
+    dc.archive.completed.insert(DateTime(2026, 12, 3));
+    calendar->SelectDay(DateTime(2026, 12, 3));
+    Press(Tap::Play);
+    EXPECT_EQ(suspended, 1);
+    EXPECT_EQ(dealt, std::vector<DateTime>{DateTime(2026, 12, 3)});
+    EXPECT_TRUE(time.fetches.empty());
+    EXPECT_EQ(entryPoints.back(), "CalendarRedealDC");
+    EXPECT_EQ(fx.game.events.back(), "CalendarPlayDC");
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
+
+    // The day in progress goes the calendar's way: resumed by a replay.
+    ASSERT_EQ(fx.shell->ShowDailyChallengesUI(), calendar);
+    fx.Settle();
+    dc.inProgress.insert(today);
+    calendar->SelectDay(today);
+    Press(Tap::Play);
+    EXPECT_EQ(suspended, 2);
+    EXPECT_EQ(replays, 1);
+    EXPECT_EQ(entryPoints.back(), "CalendarPlayDC");
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
 }
 
 // The framework calendar's done button closes it.

@@ -195,6 +195,37 @@ TEST(CustomizationFlows, ApplyingNeedsTheGameLogicAndTheLoadingIndicator) {
     EXPECT_EQ(cancelled, 1);
 }
 
+// During a tournament game, applying a background or card back other than
+// the ones in use when the previewer opened shows the tournament's update
+// popup after the look is set; the same look, or no tournament game, shows
+// nothing.
+TEST(CustomizationFlows, ANewLookAppliedDuringATournamentGameShowsItsUpdatePopup) {
+    struct Case {
+        bool tournament;
+        int background, cardBack, popups;
+    };
+    for (const Case c :
+         {Case{true, 1, 0, 1}, Case{true, 0, 9, 1}, Case{true, 0, 0, 0}, Case{false, 1, 9, 0}}) {
+        CustomizationFixture fx;
+        std::vector<std::string> order;
+        fx.shell->isTournamentGameActive = [&] { return c.tournament; };
+        fx.shell->showTournamentCustomizationUpdatePopup = [&] { order.push_back("popup"); };
+        const auto& o = *fx.host.options;
+        fx.shell->ShowCustomizePreviewer(
+            KVTCustomizeMode::Background, o.GetBackgroundForIdOrDefault(c.background),
+            fx.host.current.cardFace, o.GetCardBackForIdOrDefault(c.cardBack),
+            [&] { order.push_back("set"); }, nullptr);
+        fx.Settle();
+        auto* previewer = fx.shell->GetShowingUI<KVTCustomizePreviewController>();
+        ASSERT_NE(previewer, nullptr);
+        previewer->currentlyDisplayedElement->setButton->onClick.Invoke();
+        fx.Wait(0.7f);
+        std::vector<std::string> expected{"set"};
+        if (c.popups) expected.push_back("popup");
+        EXPECT_EQ(order, expected) << c.tournament << c.background << c.cardBack;
+    }
+}
+
 TEST(CustomizationFlows, NewCardFaceAndResetNotices) {
     CustomizationFixture fx;
     EXPECT_EQ(fx.shell->GetNewCardFacePopUpImageName(true),

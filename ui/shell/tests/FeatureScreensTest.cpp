@@ -338,6 +338,7 @@ public:
     bool CanOpenEmoteMenu() const override { return true; }
     bool IsEmoteMenuShowing() const override { return false; }
     void CloseEmoteMenu() override {}
+    void CancelAllAnimations(std::optional<int>) override {}
     void HandleScreenSizeChanged(bool portrait) override {
         turns.push_back(portrait);
         if (order) order->push_back("emotes");

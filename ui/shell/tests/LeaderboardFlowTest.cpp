@@ -98,8 +98,7 @@ TEST(LeaderboardFlow, ShowMeHowToWinClosesTheBoardAndTheCalendarFirst) {
     LeaderboardFixture fx;
     FakeDailyChallenges dc;
     HeldServerTime time;
-    fx.shell->ShowDailyChallengesUI();
-    time.Answer(true);
+    fx.shell->ShowDailyChallengesUI();  // the card game's: at once
     fx.Settle();
     ASSERT_TRUE(fx.shell->IsDailyChallengesUIShowing());
     auto deal = Deal(Type::Daily);
