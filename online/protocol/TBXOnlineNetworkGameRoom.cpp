@@ -181,12 +181,6 @@ void TBXOnlineNetworkGameRoom::Receive(const std::string& messageName,
         return;
     }
     rejections_.count = 0;
-    // The seat is back in the game: the join, or the rejoin, completed.
-    if (messageName == TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME ||
-        messageName == TBXOnlineNetworkMessageUpdateStatusIn::MESSAGE_NAME ||
-        messageName == TBXOnlineNetworkMessageStartGameIn::MESSAGE_NAME) {
-        dropsWithoutAJoin_ = 0;
-    }
     // While restoring, the service's requests for the host's answer still go
     // on: the service waits for that answer, and dropping it would hold the
     // game until the restore ends, again at every restore.
@@ -248,6 +242,7 @@ void TBXOnlineNetworkGameRoom::SendRejectionOfMessage(int errorCode, const std::
 }
 
 void TBXOnlineNetworkGameRoom::OnConnectionOpened() {
+    connectionOpenedMs_ = TBXOnlineNetworkComponentTimer::CurrentAppTime();
     rejections_ = {};
 }
 
@@ -463,22 +458,26 @@ void TBXOnlineNetworkGameRoom::OnRoomLeft(int closeCode) {
 }
 
 // A service that drops every connection it takes (a protocol violation
-// right after each join) would otherwise be reconnected to without end, as
-// fast as the network allows.
+// right after each join, even after a valid message) would otherwise be
+// reconnected to without end, as fast as the network allows. Only a drop
+// after the connection was healthy starts the count again.
 void TBXOnlineNetworkGameRoom::ReconnectAfterDrop() {
-    ++dropsWithoutAJoin_;
-    if (dropsWithoutAJoin_ > MAX_RECONNECTIONS_WITHOUT_A_JOIN) {
-        dropsWithoutAJoin_ = 0;
+    const std::int64_t lived =
+        TBXOnlineNetworkComponentTimer::CurrentAppTime() - connectionOpenedMs_;
+    if (lived >= HEALTHY_CONNECTION_MS) dropsInARow_ = 0;
+    ++dropsInARow_;
+    if (dropsInARow_ > MAX_RECONNECTIONS_IN_A_ROW) {
+        dropsInARow_ = 0;
         StopTimers();
         HandleTryAgainPopupCompletion(false, false, [this] { TryReconnectToGameRoom(); });
         return;
     }
-    if (dropsWithoutAJoin_ == 1) {
+    if (dropsInARow_ == 1) {
         TryReconnectToGameRoom();
         return;
     }
     float delay = FIRST_RECONNECTION_DELAY_SECONDS;
-    for (int n = 2; n < dropsWithoutAJoin_ && delay < LONGEST_RECONNECTION_DELAY_SECONDS; ++n)
+    for (int n = 2; n < dropsInARow_ && delay < LONGEST_RECONNECTION_DELAY_SECONDS; ++n)
         delay *= 2.0f;
     delay = std::min(delay, LONGEST_RECONNECTION_DELAY_SECONDS);
     Log("GAME-SERVER: reconnecting in " + std::to_string(static_cast<int>(delay)) + " s");

@@ -42,13 +42,18 @@ public:
     static constexpr int DEFAULT_TIMEOUT_INACTIVITY_RESTORE_TIMER_MS = 5000;
     static constexpr int MAX_PINGS_WITHOUT_ACTIVITY = 3;
     static constexpr int MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC = 2;
-    // Drops in a row with no join completed between them: the first
+    // Drops in a row of connections that never became healthy: the first
     // reconnects at once, each further one waits twice as long as the one
     // before (from the first delay up to the longest), and the one past the
-    // last try offers the reconnect popup instead.
-    static constexpr int MAX_RECONNECTIONS_WITHOUT_A_JOIN = 5;
+    // last try offers the reconnect popup instead. A connection is healthy
+    // once it has stayed open HEALTHY_CONNECTION_MS of app time; what the
+    // service sends on it does not count, since a service that answers each
+    // rejoin and then breaks it would otherwise be reconnected to at once,
+    // again and again.
+    static constexpr int MAX_RECONNECTIONS_IN_A_ROW = 5;
     static constexpr float FIRST_RECONNECTION_DELAY_SECONDS = 1.0f;
     static constexpr float LONGEST_RECONNECTION_DELAY_SECONDS = 16.0f;
+    static constexpr std::int64_t HEALTHY_CONNECTION_MS = 30000;
     // What one connection's invalid messages may cost the host: answers to
     // at most this many a second of app time (the rest are dropped
     // unanswered and uncounted), and a restore started by invalid-state
@@ -195,7 +200,9 @@ private:
     bool isReconnecting_ = false;
     bool isInactive_ = false;
     int currentPingsWithoutActivity_ = 0;
-    int dropsWithoutAJoin_ = 0;
+    int dropsInARow_ = 0;
+    // App time at which the current connection opened.
+    std::int64_t connectionOpenedMs_ = 0;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> reconnectionDelayTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> identifyInactivityTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> restoreInactivityTimer_;

@@ -396,7 +396,7 @@ TEST(OnlineGameRoom, AReconnectionRegistersEveryHandlerAgainButCallsEachOnce) {
     EXPECT_EQ(client.attachment.Count("ReceiveEmoteRequest"), 1);
 }
 
-TEST(OnlineGameRoom, RepeatedDropsWithoutAJoinWaitLongerAndAStatusEndsTheWaits) {
+TEST(OnlineGameRoom, RepeatedDropsWaitLongerUntilAConnectionHasStayedHealthy) {
     ClientFixture client;
     StartGameAndRound(client, 0, 1, {});
     const auto dropAndRejoin = [&] {
@@ -418,14 +418,24 @@ TEST(OnlineGameRoom, RepeatedDropsWithoutAJoinWaitLongerAndAStatusEndsTheWaits) 
     const std::int64_t t2 = ClientFixture::now;
     EXPECT_EQ(dropAndRejoin() - t2, 2000);
 
-    // The service's status of the seat completes the rejoin: the next drop
-    // reconnects at once again.
+    // What the service sends on a connection does not make it healthy: a
+    // status of the seat, then a drop, waits on.
     auto status = std::make_shared<TBXOnlineNetworkMessageUpdateStatusIn>();
     status->playerIndex = 0;
     status->hostIndex = 1;
     client.room->Deliver(status);
     const std::int64_t t3 = ClientFixture::now;
-    EXPECT_EQ(dropAndRejoin(), t3);
+    EXPECT_EQ(dropAndRejoin() - t3, 4000);
+
+    // Open a moment less than the healthy time, it still waits; open that
+    // long, the next drop reconnects at once again.
+    const float healthy = TBXOnlineNetworkGameRoom::HEALTHY_CONNECTION_MS / 1000.0f;
+    client.Frame(healthy - 0.5f);
+    const std::int64_t t4 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin() - t4, 8000);
+    client.Frame(healthy);
+    const std::int64_t t5 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin(), t5);
 }
 
 TEST(OnlineGameRoom, AFailedReconnectionOffersTheTryAgainPopupAndACancelledOneEndsTheGame) {

@@ -343,30 +343,38 @@ TEST(OnlineRealtimeHostilePeer, AGuestVaryingAReplayedMoveCannotHoldTheGame) {
     }
 }
 
+// A service that breaks every connection it takes, at once or after one
+// valid status of the seat: the tries wait longer each time, then the
+// popup waits for the person.
 TEST(OnlineRealtimeHostilePeer, AServiceDroppingEveryJoinIsRetriedWithGrowingWaitsThenThePopup) {
-    MainLoop loop;
-    OnlineTestRoomService::Settings settings;
-    settings.badUtf8AfterJoin = true;
-    OnlineTestRoomService service(settings, &TestClock::Read);
-    RealtimeClient client(loop.events, 3, "p");
-    loop.clients = {&client};
-    const std::int64_t start = TestClock::now;
-    client.room->JoinRoom(client.Ticket(service), 3);
-    constexpr std::size_t tries = TBXOnlineNetworkGameRoom::MAX_RECONNECTIONS_WITHOUT_A_JOIN;
-    ASSERT_TRUE(loop.RunUntil([&] {
-        return client.attachment.reconnectPopupShown ||
-               service.ReconnectRequests().size() > 10 * tries;
-    })) << "reconnections: "
-        << service.ReconnectRequests().size();
-    EXPECT_TRUE(client.attachment.reconnectPopupShown);
-    EXPECT_EQ(service.ReconnectRequests().size(), tries);
-    // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
-    EXPECT_GE(TestClock::now - start, 15'000);
-    EXPECT_TRUE(client.attachment.forfeits.empty());
+    for (const bool stateFirst : {false, true}) {
+        SCOPED_TRACE(stateFirst ? "a status, then the drop" : "the drop at once");
+        MainLoop loop;
+        OnlineTestRoomService::Settings settings;
+        settings.badUtf8AfterJoin = true;
+        settings.stateAfterJoin = stateFirst;
+        OnlineTestRoomService service(settings, &TestClock::Read);
+        RealtimeClient client(loop.events, 3, "p");
+        loop.clients = {&client};
+        const std::int64_t start = TestClock::now;
+        client.room->JoinRoom(client.Ticket(service), 3);
+        constexpr std::size_t tries = TBXOnlineNetworkGameRoom::MAX_RECONNECTIONS_IN_A_ROW;
+        ASSERT_TRUE(loop.RunUntil([&] {
+            return client.attachment.reconnectPopupShown ||
+                   service.ReconnectRequests().size() > 10 * tries;
+        })) << "reconnections: "
+            << service.ReconnectRequests().size();
+        EXPECT_TRUE(client.attachment.reconnectPopupShown);
+        EXPECT_EQ(service.ReconnectRequests().size(), tries);
+        // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
+        EXPECT_GE(TestClock::now - start, 15'000);
+        EXPECT_TRUE(client.attachment.forfeits.empty());
+        if (stateFirst) EXPECT_TRUE(client.handler.Logged("GAME-SERVER: message received: "));
 
-    // While the popup waits for the person, nothing more is tried.
-    loop.RunUntil([] { return false; }, 100);
-    EXPECT_EQ(service.ReconnectRequests().size(), tries);
+        // While the popup waits for the person, nothing more is tried.
+        loop.RunUntil([] { return false; }, 100);
+        EXPECT_EQ(service.ReconnectRequests().size(), tries);
+    }
 }
 
 }  // namespace
