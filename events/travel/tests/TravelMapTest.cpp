@@ -3,10 +3,9 @@
 // and node buttons on a blocked level with the rewarded video's unblock,
 // the badge-earned animation and the walk to the next level after a won
 // deal, the last level's close into the hub, the week's end closing its map,
-// the merge link and the
-// progress-sync box that show the map, and the input lock let go by every
-// flow, also a cancelled one. Set TRAVEL_SHOTS to a folder to keep the
-// pictures.
+// the merge link and the progress-sync box that show the map, and the input
+// lock let go by every flow, also a cancelled one. Set TRAVEL_SHOTS to a
+// folder to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <fstream>
