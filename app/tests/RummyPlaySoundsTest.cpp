@@ -17,6 +17,7 @@
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/render/Material.h"
+#include "events/royalgarden/KVTRoyalGardenAudioHooks.h"
 #include "game/table/RummyHUDManager.h"
 #include "game/talk/hints/RummyHintLibrary.h"
 #include "game/talk/hints/RummyHintManager.h"
@@ -163,6 +164,52 @@ TEST(PlaySounds, EachPlaceThatPlaysASoundReachesTheAudioManager) {
     EXPECT_FALSE(rummy.playNextHintSound);
     EXPECT_FALSE(w.hints.playHintReminderSound);
     EXPECT_FALSE(hud.playSpecialOpponentMatchInfoShow);
+}
+
+// The garden plays its sounds by the names of its hook set; each is in the
+// app's hook data, so none is silent once the garden is switched on.
+TEST(PlaySounds, EveryGardenHookNameIsInTheHookData) {
+    Rummy::Audio::RummyAudioHooks hooks;
+    std::string error;
+    ASSERT_TRUE(hooks.LoadFile(
+        (AppTest::PlayScreenWorld::Assets() / "audio" / "hooks.json").string(), error))
+        << error;
+    const KVT::Events::RoyalGarden::KVTRoyalGardenAudioHooks garden;
+    Names names = {garden.royalGardenWateringCanAppear,
+                   garden.royalGardenWateringCanDunk,
+                   garden.royalGardenScreenAppear,
+                   garden.royalGardenScreenDisappear,
+                   garden.royalGardenChestTooltipAppear,
+                   garden.royalGardenGardenSlideAway,
+                   garden.royalGardenNewChestHighlighted,
+                   garden.royalGardenInfoPressed,
+                   garden.royalGardenInfoScreenShown,
+                   garden.royalGardenInfoScreenClosed,
+                   garden.royalGardenNewEventPromptShown,
+                   garden.royalGardenPlayfieldButtonToast,
+                   garden.royalGardenInfoScreenAppear,
+                   garden.royalGardenInfoScreenDisappear,
+                   garden.royalGardenFTUEScreenAppear,
+                   garden.royalGardenFTUEScreenDisappear,
+                   garden.royalGardenEventCompletePopupAppear,
+                   garden.royalGardenRVPopupWater,
+                   garden.royalGardenRVPopupDoubleWateringCans,
+                   garden.royalGardenNoWateringCansMessage,
+                   garden.royalGardenFlowerShapeComplete,
+                   garden.royalGardenGardenTierComplete,
+                   garden.royalGardenWateringCansEarnedSequenceStart,
+                   garden.royalGardenWateringCansEarnedAppear,
+                   garden.royalGardenCompleteButtonAppears,
+                   garden.royalGardenSparklesAppear,
+                   garden.royalGardenSparklesLand};
+    for (const auto* list : {&garden.royalGardenWateringCansEarnedHit, &garden.royalGardenGrassGrow,
+                             &garden.royalGardenFlowerGrow})
+        names.insert(names.end(), list->begin(), list->end());
+    EXPECT_EQ(names.size(), 36u);
+    Names missing;
+    for (const auto& name : names)
+        if (!hooks.Hook(name)) missing.push_back(name);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 }  // namespace

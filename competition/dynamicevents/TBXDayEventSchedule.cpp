@@ -14,7 +14,9 @@ void TBXDayEventSchedule::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 void TBXDayEventSchedule::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     dailyResetHour = reader.GetInt(DAILY_RESET_HOUR_KEY, -1);
     resetPeriodInHours = reader.GetInt(RESET_PERIOD_IN_HOURS_KEY, -1);
-    if (dailyResetHour >= 24) {
+    // -1 is what an absent value reads as; any other hour outside the day
+    // is refused, so that no window is built from it.
+    if (dailyResetHour < -1 || dailyResetHour >= 24) {
         KVT::Common::KVTLogger::LogErrorFormat("Stored daily reset hour {0} is outside the day",
                                                dailyResetHour);
         dailyResetHour = -1;

@@ -8,6 +8,7 @@
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace TBX::DynamicEvent {
@@ -74,7 +75,7 @@ void Element::Dismiss() {
 
 void Element::OnTouch() {
     if (isRelaxedMode) {
-        if (showPlayMenu) showPlayMenu();
+        if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowPlayMenu(nullptr);
         return;
     }
     if (!eventData) return;

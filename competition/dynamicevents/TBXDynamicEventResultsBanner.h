@@ -50,10 +50,6 @@ public:
     static constexpr const char* LOCATION_ROUND = "Event_Banner_Round";
 
     static void DescribeFields(Engine::FieldTable<TBXDynamicEventResultsBannerElement>& t);
-    // Opens the play menu for a relaxed banner's tap (the card game's UI
-    // manager sets it; unset: the tap does nothing).
-    static inline std::function<void()> showPlayMenu;
-
     void Populate(const TBXBannerEventPtr& eventInstance);
     void UpdateAvatars();
     void ViewWasShown();

@@ -112,8 +112,12 @@ KVTHolidayEventsManager::CreateSagaMapConfigData() {
         sagaMapWorldSpaceController(), sagaMapDefinitions, &sagaMapPathConfig_,
         &active->blockerDefinition, active->GetNumberOfLevelsInEvent());
     config->backgroundSprite = t.mapBackgroundSprite();
-    if (definition && !definition->GetBlockerTheme().empty())
-        config->blockerTheme = SagaMap::KVTSagaMapBlockerTheme{};
+    // The definition's blocker picture; without one the template's stays.
+    if (definition && !definition->GetBlockerTheme().empty()) {
+        SagaMap::KVTSagaMapBlockerTheme blocker;
+        blocker.blockerSprite = definition->GetBlockerTheme();
+        config->blockerTheme = blocker;
+    }
     config->baseNodeConfigData = PopulateSagaMapBaseNodeData(t);
     config->badgeNodeLevelConfigData = PopulateBadgeNodeData();
     config->decorationNodeLevelConfigData = PopulateDecorationNodeData(t);

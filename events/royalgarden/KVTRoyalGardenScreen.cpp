@@ -202,6 +202,9 @@ void KVTRoyalGardenScreen::Init() {
     gardenBoardView().Init();
     gardenBoardView().SetOnBoardWonImmediate([this] { OnBoardWonImmediate(); });
     gardenBoardView().SetOnBoardWon([this] { OnBoardWon(); });
+    // Transparent objects sort by height, higher ones behind lower ones: the
+    // blossoms of a higher row draw behind those of the row below.
+    screenCamera().Settings().transparencySortAxis = Engine::Vector3(0, 1, 0);
     auto* m = Manager::instance();
     auto* header = uiController();
     if (header && m && m->activeEvent() && m->completedAllTiers()) {

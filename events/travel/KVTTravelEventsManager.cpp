@@ -110,6 +110,7 @@ void KVTTravelEventsManager::HandleEventExpired(KVTTravelEventInstance& e) {
     if (!KVTTravelEventsServices::Ask(travelServices.isWinningSequencePlaying)) {
         if (IsEventViewDisplayed()) {
             // The map closes; the after-game UI follows when no game runs.
+            DismissSagaMap();
             if (!KVTTravelEventsServices::Ask(travelServices.isGameInProgress))
                 KVTTravelEventsServices::Call(travelServices.setUIForAfterGame);
         }

@@ -113,6 +113,7 @@ void TBXOnlineNetworkGameRoom::RegisterReceive(
 
 void TBXOnlineNetworkGameRoom::OnRoomJoined() {
     Log("GAME-SERVER: joined room successfully");
+    OnConnectionOpened();
     auto join = std::make_shared<TBXOnlineNetworkMessageJoinGameOut>();
     join->appApiVersion = 1;
     const auto* lobby = networkHandler ? networkHandler->lobbyRoom() : nullptr;
@@ -179,13 +180,7 @@ void TBXOnlineNetworkGameRoom::Receive(const std::string& messageName,
         SendRejectionOfMessage(Reject::ERROR_CODE_INVALID_STATE, messageName, message.get(), true);
         return;
     }
-    stateRejections_.erase(SenderOf(message.get()));
-    // The seat is back in the game: the join, or the rejoin, completed.
-    if (messageName == TBXOnlineNetworkMessageSendStateIn::MESSAGE_NAME ||
-        messageName == TBXOnlineNetworkMessageUpdateStatusIn::MESSAGE_NAME ||
-        messageName == TBXOnlineNetworkMessageStartGameIn::MESSAGE_NAME) {
-        dropsWithoutAJoin_ = 0;
-    }
+    rejections_.count = 0;
     // While restoring, the service's requests for the host's answer still go
     // on: the service waits for that answer, and dropping it would hold the
     // game until the restore ends, again at every restore.
@@ -226,6 +221,7 @@ void TBXOnlineNetworkGameRoom::OnPing(TBXOnlineNetworkMessagePingIn& ping) {
 void TBXOnlineNetworkGameRoom::SendRejectionOfMessage(int errorCode, const std::string& messageName,
                                                       const TBXOnlineNetworkMessageIn* message,
                                                       bool suppressErrorLogging) {
+    if (!WithinRejectionBudget()) return;
     if (networkHandler) {
         const std::string args[] = {std::to_string(errorCode), messageName,
                                     TBXOnlineNetworkHandler::PrintMessage(message)};
@@ -245,36 +241,88 @@ void TBXOnlineNetworkGameRoom::SendRejectionOfMessage(int errorCode, const std::
     }
 }
 
-int TBXOnlineNetworkGameRoom::SenderOf(const TBXOnlineNetworkMessageIn* message) {
+void TBXOnlineNetworkGameRoom::OnConnectionOpened() {
+    connectionOpenedMs_ = TBXOnlineNetworkComponentTimer::CurrentAppTime();
+    rejections_ = {};
+}
+
+// Whatever the connection sends, answering it costs at most so many replies
+// and log lines a second; past that its invalid messages are dropped.
+bool TBXOnlineNetworkGameRoom::WithinRejectionBudget() {
+    const std::int64_t now = TBXOnlineNetworkComponentTimer::CurrentAppTime();
+    auto& r = rejections_;
+    if (now < r.secondStartMs || now - r.secondStartMs >= 1000) {
+        r.secondStartMs = now;
+        r.answeredThisSecond = 0;
+        r.overBudgetLogged = false;
+    }
+    if (r.answeredThisSecond < MAX_REJECTIONS_ANSWERED_PER_SECOND) {
+        ++r.answeredThisSecond;
+        return true;
+    }
+    if (!r.overBudgetLogged) {
+        r.overBudgetLogged = true;
+        LogWarning("GAMESERVER: more than " + std::to_string(MAX_REJECTIONS_ANSWERED_PER_SECOND) +
+                   " invalid messages in a second; the rest of the second's are dropped.");
+    }
+    return false;
+}
+
+// A move is the same move when its index and content, as the room decoded
+// them, are the same: fields the room does not read (its source, unknown
+// keys) do not make a replay new. Other messages are told by their printed
+// form.
+bool TBXOnlineNetworkGameRoom::IsRepeatedRejection(const std::string& messageName,
+                                                   const TBXOnlineNetworkMessageIn* message) {
+    auto& r = rejections_;
     const auto* moveMessage = dynamic_cast<const TBXOnlineNetworkMessageMoveIn*>(message);
-    if (!moveMessage || !moveMessage->move) return SERVICE_SENDER;
-    const int seat = moveMessage->move->playerIndex;
-    return seat >= 0 && seat < MAX_COUNTED_SEATS ? seat : UNKNOWN_SEAT_SENDER;
+    if (moveMessage && moveMessage->move) {
+        const auto* move = moveMessage->move.get();
+        for (const auto& seen : r.moves) {
+            if (seen->EqualsValue(move)) return true;
+        }
+        auto copy = std::make_shared<TBXOnlineNetworkComponentMove>();
+        copy->PopulateWithMove(*move);
+        if (r.moves.size() >= MAX_REMEMBERED_REJECTIONS) r.moves.pop_front();
+        r.moves.push_back(std::move(copy));
+        return false;
+    }
+    if (!message) return false;
+    const std::size_t print = std::hash<std::string>{}(
+        messageName + '\n' + TBXOnlineNetworkHandler::PrintMessage(message));
+    if (std::find(r.messages.begin(), r.messages.end(), print) != r.messages.end()) return true;
+    if (r.messages.size() >= MAX_REMEMBERED_REJECTIONS) r.messages.pop_front();
+    r.messages.push_back(print);
+    return false;
 }
 
-int TBXOnlineNetworkGameRoom::consecutiveStateRejections(int sender) const {
-    const auto it = stateRejections_.find(sender);
-    return it == stateRejections_.end() ? 0 : it->second.count;
-}
-
-// Counted per sender, so that one peer's stale messages do not add to
-// another's; a message rejected before is answered again but not counted,
-// so resending one old message cannot start restore after restore.
+// Counted for the connection, whatever seat its messages name; a message
+// rejected before is answered again but not counted, and the restores the
+// count starts are spaced, so that no sequence of stale messages can keep
+// the room restoring.
 void TBXOnlineNetworkGameRoom::CountStateRejection(const std::string& messageName,
                                                    const TBXOnlineNetworkMessageIn* message) {
-    SenderRejections& sender = stateRejections_[SenderOf(message)];
-    if (message) {
-        const std::size_t print = std::hash<std::string>{}(
-            messageName + '\n' + TBXOnlineNetworkHandler::PrintMessage(message));
-        if (std::find(sender.rejected.begin(), sender.rejected.end(), print) !=
-            sender.rejected.end())
-            return;
-        if (sender.rejected.size() < MAX_REMEMBERED_REJECTIONS) sender.rejected.push_back(print);
+    if (IsRepeatedRejection(messageName, message)) return;
+    auto& r = rejections_;
+    if (++r.count <= MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC) return;
+    const std::int64_t now = TBXOnlineNetworkComponentTimer::CurrentAppTime();
+    if (r.restoredBefore && now >= r.lastRestoreMs &&
+        now - r.lastRestoreMs < MIN_MS_BETWEEN_REJECTION_RESTORES) {
+        // Held: the next new rejection once the time has passed restores.
+        r.count = MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC;
+        if (!r.restoreHeldLogged) {
+            r.restoreHeldLogged = true;
+            Log("GAMESERVER: restore for rejected messages held back until " +
+                std::to_string(MIN_MS_BETWEEN_REJECTION_RESTORES / 1000) +
+                " s after the last one.");
+        }
+        return;
     }
-    if (++sender.count > MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC) {
-        sender.count = 0;
-        TryToRestoreActivityToGameRoom();
-    }
+    r.count = 0;
+    r.restoredBefore = true;
+    r.lastRestoreMs = now;
+    r.restoreHeldLogged = false;
+    TryToRestoreActivityToGameRoom();
 }
 
 // --- Sending ------------------------------------------------------------
@@ -410,22 +458,26 @@ void TBXOnlineNetworkGameRoom::OnRoomLeft(int closeCode) {
 }
 
 // A service that drops every connection it takes (a protocol violation
-// right after each join) would otherwise be reconnected to without end, as
-// fast as the network allows.
+// right after each join, even after a valid message) would otherwise be
+// reconnected to without end, as fast as the network allows. Only a drop
+// after the connection was healthy starts the count again.
 void TBXOnlineNetworkGameRoom::ReconnectAfterDrop() {
-    ++dropsWithoutAJoin_;
-    if (dropsWithoutAJoin_ > MAX_RECONNECTIONS_WITHOUT_A_JOIN) {
-        dropsWithoutAJoin_ = 0;
+    const std::int64_t lived =
+        TBXOnlineNetworkComponentTimer::CurrentAppTime() - connectionOpenedMs_;
+    if (lived >= HEALTHY_CONNECTION_MS) dropsInARow_ = 0;
+    ++dropsInARow_;
+    if (dropsInARow_ > MAX_RECONNECTIONS_IN_A_ROW) {
+        dropsInARow_ = 0;
         StopTimers();
         HandleTryAgainPopupCompletion(false, false, [this] { TryReconnectToGameRoom(); });
         return;
     }
-    if (dropsWithoutAJoin_ == 1) {
+    if (dropsInARow_ == 1) {
         TryReconnectToGameRoom();
         return;
     }
     float delay = FIRST_RECONNECTION_DELAY_SECONDS;
-    for (int n = 2; n < dropsWithoutAJoin_ && delay < LONGEST_RECONNECTION_DELAY_SECONDS; ++n)
+    for (int n = 2; n < dropsInARow_ && delay < LONGEST_RECONNECTION_DELAY_SECONDS; ++n)
         delay *= 2.0f;
     delay = std::min(delay, LONGEST_RECONNECTION_DELAY_SECONDS);
     Log("GAME-SERVER: reconnecting in " + std::to_string(static_cast<int>(delay)) + " s");
@@ -461,6 +513,7 @@ void TBXOnlineNetworkGameRoom::TryReconnectToGameRoom() {
             blockRegisteringCallbacks = true;
             RegisterGameRoomListeners();
             blockRegisteringCallbacks = false;
+            if (success) OnConnectionOpened();
             Log("GAME-SERVER: successful reconnection");
         } else {
             Log("GAME-SERVER: failed to reconnect");

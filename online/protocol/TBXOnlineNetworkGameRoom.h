@@ -8,8 +8,9 @@
 // close, and offers the user a try-again popup or ends the session. A
 // transport subclass binds it to a concrete room client.
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -41,20 +42,25 @@ public:
     static constexpr int DEFAULT_TIMEOUT_INACTIVITY_RESTORE_TIMER_MS = 5000;
     static constexpr int MAX_PINGS_WITHOUT_ACTIVITY = 3;
     static constexpr int MAXIMUM_STATE_REJECTIONS_BEFORE_SYNC = 2;
-    // Whom an invalid-state rejection is counted for: a relayed move's seat
-    // (seats from 0 below MAX_COUNTED_SEATS each on their own, any other
-    // named seat as one), or the service for every other message.
-    static constexpr int SERVICE_SENDER = -1;
-    static constexpr int UNKNOWN_SEAT_SENDER = -2;
-    static constexpr int MAX_COUNTED_SEATS = 8;
-    // Drops in a row with no join completed between them: the first
+    // Drops in a row of connections that never became healthy: the first
     // reconnects at once, each further one waits twice as long as the one
     // before (from the first delay up to the longest), and the one past the
-    // last try offers the reconnect popup instead.
-    static constexpr int MAX_RECONNECTIONS_WITHOUT_A_JOIN = 5;
+    // last try offers the reconnect popup instead. A connection is healthy
+    // once it has stayed open HEALTHY_CONNECTION_MS of app time; what the
+    // service sends on it does not count, since a service that answers each
+    // rejoin and then breaks it would otherwise be reconnected to at once,
+    // again and again.
+    static constexpr int MAX_RECONNECTIONS_IN_A_ROW = 5;
     static constexpr float FIRST_RECONNECTION_DELAY_SECONDS = 1.0f;
     static constexpr float LONGEST_RECONNECTION_DELAY_SECONDS = 16.0f;
-    // The rejected messages of one sender remembered to tell a repeat.
+    static constexpr std::int64_t HEALTHY_CONNECTION_MS = 30000;
+    // What one connection's invalid messages may cost the host: answers to
+    // at most this many a second of app time (the rest are dropped
+    // unanswered and uncounted), and a restore started by invalid-state
+    // rejections at most once in this time.
+    static constexpr int MAX_REJECTIONS_ANSWERED_PER_SECOND = 10;
+    static constexpr std::int64_t MIN_MS_BETWEEN_REJECTION_RESTORES = 30000;
+    // The rejected messages of one connection remembered to tell a repeat.
     static constexpr std::size_t MAX_REMEMBERED_REJECTIONS = 16;
 
     TBXOnlineNetworkGameRoom();
@@ -135,11 +141,10 @@ protected:
     void OnRoomError(int code, const std::string& text);
 
     bool blockRegisteringCallbacks = false;
-    // Invalid-state rejections of the sender since its last accepted message
-    // or the restore they started; a repeat of a rejected message is not
-    // counted again.
-    int consecutiveStateRejections(int sender = SERVICE_SENDER) const;
-    static int SenderOf(const TBXOnlineNetworkMessageIn* message);
+    // Invalid-state rejections on this connection since its last accepted
+    // message or the restore they started; a repeat of a rejected message is
+    // not counted again.
+    int consecutiveStateRejections() const { return rejections_.count; }
 
     TBXOnlineNetworkGameRunner* runner() const;
     TBXOnlineNetworkGameRoomState* roomState() const;
@@ -169,21 +174,40 @@ private:
     void CountStateRejection(const std::string& messageName,
                              const TBXOnlineNetworkMessageIn* message);
 
-    struct SenderRejections {
+    // A new connection starts with nothing counted or remembered.
+    void OnConnectionOpened();
+    bool WithinRejectionBudget();
+    bool IsRepeatedRejection(const std::string& messageName,
+                             const TBXOnlineNetworkMessageIn* message);
+
+    // What the current connection's invalid messages have cost.
+    struct ConnectionRejections {
         int count = 0;
-        // Hashes of the name and printed form of each rejected message.
-        std::vector<std::size_t> rejected;
+        // The rejected moves, by what they are (their index and content as
+        // decoded, whatever else their messages carry), and the hashes of the
+        // name and printed form of the other rejected messages; the oldest go
+        // first.
+        std::deque<std::shared_ptr<const TBXOnlineNetworkComponentMove>> moves;
+        std::deque<std::size_t> messages;
+        std::int64_t secondStartMs = 0;
+        int answeredThisSecond = 0;
+        bool overBudgetLogged = false;
+        bool restoredBefore = false;
+        std::int64_t lastRestoreMs = 0;
+        bool restoreHeldLogged = false;
     };
 
     bool isReconnecting_ = false;
     bool isInactive_ = false;
     int currentPingsWithoutActivity_ = 0;
-    int dropsWithoutAJoin_ = 0;
+    int dropsInARow_ = 0;
+    // App time at which the current connection opened.
+    std::int64_t connectionOpenedMs_ = 0;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> reconnectionDelayTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> identifyInactivityTimer_;
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> restoreInactivityTimer_;
     std::vector<CallbackEntry> messageInCallbackMap_;
-    std::map<int, SenderRejections> stateRejections_;
+    ConnectionRejections rejections_;
 };
 
 template <class T>

@@ -118,7 +118,9 @@ public:
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
+    // A tap on the dimmer closes the popup as the back button does, without
+    // the button's action.
+    void ViewDismissedByClickingDimmer() override { HandleBackButtonPressed(); }
 
     Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
     // The UI manager presenting the popup (set by whoever shows it).

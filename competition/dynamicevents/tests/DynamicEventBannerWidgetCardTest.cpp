@@ -24,6 +24,7 @@
 #include "engine/ui/UiServices.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
 namespace TBX::DynamicEvent::Testing {
@@ -173,12 +174,11 @@ TEST(DynamicEventResultsBanner, IsMadeForTheActiveEventAndItsTapOpensIt) {
     ASSERT_NE(shown, nullptr);
     shown->button->onClick.Invoke();
     EXPECT_EQ(views.taps, (std::vector<std::string>{"active:Event_Banner_Game"}));
-    int menus = 0;
-    TBXDynamicEventResultsBannerElement::showPlayMenu = [&] { ++menus; };
+    KVT::Testing::RecordingUIManager ui;
     shown->isRelaxedMode = true;
     shown->button->onClick.Invoke();
-    TBXDynamicEventResultsBannerElement::showPlayMenu = nullptr;
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"ShowPlayMenu"}) << "the card game's play menu";
+    EXPECT_FALSE(ui.playMenuShown) << "with no completion";
     EXPECT_EQ(views.taps.size(), 1u);
 
     // The shown layout's content plays; the hidden one stands at its end.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "competition/dynamicevents/TBXDynamicEventScheduleDefinitionSingularDay.h"
@@ -197,6 +198,42 @@ TEST(DailySchedule, SavesAndLoadsItsChangeAndFallsBackToTheAssetValues) {
         fresh->LoadMyData(other);
         EXPECT_EQ(fresh->currentSchedule.dailyResetHour, 5) << storedHour;
         EXPECT_EQ(fresh->currentSchedule.resetPeriodInHours, 8) << storedHour;
+    }
+}
+
+// A stored hour is outside input: one below the day is refused as one past
+// it is, and no reset hours or window are built from it.
+TEST(DailySchedule, AStoredResetHourOutsideTheDayIsRefusedOnEitherSide) {
+    struct Case {
+        std::int32_t stored;
+        std::int32_t period;
+    };
+    const Case cases[] = {{-100000, 24}, {std::numeric_limits<std::int32_t>::min(), 24},
+                          {-7, 5},       {-2, 12},
+                          {24, 8},       {std::numeric_limits<std::int32_t>::max(), 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetInt("DAILY_RESET_HOUR", c.stored);
+        store.SetInt("RESET_PERIOD_IN_HOURS", c.period);
+        TBXDayEventSchedule loaded;
+        loaded.LoadMyData(store);
+        EXPECT_EQ(loaded.dailyResetHour, -1);
+
+        // Stored as the current and the old schedule: the asset's hours.
+        DynamicEventWorld world;
+        world.serverTime.now = D(0, 13);
+        KVT::Common::KVTDictionaryStorage saved;
+        for (const char* prefix : {"CURRENT_", "OLD_"}) {
+            saved.SetInt(std::string(prefix) + "DAILY_RESET_HOUR", c.stored);
+            saved.SetInt(std::string(prefix) + "RESET_PERIOD_IN_HOURS", c.period);
+        }
+        auto schedule = MakeSchedule(6, 12);
+        schedule->LoadMyData(saved);
+        DateTime start, end;
+        schedule->AttemptToFindEventToBeActivated(D(0, 13), start, end);
+        EXPECT_EQ(start, D(0, 6));
+        EXPECT_EQ(end, D(0, 18));
     }
 }
 

@@ -161,6 +161,9 @@ public:
     // The definition's screen template as a multi-layout tournament screen;
     // none without a template or a UI manager.
     ScreenPtr InitScreenPrefab(TBXDynamicEventDefinitionBase* definition) override;
+    // Shown with the default tween but without the UI manager's presentation
+    // sound: the tournament screen plays its own as it animates in.
+    void ShowHubScreenView(TBXIDynamicEventScreenController& controller) override;
 
     virtual bool suppressChangingSchedules() const { return true; }
     virtual bool doubleLeaguesPointsForFinalMatch() const { return false; }

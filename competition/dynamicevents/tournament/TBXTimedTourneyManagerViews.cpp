@@ -221,6 +221,11 @@ TBXTimedTourneyManager::ScreenPtr TBXTimedTourneyManager::InitScreenPrefab(
     return MakeDynamicEventScreenHandle(*screen, *screen);
 }
 
+void TBXTimedTourneyManager::ShowHubScreenView(TBXIDynamicEventScreenController& controller) {
+    auto* view = dynamic_cast<KVT::UI::KVTIPresentableUIView*>(controller.LiveScreen());
+    if (view && uiManager) uiManager->ShowView(view, nullptr, {}, true, false, false);
+}
+
 void TBXTimedTourneyManager::ShowEventStatsPopup(std::function<void()> onCompletion) {
     const auto& sounds = GetAudioHooks();
     PlayTourneySound(sounds.hubStatsButton);

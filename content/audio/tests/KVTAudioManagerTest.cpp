@@ -260,7 +260,7 @@ TEST(AudioHookData, EveryHookOfEveryLayerMapsToAWavFile) {
     ExpectEveryNameMapsToWavFiles(hooks,
                                   {KVTAudioHookNames::Framework(), KVTAudioHookNames::CardGame(),
                                    KVTAudioHookNames::Game(), KVTAudioHookNames::Scoring()},
-                                  180u + 3u + 54u + 18u);
+                                  216u + 3u + 54u + 18u);
     EXPECT_EQ(hooks.Hooks("flingCardSounds").size(), 3u);
 
     struct SubSet {

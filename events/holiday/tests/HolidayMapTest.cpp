@@ -5,8 +5,11 @@
 // after its unblock animation; a badge level won plays the badge, then the
 // walk; a decoration level keeps the map on it; a challenge level's play
 // button wears its border on every path; the last level closes the map into
-// the hub's rewards; and the input lock is let go by every flow.
+// the hub's rewards; the blocker wears the definition's picture; and the input
+// lock is let go by every flow.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/core/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -224,6 +227,17 @@ TEST_F(HolidayMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAnimation
     EXPECT_FALSE(blocker.IsLevelBlocked(m.highestUnlockedLevel()));
     EXPECT_EQ(inputLocks, 0);
     EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
+// The blocker wears the picture the week's definition names, which ships.
+TEST_F(HolidayMapTest, TheBlockerShowsTheDefinitionsPicture) {
+    auto& m = OpenOnBlockedLevel();
+    Run(0.2f);
+    const auto* blocker = m.sagaMapWorldSpaceController()->scroller().levelBlocker();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->BlockerPicture(), "Images/Holiday/blocker");
+    EXPECT_TRUE(std::filesystem::exists(std::string(RUMMY_SOURCE_DIR) +
+                                        "/assets/Images/Holiday/blocker.png"));
 }
 
 TEST_F(HolidayMapTest, AMapClosedDuringTheUnblockGivesInputBackAndDealsNothing) {

@@ -69,6 +69,9 @@ TEST_F(GardenScreenTest, TheFirstGardenIsLaidOutUnderWeedsInsideItsHedge) {
     EXPECT_TRUE(Near(CellPixel(*frame, {0, 0}, -0.5f, 0.5f), kHedge));
     EXPECT_TRUE(Near(CellPixel(*frame, {g.gridWidth - 1, g.gridHeight - 1}, 0.5f, -0.5f), kHedge));
     EXPECT_TRUE(Near(CellPixel(*frame, {1, 0}, 0.0f, 0.5f), kHedge));
+    // Transparent objects sort by height, so a higher row's blossoms stand
+    // behind the row below.
+    EXPECT_EQ(Screen().screenCamera().Settings().transparencySortAxis, Engine::Vector3(0, 1, 0));
     // The board lies below the header and above the footer.
     const auto& v = Screen().currentLayoutValues();
     const float perCanvas = 1920.0f / 3640.9f;

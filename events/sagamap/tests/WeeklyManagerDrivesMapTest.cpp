@@ -1,6 +1,7 @@
 // The weekly events manager's test subclass drives the map: it configures
 // the controller at its first update, hands it every frame and stores the
 // blocker's keys beside its own.
+#include "engine/render/Texture.h"
 #include "events/sagamap/KVTSagaMapWorldSpaceController.h"
 #include "events/sagamap/tests/SagaMapFixture.h"
 #include "events/weekly/tests/WeeklyFixture.h"
@@ -34,6 +35,40 @@ TEST_F(WeeklyManagerDrivesMap, TheFirstUpdateConfiguresTheMapAtTheWeeksLevel) {
     const auto saved = Saved();
     EXPECT_TRUE(saved.HasKey("BlockerTimerState"));
     EXPECT_TRUE(saved.HasKey("BlockerUnblockTime"));
+}
+
+// The map's node asks the running weekly manager for a decoration level's
+// picture: the week's n-th revealed decoration for the n-th decoration
+// level, none for any other level.
+TEST_F(WeeklyManagerDrivesMap, ADecorationLevelsPictureIsTheWeeksOneForItsPlaceInTheList) {
+    Begin();
+    auto* week = const_cast<KVTWeeklyEventDefinition*>(manager.GetCurrentEventDefinition());
+    ASSERT_NE(week, nullptr);
+    std::vector<std::shared_ptr<Engine::Texture>> pictures;
+    week->eventResources->decorationRevealedResources.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        pictures.push_back(
+            std::make_shared<Engine::Texture>(4, 4, "decoration" + std::to_string(i)));
+        auto& resource =
+            week->eventResources->decorationRevealedResources[static_cast<std::size_t>(i)]
+                .decorationRevealedResource;
+        resource.asset = pictures.back();
+        resource.isLoaded = true;
+    }
+    manager.dealsToDecorationNodeStatus = {4, 9, 13};
+    const auto& host = map->scrollView().scroller().nodeButtonHost();
+    ASSERT_TRUE(host.decorationPicture);
+    const struct {
+        std::int64_t level;
+        std::shared_ptr<Engine::Texture> picture;
+    } cases[] = {{4, pictures[0]}, {9, pictures[1]}, {13, pictures[2]},
+                 {5, nullptr},     {0, nullptr},     {14, nullptr}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(host.decorationPicture(c.level), c.picture) << c.level;
+        EXPECT_EQ(manager.GetDecorationTextureByLevel(static_cast<std::int32_t>(c.level)),
+                  c.picture)
+            << c.level;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // shipped templates in a UI world: opening and closing the map, the play
 // and node buttons on a blocked level with the rewarded video's unblock,
 // the badge-earned animation and the walk to the next level after a won
-// deal, the last level's close into the hub, the merge link and the
-// progress-sync box that show the map, and the input lock let go by every
-// flow, also a cancelled one. Set TRAVEL_SHOTS to a folder to keep the
-// pictures.
+// deal, the last level's close into the hub, the week's end closing its map,
+// the merge link and the progress-sync box that show the map, and the input
+// lock let go by every flow, also a cancelled one. Set TRAVEL_SHOTS to a
+// folder to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -481,6 +481,28 @@ TEST_F(TravelMapTest, WinningABadgeLevelPlaysTheBadgeThenWalksToTheNextLevel) {
     Run(4.0f);
     EXPECT_FALSE(Sounded("weeklyEventMilestoneBadgeAppear"));
     EXPECT_TRUE(Sounded("sagaMapUnlockMovement"));
+    EXPECT_FALSE(inputOff);
+}
+
+// The week ends while its map shows: the manager dismisses its own map,
+// and with no game running the after-game UI follows.
+TEST_F(TravelMapTest, TheWeeksEndClosesItsMap) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    int afterGame = 0;
+    m.travelServices.setUIForAfterGame = [&] { ++afterGame; };
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    ASSERT_NE(m.sagaMapWorldSpaceController(), nullptr);
+    ASSERT_TRUE(m.activeEvent());
+    clock.Set(m.activeEvent()->GetEventEndTime().AddHours(1));
+    TravelFixture::Frame();
+    EXPECT_FALSE(m.activeEvent());
+    Run(1.0f);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+    EXPECT_EQ(m.sagaMapWorldSpaceController(), nullptr);
+    EXPECT_EQ(afterGame, 1);
     EXPECT_FALSE(inputOff);
 }
 

@@ -172,7 +172,7 @@ std::shared_ptr<TBXOnlineNetworkMessageSendMoveIn> SendMove(ClientFixture& clien
     return message;
 }
 
-TEST(OnlineGameRoom, StateRejectionsAreCountedPerSenderOncePerMessageUntilOneIsAccepted) {
+TEST(OnlineGameRoom, StateRejectionsAreCountedPerConnectionOncePerMoveUntilOneIsAccepted) {
     ClientFixture client;
     StartGameAndRound(client, 0, 0, {1});
     const int waiting =
@@ -182,29 +182,84 @@ TEST(OnlineGameRoom, StateRejectionsAreCountedPerSenderOncePerMessageUntilOneIsA
         return client.room->SentOf<TBXOnlineNetworkMessageRejectOut>().size();
     };
 
-    // Two stale moves of each of two seats: neither reaches the restore.
-    for (int seat : {waiting, other})
-        for (int ahead : {5, 6}) client.room->Deliver(SendMove(client, seat, ahead));
-    EXPECT_EQ(client.room->consecutiveStateRejections(waiting), 2);
-    EXPECT_EQ(client.room->consecutiveStateRejections(other), 2);
+    // Stale moves naming two seats add to one count.
+    const auto first = SendMove(client, other, 5);
+    client.room->Deliver(first);
+    client.room->Deliver(SendMove(client, waiting, 6));
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 2);
     EXPECT_FALSE(client.room->isInactive());
 
-    // A repeat is answered each time but counted once.
+    // The same move again is answered each time but not counted, whatever
+    // the fields the room does not read: its source, or being a verified
+    // move in place of a relayed one.
     const auto before = rejects();
-    for (int i = 0; i < 6; ++i) client.room->Deliver(SendMove(client, other, 5));
+    for (const char* source : {"manual", "bot", "auto", "", "x"}) {
+        auto copy = std::make_shared<TBXOnlineNetworkMessageSendMoveIn>();
+        copy->move = std::make_shared<TBXOnlineNetworkComponentMove>();
+        copy->move->PopulateWithMove(*first->move);
+        copy->move->sourceType = source;
+        client.room->Deliver(copy);
+    }
+    auto verified = std::make_shared<TBXOnlineNetworkMessageVerifiedMoveIn>();
+    verified->move = first->move;
+    client.room->Deliver(verified);
     EXPECT_EQ(rejects(), before + 6);
-    EXPECT_EQ(client.room->consecutiveStateRejections(other), 2);
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 2);
     EXPECT_FALSE(client.room->isInactive());
 
-    // An accepted message of the sender clears its count, only its own.
+    // An accepted message clears the count but not what was rejected.
     client.room->Deliver(SendMove(client, waiting, 0));
-    EXPECT_EQ(client.room->consecutiveStateRejections(waiting), 0);
-    EXPECT_EQ(client.room->consecutiveStateRejections(other), 2);
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 0);
+    client.room->Deliver(first);
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 0);
 
-    // A third new stale message of the same sender starts the restore.
-    client.room->Deliver(SendMove(client, other, 7));
+    // Three new stale moves, of any seats, start the restore (a second
+    // later: the answers of one second are bounded).
+    client.Frame(1.0f);
+    for (int ahead : {7, 8, 9})
+        client.room->Deliver(SendMove(client, ahead % 2 ? other : 0, ahead));
     EXPECT_TRUE(client.room->isInactive());
-    EXPECT_EQ(client.room->consecutiveStateRejections(other), 0);
+    EXPECT_EQ(client.room->consecutiveStateRejections(), 0);
+}
+
+TEST(OnlineGameRoom, WhatOneConnectionsInvalidMessagesCostIsBoundedEachSecond) {
+    ClientFixture client;
+    StartGameAndRound(client, 0, 0, {1});
+    const auto restores = [&] {
+        const auto codes = client.room->StatusCodes();
+        return std::count(codes.begin(), codes.end(), Status::CODE_ATTEMPT_TO_RESTORE_ACTIVITY);
+    };
+    const auto endRestore = [&] { client.room->StopInactivityScreen(); };
+    int ahead = 10;
+    const auto newStaleMoves = [&](int n) {
+        for (int i = 0; i < n; ++i) client.room->Deliver(SendMove(client, i % 3, ahead++));
+    };
+
+    // A flood of new stale moves in one second: ten answers, the rest
+    // dropped; the next second answers again.
+    newStaleMoves(40);
+    EXPECT_EQ(
+        client.room->RejectCodes().size(),
+        static_cast<std::size_t>(TBXOnlineNetworkGameRoom::MAX_REJECTIONS_ANSWERED_PER_SECOND));
+    EXPECT_TRUE(client.handler.Logged("invalid messages in a second"));
+    EXPECT_EQ(restores(), 1);
+    endRestore();
+    client.Frame(1.0f);
+    client.room->sent.clear();
+    newStaleMoves(3);
+    EXPECT_EQ(client.room->RejectCodes().size(), 3u);
+
+    // Within the spacing the third new rejection does not restore again;
+    // the first new one after it does.
+    EXPECT_EQ(restores(), 0);
+    EXPECT_FALSE(client.room->isInactive());
+    client.Frame(28.0f);
+    newStaleMoves(1);
+    EXPECT_EQ(restores(), 0);
+    client.Frame(1.0f);
+    newStaleMoves(1);
+    EXPECT_EQ(restores(), 1);
+    EXPECT_TRUE(client.room->isInactive());
 }
 
 TEST(OnlineGameRoom, WhileRestoringTheHostStillAnswersTheServicesRequests) {
@@ -341,7 +396,7 @@ TEST(OnlineGameRoom, AReconnectionRegistersEveryHandlerAgainButCallsEachOnce) {
     EXPECT_EQ(client.attachment.Count("ReceiveEmoteRequest"), 1);
 }
 
-TEST(OnlineGameRoom, RepeatedDropsWithoutAJoinWaitLongerAndAStatusEndsTheWaits) {
+TEST(OnlineGameRoom, RepeatedDropsWaitLongerUntilAConnectionHasStayedHealthy) {
     ClientFixture client;
     StartGameAndRound(client, 0, 1, {});
     const auto dropAndRejoin = [&] {
@@ -363,14 +418,24 @@ TEST(OnlineGameRoom, RepeatedDropsWithoutAJoinWaitLongerAndAStatusEndsTheWaits) 
     const std::int64_t t2 = ClientFixture::now;
     EXPECT_EQ(dropAndRejoin() - t2, 2000);
 
-    // The service's status of the seat completes the rejoin: the next drop
-    // reconnects at once again.
+    // What the service sends on a connection does not make it healthy: a
+    // status of the seat, then a drop, waits on.
     auto status = std::make_shared<TBXOnlineNetworkMessageUpdateStatusIn>();
     status->playerIndex = 0;
     status->hostIndex = 1;
     client.room->Deliver(status);
     const std::int64_t t3 = ClientFixture::now;
-    EXPECT_EQ(dropAndRejoin(), t3);
+    EXPECT_EQ(dropAndRejoin() - t3, 4000);
+
+    // Open a moment less than the healthy time, it still waits; open that
+    // long, the next drop reconnects at once again.
+    const float healthy = TBXOnlineNetworkGameRoom::HEALTHY_CONNECTION_MS / 1000.0f;
+    client.Frame(healthy - 0.5f);
+    const std::int64_t t4 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin() - t4, 8000);
+    client.Frame(healthy);
+    const std::int64_t t5 = ClientFixture::now;
+    EXPECT_EQ(dropAndRejoin(), t5);
 }
 
 TEST(OnlineGameRoom, AFailedReconnectionOffersTheTryAgainPopupAndACancelledOneEndsTheGame) {

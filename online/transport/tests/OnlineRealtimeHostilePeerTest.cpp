@@ -216,20 +216,44 @@ struct TwoClientRoom {
         for (const auto& m : service.ReceivedMessages()) n += m.type == "verifiedMove";
         return n;
     }
-    // Every frame the clock moves, the frames are sent to the host; runs
-    // until the game is over or the game time is spent.
-    bool PlayWhileSendingHost(const std::vector<std::pair<std::string, TBXOnlineJson>>& frames,
-                              std::int64_t gameTimeMs) {
+    // Every frame the clock moves, the frames made for it are sent to the
+    // host; runs until the game is over or the game time is spent.
+    using FrameMaker = std::function<std::vector<std::pair<std::string, TBXOnlineJson>>()>;
+    bool PlayWhileSendingHost(const FrameMaker& frames, std::int64_t gameTimeMs) {
         const std::int64_t until = TestClock::now + gameTimeMs;
         int sentAtFrame = -1;
         loop.tables.push_back([&] {
             if (loop.idleFramesRun == sentAtFrame) return;
             sentAtFrame = loop.idleFramesRun;
-            for (const auto& [type, body] : frames) service.SendFrame(0, type, EncodeBody(body));
+            for (const auto& [type, body] : frames()) service.SendFrame(0, type, EncodeBody(body));
         });
         loop.RunUntil([&] { return service.GameOver() || TestClock::now > until; });
         loop.tables.pop_back();
         return service.GameOver();
+    }
+    bool PlayWhileSendingHost(const std::vector<std::pair<std::string, TBXOnlineJson>>& frames,
+                              std::int64_t gameTimeMs) {
+        return PlayWhileSendingHost([&] { return frames; }, gameTimeMs);
+    }
+    // Runs until the guest's first relayed move is verified and the game has
+    // gone on past it; that move.
+    std::optional<TBXOnlineJson> PlayPastTheGuestsFirstMove() {
+        const bool past = loop.RunUntil([&] {
+            const auto move = FirstMove(1, "sendMove");
+            return move && VerifiedMoves() > move->at("move").value("moveIndex", 0) + 1;
+        });
+        return past ? FirstMove(1, "sendMove") : std::nullopt;
+    }
+    // What the host sent the service: its rejections of state and its
+    // restore requests.
+    std::pair<int, int> HostRejectsAndRestores() const {
+        int rejects = 0, restores = 0;
+        for (const auto& m : service.ReceivedMessages()) {
+            if (m.seat != 0) continue;
+            rejects += m.type == "reject" && m.body.value("errorCode", 0) == 4003;
+            restores += m.type == "requestStatus" && m.body.value("code", 0) == 7007;
+        }
+        return {rejects, restores};
     }
 };
 
@@ -239,52 +263,118 @@ constexpr std::int64_t GAME_TIME_BOUND_MS = 8'000'000;
 TEST(OnlineRealtimeHostilePeer, AGuestReplayingAnOldMoveCannotFreezeTheGame) {
     TwoClientRoom room;
     ASSERT_TRUE(room.Join());
-    ASSERT_TRUE(room.loop.RunUntil([&] {
-        const auto move = room.FirstMove(1, "sendMove");
-        return move && room.VerifiedMoves() > move->at("move").value("moveIndex", 0) + 1;
-    }));
-    const TBXOnlineJson stale = *room.FirstMove(1, "sendMove");
-    const std::pair<std::string, TBXOnlineJson> replay{"sendMove", stale};
+    const auto stale = room.PlayPastTheGuestsFirstMove();
+    ASSERT_TRUE(stale);
+    const std::pair<std::string, TBXOnlineJson> replay{"sendMove", *stale};
     EXPECT_TRUE(room.PlayWhileSendingHost({replay, replay, replay, replay}, GAME_TIME_BOUND_MS))
         << "host inactive: " << room.host.room->isInactive()
         << ", verified moves: " << room.VerifiedMoves();
 
     // Each replay was answered, and the host never had to restore for them.
-    int rejects = 0, restores = 0;
-    for (const auto& m : room.service.ReceivedMessages()) {
-        if (m.seat != 0) continue;
-        rejects += m.type == "reject" && m.body.value("errorCode", 0) == 4003;
-        restores += m.type == "requestStatus" && m.body.value("code", 0) == 7007;
-    }
+    const auto [rejects, restores] = room.HostRejectsAndRestores();
     EXPECT_GT(rejects, 4);
     EXPECT_EQ(restores, 0);
     EXPECT_TRUE(room.host.attachment.forfeits.empty());
 }
 
-TEST(OnlineRealtimeHostilePeer, AServiceDroppingEveryJoinIsRetriedWithGrowingWaitsThenThePopup) {
-    MainLoop loop;
-    OnlineTestRoomService::Settings settings;
-    settings.badUtf8AfterJoin = true;
-    OnlineTestRoomService service(settings, &TestClock::Read);
-    RealtimeClient client(loop.events, 3, "p");
-    loop.clients = {&client};
-    const std::int64_t start = TestClock::now;
-    client.room->JoinRoom(client.Ticket(service), 3);
-    constexpr std::size_t tries = TBXOnlineNetworkGameRoom::MAX_RECONNECTIONS_WITHOUT_A_JOIN;
-    ASSERT_TRUE(loop.RunUntil([&] {
-        return client.attachment.reconnectPopupShown ||
-               service.ReconnectRequests().size() > 10 * tries;
-    })) << "reconnections: "
-        << service.ReconnectRequests().size();
-    EXPECT_TRUE(client.attachment.reconnectPopupShown);
-    EXPECT_EQ(service.ReconnectRequests().size(), tries);
-    // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
-    EXPECT_GE(TestClock::now - start, 15'000);
-    EXPECT_TRUE(client.attachment.forfeits.empty());
+// Four copies a frame of the guest's first move, each copy varied anew: in
+// what the room does not read (then it stays the same move and never costs
+// a restore), or in what makes it another stale move, naming other seats
+// among them (then the restores it costs are spaced). Either way the game
+// goes on under it.
+TEST(OnlineRealtimeHostilePeer, AGuestVaryingAReplayedMoveCannotHoldTheGame) {
+    struct Case {
+        const char* what;
+        std::function<void(TBXOnlineJson& move, int copy)> vary;
+        bool sameMove;
+    };
+    const Case cases[] = {
+        {"what the room does not read",
+         [](TBXOnlineJson& m, int n) {
+             m["sourceType"] = "s" + std::to_string(n);
+             m["k" + std::to_string(n % 50)] = n;
+         },
+         true},
+        {"its next turn, its index or its seat",
+         [](TBXOnlineJson& m, int n) {
+             switch (n % 3) {
+                 case 0:
+                     m["nextTurnIndex"] = n;
+                     break;
+                 case 1:
+                     m["moveIndex"] = m.value("moveIndex", 0) + 1000 + n;
+                     break;
+                 default:
+                     m["playerIndex"] = n / 3 % 12 - 2;
+                     break;
+             }
+         },
+         false},
+    };
+    constexpr std::int64_t WINDOW_MS = 600'000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoClientRoom room;
+        ASSERT_TRUE(room.Join());
+        const auto stale = room.PlayPastTheGuestsFirstMove();
+        ASSERT_TRUE(stale);
+        const int movesBefore = room.VerifiedMoves();
+        int copies = 0;
+        const auto frame = [&] {
+            std::vector<std::pair<std::string, TBXOnlineJson>> frames;
+            for (int i = 0; i < 4; ++i) {
+                TBXOnlineJson body = *stale;
+                c.vary(body["move"], copies++);
+                frames.emplace_back("sendMove", std::move(body));
+            }
+            return frames;
+        };
+        room.PlayWhileSendingHost(frame, WINDOW_MS);
+        const auto [rejects, restores] = room.HostRejectsAndRestores();
+        EXPECT_GT(rejects, 4);
+        if (c.sameMove) {
+            EXPECT_EQ(restores, 0);
+        } else {
+            EXPECT_LE(restores,
+                      1 + WINDOW_MS / TBXOnlineNetworkGameRoom::MIN_MS_BETWEEN_REJECTION_RESTORES);
+        }
+        EXPECT_GT(room.VerifiedMoves(), movesBefore + 20) << "the game goes on";
+        EXPECT_TRUE(room.host.attachment.forfeits.empty());
+    }
+}
 
-    // While the popup waits for the person, nothing more is tried.
-    loop.RunUntil([] { return false; }, 100);
-    EXPECT_EQ(service.ReconnectRequests().size(), tries);
+// A service that breaks every connection it takes, at once or after one
+// valid status of the seat: the tries wait longer each time, then the
+// popup waits for the person.
+TEST(OnlineRealtimeHostilePeer, AServiceDroppingEveryJoinIsRetriedWithGrowingWaitsThenThePopup) {
+    for (const bool stateFirst : {false, true}) {
+        SCOPED_TRACE(stateFirst ? "a status, then the drop" : "the drop at once");
+        MainLoop loop;
+        OnlineTestRoomService::Settings settings;
+        settings.badUtf8AfterJoin = true;
+        settings.stateAfterJoin = stateFirst;
+        OnlineTestRoomService service(settings, &TestClock::Read);
+        RealtimeClient client(loop.events, 3, "p");
+        loop.clients = {&client};
+        const std::int64_t start = TestClock::now;
+        client.room->JoinRoom(client.Ticket(service), 3);
+        constexpr std::size_t tries = TBXOnlineNetworkGameRoom::MAX_RECONNECTIONS_IN_A_ROW;
+        ASSERT_TRUE(loop.RunUntil([&] {
+            return client.attachment.reconnectPopupShown ||
+                   service.ReconnectRequests().size() > 10 * tries;
+        })) << "reconnections: "
+            << service.ReconnectRequests().size();
+        EXPECT_TRUE(client.attachment.reconnectPopupShown);
+        EXPECT_EQ(service.ReconnectRequests().size(), tries);
+        // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
+        EXPECT_GE(TestClock::now - start, 15'000);
+        EXPECT_TRUE(client.attachment.forfeits.empty());
+        if (stateFirst) EXPECT_TRUE(client.handler.Logged("GAME-SERVER: message received: "));
+
+        // While the popup waits for the person, nothing more is tried.
+        loop.RunUntil([] { return false; }, 100);
+        EXPECT_EQ(service.ReconnectRequests().size(), tries);
+    }
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ void OnlineTestRoomService::Impl::OnFrame(const std::shared_ptr<ServiceConnectio
             TBXOnlineRealtimeFrame::JOINED,
             EncodeBody({{"roomId", settings.roomId},
                         {"sessionId", seats[static_cast<std::size_t>(seat)].sessionId}})));
+        if (settings.stateAfterJoin)
+            from->Write(TBXOnlineRealtimeFrame::Encode("sendState", EncodeBody(StateFor(seat))));
         if (settings.badUtf8AfterJoin) from->Write("\xff\xfe not text", true);
         return;
     }

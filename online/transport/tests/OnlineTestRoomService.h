@@ -48,6 +48,9 @@ public:
         // Answers every join and reconnection with a text frame that is not
         // UTF-8, a protocol violation that closes the connection.
         bool badUtf8AfterJoin = false;
+        // Sends the seat's whole state ("sendState") after every join and
+        // reconnection, before the frame above.
+        bool stateAfterJoin = false;
         // Keeps what it receives for ReceivedMessages (off for a long load).
         bool record = true;
     };

@@ -115,10 +115,11 @@ TEST(CrownRaceEndPopups, ATapOnTheDimmerDismissesWithoutTheCloseAction) {
     views.Finish(9, nullptr);
     auto* popup = views.Shown<TBXPodiumCompetitionEndLossController>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->clickingDimmerDismissesView());
-    views.ui->DismissView(popup);
+    ASSERT_NE(popup->bgDim.Get(), nullptr);
+    popup->bgDim->OnEventTriggerClicked();
     views.Steps(20);
     EXPECT_EQ(views.closed, 0);
+    EXPECT_FALSE(views.Played("resultsPopupClosePlayerDidntPlace"));
     EXPECT_EQ(views.Shown<TBXPodiumCompetitionEndLossController>(), nullptr);
 }
 

@@ -1,8 +1,10 @@
 // The statistics popup over the open tournament screen shrinks into the
 // screen's trophy (the shell's genie effect, with the popup's done sound);
-// without a tournament screen it is dismissed plainly.
+// without a tournament screen it is dismissed plainly. The tournament
+// screen itself opens without the UI manager's presentation sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -74,6 +76,19 @@ TEST(TimedTourneyStatsGenie, OverTheTournamentScreenThePopupShrinksIntoItsTrophy
     for (int i = 0; i < 40; ++i) fx.Step();
     EXPECT_EQ(fx.world.FindComponent<KVT::UI::KVTUIGenieEffect>(true), nullptr);
     EXPECT_EQ(completions, 1);
+}
+
+// The tournament screen opens without the UI manager's presentation sound;
+// the stats popup over it keeps its own.
+TEST(TimedTourneyStatsGenie, TheTournamentScreenOpensWithoutThePresentationSound) {
+    GenieFixture fx;
+    fx.tourney.manager->ShowEventScreen("Play Menu", nullptr);
+    fx.Settle();
+    auto* screen = fx.world.FindComponent<TBXTimedTourneyScreenController>(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(screen));
+    EXPECT_EQ(std::count(fx.shellSounds.begin(), fx.shellSounds.end(), "windowInSound"), 0)
+        << ::testing::PrintToString(fx.shellSounds);
 }
 
 TEST(TimedTourneyStatsGenie, WithoutATournamentScreenThePopupClosesPlainly) {

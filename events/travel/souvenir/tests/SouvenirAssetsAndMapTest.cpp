@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "content/audio/KVTMusicManager.h"
+#include "events/map/KVTSagaMapPropsDefinitions.h"
 #include "events/map/tests/EventsMapFixture.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventSagaMapWorldSpaceController.h"
 #include "events/travel/souvenir/KVTTravelSouvenirEventsAssetsReader.h"
@@ -40,6 +41,13 @@ TEST_F(SouvenirAssetsTest, TheShippedDataRunsAWeekOfTokenDeals) {
     ASSERT_EQ(m.GetEventDefinitionsTyped().size(), 53u);
     EXPECT_FALSE(
         m.GetEventDefinitionsTyped()[0]->travelSouvenirEventAssets().stickerSprite.empty());
+    // Every week's scenery comes from its "props" key: a shipped document of
+    // props definitions.
+    for (const auto& week : m.GetEventDefinitionsTyped())
+        EXPECT_EQ(week->mapTheme.propsResource.path(), "travel/TravelEventProps");
+    const auto props = KVTSagaMapPropsDefinitions::FromJson(Shipped("TravelEventProps.json"));
+    ASSERT_TRUE(props);
+    EXPECT_FALSE(props->levelRangePropsSets.empty());
     m.LoadFirebaseRemoteConfigData();
     m.DoFirstUpdate();
     ASSERT_TRUE(m.activeEvent());
