@@ -167,9 +167,18 @@ Stats::RummyStatisticsServices StatisticsServices(RummyAppUserSettings& settings
         const auto* progression = KVTIProgressionManager::instance();
         return progression ? static_cast<std::int32_t>(progression->GetPlayerLevel()) : 0;
     };
+    // The XP earned: the total counts every level's XP up to the current
+    // one, and a new profile starts at level 1 (with that level's share
+    // already in the total) having earned none.
     s.totalXp = []() -> std::int64_t {
-        const auto* progression = KVTIProgressionManager::instance();
-        return progression ? static_cast<std::int64_t>(progression->GetTotalPlayerExp()) : 0;
+        const auto* progression = dynamic_cast<const KVT::Progression::KVTProgressionManager*>(
+            KVTIProgressionManager::instance());
+        if (progression == nullptr) return 0;
+        constexpr std::uint32_t kStartingLevel = 1;
+        const std::uint64_t total = progression->GetTotalPlayerExp();
+        const std::uint64_t start =
+            progression->GetTotalExperiencePointsNeededForLevel(kStartingLevel);
+        return total > start ? static_cast<std::int64_t>(total - start) : 0;
     };
     s.xpToNextLevel = []() -> std::int64_t {
         const auto* progression = dynamic_cast<const KVT::Progression::KVTProgressionManager*>(

@@ -161,10 +161,12 @@ TEST_F(ServiceHooks, TheStatisticsEndWithThePlayersLevelWhileProgressionIsOn) {
     play.manager.playerProfile().SetPlayerProgressionLevel(7);
     EXPECT_EQ(find("LEVELING"), "(header)");
     EXPECT_EQ(find("LEVEL"), "7");
-    // In the "N0" form: with the culture's group separators.
+    // In the "N0" form: with the culture's group separators; the XP earned
+    // since level 1, where a new profile starts.
     std::string totalXp = find("TOTAL_XP");
     std::erase(totalXp, ',');
-    EXPECT_EQ(totalXp, std::to_string(levels->GetTotalPlayerExp()));
+    EXPECT_EQ(totalXp, std::to_string(levels->GetTotalPlayerExp() -
+                                      levels->GetTotalExperiencePointsNeededForLevel(1)));
 }
 
 }  // namespace

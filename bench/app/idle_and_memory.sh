@@ -10,8 +10,9 @@
 #     time of one frame;
 #   - resident memory: the window's at the idle table and on the results, and
 #     the peak of a headless driven game played to its end with two and with
-#     four seats asked for (a short game, to GAME_TARGET_SCORE points, capped
-#     at GAME_FRAMES frames so it finishes);
+#     four seats, leagues off (a short game, to GAME_TARGET_SCORE points,
+#     capped at GAME_FRAMES frames so it finishes; the seats it played are
+#     checked);
 #   - start to the first frame shown, headless and in the window, five runs
 #     each with the load: cold (a fresh data folder, so the card atlas is
 #     packed and saved) and warm (the atlas read back from the data folder),
@@ -136,18 +137,26 @@ CLICK_AT="1152 672" window_at_rest "window leagues hub" "$work/hub" --seed 5 --p
 window_at_rest "window still round results" "$work/results"
 
 # The peak resident memory of a headless driven game played to its end, with
-# two and with four seats asked for; the run stops at the game's results or
-# at the frame cap, whichever comes first.
+# two and with four seats; the run stops at the game's results or at the
+# frame cap, whichever comes first. The leagues are off: on a fresh folder
+# they owe their two-seat starting deal, whatever the seats asked for. The
+# seats played are the totals of the game-over line.
 for players in 2 4; do
   rm -rf "$work/game" "$work/game.png"
-  /usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --skip-consent-popup --skip-how-to-play --data-dir "$work/game" --auto-person \
+  /usr/bin/time -o "$work/peak" -f "%M %e" "$rummy" --headless --skip-consent-popup --skip-how-to-play --no-leagues \
+    --data-dir "$work/game" --auto-person \
     --seed 5 --players "$players" --bot-delay 0 --target-score "$game_target" --frames "$game_frames" \
-    --shot-at "game-results:$work/game.png" >/dev/null 2>&1
+    --shot-at "game-results:$work/game.png" >"$work/game.log" 2>&1
   read -r peak seconds < <(tail -1 "$work/peak")
   ended="reached the game results"
   [ -f "$work/game.png" ] || ended="stopped at the frame cap of $game_frames before the game results"
-  awk -v kb="$peak" -v s="$seconds" -v e="$ended" -v label="headless driven game, $players" \
-    'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s)\n", label, kb / 1024, s, e}'
+  seats=$(awk '/rummy: game over:/ {sub(/.*totals /, ""); sub(/ statistics.*/, ""); print NF}' "$work/game.log" | tail -1)
+  awk -v kb="$peak" -v s="$seconds" -v e="$ended" -v label="headless driven game, $players" -v seats="${seats:-no}" \
+    'BEGIN {printf "%-28s peak rss %.1f MB (%s s, %s, %s seats played)\n", label, kb / 1024, s, e, seats}'
+  if [ "${seats:-0}" != "$players" ]; then
+    echo "the driven game played ${seats:-no} seats, not $players" >&2
+    exit 1
+  fi
 done
 
 # Start to the first frame shown, headless and in the window, from just

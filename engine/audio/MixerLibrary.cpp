@@ -22,7 +22,8 @@ bool OpenAll(SharedLibrary& library, MixerLibrary& f, std::string& error) {
            library.Bind(f.Volume, "Mix_Volume", &error) &&
            library.Bind(f.PlayChannel, "Mix_PlayChannel", &error) &&
            library.Bind(f.Playing, "Mix_Playing", &error) &&
-           library.Bind(f.HaltChannel, "Mix_HaltChannel", &error);
+           library.Bind(f.HaltChannel, "Mix_HaltChannel", &error) &&
+           library.Bind(f.SetPostMix, "Mix_SetPostMix", &error);
 }
 
 LoadedOnce<MixerLibrary, SharedLibrary> mixer(kLibraryName, OpenAll);

@@ -22,6 +22,7 @@ struct MixerLibrary {
     decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
     decltype(&::Mix_Playing) Playing = nullptr;
     decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_SetPostMix) SetPostMix = nullptr;
 
     // The library with every function bound, opened on the first call and
     // kept for the process; null with the reason in `error` when it cannot

@@ -14,8 +14,37 @@ namespace {
 
 std::atomic<bool> mixerOpen{false};
 
+// Headroom: the voices are mixed at a quarter of their volume, so that the
+// mixer's sum (which saturates at full scale as it adds each voice) clips
+// only past four times full scale (the deal starts four sounds at once);
+// the limiter after the mix gives the level back.
+constexpr float kMixHeadroom = 0.25f;
+
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(
+        std::lround(std::clamp(volume, 0.0f, 1.0f) * kMixHeadroom * MIX_MAX_VOLUME));
+}
+
+// The mixed output's level restored, with a soft knee: samples up to the
+// knee pass as they were played, louder ones (several sounds at once) bend
+// towards a ceiling under full scale instead of clipping.
+constexpr float kLimiterKnee = 0.75f, kLimiterCeiling = 0.97f;
+
+float Limited(float x) {
+    const float magnitude = std::fabs(x);
+    if (magnitude <= kLimiterKnee) return x;
+    const float room = kLimiterCeiling - kLimiterKnee;
+    const float bent = kLimiterKnee + room * std::tanh((magnitude - kLimiterKnee) / room);
+    return std::copysign(bent, x);
+}
+
+void LimitMixedOutput(void*, Uint8* stream, int length) {
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    const int count = length / static_cast<int>(sizeof(Sint16));
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(samples[i]) / (kMixHeadroom * 32768.0f);
+        samples[i] = static_cast<Sint16>(std::lround(Limited(x) * 32767.0f));
+    }
 }
 
 }  // namespace
@@ -47,6 +76,8 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::string& er
     int channels = 0;
     mix->QuerySpec(&frequency, &format, &channels);
     mix->AllocateChannels(kVoiceCount);
+    // The limiter reads 16-bit samples, the format asked for.
+    if (format == AUDIO_S16SYS) mix->SetPostMix(LimitMixedOutput, nullptr);
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return std::unique_ptr<SdlMixerAudioBackend>(
         new SdlMixerAudioBackend(*mix, frequency, channels, bytesPerSample));
@@ -65,6 +96,7 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     for (Mix_Chunk* chunk : clips_) {
         if (chunk) mix_.FreeChunk(chunk);
     }
+    mix_.SetPostMix(nullptr, nullptr);
     mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mixerOpen = false;

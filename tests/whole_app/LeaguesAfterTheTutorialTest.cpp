@@ -27,7 +27,7 @@ namespace {
 constexpr int kNewGameX = 640, kNewGameY = 392;
 constexpr int kHubPlayX = 1017, kHubPlayY = 93;
 // The play menu's Close, the header's settings and the settings' Stats row.
-constexpr int kMenuCloseX = 640, kMenuCloseY = 185;
+constexpr int kMenuCloseX = 640, kMenuCloseY = 322;
 // The toolbar's Play and the tutorial's menu with its single new game.
 constexpr int kPlayX = 640, kPlayY = 48, kTutorialNewGameX = 640, kTutorialNewGameY = 478;
 constexpr int kSettingsX = 39, kSettingsY = 687, kStatsX = 200, kStatsY = 357;

@@ -66,10 +66,11 @@ TEST(LeaguesHubCloseAfterForfeit, TheHubsCloseButtonOpensThePlayMenuOverTheForfe
     EXPECT_TRUE(std::any_of(forfeit, lines.end(), [](const std::string& l) {
         return l.rfind("rummy: play menu: ", 0) == 0;
     })) << all;
-    // The menu's white panel stands in the middle of the screen.
+    // The menu's white panel stands in the middle of the screen: its margin
+    // beside the rows (it ends under its last row, Close).
     const auto shot = shots.Shot("after-close");
     ASSERT_TRUE(shot);
-    const Engine::Color32 panel = shot->GetPixel(640, 400);
+    const Engine::Color32 panel = shot->GetPixel(488, 250);
     EXPECT_TRUE(panel.r > 225 && panel.g > 225 && panel.b > 225)
         << int(panel.r) << " " << int(panel.g) << " " << int(panel.b);
 }

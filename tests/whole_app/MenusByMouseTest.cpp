@@ -38,9 +38,9 @@ void PrintTo(const Layout& l, std::ostream* os) {
 
 // The places of the buttons and rows at each size.
 const Layout kLandscape{"1280x720", 1280,      720,        {640, 48},  {640, 478},
-                        {640, 185}, {39, 687}, {200, 357}, {1188, 39}, {640, 39}};
+                        {640, 407}, {39, 687}, {200, 357}, {1188, 39}, {640, 39}};
 const Layout kPortrait{"720x1280", 720,        1280,       {360, 60}, {360, 758},
-                       {360, 465}, {45, 1240}, {200, 917}, {628, 39}, {360, 39}};
+                       {360, 690}, {45, 1240}, {200, 917}, {628, 39}, {360, 39}};
 
 std::string Click(double at, Point p) {
     return PlayAppTest::ClickScript(at, p.x, p.y);
@@ -67,6 +67,32 @@ bool DimmedTable(Engine::Color32 c) {
     return c.g > c.r && c.g > c.b && c.g < 80;
 }
 
+// The play menu's panel, between its rows.
+bool MenuPanel(Engine::Color32 c) {
+    return std::abs(c.r - 242) < 5 && std::abs(c.g - 242) < 5 && std::abs(c.b - 247) < 5;
+}
+// The tallest run of bare panel rows down the menu's middle column, from the
+// first row under the title to the panel's foot (image rows from the top).
+int TallestPanelBand(const Engine::Texture& shot, int x, int titleRow) {
+    int tallest = 0, run = 0;
+    bool inRows = false;
+    for (int y = titleRow; y < shot.Height(); ++y) {
+        const bool panel = MenuPanel(shot.GetPixel(x, y));
+        if (!inRows) {
+            inRows = !panel;
+            continue;
+        }
+        if (panel) {
+            ++run;
+            continue;
+        }
+        // The panel's foot: the dimmed table below it.
+        if (DimmedTable(shot.GetPixel(x, y))) break;
+        tallest = std::max(tallest, run);
+        run = 0;
+    }
+    return tallest;
+}
 class MenusByMouse : public ::testing::TestWithParam<Layout> {
 protected:
     std::shared_ptr<Engine::Texture> Shot(const std::string& name) { return shots.Shot(name); }
@@ -104,6 +130,10 @@ TEST_P(MenusByMouse, PlayMenuSettingsAndStatisticsOpenAndShowTheirButtons) {
         EXPECT_TRUE(Green(At(*s, {l.newGame.x - 100, l.newGame.y})));
         EXPECT_TRUE(Grey(At(*s, {l.close.x - 100, l.close.y})));
         EXPECT_TRUE(DimmedTable(At(*s, {20, l.height / 2})));
+        // The rows follow each other down to Close: no band where a row the
+        // menu does not offer would stand.
+        EXPECT_LT(TallestPanelBand(*s, l.close.x - 100, l.height - l.newGame.y - 60), 20)
+            << "an empty band in the play menu";
     }
     // The settings list: its title band, the statistics row, the done button.
     if (auto s = Shot(tag + "_settings")) {

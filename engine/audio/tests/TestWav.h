@@ -8,11 +8,13 @@
 
 namespace Engine::Audio::Testing {
 
-inline void WriteToneWav(const std::string& path, double seconds, int rate = 22050) {
+inline void WriteToneWav(const std::string& path, double seconds, int rate = 22050,
+                         double amplitude = 8000.0) {
     const auto samples = static_cast<std::uint32_t>(seconds * rate);
     std::vector<std::int16_t> pcm(samples);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        pcm[i] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * i / rate));
+        pcm[i] =
+            static_cast<std::int16_t>(amplitude * std::sin(2.0 * 3.14159265 * 440.0 * i / rate));
     }
     auto u32 = [](std::ofstream& o, std::uint32_t v) {
         for (int b = 0; b < 4; ++b) o.put(static_cast<char>((v >> (8 * b)) & 0xFF));

@@ -294,15 +294,16 @@ bool RummyHintManager::TryShowFTUEHint(const RummyFTUEHint& hint, std::string te
                                        bool playShowAudio) {
     if (!CanShowSpecificFTUEHint(hint)) return false;
     if (textToShow.empty()) textToShow = hint.localizedText();
-    // An empty sound list plays nothing.
-    if (playShowAudio && playFtueHintSound && ftueHintSoundCount > 0)
-        playFtueHintSound(static_cast<std::size_t>(numFTUEHintsShownThisRound) %
-                          ftueHintSoundCount);
+    const std::size_t countBefore = static_cast<std::size_t>(numFTUEHintsShownThisRound);
     if (!hint.ID.empty()) {
         ftueHintsShown.insert(hint.ID);
         ++numFTUEHintsShownThisRound;
     }
     ShowSituationHintText(textToShow, onHintShown);
+    // The chime goes with its banner: a hint without a text shows none and
+    // plays nothing. An empty sound list plays nothing either.
+    if (playShowAudio && !textToShow.empty() && playFtueHintSound && ftueHintSoundCount > 0)
+        playFtueHintSound(countBefore % ftueHintSoundCount);
     return true;
 }
 

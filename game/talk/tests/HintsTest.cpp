@@ -171,6 +171,14 @@ TEST_F(Hints, TheTutorialGateCountsTenTrackedHintsARoundAndWaitsForRounds) {
         EXPECT_EQ(h.TryShowFTUEHint(hint, "", {}, true), i < 9) << i;
     }
     EXPECT_EQ(sounds, (std::vector<std::size_t>{1, 2, 0, 1, 2, 0, 1, 2, 0}));
+    // A hint whose text is empty shows no banner: it plays no chime.
+    h.ResetForNewRound();
+    h.ClearHints(true, true);
+    sounds.clear();
+    RummyFTUEHint silent;
+    silent.ID = "no_text";
+    h.TryShowFTUEHint(silent, "", {}, true);
+    EXPECT_TRUE(sounds.empty()) << "a chime without its banner";
     h.ResetForNewRound();
     h.ClearHints(true, true);
     RummyFTUEHint later = hint;
