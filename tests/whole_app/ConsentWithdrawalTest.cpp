@@ -63,6 +63,22 @@ std::set<std::string> Files(const fs::path& folder) {
     return names;
 }
 
+// The folders below the folder, by their paths inside it.
+std::set<std::string> Folders(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_directory()) names.insert(fs::relative(e.path(), folder).string());
+    return names;
+}
+
+// A setting of the data folder's configuration file; empty when it has none.
+std::string Setting(const fs::path& data, const std::string& name) {
+    std::istringstream lines(ReadText(data / "app-configuration.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name + " = ", 0) == 0) return Trimmed(line.substr(name.size() + 3));
+    return {};
+}
+
 // After the row's click: the warning's continue button, the typed word and
 // the confirm button.
 std::string ConfirmScript(bool deletion) {
@@ -121,7 +137,7 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
 
     // A fresh folder left at the consent popup: what a deletion may leave.
     run(fresh, {"--frames", "300"}, "", "fresh");
-    const std::set<std::string> freshFiles = Files(fresh);
+    const std::set<std::string> freshFiles = Files(fresh), freshFolders = Folders(fresh);
 
     // First start: Accept, then the person plays.
     run(data, {"--auto-person", "--bot-delay", "0", "--frames", "700"},
@@ -159,6 +175,12 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
     // Nothing of the person is left: the fresh folder's files alone, no
     // scheduled reminder, no id of the first run anywhere.
     EXPECT_EQ(Files(data), freshFiles);
+    EXPECT_EQ(Folders(data), freshFolders);
+    // No key of the person's is left: the configuration is made anew with a
+    // new save key, the settings written by hand kept.
+    EXPECT_NE(Setting(data, "SaveStoreCipherKey"), "0123456789abcdef");
+    EXPECT_EQ(Setting(data, "SaveStoreCipherKey").size(), 16u);
+    EXPECT_EQ(Setting(data, "AdParamsFile"), params.string());
     EXPECT_TRUE(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].empty());
     for (const std::string& file : Files(data)) {
         const std::string text = ReadText(data / file);
@@ -293,6 +315,8 @@ TEST_P(ServiceDown, TheRequestIsKeptCollectionStopsForGoodAndTheRequestGoesFirst
         }
     };
     checkNothingCollected("after the restart");
+    EXPECT_NE(Setting(data, "SaveStoreCipherKey"), "0123456789abcdef") << "the save key stayed";
+    EXPECT_EQ(Setting(data, "DataRightsBaseUrl"), closedService);
     EXPECT_NE(ReadText(data / "engine-preferences.txt").find("UserDataRightsPendingRequest"),
               std::string::npos)
         << "no request was kept";
