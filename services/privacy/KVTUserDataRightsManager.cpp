@@ -202,13 +202,29 @@ void KVTUserDataRightsManager::KeepRequestForLaterStart(bool deletion) {
                         {"value", p.value ? nlohmann::json(*p.value) : nlohmann::json()},
                         {"type", static_cast<int>(p.type)}});
     }
-    KVTUserDataRightsFlags::UserConsentRevoked();
-    // Written after the deletion, which empties the preference store.
-    auto& store = Platform::KVTEnginePreferences::Get();
-    store.SetString(PENDING_REQUEST_KEY, kept.dump());
-    store.Save();
+    // A request that already waits is the one to keep: it names the ids the
+    // service may know, while nothing of the ids since then has left.
+    const bool alreadyKept = HasKeptRequest();
+    RevokeConsent();
+    if (!alreadyKept) {
+        auto& store = Platform::KVTEnginePreferences::Get();
+        store.SetString(PENDING_REQUEST_KEY, kept.dump());
+        store.Save();
+    }
     if (stopCollection) stopCollection();
     ShowFinal(deletion);
+}
+
+// The revocation empties the preference store; a request waiting there for
+// the service is written back, so no deletion loses it.
+void KVTUserDataRightsManager::RevokeConsent() {
+    const std::string waiting =
+        Platform::KVTEnginePreferences::Get().GetString(PENDING_REQUEST_KEY);
+    KVTUserDataRightsFlags::UserConsentRevoked();
+    if (waiting.empty()) return;
+    auto& store = Platform::KVTEnginePreferences::Get();
+    store.SetString(PENDING_REQUEST_KEY, waiting);
+    store.Save();
 }
 
 namespace {
@@ -319,7 +335,7 @@ void KVTUserDataRightsManager::RevokeLocally(bool deletion) {
                                "the ") +
                    (deletion ? "deletion" : "withdrawal") + " is done on this device only");
     ShowFinal(deletion);
-    KVTUserDataRightsFlags::UserConsentRevoked();
+    RevokeConsent();
 }
 
 void KVTUserDataRightsManager::ShowFinal(bool deletion) {
@@ -488,7 +504,7 @@ void KVTUserDataRightsManager::MakeRevokeRequest(const ActionHandle& action, boo
                 } else {
                     ShowRevocationFinal();
                 }
-                KVTUserDataRightsFlags::UserConsentRevoked();
+                RevokeConsent();
             } else {
                 ShowProcessError();
             }

@@ -184,6 +184,8 @@ private:
     // confirmed request waits for a later start.
     void StartUnreachableFlow(bool deletion);
     void KeepRequestForLaterStart(bool deletion);
+    // UserConsentRevoked, keeping a request that waits for the service.
+    void RevokeConsent();
     void SendKeptRequest();
     void ShowFinal(bool deletion);
     void ShowDeleteConfirmation(const char* titleKey, const char* codeKey,

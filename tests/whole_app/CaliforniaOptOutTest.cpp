@@ -2,7 +2,8 @@
 // device in the United States, headless at 1280x720, every service on a
 // loopback server that records each request: the first start accepts the
 // consent and plays, its event lines naming the advertising id ("idfa") and
-// the attribution id ("AppsFlyerId"); the second ticks the box on Settings'
+// the attribution id ("AppsFlyerId") and the backgrounds' manifest request
+// the advertising id; the second ticks the box on Settings'
 // California screen and leaves it with Done; from the next start no line of
 // the analytics log and no request holds either id, though the person plays
 // and events flow, but the data-rights service's own requests, which name
@@ -65,7 +66,16 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);
     const fs::path params = shots.path() / "ad-params.json";
-    std::ofstream(params) << R"({"treasuredata": true})";
+    // The downloadable backgrounds' manifest is asked for with the device's
+    // id, again whenever the ad params name another manifest.
+    const auto adParams = [&](int refresh) {
+        std::ofstream(params, std::ios::trunc) << nlohmann::json{
+            {"treasuredata", true},
+            {"DlcEndpointUrl", server.BaseUrl() + "/dlc/" + std::to_string(refresh)},
+            {"DlcEndpointUrlSecret", "dlc-secret"},
+            {"DlcRefreshId", refresh}}.dump();
+    };
+    adParams(1);
     const std::string base = server.BaseUrl();
     std::ofstream(data / "app-configuration.txt")
         << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = " << params.string() << "\n"
@@ -78,7 +88,8 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
         << "IdentitySemanticVersion = 1.0.0\n"
         << "DataRightsBaseUrl = " << base << "/rights\nDataRightsVersionPath = /version\n"
         << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n"
-        << "AttributionDevKey = dev-key\nDesktopDeviceSettingsFile = device.json\n";
+        << "AttributionDevKey = dev-key\nDesktopDeviceSettingsFile = device.json\n"
+        << "DownloadableBackgrounds = true\n";
     std::ofstream(data / "device.json") << R"({"countryCode": "US", "localeCountryCode": "US"})";
     const auto run = [&](std::vector<std::string> args, const std::string& script,
                          const std::string& name) {
@@ -113,6 +124,11 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
     ASSERT_FALSE(advertisingId.empty());
     ASSERT_NE(advertisingId, "n/a");
     ASSERT_TRUE(attributionNamed);
+    bool manifestNamedTheDevice = false;
+    for (const auto& r : server.Requests())
+        if (r.path.rfind("/dlc/", 0) == 0 && r.target.find(advertisingId) != std::string::npos)
+            manifestNamedTheDevice = true;
+    ASSERT_TRUE(manifestNamedTheDevice) << "no manifest request named the advertising id";
     // The attribution client's own id, kept in the engine preferences.
     if (attributionId.empty()) {
         std::istringstream prefs(ReadText(data / "engine-preferences.txt"));
@@ -135,6 +151,7 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
 
     // The next start: the person plays, events flow without either id.
     fs::remove(log);
+    adParams(2);
     const std::size_t before = server.Requests().size();
     run({"--auto-person", "--bot-delay", "0", "--frames", "700"}, "", "third");
     int eventLines = 0;
@@ -153,7 +170,9 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
     }
     EXPECT_GT(eventLines, 0) << "no events flowed";
     const auto requests = server.Requests();
+    bool manifestAskedFor = false;
     for (std::size_t i = before; i < requests.size(); ++i) {
+        if (requests[i].path.rfind("/dlc/", 0) == 0) manifestAskedFor = true;
         const RecordedRequest& r = requests[i];
         if (r.path.rfind("/rights/", 0) == 0) continue;
         std::string text = r.target + "\n" + r.body;
@@ -161,4 +180,5 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
         EXPECT_EQ(text.find(advertisingId), std::string::npos) << text;
         if (!attributionId.empty()) EXPECT_EQ(text.find(attributionId), std::string::npos) << text;
     }
+    EXPECT_TRUE(manifestAskedFor);
 }

@@ -351,6 +351,32 @@ TEST_F(DataRights, AnUnreachableServiceKeepsTheWholeRequestAndDeletesLocallyAtOn
     }
 }
 
+// A second withdrawal or deletion while a request waits (the service still
+// down, or up again later in the run) keeps the waiting request, which names
+// the ids the service may know, through the deletion that empties the store.
+TEST_F(DataRights, ALaterDeletionKeepsTheRequestThatWaits) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) {
+        ++deleted;
+        prefs.DeleteAll();
+    };
+    ui.online = false;
+    ConfirmDeletion(true);
+    const std::string waiting = prefs.GetString(Manager::PENDING_REQUEST_KEY);
+    ASSERT_NE(waiting.find("android-1"), std::string::npos) << waiting;
+    rights->identifierSources.androidId = [] { return "android-2"; };
+    ConfirmDeletion(false);
+    EXPECT_EQ(prefs.GetString(Manager::PENDING_REQUEST_KEY), waiting);
+    ui.online = true;
+    ConfirmDeletion(true);
+    EXPECT_EQ(To("/rights/revoke").size(), 1u);
+    EXPECT_EQ(prefs.GetString(Manager::PENDING_REQUEST_KEY), waiting);
+    EXPECT_EQ(deleted, 3);
+    prefs.DeleteKey(Manager::PENDING_REQUEST_KEY);
+}
+
 // Without an id of the person there is nothing to keep: the error box, and
 // nothing is deleted.
 TEST_F(DataRights, AnUnreachableServiceWithoutIdsKeepsNothingAndDeletesNothing) {
