@@ -325,7 +325,9 @@ TEST_P(ServiceDown, TheRequestIsKeptCollectionStopsForGoodAndTheRequestGoesFirst
     // game plays, and only the token that would sign the request is asked for.
     for (const char* name : {"third", "fourth"}) {
         const std::size_t before = server.Requests().size();
-        run({"--frames", "300", "--screenshot", shot(250, name)}, "", name);
+        const auto app = run({"--frames", "300", "--screenshot", shot(250, name)}, "", name);
+        EXPECT_TRUE(Printed(*app, "rummy: new game") || Printed(*app, "rummy: resumed"))
+            << name << ": no game in play";
         const auto seen = shots.Shot(name);
         ASSERT_TRUE(seen);
         EXPECT_FALSE(ConsentPanelShown(*seen)) << name << ": the consent was asked for";
