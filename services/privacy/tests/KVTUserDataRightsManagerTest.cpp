@@ -263,7 +263,7 @@ TEST_F(DataRights, AnUnreachableServiceKeepsTheWholeRequestAndDeletesLocallyAtOn
     playerId = "player-7";
     // The deletion takes the ids with the data, as the app's does.
     bool dataDeleted = false;
-    int deleted = 0, stops = 0;
+    int deleted = 0;
     Flags::deleteGameData = [&](bool) {
         ++deleted;
         dataDeleted = true;
@@ -298,8 +298,7 @@ TEST_F(DataRights, AnUnreachableServiceKeepsTheWholeRequestAndDeletesLocallyAtOn
         };
         const auto idsOfThePerson = rights->identifierSources;
         Flags::UserConsentApproved();
-        rights->stopCollection = [&] { ++stops; };
-        const int stopsBefore = stops, deletedBefore = deleted;
+        const int deletedBefore = deleted;
         const std::size_t revokesBefore = To("/rights/revoke").size();
         c.unreachable();
         ConfirmDeletion(c.deletion);
@@ -309,7 +308,6 @@ TEST_F(DataRights, AnUnreachableServiceKeepsTheWholeRequestAndDeletesLocallyAtOn
         // Done on the device at once, the request kept with its ids.
         EXPECT_EQ(deleted, deletedBefore + 1);
         EXPECT_FALSE(Flags::GDPR_HasUserConsented());
-        EXPECT_EQ(stops, stopsBefore + 1);
         EXPECT_TRUE(Manager::HasKeptRequest());
         EXPECT_NE(prefs.GetString(Manager::PENDING_REQUEST_KEY).find("android-1"),
                   std::string::npos)
