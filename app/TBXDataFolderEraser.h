@@ -4,7 +4,7 @@
 // the consent answer and that hold nothing of the person (the app's settings,
 // the card art made from the bundled pictures, the folder's lock, the engine
 // preferences and the notification channels, both rewritten without the
-// person's values by the deletion itself). Folders stay, emptied.
+// person's values by the deletion itself). The folders left empty go too.
 #include <filesystem>
 #include <vector>
 

@@ -178,6 +178,7 @@ constexpr std::string_view kActionNames[] = {
     "KVTAnalyticsManager.AddAllInitializedListener",
     "KVTAnalyticsManager.OnPause",
     "KVTAnalyticsManager.OnResume",
+    "KVTAppConfiguration.RenewAfterDeletion",
     "KVTAuthenticationManager.OnResume",
     "KVTAuthenticationManager.ResetAccountData",
     "KVTCloudSaveManager.DeleteAllCloudData",

@@ -81,6 +81,10 @@ void TBXGameManager::DeleteGameData(bool allowSaving) {
     // What else the run keeps in the data folder: logs (and their rotated
     // copies), ids, caches, copies set aside.
     EraseDataFolderFiles(storageFolder);
+    // The configuration keeps the save store's key: it is made anew, so the
+    // next saves share no key with these.
+    Guarded("KVTAppConfiguration.RenewAfterDeletion",
+            Action("KVTAppConfiguration.RenewAfterDeletion").run);
 }
 
 void TBXGameManager::DeleteThirdPartyData() {

@@ -35,15 +35,6 @@ std::string ReadText(const fs::path& path) {
     return text;
 }
 
-// Sixteen hexadecimal digits from the system's random source.
-std::string NewCipherKey() {
-    std::random_device source;
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string key;
-    for (int i = 0; i < 16; ++i) key += kDigits[source() % 16];
-    return key;
-}
-
 // Written to a temporary name, owner-only, then renamed, so a crash never
 // leaves half a configuration.
 bool WriteOwnerOnly(const fs::path& path, const std::string& text) {
@@ -51,6 +42,14 @@ bool WriteOwnerOnly(const fs::path& path, const std::string& text) {
 }
 
 }  // namespace
+
+std::string NewCipherKey() {
+    std::random_device source;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string key;
+    for (int i = 0; i < 16; ++i) key += kDigits[source() % 16];
+    return key;
+}
 
 AppConfigurationSetup SetUpAppConfiguration(const fs::path& filesFolder,
                                             const fs::path& templateFile) {

@@ -24,4 +24,7 @@ inline constexpr const char* kAppConfigurationFile = "app-configuration.txt";
 AppConfigurationSetup SetUpAppConfiguration(const std::filesystem::path& filesFolder,
                                             const std::filesystem::path& templateFile);
 
+// A new save store key: sixteen hexadecimal digits from the system's random source.
+std::string NewCipherKey();
+
 }  // namespace Rummy::App

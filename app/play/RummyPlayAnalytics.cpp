@@ -2,6 +2,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyLoadingScreen.h"
+#include "app/play/RummyPlayDataCollection.h"
 #include "content/assets/KVTLoadingScreenController.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -33,22 +34,28 @@ bool IsFirstAttributionLaunch() {
 }  // namespace
 
 RummyPlayAnalytics::RummyPlayAnalytics(const std::filesystem::path& dataFolder,
-                                       RummyGameManager& manager, RummyLoadingScreen& loading)
+                                       RummyGameManager& manager, RummyLoadingScreen& loading,
+                                       RummyPlayDataCollection& collection)
     : manager_(manager),
+      privacy_(collection.flags()),
       log_(dataFolder / std::string(KVT::Platform::KVTAnalyticsLog::FILE_NAME)),
-      appAnalyticsClient_(log_),
+      appAnalyticsClient_(log_, &privacy_),
       attributionClient_(log_, &IsFirstAttributionLaunch,
                          KVT::Platform::KVTAppConfiguration::Current().GetString(
-                             KVT::Platform::KVTDesktopAttributionClient::DEFERRED_LINK_SETTING)),
+                             KVT::Platform::KVTDesktopAttributionClient::DEFERRED_LINK_SETTING),
+                         &privacy_),
       crashClient_(std::make_shared<KVT::Platform::KVTDesktopCrashReportClient>(
-          dataFolder / KVT::Platform::KVTDesktopCrashReportClient::FILE_NAME)),
+          dataFolder / KVT::Platform::KVTDesktopCrashReportClient::FILE_NAME, &privacy_)),
       appAnalytics_(&appAnalyticsClient_),
       attribution_(&attributionClient_) {
     // The maker's event service writes its uploads to the same log.
     KVT::Platform::Events::QVESManager::instance().SetClientFactory([this] {
         return std::make_unique<KVT::Platform::Events::KVTDesktopQVESClient>(
-            KVT::Platform::Events::KVTDesktopQVESClient::Environment{}, &log_);
+            KVT::Platform::Events::KVTDesktopQVESClient::Environment{}, &log_, &privacy_);
     });
+    // The California opt-out is known once the loading screen has decided
+    // the designation; the clients have it before the game manager starts them.
+    loading.WhenMainSceneLoads([&collection] { collection.ReadSharingOptOut(); });
     // The crash reports start with the app-services client the loading screen starts.
     loading.controller().onFirebaseInitialized = [client = crashClient_] {
         KVT::Platform::KVTFirebaseCrashlyticsHandler::OnFirebaseInitialized(client);

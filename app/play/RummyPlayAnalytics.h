@@ -22,11 +22,13 @@ namespace Rummy::App {
 
 class RummyGameManager;
 class RummyLoadingScreen;
+class RummyPlayDataCollection;
 
 class RummyPlayAnalytics {
 public:
+    // The desktop clients honour the collection's privacy flags.
     RummyPlayAnalytics(const std::filesystem::path& dataFolder, RummyGameManager& manager,
-                       RummyLoadingScreen& loading);
+                       RummyLoadingScreen& loading, RummyPlayDataCollection& collection);
     ~RummyPlayAnalytics();
     RummyPlayAnalytics(const RummyPlayAnalytics&) = delete;
     RummyPlayAnalytics& operator=(const RummyPlayAnalytics&) = delete;
@@ -41,6 +43,7 @@ public:
 
 private:
     RummyGameManager& manager_;
+    const KVT::Platform::KVTDesktopPrivacyFlags& privacy_;
     KVT::Platform::KVTAnalyticsLog log_;
     KVT::Platform::KVTDesktopAppAnalyticsClient appAnalyticsClient_;
     KVT::Platform::KVTDesktopAttributionClient attributionClient_;

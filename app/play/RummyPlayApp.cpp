@@ -13,6 +13,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
+#include "app/config/AppConfigurationRenewal.h"
 #include "app/config/AppConfigurationSetup.h"
 #include "app/play/RummyAppTime.h"
 #include "app/play/RummyAutoPerson.h"
@@ -33,6 +34,7 @@
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/play/RummyPlayCrossPromo.h"
 #include "app/play/RummyPlayCustomImageOrientation.h"
+#include "app/play/RummyPlayDataCollection.h"
 #include "app/play/RummyPlayDownloadableContent.h"
 #include "app/play/RummyPlayFirstTimePopups.h"
 #include "app/play/RummyPlayFrameDriver.h"
@@ -662,6 +664,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The router of deep, notification and internal links; it outlives its handlers.
     KVT::Common::KVTLinkManager linkManager;
     RummyGameManager manager(world.FilesFolder().string());
+    manager.SetAction("KVTAppConfiguration.RenewAfterDeletion", [&world, &assets] {
+        RenewAppConfigurationAfterDeletion(world.FilesFolder(), assets / kAppConfigurationFile);
+    });
     // Avatar pictures by id: leagues rivals, the special opponent, rewards.
     RummyPlayAssetBundles assetBundles(manager, assets);
     // The seasons of the theme prompts; without them no theme events run.
@@ -809,7 +814,11 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             });
     if (!leagues && !leaguesProblem.empty()) problems.push_back(leaguesProblem);
     // Consent at the loading screen, the data-rights flows of Settings, Legal.
-    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, !play.skipConsentPopup);
+    // What the run may collect and send (nothing while a withdrawal or
+    // deletion waits for the data-rights service).
+    RummyPlayDataCollection collection(KVT::Platform::KVTAppConfiguration::Current());
+    RummyPlayPrivacy privacy(world, manager, shell->ui(), *loading, collection,
+                             !play.skipConsentPopup);
     // Progression and boosts come before the bar, which reads their figures.
     const auto progression = RummyPlayProgression::Attach(manager, assets);
     if (!progression) Warn("no progression: its data does not read");
@@ -846,7 +855,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     const auto appServices = RummyPlayAppServices::Attach(host, manager, *shell, *loading);
     if (play.openNotification)
         notifications.OpenStoredNotification(*play.openNotification, appServices->launchIntent());
-    RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading);
+    RummyPlayAnalytics analytics(world.FilesFolder(), manager, *loading, collection);
     const RummyPlayServiceHooks serviceHooks(world, manager, shell->ui());
     const auto controllerUI = std::make_unique<RummyPlayControllerUI>(manager, *table, *shell);
     const RummyPlayFirstTimePopups firstTimePopups(table->logic(), shell->ui());
@@ -934,6 +943,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     });
 
     RummyPlayNetServices net(host, world, manager);
+    collection.Attach(net.http(), notifications.device());
     // The server time is asked for once the consent is settled.
     loading->WhenMainSceneLoads([&net] { net.StartServerTime(); });
     RummyPlayNickname nickname(manager, shell->ui());

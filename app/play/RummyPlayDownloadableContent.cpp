@@ -3,8 +3,10 @@
 #include "app/RummyGameManager.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "engine/core/World.h"
+#include "foundations/engine_bound/KVTUtilDevice.h"
 #include "meta/customize/KVTCustomizePickerController.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "services/privacy/KVTUserDataRightsFlags.h"
 #include "services/remoteconfig/dlc/KVTDynamicContentManager.h"
 #include "services/rest/KVTNetworkingManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
@@ -61,6 +63,14 @@ RummyPlayDownloadableContent::RummyPlayDownloadableContent(Engine::World& world,
     auto& content = parts_->content;
     if (!content.available()) return;
     auto& s = content.services;
+    // The manifest request names the device by its advertising id, but for a
+    // Californian who opted out of the sale or sharing of data: then by the
+    // id the framework gives a device that limits ad tracking.
+    s.deviceId = [] {
+        return KVT::Common::KVTUserDataRightsFlags::CCPA_HasUserOptedOut()
+                   ? std::string("0000-0000-0000-0000")
+                   : KVT::Common::KVTUtil::GetDeviceId();
+    };
     s.realTimeSinceStart = [&world] { return world.Clock().TimeSinceStart(); };
     s.isPickerShowing = [&ui] { return ui.IsShowingUI<KVT::UI::KVTICustomizePicker>(); };
     s.openBackgroundsPicker = [&ui](std::int32_t id) {

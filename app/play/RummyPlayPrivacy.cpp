@@ -9,6 +9,7 @@
 #include "app/play/RummyLoadingScreen.h"
 #include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayConsentPopups.h"
+#include "app/play/RummyPlayDataCollection.h"
 #include "app/services/KVTUserDataRightsUIBridge.h"
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/localization/KVTLocalization.h"
@@ -70,7 +71,7 @@ std::function<std::string()> AnalyticsIdentifier(Read read) {
 
 RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager,
                                    KVT::UI::KVTUIManager& ui, RummyLoadingScreen& loading,
-                                   bool consentPopup)
+                                   RummyPlayDataCollection& collection, bool consentPopup)
     : parts_(std::make_unique<Parts>(ui)) {
     Parts& p = *parts_;
     p.manager = &manager;
@@ -132,8 +133,12 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
         analytics->LogEvent(services, name, parameters.empty() ? nullptr : &parameters);
     };
     // A request waiting for an unreachable service switches the outside
-    // services off as a deletion does.
-    p.rights.stopCollection = [&manager] { manager.DeleteThirdPartyData(); };
+    // services off as a deletion does, and the run collects and sends
+    // nothing more.
+    p.rights.stopCollection = [&manager, &collection] {
+        manager.DeleteThirdPartyData();
+        collection.Withhold();
+    };
     manager.managers.Attach("KVTUserDataRightsManager", p.rights);
 
     // The screens' side of the California choice and the status link.

@@ -17,6 +17,7 @@ namespace Rummy::App {
 
 class RummyGameManager;
 class RummyLoadingScreen;
+class RummyPlayDataCollection;
 
 class RummyPlayPrivacy {
 public:
@@ -24,9 +25,11 @@ public:
     static constexpr const char* CONSENT_NOTICE_CONFIG =
         "Assets/Resources/Config/ConsentNoticeConfig.json";
     // Without consentPopup the loading screen shows no first-start consent
-    // popup (automated runs).
+    // popup (automated runs). A withdrawal or deletion kept for a later start
+    // withholds `collection` at once.
     RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager, KVT::UI::KVTUIManager& ui,
-                     RummyLoadingScreen& loading, bool consentPopup = true);
+                     RummyLoadingScreen& loading, RummyPlayDataCollection& collection,
+                     bool consentPopup = true);
     ~RummyPlayPrivacy();
     RummyPlayPrivacy(const RummyPlayPrivacy&) = delete;
     RummyPlayPrivacy& operator=(const RummyPlayPrivacy&) = delete;

@@ -23,7 +23,8 @@ std::set<std::string> Entries(const fs::path& folder) {
 }  // namespace
 
 // Every kind of file a run leaves goes, in the folder and below it; the kept
-// names stay only in the folder itself; a link goes without what it points at.
+// names stay only in the folder itself; a link goes without what it points at;
+// the folders left empty go too (a fresh folder has none).
 TEST(DataFolderEraser, EveryFileGoesButTheKeptOnesAndNothingOutsideIsReached) {
     const fs::path root =
         fs::temp_directory_path() / ("rummy-eraser-" + std::to_string(::getpid()));
@@ -46,7 +47,8 @@ TEST(DataFolderEraser, EveryFileGoesButTheKeptOnesAndNothingOutsideIsReached) {
     EXPECT_EQ(Entries(folder),
               (std::set<std::string>{"app-configuration.txt", "engine-preferences.txt",
                                      "notifications.json", "rummy.lock", "CardAtlas.png",
-                                     "CardAtlas.dat", "xpromo", "xpromo/images"}));
+                                     "CardAtlas.dat"}))
+        << "a file or an emptied folder was left";
     EXPECT_TRUE(fs::exists(outside));
     EXPECT_TRUE(KVT::Common::EraseDataFolderFiles(root / "missing").empty());
     fs::remove_all(root);

@@ -49,6 +49,7 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, ReplyHandler handler
     services_.emplace(id, request.url.substr(0, request.url.find('?')));
 
     std::string error = CheckRequest(request);
+    if (error.empty() && sendGate_) error = sendGate_(request);
     CurlUrl url;
     if (error.empty()) url = ParseAllowedUrl(request.url, error);
     if (!error.empty()) {

@@ -54,6 +54,12 @@ public:
         reachabilityListener_ = std::move(listener);
     }
 
+    // Decides whether a request may leave: empty to send it, else why not (it
+    // is then refused as a bad address is, its handler told at the next
+    // Update). Unset, every request goes.
+    using SendGate = std::function<std::string(const HttpRequest&)>;
+    void SetSendGate(SendGate gate) { sendGate_ = std::move(gate); }
+
     // Requests sent whose handler has not run yet (cancelled ones excluded).
     std::size_t PendingCount() const { return handlers_.size(); }
 
@@ -88,6 +94,7 @@ private:
 
     std::unique_ptr<HttpWorker> worker_;
     ReachabilityListener reachabilityListener_;
+    SendGate sendGate_;
 };
 
 }  // namespace Engine::Net

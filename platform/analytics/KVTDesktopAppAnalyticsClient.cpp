@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/analytics/KVTAnalyticsLog.h"
+#include "platform/analytics/KVTDesktopPrivacyFlags.h"
 #include "platform/crypto/KVTRandomId.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
@@ -11,7 +12,7 @@ namespace KVT::Platform {
 
 void KVTDesktopAppAnalyticsClient::LogEvent(
     std::string_view name, const std::vector<KVTAppAnalyticsParameter>* parameters) {
-    if (!collectionEnabled_) return;
+    if (!MayWrite()) return;
     nlohmann::json values = nlohmann::json::object();
     if (parameters)
         for (const auto& p : *parameters)
@@ -24,6 +25,7 @@ void KVTDesktopAppAnalyticsClient::LogEvent(
                         values[p.name] = v;
                 },
                 p.value);
+    if (privacy_ != nullptr) privacy_->FilterSharingIds(values);
     log_.Write(KVTAnalyticsLog::SINK_APP_ANALYTICS, name, values);
 }
 
@@ -39,8 +41,16 @@ void KVTDesktopAppAnalyticsClient::GetInstanceIdAsync(
     if (callback) callback(id);
 }
 
+bool KVTDesktopAppAnalyticsClient::MayWrite() const {
+    return collectionEnabled_ && (privacy_ == nullptr || privacy_->collectionAllowed());
+}
+
 void KVTDesktopAppAnalyticsClient::SetUserProperty(std::string_view name, std::string_view value) {
-    if (!collectionEnabled_) return;
+    if (!MayWrite()) return;
+    if (privacy_ != nullptr && privacy_->sharingOptedOut()) {
+        for (std::string_view id : KVTDesktopPrivacyFlags::SHARING_IDS)
+            if (name == id) return;
+    }
     log_.Write(KVTAnalyticsLog::SINK_APP_ANALYTICS, "user_property",
                nlohmann::json{{std::string(name), std::string(value)}});
 }

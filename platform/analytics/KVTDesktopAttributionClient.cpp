@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/analytics/KVTAnalyticsLog.h"
+#include "platform/analytics/KVTDesktopPrivacyFlags.h"
 #include "platform/crypto/KVTRandomId.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 
@@ -11,8 +12,12 @@ namespace KVT::Platform {
 
 KVTDesktopAttributionClient::KVTDesktopAttributionClient(KVTAnalyticsLog& log,
                                                          std::function<bool()> isFirstLaunch,
-                                                         std::optional<std::string> deferredLink)
-    : log_(log), isFirstLaunch_(std::move(isFirstLaunch)), deferredLink_(std::move(deferredLink)) {
+                                                         std::optional<std::string> deferredLink,
+                                                         const KVTDesktopPrivacyFlags* privacy)
+    : log_(log),
+      privacy_(privacy),
+      isFirstLaunch_(std::move(isFirstLaunch)),
+      deferredLink_(std::move(deferredLink)) {
     if (deferredLink_ && deferredLink_->empty()) deferredLink_.reset();
 }
 
@@ -56,8 +61,10 @@ void KVTDesktopAttributionClient::Poll() {
 void KVTDesktopAttributionClient::SendEvent(
     std::string_view name, const std::map<std::string, std::string, std::less<>>& values) {
     if (!started_) return;
+    if (privacy_ != nullptr && !privacy_->collectionAllowed()) return;
     nlohmann::json parameters = nlohmann::json::object();
     for (const auto& [key, value] : values) parameters[key] = value;
+    if (privacy_ != nullptr) privacy_->FilterSharingIds(parameters);
     log_.Write(KVTAnalyticsLog::SINK_ATTRIBUTION, name, parameters);
 }
 

@@ -7,6 +7,8 @@
 // "AttributionDeferredLink") turns a first launch non-organic with that link
 // as its "deep_link_value" and campaign, so the deferred-link path can be
 // tried. Answers are delivered by Poll, on the frame after the start.
+// With the privacy flags it sends nothing while collection is off and leaves
+// the sharing ids out of an opted-out person's events.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 namespace KVT::Platform {
 
 class KVTAnalyticsLog;
+class KVTDesktopPrivacyFlags;
 
 class KVTDesktopAttributionClient : public KVTIAttributionClient {
 public:
@@ -26,7 +29,8 @@ public:
     // `isFirstLaunch` is asked once, when the client is initialised: the app
     // starts it only after consent, and nothing of it is kept before then.
     KVTDesktopAttributionClient(KVTAnalyticsLog& log, std::function<bool()> isFirstLaunch,
-                                std::optional<std::string> deferredLink = std::nullopt);
+                                std::optional<std::string> deferredLink = std::nullopt,
+                                const KVTDesktopPrivacyFlags* privacy = nullptr);
 
     void InitSDK(std::string_view devKey, std::string_view appId,
                  KVTIAttributionListener* listener) override;
@@ -47,6 +51,7 @@ public:
 
 private:
     KVTAnalyticsLog& log_;
+    const KVTDesktopPrivacyFlags* privacy_;
     std::function<bool()> isFirstLaunch_;
     bool firstLaunch_ = false;
     std::optional<std::string> deferredLink_;

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/analytics/KVTDesktopPrivacyFlags.h"
+
 namespace KVT::Platform {
 namespace {
 
@@ -16,11 +18,17 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-KVTDesktopCrashReportClient::KVTDesktopCrashReportClient(std::filesystem::path file)
-    : out_(std::move(file)) {}
+KVTDesktopCrashReportClient::KVTDesktopCrashReportClient(std::filesystem::path file,
+                                                         const KVTDesktopPrivacyFlags* privacy)
+    : out_(std::move(file)), privacy_(privacy) {}
+
+void KVTDesktopCrashReportClient::Append(const std::string& lines) {
+    if (privacy_ != nullptr && !privacy_->collectionAllowed()) return;
+    out_.Append(lines);
+}
 
 void KVTDesktopCrashReportClient::WriteLine(std::string_view kind, std::string_view text) {
-    out_.Append(std::string(kind) + ": " + OneLine(text) + '\n');
+    Append(std::string(kind) + ": " + OneLine(text) + '\n');
 }
 
 void KVTDesktopCrashReportClient::AddBreadcrumb(std::string_view text) {
@@ -40,7 +48,7 @@ void KVTDesktopCrashReportClient::RecordNonFatal(const KVTNonFatalReport& report
         if (end == std::string_view::npos) break;
         trace.remove_prefix(end + 1);
     }
-    out_.Append(lines);
+    Append(lines);
 }
 
 void KVTDesktopCrashReportClient::SetCustomKey(std::string_view key, std::string_view value) {

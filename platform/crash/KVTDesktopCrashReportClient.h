@@ -3,7 +3,8 @@
 // becomes a line of one file in the data folder ("crash_reports.log"):
 // "log: ...", "report: type: message" (with its stack trace lines indented
 // below), "key: name = value", and "collection: on" once turned on. The file
-// is bounded and private (KVTBoundedLogFile), made at the first line.
+// is bounded and private (KVTBoundedLogFile), made at the first line. With
+// the privacy flags it writes nothing while collection is off.
 #include <filesystem>
 
 #include "platform/crash/KVTICrashReportClient.h"
@@ -11,10 +12,13 @@
 
 namespace KVT::Platform {
 
+class KVTDesktopPrivacyFlags;
+
 class KVTDesktopCrashReportClient : public KVTICrashReportClient {
 public:
     static constexpr const char* FILE_NAME = "crash_reports.log";
-    explicit KVTDesktopCrashReportClient(std::filesystem::path file);
+    explicit KVTDesktopCrashReportClient(std::filesystem::path file,
+                                         const KVTDesktopPrivacyFlags* privacy = nullptr);
 
     void AddBreadcrumb(std::string_view text) override;
     void RecordNonFatal(const KVTNonFatalReport& report) override;
@@ -23,7 +27,9 @@ public:
 
 private:
     void WriteLine(std::string_view kind, std::string_view text);
+    void Append(const std::string& lines);
     KVTBoundedLogFile out_;
+    const KVTDesktopPrivacyFlags* privacy_;
 };
 
 }  // namespace KVT::Platform

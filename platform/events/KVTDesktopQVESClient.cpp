@@ -4,14 +4,18 @@
 #include <cstdlib>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/analytics/KVTAnalyticsLog.h"
+#include "platform/analytics/KVTDesktopPrivacyFlags.h"
 #include "platform/crypto/KVTRandomId.h"
 #include "platform/events/QVESManager.h"
 
 namespace KVT::Platform::Events {
 
-KVTDesktopQVESClient::KVTDesktopQVESClient(Environment environment, KVTAnalyticsLog* log)
-    : environment_(std::move(environment)), log_(log) {
+KVTDesktopQVESClient::KVTDesktopQVESClient(Environment environment, KVTAnalyticsLog* log,
+                                           const KVTDesktopPrivacyFlags* privacy)
+    : environment_(std::move(environment)), log_(log), privacy_(privacy) {
     if (!environment_)
         environment_ = [](const char* name) -> std::optional<std::string> {
             const char* value = std::getenv(name);
@@ -48,6 +52,17 @@ std::string_view EventNameJson(std::string_view eventJson) {
 
 void KVTDesktopQVESClient::AddEvent(std::string_view eventJson, std::string_view) {
     if (log_ == nullptr) return;
+    if (privacy_ != nullptr && !privacy_->collectionAllowed()) return;
+    // An opted-out person's event is written without the sharing ids; the
+    // event is parsed again only then.
+    std::string filtered;
+    if (privacy_ != nullptr && privacy_->sharingOptedOut()) {
+        auto event = nlohmann::json::parse(eventJson, nullptr, false);
+        if (!event.is_object()) return;
+        privacy_->FilterSharingIds(event);
+        filtered = event.dump();
+        eventJson = filtered;
+    }
     // The line is put together around the event's JSON, which is not parsed again.
     heldLines_ += "{\"sink\":\"";
     heldLines_ += KVTAnalyticsLog::SINK_EVENT_SERVICE;
@@ -63,6 +78,12 @@ void KVTDesktopQVESClient::AddEvent(std::string_view eventJson, std::string_view
 
 void KVTDesktopQVESClient::UploadEvents() {
     if (log_ == nullptr || heldEvents_ == 0) return;
+    // Collection stopped since these were held: they do not leave.
+    if (privacy_ != nullptr && !privacy_->collectionAllowed()) {
+        heldLines_.clear();
+        heldEvents_ = 0;
+        return;
+    }
     log_->WriteLines(heldLines_);
     // The buffer keeps its room for the next batch.
     heldLines_.clear();

@@ -5,6 +5,9 @@
 // fresh random session id. Events are held until an upload (or the client's
 // end) and then appended to the analytics log, when it has one, one JSON line
 // each (sink "event_service", the event's "qves_session_event" as its name).
+// With the privacy flags, nothing is kept while collection is off (held
+// events are dropped at the upload), and an opted-out person's events leave
+// without the sharing ids.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +17,8 @@
 
 namespace KVT::Platform {
 class KVTAnalyticsLog;
-}
+class KVTDesktopPrivacyFlags;
+}  // namespace KVT::Platform
 
 namespace KVT::Platform::Events {
 
@@ -22,7 +26,8 @@ class KVTDesktopQVESClient : public KVTIQVESClient {
 public:
     // Reads one environment variable (none when unset); the process's own by default.
     using Environment = std::function<std::optional<std::string>(const char* name)>;
-    explicit KVTDesktopQVESClient(Environment environment = {}, KVTAnalyticsLog* log = nullptr);
+    explicit KVTDesktopQVESClient(Environment environment = {}, KVTAnalyticsLog* log = nullptr,
+                                  const KVTDesktopPrivacyFlags* privacy = nullptr);
     ~KVTDesktopQVESClient() override;
     KVTDesktopQVESClient(const KVTDesktopQVESClient&) = delete;
     KVTDesktopQVESClient& operator=(const KVTDesktopQVESClient&) = delete;
@@ -44,6 +49,7 @@ public:
 private:
     Environment environment_;
     KVTAnalyticsLog* log_;
+    const KVTDesktopPrivacyFlags* privacy_;
     std::string sessionId_;
     // The held events' lines, one after another, written in one piece.
     std::string heldLines_;

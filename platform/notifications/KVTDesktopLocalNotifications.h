@@ -44,6 +44,8 @@ public:
     std::int32_t DeliveredNotificationCount() const override;
     KVTNotificationPermission GetPermissionStatus() const override;
     void RequestPermission() override { requested_ = true; }
+    // Refuses (or allows again) the permission from now on.
+    void SetAllowed(bool allowed) { allowed_ = allowed; }
     void BeginChanges() override { ++changeDepth_; }
     void EndChanges() override;
 

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "foundations/logging/KVTLogger.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 
 namespace KVT::Common {
 
 bool KVTUserDataRightsConsentHandler::ShouldShowUserDataRightsConsent() {
     if (KVTUserDataRightsFlags::currentUserDataRightsDesignation == Designation::NONE) return false;
+    // A withdrawal or deletion waiting for the data-rights service is the
+    // person's answer until the service has it: no consent is asked for.
+    if (KVTUserDataRightsManager::HasKeptRequest()) return false;
     return !KVTUserDataRightsFlags::HasUserConsented();
 }
 

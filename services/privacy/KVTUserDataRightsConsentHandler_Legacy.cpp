@@ -1,6 +1,7 @@
 #include "services/privacy/KVTUserDataRightsConsentHandler_Legacy.h"
 
 #include "foundations/logging/KVTLogger.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 
 namespace KVT::Common {
 
@@ -8,6 +9,9 @@ using Designation = KVTUserDataRightsFlags::UserDataRightsDesignation;
 
 bool KVTUserDataRightsConsentHandler_Legacy::ShouldShowUserDataRightsConsent() {
     if (KVTUserDataRightsFlags::currentUserDataRightsDesignation == Designation::NONE) return false;
+    // A withdrawal or deletion waiting for the data-rights service is the
+    // person's answer until the service has it: no consent is asked for.
+    if (KVTUserDataRightsManager::HasKeptRequest()) return false;
     return !KVTUserDataRightsFlags::HasUserConsented();
 }
 

@@ -179,36 +179,116 @@ void KVTUserDataRightsManager::StartUnreachableFlow(bool deletion) {
     }
 }
 
+// The request is made whole now, while the person's ids still exist (the
+// local deletion below takes them), and kept with its body and query. Then
+// the withdrawal's local part runs as it does on the service's 200: the game
+// data go and the regime's consent is cleared, so the restart is fresh, and
+// collection stays off until the service has the request.
 void KVTUserDataRightsManager::KeepRequestForLaterStart(bool deletion) {
+    const GDPRRequestType type = deletion ? GDPRRequestType::Delete : GDPRRequestType::Revoke;
+    const auto parameters = BuildRequestParameters(type, revokeURL, false);
+    if (!parameters) {
+        // Without an id of the person there is no request to keep: nothing
+        // is deleted and the person is told that it did not go.
+        ShowProcessError();
+        return;
+    }
     KVTLogger::LogWarning(
         "KVTUserDataRightsManager: the data-rights service cannot be reached; the request "
-        "waits for the next start and collection stops now");
-    auto& store = Platform::KVTEnginePreferences::Get();
-    store.SetInt(PENDING_REQUEST_KEY,
-                 static_cast<int>(deletion ? GDPRRequestType::Delete : GDPRRequestType::Revoke));
-    store.Save();
+        "waits for a later start and collection stops now");
+    nlohmann::json kept = nlohmann::json::array();
+    for (const KVTRESTParameter& p : *parameters) {
+        kept.push_back({{"name", p.name},
+                        {"value", p.value ? nlohmann::json(*p.value) : nlohmann::json()},
+                        {"type", static_cast<int>(p.type)}});
+    }
+    // A request that already waits is the one to keep: it names the ids the
+    // service may know, while nothing of the ids since then has left.
+    const bool alreadyKept = HasKeptRequest();
+    RevokeConsent();
+    if (!alreadyKept) {
+        auto& store = Platform::KVTEnginePreferences::Get();
+        store.SetString(PENDING_REQUEST_KEY, kept.dump());
+        store.Save();
+    }
     if (stopCollection) stopCollection();
     ShowFinal(deletion);
 }
 
-// Sent before anything else of this start; the consent is revoked (deleting
-// the game data) on its 200, else the request waits on.
-void KVTUserDataRightsManager::SendPendingRequest(GDPRRequestType type) {
-    if (stopCollection) stopCollection();
-    MakeGDPRServerAPICall(
-        type, KVTRESTMethod::POST, revokeURL,
-        [](const std::optional<KVTRESTResponse>& r) {
-            if (!IsOk(r)) {
-                KVTLogger::LogWarning(
-                    "KVTUserDataRightsManager: the waiting data-rights request failed again");
-                return;
-            }
-            auto& store = Platform::KVTEnginePreferences::Get();
-            store.DeleteKey(PENDING_REQUEST_KEY);
-            store.Save();
-            KVTUserDataRightsFlags::UserConsentRevoked();
-        },
-        false);
+// The revocation empties the preference store; a request waiting there for
+// the service is written back, so no deletion loses it.
+void KVTUserDataRightsManager::RevokeConsent() {
+    const std::string waiting =
+        Platform::KVTEnginePreferences::Get().GetString(PENDING_REQUEST_KEY);
+    KVTUserDataRightsFlags::UserConsentRevoked();
+    if (waiting.empty()) return;
+    auto& store = Platform::KVTEnginePreferences::Get();
+    store.SetString(PENDING_REQUEST_KEY, waiting);
+    store.Save();
+}
+
+namespace {
+
+// The kept request's parameters; none when the stored text is not one.
+std::optional<std::vector<KVTRESTParameter>> ReadKeptRequest() {
+    const std::string text = Platform::KVTEnginePreferences::Get().GetString(
+        KVTUserDataRightsManager::PENDING_REQUEST_KEY);
+    if (text.empty()) return std::nullopt;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_array() || json.empty()) return std::nullopt;
+    std::vector<KVTRESTParameter> parameters;
+    for (const auto& p : json) {
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
+            !p.contains("type") || !p["type"].is_number_integer())
+            return std::nullopt;
+        const int type = p["type"].get<int>();
+        if (type < static_cast<int>(Type::HttpHeader) || type > static_cast<int>(Type::QueryString))
+            return std::nullopt;
+        std::optional<std::string> value;
+        if (const auto v = p.find("value"); v != p.end() && v->is_string())
+            value = v->get<std::string>();
+        parameters.emplace_back(p["name"].get<std::string>(), std::move(value),
+                                static_cast<Type>(type));
+    }
+    return parameters;
+}
+
+}  // namespace
+
+bool KVTUserDataRightsManager::HasKeptRequest() {
+    return !Platform::KVTEnginePreferences::Get().GetString(PENDING_REQUEST_KEY).empty();
+}
+
+// Sent before anything else of this start, as it was kept. Its 200 clears
+// only the kept request: the local deletion was done when it was confirmed,
+// and the game now in play is the fresh start's, not the person's data.
+void KVTUserDataRightsManager::SendKeptRequest() {
+    const auto parameters = ReadKeptRequest();
+    if (!parameters) {
+        // A kept text that does not read cannot be sent; it is dropped so
+        // that the next start asks for consent rather than waiting for ever.
+        KVTLogger::LogWarning(
+            "KVTUserDataRightsManager: the waiting data-rights request does not read; dropped");
+        auto& store = Platform::KVTEnginePreferences::Get();
+        store.DeleteKey(PENDING_REQUEST_KEY);
+        store.Save();
+        return;
+    }
+    SendRequest(KVTRESTMethod::POST, revokeURL, *parameters,
+                [](const std::optional<KVTRESTResponse>& r) {
+                    if (!IsOk(r)) {
+                        KVTLogger::LogWarning(
+                            "KVTUserDataRightsManager: the waiting data-rights request failed "
+                            "again; it waits for the next start");
+                        return;
+                    }
+                    KVTLogger::Log(
+                        "KVTUserDataRightsManager: the waiting data-rights request "
+                        "was received");
+                    auto& store = Platform::KVTEnginePreferences::Get();
+                    store.DeleteKey(PENDING_REQUEST_KEY);
+                    store.Save();
+                });
 }
 
 void KVTUserDataRightsManager::ShowDeleteMyDataPrompt() {
@@ -255,7 +335,7 @@ void KVTUserDataRightsManager::RevokeLocally(bool deletion) {
                                "the ") +
                    (deletion ? "deletion" : "withdrawal") + " is done on this device only");
     ShowFinal(deletion);
-    KVTUserDataRightsFlags::UserConsentRevoked();
+    RevokeConsent();
 }
 
 void KVTUserDataRightsManager::ShowFinal(bool deletion) {
@@ -322,10 +402,10 @@ void KVTUserDataRightsManager::OnCaliforniaRightsSettingChanged() {
 
 void KVTUserDataRightsManager::UserAuthenticatedFromSocialManager(bool) {
     canCollectUserIdentifiers = true;
-    const int pending = Platform::KVTEnginePreferences::Get().GetInt(PENDING_REQUEST_KEY, 0);
-    if (HasDataRightsService() && (pending == static_cast<int>(GDPRRequestType::Delete) ||
-                                   pending == static_cast<int>(GDPRRequestType::Revoke))) {
-        SendPendingRequest(static_cast<GDPRRequestType>(pending));
+    // A kept request is the one thing this start sends (there is no consent
+    // to report while it waits).
+    if (HasKeptRequest()) {
+        if (HasDataRightsService()) SendKeptRequest();
         return;
     }
     if (KVTUserDataRightsFlags::HasUserConsented() &&
@@ -424,7 +504,7 @@ void KVTUserDataRightsManager::MakeRevokeRequest(const ActionHandle& action, boo
                 } else {
                     ShowRevocationFinal();
                 }
-                KVTUserDataRightsFlags::UserConsentRevoked();
+                RevokeConsent();
             } else {
                 ShowProcessError();
             }
@@ -436,11 +516,18 @@ void KVTUserDataRightsManager::MakeRevokeRequest(const ActionHandle& action, boo
 void KVTUserDataRightsManager::MakeGDPRServerAPICall(GDPRRequestType type, KVTRESTMethod method,
                                                      const std::string& path, Reply onReply,
                                                      bool includeOptOut) {
-    const std::vector<UserDataIdentifier> ids = GetAllUserDataIdentifiers(type);
-    if (ids.empty()) {
+    const auto parameters = BuildRequestParameters(type, path, includeOptOut);
+    if (!parameters) {
         onReply(std::nullopt);
         return;
     }
+    SendRequest(method, path, *parameters, std::move(onReply));
+}
+
+std::optional<std::vector<KVTRESTParameter>> KVTUserDataRightsManager::BuildRequestParameters(
+    GDPRRequestType type, const std::string& path, bool includeOptOut) const {
+    const std::vector<UserDataIdentifier> ids = GetAllUserDataIdentifiers(type);
+    if (ids.empty()) return std::nullopt;
     const Designation d = KVTUserDataRightsFlags::currentUserDataRightsDesignation;
     nlohmann::ordered_json body;
     body["identifiers"] = nlohmann::ordered_json::array();
@@ -465,6 +552,12 @@ void KVTUserDataRightsManager::MakeGDPRServerAPICall(GDPRRequestType type, KVTRE
                                     Type::QueryString);
         }
     }
+    return parameters;
+}
+
+void KVTUserDataRightsManager::SendRequest(KVTRESTMethod method, const std::string& path,
+                                           const std::vector<KVTRESTParameter>& parameters,
+                                           Reply onReply) {
     KVTNetworkingManager::ExecuteAsyncQuorvantRESTRequest(
         method, GDPRBaseURL, path,
         [onReply = std::move(onReply)](const KVTRESTResponse& r) { onReply(r); }, parameters,

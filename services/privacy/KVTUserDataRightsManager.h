@@ -78,9 +78,13 @@ public:
         "PortabilityRequestDateTime";
     static constexpr std::string_view GDPR_CONFIRM_EVENT_COLUMN = "gdpr_declinefirst";
     // A deletion or withdrawal confirmed while the service could not be
-    // reached: its request type, sent first at a later start (engine
-    // preferences, so that it outlives the run).
+    // reached: the request whole (its type, body and query, gathered before
+    // the local deletion), sent first at a later start. Kept in the engine
+    // preferences, so that it outlives the run and the deletion.
     static constexpr std::string_view PENDING_REQUEST_KEY = "UserDataRightsPendingRequest";
+    // Whether such a request waits: while it does, collection stays off at
+    // every start and the consent is not asked for.
+    static bool HasKeptRequest();
 
     // Settings of the service's addresses; unset, the reachability check fails.
     static constexpr std::string_view BASE_URL_SETTING = "DataRightsBaseUrl";
@@ -119,8 +123,9 @@ public:
 
     IdentifierSources identifierSources;
     EventLogger logEvent;
-    // Switches off the outside services' collection and sending (a deletion
-    // or withdrawal waiting for the service).
+    // Switches off the outside services' collection and sending for the rest
+    // of the run (a deletion or withdrawal now waiting for the service; the
+    // later starts read HasKeptRequest).
     std::function<void()> stopCollection;
     bool canCollectUserIdentifiers = false;
 
@@ -146,6 +151,13 @@ private:
     void GiveGDPRConsent(const ActionHandle& action, std::function<void()> next);
     void MakeGDPRServerAPICall(GDPRRequestType type, KVTRESTMethod method, const std::string& path,
                                Reply onReply, bool includeOptOut);
+    // The request's parameters (body first, then the query), or none without
+    // an identifier of the person.
+    std::optional<std::vector<KVTRESTParameter>> BuildRequestParameters(GDPRRequestType type,
+                                                                        const std::string& path,
+                                                                        bool includeOptOut) const;
+    void SendRequest(KVTRESTMethod method, const std::string& path,
+                     const std::vector<KVTRESTParameter>& parameters, Reply onReply);
     std::vector<UserDataIdentifier> GetAllUserDataIdentifiers(GDPRRequestType type) const;
     void GetGDPRPortabilityRequestStatus(const ActionHandle& action);
     void MakePortabilityRequest(const ActionHandle& action);
@@ -172,7 +184,9 @@ private:
     // confirmed request waits for a later start.
     void StartUnreachableFlow(bool deletion);
     void KeepRequestForLaterStart(bool deletion);
-    void SendPendingRequest(GDPRRequestType type);
+    // UserConsentRevoked, keeping a request that waits for the service.
+    void RevokeConsent();
+    void SendKeptRequest();
     void ShowFinal(bool deletion);
     void ShowDeleteConfirmation(const char* titleKey, const char* codeKey,
                                 std::function<void()> onConfirm);

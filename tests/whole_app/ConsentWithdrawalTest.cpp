@@ -16,28 +16,34 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Texture.h"
+#include "services/rest/tests/ScriptedHttpServer.h"
+#include "tests/whole_app/DataRightsScripts.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
 
 namespace fs = std::filesystem;
 using PlayAppTest::ClickScript;
+using PlayAppTest::kDeleteMyDataRowY;
+using PlayAppTest::Keys;
+using PlayAppTest::kLastDataRightsRowY;
+using PlayAppTest::SettingsRowScript;
 using PlayAppProcess = PlayAppTest::PlayAppProcess;
+using Services::Testing::RecordedRequest;
+using Services::Testing::ScriptedHttpServer;
+using Services::Testing::ScriptedReply;
 
 namespace {
 
 // Window pixels, origin at the bottom left: the consent popup's Accept, the
-// new-theme box's Close, the header's settings button, a point over the
-// list, the Withdraw Your Consent row once the list is at its end, the
 // warning's continue button, the popup's input field and its confirm button.
-constexpr int kAcceptX = 763, kAcceptY = 241, kThemeCloseX = 523, kThemeCloseY = 230;
-constexpr int kSettingsX = 39, kSettingsY = 687, kListX = 640, kListY = 360;
-constexpr int kWithdrawX = 105, kWithdrawY = 118, kContinueX = 755, kContinueY = 230;
+constexpr int kAcceptX = 763, kAcceptY = 241, kContinueX = 755, kContinueY = 230;
 constexpr int kFieldX = 640, kFieldY = 322, kConfirmX = 560, kConfirmY = 200;
 
 std::string ReadText(const fs::path& path) {
@@ -57,14 +63,30 @@ std::set<std::string> Files(const fs::path& folder) {
     return names;
 }
 
-std::string Keys(double at, const std::vector<std::string>& keys) {
-    std::string lines;
-    for (const auto& key : keys) {
-        lines += std::to_string(at) + " key down " + key + "\n" + std::to_string(at + 0.05) +
-                 " key up " + key + "\n";
-        at += 0.15;
-    }
-    return lines;
+// The folders below the folder, by their paths inside it.
+std::set<std::string> Folders(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_directory()) names.insert(fs::relative(e.path(), folder).string());
+    return names;
+}
+
+// A setting of the data folder's configuration file; empty when it has none.
+std::string Setting(const fs::path& data, const std::string& name) {
+    std::istringstream lines(ReadText(data / "app-configuration.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name + " = ", 0) == 0) return Trimmed(line.substr(name.size() + 3));
+    return {};
+}
+
+// After the row's click: the warning's continue button, the typed word and
+// the confirm button.
+std::string ConfirmScript(bool deletion) {
+    return ClickScript(10.8, kContinueX, kContinueY) + ClickScript(12.3, kFieldX, kFieldY) +
+           (deletion ? Keys(12.8, {"D", "E", "L", "E", "T", "E"})
+                     : Keys(12.8, {"W", "I", "T", "H", "D", "R", "A", "W", "Space", "C", "O", "N",
+                                   "S", "E", "N", "T"})) +
+           ClickScript(16.0, kConfirmX, kConfirmY);
 }
 
 bool White(Engine::Color32 c) {
@@ -115,7 +137,7 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
 
     // A fresh folder left at the consent popup: what a deletion may leave.
     run(fresh, {"--frames", "300"}, "", "fresh");
-    const std::set<std::string> freshFiles = Files(fresh);
+    const std::set<std::string> freshFiles = Files(fresh), freshFolders = Folders(fresh);
 
     // First start: Accept, then the person plays.
     run(data, {"--auto-person", "--bot-delay", "0", "--frames", "700"},
@@ -128,16 +150,7 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
     ASSERT_EQ(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].size(), 3u);
 
     // Second start: withdraw through Settings.
-    std::string script = ClickScript(4.5, kThemeCloseX, kThemeCloseY) +
-                         ClickScript(5.5, kSettingsX, kSettingsY) + "6.5 mouse move " +
-                         std::to_string(kListX) + " " + std::to_string(kListY) + "\n";
-    for (int notch = 0; notch < 13; ++notch)
-        script += std::to_string(6.6 + notch * 0.2) + " wheel 0 -1\n";
-    script += ClickScript(9.3, kWithdrawX, kWithdrawY) + ClickScript(10.8, kContinueX, kContinueY) +
-              ClickScript(12.3, kFieldX, kFieldY) +
-              Keys(12.8, {"W", "I", "T", "H", "D", "R", "A", "W", "Space", "C", "O", "N", "S", "E",
-                          "N", "T"}) +
-              ClickScript(16.0, kConfirmX, kConfirmY);
+    const std::string script = SettingsRowScript(kLastDataRightsRowY) + ConfirmScript(false);
     const auto second =
         run(data, {"--frames", "1500", "--screenshot", shot(1150, "final")}, script, "second");
     EXPECT_TRUE(Printed(*second, "message box: Withdraw Your Consent"));
@@ -162,6 +175,12 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
     // Nothing of the person is left: the fresh folder's files alone, no
     // scheduled reminder, no id of the first run anywhere.
     EXPECT_EQ(Files(data), freshFiles);
+    EXPECT_EQ(Folders(data), freshFolders);
+    // No key of the person's is left: the configuration is made anew with a
+    // new save key, the settings written by hand kept.
+    EXPECT_NE(Setting(data, "SaveStoreCipherKey"), "0123456789abcdef");
+    EXPECT_EQ(Setting(data, "SaveStoreCipherKey").size(), 16u);
+    EXPECT_EQ(Setting(data, "AdParamsFile"), params.string());
     EXPECT_TRUE(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].empty());
     for (const std::string& file : Files(data)) {
         const std::string text = ReadText(data / file);
@@ -175,3 +194,180 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
     ASSERT_TRUE(again);
     EXPECT_TRUE(ConsentPanelShown(*again)) << "the consent was not asked for again";
 }
+
+// The same with a data-rights service that is configured but cannot be
+// reached (its port closed), every other service on a loopback server that
+// records each request: the withdrawal (or deletion) is carried out at once.
+// The restart and two more starts find a fresh folder (the saves, logs and
+// ids of the first run gone), collect nothing (no event, app-analytics,
+// attribution or crash line, no reminder), show no consent popup and send
+// nothing but the identity token's request; once the service answers, the
+// kept request goes first with the first run's ids, its 200 clears it, and
+// the next start asks for consent again.
+class ServiceDown : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ServiceDown, TheRequestIsKeptCollectionStopsForGoodAndTheRequestGoesFirstLater) {
+    const bool deletion = GetParam();
+    std::string closedService;
+    {
+        ScriptedHttpServer gone;
+        closedService = gone.BaseUrl() + "/rights";
+    }
+    ScriptedHttpServer server;
+    server.Answer("*", [](const RecordedRequest& r) {
+        if (r.path == "/v1/apptoken")
+            return ScriptedReply{200, R"({"token":"tok-1","expiresAt":"2099-01-01T00:00:00Z"})"};
+        if (r.path == "/time") return ScriptedReply{200, "<string>1700000000</string>", "text/xml"};
+        return ScriptedReply{200, "{}"};
+    });
+    ShotFolder shots{deletion ? "rummy-delete-down-" : "rummy-withdraw-down-"};
+    const fs::path data = shots.path() / "data";
+    fs::create_directories(data);
+    const fs::path params = shots.path() / "ad-params.json";
+    std::ofstream(params) << R"({"treasuredata": true})";
+    const std::string base = server.BaseUrl();
+    const auto configuration = [&](const std::string& dataRights) {
+        std::ofstream(data / "app-configuration.txt")
+            << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = " << params.string() << "\n"
+            << "ServerTimeUrl = " << base << "/time\n"
+            << "PostbackAnalyticsEndpoint = " << base << "/postback\n"
+            << "PostbackAnalyticsApiKey = 1234/abcdef\n"
+            << "IdentityServiceBaseUrl = " << base
+            << "\nIdentityServiceAppTokenRequest = /v1/apptoken\n"
+            << "IdentityAppId = app\nIdentityAppSharedKey = k\nIdentitySecretKey = s\n"
+            << "IdentitySemanticVersion = 1.0.0\n"
+            << "DataRightsBaseUrl = " << dataRights << "\nDataRightsVersionPath = /version\n"
+            << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n";
+    };
+    configuration(closedService);
+    const auto run = [&](std::vector<std::string> args, const std::string& script,
+                         const std::string& name) {
+        const fs::path input = shots.path() / (name + ".txt");
+        std::ofstream(input) << script;
+        args.insert(args.end(),
+                    {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
+                     "--wait-for-replies", "--input-script", input.string()});
+        auto app = std::make_unique<PlayAppProcess>(
+            args, (shots.path() / (name + "-stderr.txt")).string(), true);
+        app->ReadUntil({}, std::chrono::seconds(240));
+        EXPECT_EQ(app->Wait(), 0) << name;
+        return app;
+    };
+    const auto shot = [&](int frame, const std::string& name) {
+        return std::to_string(frame) + ":" + (shots.path() / (name + ".png")).string();
+    };
+    const auto requestsFrom = [&](std::size_t from) {
+        std::vector<std::string> paths;
+        const auto all = server.Requests();
+        for (std::size_t i = from; i < all.size(); ++i)
+            paths.push_back(all[i].method + " " + all[i].path);
+        return paths;
+    };
+
+    // First start: Accept, then the person plays.
+    run({"--auto-person", "--bot-delay", "0", "--frames", "700"},
+        ClickScript(3.8, kAcceptX, kAcceptY), "first");
+    const std::string installationId = Trimmed(ReadText(data / "firebase_installation_id"));
+    const std::string crossAppId = Trimmed(ReadText(data / "qvx_global_id"));
+    ASSERT_FALSE(installationId.empty());
+    ASSERT_FALSE(crossAppId.empty());
+    ASSERT_TRUE(fs::exists(data / "analytics.log"));
+    ASSERT_EQ(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].size(), 3u);
+
+    // Second start: withdraw or delete through Settings while the service is down.
+    const std::string script =
+        SettingsRowScript(deletion ? kDeleteMyDataRowY : kLastDataRightsRowY) +
+        ConfirmScript(deletion);
+    const auto second =
+        run({"--frames", "1500", "--screenshot", shot(1150, "final")}, script, "second");
+    EXPECT_FALSE(Printed(*second, "Something Went Wrong"));
+    bool restarted = false, resumedAfter = false;
+    for (const auto& line : second->lines()) {
+        if (line.find("restart: the game starts again") != std::string::npos) restarted = true;
+        if (restarted && line.find("rummy: resumed") != std::string::npos) resumedAfter = true;
+    }
+    ASSERT_TRUE(restarted) << "the final screen stayed";
+    EXPECT_FALSE(resumedAfter) << "the restarted app resumed the person's game";
+    const auto final = shots.Shot("final");
+    ASSERT_TRUE(final);
+    EXPECT_TRUE(White(final->GetPixel(640, 450))) << "no final screen";
+
+    // Nothing of the first run is left but the kept request, which names the
+    // person by the ids the service knows; nothing is collected.
+    const auto checkNothingCollected = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(fs::exists(data / "analytics.log"));
+        EXPECT_FALSE(fs::exists(data / "crash_reports.log"));
+        EXPECT_TRUE(
+            nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].empty());
+        for (const std::string& file : Files(data)) {
+            if (file == "engine-preferences.txt") continue;
+            const std::string text = ReadText(data / file);
+            EXPECT_EQ(text.find(installationId), std::string::npos) << file;
+            EXPECT_EQ(text.find(crossAppId), std::string::npos) << file;
+        }
+        // In the engine preferences, the ids stand in the kept request alone.
+        std::istringstream prefs(ReadText(data / "engine-preferences.txt"));
+        for (std::string line; std::getline(prefs, line);) {
+            if (line.find("\tUserDataRightsPendingRequest\t") != std::string::npos) continue;
+            EXPECT_EQ(line.find(installationId), std::string::npos) << line;
+            EXPECT_EQ(line.find(crossAppId), std::string::npos) << line;
+        }
+    };
+    checkNothingCollected("after the restart");
+    EXPECT_NE(Setting(data, "SaveStoreCipherKey"), "0123456789abcdef") << "the save key stayed";
+    EXPECT_EQ(Setting(data, "DataRightsBaseUrl"), closedService);
+    EXPECT_NE(ReadText(data / "engine-preferences.txt").find("UserDataRightsPendingRequest"),
+              std::string::npos)
+        << "no request was kept";
+
+    // Two more starts with the service still down: no consent popup, the
+    // game plays, and only the token that would sign the request is asked for.
+    for (const char* name : {"third", "fourth"}) {
+        const std::size_t before = server.Requests().size();
+        const auto app = run({"--frames", "300", "--screenshot", shot(250, name)}, "", name);
+        EXPECT_TRUE(Printed(*app, "rummy: new game") || Printed(*app, "rummy: resumed"))
+            << name << ": no game in play";
+        const auto seen = shots.Shot(name);
+        ASSERT_TRUE(seen);
+        EXPECT_FALSE(ConsentPanelShown(*seen)) << name << ": the consent was asked for";
+        for (const std::string& r : requestsFrom(before)) EXPECT_EQ(r, "GET /v1/apptoken") << name;
+        checkNothingCollected(name);
+    }
+
+    // The service answers: the kept request goes first with the first run's
+    // ids, and its 200 clears it; still nothing else leaves this run.
+    // Only the service's address changes: the rest of the file is as the
+    // deletion left it.
+    {
+        std::string text = ReadText(data / "app-configuration.txt");
+        const auto at = text.find(closedService);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, closedService.size(), base + "/rights");
+        std::ofstream(data / "app-configuration.txt", std::ios::trunc) << text;
+    }
+    const std::size_t beforeUp = server.Requests().size();
+    run({"--frames", "300"}, "", "fifth");
+    const auto up = requestsFrom(beforeUp);
+    EXPECT_EQ(up, (std::vector<std::string>{"GET /v1/apptoken", "POST /rights/revoke"}));
+    const auto all = server.Requests();
+    std::string body;
+    for (std::size_t i = beforeUp; i < all.size(); ++i)
+        if (all[i].path == "/rights/revoke") body = all[i].body;
+    EXPECT_NE(body.find(installationId), std::string::npos) << body;
+    EXPECT_NE(body.find(crossAppId), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("type":"GFBAppInstanceID")"), std::string::npos) << body;
+    EXPECT_EQ(ReadText(data / "engine-preferences.txt").find("UserDataRightsPendingRequest"),
+              std::string::npos)
+        << "the request stayed after its 200";
+    checkNothingCollected("after the 200");
+
+    // The next start asks for consent again.
+    run({"--frames", "200", "--screenshot", shot(150, "again")}, "", "sixth");
+    const auto again = shots.Shot("again");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(ConsentPanelShown(*again)) << "the consent was not asked for again";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithdrawalAndDeletion, ServiceDown, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Delete" : "Withdraw"; });

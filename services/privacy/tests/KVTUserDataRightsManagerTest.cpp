@@ -252,64 +252,157 @@ TEST_F(DataRights, WithoutAServiceWithdrawalAndDeletionActOnTheDeviceAlone) {
     EXPECT_EQ(server.Requests().size(), before);
 }
 
-// A service that cannot be reached: the flows keep their prompts, collection
-// stops at once, the final screen shows, and the request waits for the next
-// start, where it goes first; the consent is revoked only on its 200.
-TEST_F(DataRights, AnUnreachableServiceKeepsTheRequestForTheNextStartAndStopsCollection) {
+// A service that cannot be reached: the flows keep their prompts; at the
+// confirmation the request is made whole (the ids gathered before the local
+// deletion takes them) and kept, the local deletion runs and the consent is
+// cleared, and the final screen shows. While it waits no consent is asked
+// for; the next start that reaches the service sends it first, as kept, and
+// its 200 clears only the kept request.
+TEST_F(DataRights, AnUnreachableServiceKeepsTheWholeRequestAndDeletesLocallyAtOnce) {
     Flags::currentUserDataRightsDesignation = Designation::GDPR;
-    int deleted = 0, stops = 0;
-    Flags::deleteGameData = [&](bool) { ++deleted; };
+    playerId = "player-7";
+    // The deletion takes the ids with the data, as the app's does.
+    bool dataDeleted = false;
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) {
+        ++deleted;
+        dataDeleted = true;
+    };
+    auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
     struct Case {
         const char* name;
         bool deletion;
         std::function<void()> unreachable;
         int nextStartReply;
-        bool revoked;
     };
     for (const Case& c : {
-             Case{"offline deletion", true, [&] { ui.online = false; }, 200, true},
+             Case{"offline deletion", true, [&] { ui.online = false; }, 200},
              Case{"withdrawal, version down", false,
                   [&] {
                       server.Reply("/rights/version", ScriptedReply{503, ""});
                   },
-                  200, true},
-             Case{"still failing next start", false, [&] { ui.online = false; }, 500, false},
+                  200},
+             Case{"still failing next start", false, [&] { ui.online = false; }, 500},
          }) {
         SCOPED_TRACE(c.name);
+        dataDeleted = false;
+        rights->identifierSources.advertisingId = [&] {
+            return dataDeleted ? std::string() : std::string("ad-1");
+        };
+        rights->identifierSources.androidId = [&] {
+            return dataDeleted ? std::string() : std::string("android-1");
+        };
+        rights->identifierSources.gamePlayerId = [&]() -> std::optional<std::string> {
+            if (dataDeleted) return std::nullopt;
+            return playerId;
+        };
+        const auto idsOfThePerson = rights->identifierSources;
         Flags::UserConsentApproved();
-        rights->stopCollection = [&] { ++stops; };
-        const int stopsBefore = stops, deletedBefore = deleted;
+        const int deletedBefore = deleted;
         const std::size_t revokesBefore = To("/rights/revoke").size();
         c.unreachable();
         ConfirmDeletion(c.deletion);
-        EXPECT_EQ(stops, stopsBefore + 1);
         EXPECT_EQ(To("/rights/revoke").size(), revokesBefore);
         EXPECT_EQ(ui.revoked.back().second,
                   c.deletion ? "GDPR_RTBF_FINAL_BODY" : "GDPR_REVOKED_FINAL_BODY");
-        EXPECT_TRUE(Flags::GDPR_HasUserConsented()) << "revoked before the service's 200";
-        EXPECT_EQ(deleted, deletedBefore);
+        // Done on the device at once, the request kept with its ids.
+        EXPECT_EQ(deleted, deletedBefore + 1);
+        EXPECT_FALSE(Flags::GDPR_HasUserConsented());
+        EXPECT_TRUE(Manager::HasKeptRequest());
+        EXPECT_NE(prefs.GetString(Manager::PENDING_REQUEST_KEY).find("android-1"),
+                  std::string::npos)
+            << prefs.GetString(Manager::PENDING_REQUEST_KEY);
+        EXPECT_FALSE(KVTUserDataRightsConsentHandler().ShouldShowUserDataRightsConsent())
+            << "the consent is asked for while the request waits";
         EXPECT_EQ(ui.loading, 0);
 
-        // The next start: the request goes first, before the consent report.
+        // The next start: the kept request goes first with the ids it was
+        // kept with (the app now has none of them), and no consent report.
         ui.online = true;
         server.Reply("/rights/version", ScriptedReply{200, "{}"});
         server.Reply("/rights/revoke", ScriptedReply{c.nextStartReply, "{}"});
         const std::size_t before = server.Requests().size();
         rights = std::make_unique<Manager>(ui, configuration);
-        rights->identifierSources = sources;
-        rights->stopCollection = [&] { ++stops; };
+        rights->identifierSources = idsOfThePerson;
+        Flags::UserConsentApproved();  // a consent that must not be reported now
         rights->UserAuthenticatedFromSocialManager(true);
         Settle();
         std::vector<std::string> paths;
         const auto requests = server.Requests();
         for (std::size_t i = before; i < requests.size(); ++i)
             if (requests[i].path != "/token") paths.push_back(requests[i].path);
-        EXPECT_EQ(paths, std::vector<std::string>{"/rights/revoke"});
-        EXPECT_EQ(Types(To("/rights/revoke").back()).at(1), "GID");
-        EXPECT_EQ(Flags::GDPR_HasUserConsented(), !c.revoked);
-        EXPECT_EQ(deleted, deletedBefore + (c.revoked ? 1 : 0));
-        EXPECT_EQ(stops, stopsBefore + 2) << "collection stays off while the request waits";
-        KVT::Platform::KVTEnginePreferences::Get().DeleteKey(Manager::PENDING_REQUEST_KEY);
+        ASSERT_EQ(paths, std::vector<std::string>{"/rights/revoke"});
+        const RecordedRequest sent = To("/rights/revoke").back();
+        EXPECT_EQ(Types(sent), (std::vector<std::string>{"GAID", "GID", "GamePlayerId"}));
+        EXPECT_NE(sent.body.find("android-1"), std::string::npos) << sent.body;
+        EXPECT_EQ(sent.Query("c"), "FR");
+        EXPECT_EQ(sent.Query("r"), "GDPR");
+        EXPECT_EQ(sent.Query("PrivacyId"), "player-7");
+        EXPECT_EQ(sent.Header("ApplicationToken"), "tok");
+        // Its 200 clears the kept request alone: no second deletion under
+        // the game now in play, the consent as it stands.
+        EXPECT_EQ(Manager::HasKeptRequest(), c.nextStartReply != 200);
+        EXPECT_EQ(deleted, deletedBefore + 1);
+        EXPECT_TRUE(Flags::GDPR_HasUserConsented());
+        Flags::GDPR_UserConsentRevoked();
+        prefs.DeleteKey(Manager::PENDING_REQUEST_KEY);
+    }
+}
+
+// A second withdrawal or deletion while a request waits (the service still
+// down, or up again later in the run) keeps the waiting request, which names
+// the ids the service may know, through the deletion that empties the store.
+TEST_F(DataRights, ALaterDeletionKeepsTheRequestThatWaits) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) {
+        ++deleted;
+        prefs.DeleteAll();
+    };
+    ui.online = false;
+    ConfirmDeletion(true);
+    const std::string waiting = prefs.GetString(Manager::PENDING_REQUEST_KEY);
+    ASSERT_NE(waiting.find("android-1"), std::string::npos) << waiting;
+    rights->identifierSources.androidId = [] { return "android-2"; };
+    ConfirmDeletion(false);
+    EXPECT_EQ(prefs.GetString(Manager::PENDING_REQUEST_KEY), waiting);
+    ui.online = true;
+    ConfirmDeletion(true);
+    EXPECT_EQ(To("/rights/revoke").size(), 1u);
+    EXPECT_EQ(prefs.GetString(Manager::PENDING_REQUEST_KEY), waiting);
+    EXPECT_EQ(deleted, 3);
+    prefs.DeleteKey(Manager::PENDING_REQUEST_KEY);
+}
+
+// Without an id of the person there is nothing to keep: the error box, and
+// nothing is deleted.
+TEST_F(DataRights, AnUnreachableServiceWithoutIdsKeepsNothingAndDeletesNothing) {
+    Flags::currentUserDataRightsDesignation = Designation::GDPR;
+    int deleted = 0;
+    Flags::deleteGameData = [&](bool) { ++deleted; };
+    Flags::UserConsentApproved();
+    rights->canCollectUserIdentifiers = false;
+    ui.online = false;
+    ConfirmDeletion(true);
+    EXPECT_EQ(ui.boxes.back().titleKey, "GDPR_ERROR_HEADER");
+    EXPECT_TRUE(ui.revoked.empty());
+    EXPECT_EQ(deleted, 0);
+    EXPECT_TRUE(Flags::GDPR_HasUserConsented());
+    EXPECT_FALSE(Manager::HasKeptRequest());
+}
+
+// A kept text that does not read is dropped, so the next start asks for consent.
+TEST_F(DataRights, AKeptRequestThatDoesNotReadIsDropped) {
+    auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
+    for (const char* text : {"not json", "[]", R"([{"name":"c","type":9}])", "{}"}) {
+        SCOPED_TRACE(text);
+        prefs.SetString(Manager::PENDING_REQUEST_KEY, text);
+        const std::size_t before = server.Requests().size();
+        rights->UserAuthenticatedFromSocialManager(true);
+        Settle();
+        EXPECT_EQ(server.Requests().size(), before);
+        EXPECT_FALSE(Manager::HasKeptRequest());
     }
 }
 
