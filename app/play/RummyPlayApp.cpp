@@ -597,9 +597,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn("The game is already open with the data folder " + data.string() + "; this one ends.");
         return 1;
     }
-    if (folderWritable && folderLock.outcome() == DataFolderLock::Outcome::Unavailable)
-        problems.push_back("The data folder cannot be locked (" + lockProblem +
-                           "): another copy of the game could use it at the same time.");
+    // Unguarded, another copy could play the same saves: the app ends rather
+    // than risk them. A folder that could not be made holds no saves; the
+    // game plays on without saving, as it says above.
+    std::error_code folderCheck;
+    if (folderLock.outcome() == DataFolderLock::Outcome::Unavailable &&
+        fs::is_directory(data, folderCheck)) {
+        Warn("The data folder " + data.string() + " cannot be locked (" + lockProblem +
+             "): another copy of the game could use it at the same time, so this one ends "
+             "without touching its saves. Give another folder with --data-dir.");
+        return 1;
+    }
 
     start.Step("data folder ready");
 

@@ -28,9 +28,10 @@ std::string FileText(const fs::path& file) {
 
 // The files a played run leaves in its data folder, with the ones the run's
 // configuration points at.
-const char* const kFiles[] = {"KVTPlayerPrefsA.txt",    "KVTPlayerPrefsB.txt",
-                              "engine-preferences.txt", "notifications.json",
-                              "AuthManagerTokens.json", "remote-config.json"};
+const char* const kFiles[] = {
+    "KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt",    "engine-preferences.txt",
+    "notifications.json",  "AuthManagerTokens.json", "remote-config.json",
+    "rummy.lock"};
 
 void Replace(const fs::path& file, const std::string& kind) {
     std::error_code ec;
@@ -82,6 +83,9 @@ TEST(DataFolderFiles, EveryFileReplacedByAFolderAnEmptyAnEndlessOrARandomFileSti
         EXPECT_NE(said.find("notifications"), std::string::npos)
             << "the unreadable notification file is not mentioned:\n"
             << said;
+        // The lock file's name held no lock file: the app made one and locked it.
+        EXPECT_EQ(said.find("cannot be locked"), std::string::npos) << said;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "rummy.lock")));
     }
     if (!HasFailure()) {
         fs::remove_all(data);
@@ -110,12 +114,20 @@ TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreW
         first.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(120));
         ASSERT_EQ(first.Wait(), 0);
     }
-    const char* const written[] = {
-        "analytics.log",           "crash_reports.log",          "KVTPlayerPrefsA.txt.tmp",
-        "KVTPlayerPrefsB.txt.tmp", "engine-preferences.txt.tmp", "notifications.json.tmp",
-        "CardAtlas.png.tmp",       "CardAtlas.dat.tmp",          "firebase_installation_id.tmp",
-        "qvx_global_id.tmp",       "KVTPlayerPrefsA.txt",        "KVTPlayerPrefsB.txt",
-        "notifications.json"};
+    const char* const written[] = {"analytics.log",
+                                   "crash_reports.log",
+                                   "KVTPlayerPrefsA.txt.tmp",
+                                   "KVTPlayerPrefsB.txt.tmp",
+                                   "engine-preferences.txt.tmp",
+                                   "notifications.json.tmp",
+                                   "CardAtlas.png.tmp",
+                                   "CardAtlas.dat.tmp",
+                                   "firebase_installation_id.tmp",
+                                   "qvx_global_id.tmp",
+                                   "KVTPlayerPrefsA.txt",
+                                   "KVTPlayerPrefsB.txt",
+                                   "notifications.json",
+                                   "rummy.lock"};
     for (const char* kind : {"pipe", "link"}) {
         SCOPED_TRACE(kind);
         for (const char* name : written) {
