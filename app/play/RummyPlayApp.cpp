@@ -14,6 +14,7 @@
 #include "app/RummyGameManager.h"
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationSetup.h"
+#include "app/config/AppSettingsFile.h"
 #include "app/play/RummyAppTime.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
@@ -375,7 +376,11 @@ struct RemoteConfigService {
         const auto file = KVT::Platform::KVTAppConfiguration::Current().GetString(
             KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING);
         client = std::make_unique<KVT::Platform::KVTDesktopRemoteConfigClient>(
-            file && !file->empty() ? filesFolder / fs::path(*file) : fs::path(), filesFolder);
+            SettingsFileInFolder(
+                filesFolder, KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING,
+                file.value_or(""))
+                .value_or(fs::path()),
+            filesFolder);
         handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(client.get());
         KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
     }
@@ -640,11 +645,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The device facts (country, locale, ids) of the desktop's Android
     // stand-ins, from the JSON file the configuration names below the files
     // folder; unset, the desktop reports none.
-    if (const auto device = KVT::Platform::KVTAppConfiguration::Current().GetString(
-            kDesktopDeviceSettingsFileSetting);
-        device && !device->empty())
+    if (const auto device =
+            SettingsFileInFolder(world.FilesFolder(), kDesktopDeviceSettingsFileSetting,
+                                 KVT::Platform::KVTAppConfiguration::Current()
+                                     .GetString(kDesktopDeviceSettingsFileSetting)
+                                     .value_or("")))
         KVT::Platform::Android::InstallDesktopAndroid(
-            {(world.FilesFolder() / fs::path(*device)).string(),
+            {device->string(),
              world.FilesFolder().string(),
              (world.FilesFolder() / "shared_prefs").string(),
              {}});
