@@ -65,6 +65,7 @@
 #include "app/play/RummyPlayUIHooks.h"
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyPlayXPBoostEarnedPopup.h"
+#include "app/play/RummySavesFailingNotice.h"
 #include "app/play/RummyStartGame.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
@@ -893,6 +894,18 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Logged always; in a window also shown in message boxes, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) shell->ShowNotices(problems);
+    // Saves that stop landing for good are told on screen, in a window and
+    // headless alike: the person would otherwise play on and lose it all.
+    RummySavesFailingNotice savesFailing(
+        [&storage] {
+            const auto* store = storage.thePlayerPrefs();
+            return store ? store->LastSaveOutcome() : KVT::Common::KVTSaveWriter::Outcome::Written;
+        },
+        [&shell](std::string title, std::string text) {
+            shell->ShowNotice(std::move(title), std::move(text));
+        },
+        world.FilesFolder(),
+        configuration.outcome == AppConfigurationSetup::Outcome::KeptSavesWithoutKey);
 
     // The rematch paid by a video, without the leagues, for tests.
     std::unique_ptr<RummyPlayStandInRematch> standInRematch;
@@ -943,6 +956,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             notifications.Update(tv);
         }
         privacy.Update(tv.deltaRealTime());
+        savesFailing.Update();
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();
