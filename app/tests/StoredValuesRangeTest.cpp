@@ -19,6 +19,8 @@
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/controller/services/RummyUserSettings.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
 #include "player/avatars/RummyAvatarManager.h"
@@ -214,6 +216,14 @@ TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              s.SetInt(key, value);
              KVT::Common::KVTAdManager ads;
              ads.LoadMyData(s);
+         }},
+        {"RummyScore",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             const Rummy::Controller::RummyUserSettings settings;
+             Rummy::Controller::RummyScore score(settings, nullptr);
+             score.LoadMyData(s);
          }},
         {"RummyCrossPromoPlayMenuManager",
          [](const std::string& key, std::int32_t value) {

@@ -40,6 +40,11 @@ std::int64_t KVTStoredKeyTable::Clamp(std::string_view key, std::int64_t value,
     return StoredClamp(key, value, range->min, range->max);
 }
 
+bool KVTStoredKeyTable::InRange(std::string_view key, std::int64_t value) const {
+    const KVTStoredKeyRange* range = Find(key);
+    return range != nullptr && StoredInRange(key, value, range->min, range->max);
+}
+
 std::int32_t KVTStoredKeyTable::Clamp(std::string_view key, std::int32_t value,
                                       std::int32_t fallback) const {
     return static_cast<std::int32_t>(

@@ -9,6 +9,9 @@
 //                                      {{HIGHEST_WIN_STREAK_KEY, 0, 100000}}};
 //   highestWinStreak = kStoredKeys.Clamp(HIGHEST_WIN_STREAK_KEY,
 //                                        reader.GetInt(HIGHEST_WIN_STREAK_KEY, 0));
+//
+// A value that cannot be brought into a range (the players of a game in
+// progress) is refused with InRange, and its record is not used.
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -35,6 +38,10 @@ public:
     // (`fallback` used).
     std::int32_t Clamp(std::string_view key, std::int32_t value, std::int32_t fallback = 0) const;
     std::int64_t Clamp(std::string_view key, std::int64_t value, std::int64_t fallback = 0) const;
+    // Whether the value read for `key` lies in its range; a value outside
+    // (or a key missing from the table) is logged, with the key and the
+    // value, as refused.
+    bool InRange(std::string_view key, std::int64_t value) const;
 
     std::string_view owner() const { return owner_; }
     const std::vector<KVTStoredKeyRange>& keys() const { return keys_; }
