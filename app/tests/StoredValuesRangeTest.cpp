@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/tests/GameManagerFixture.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -199,6 +200,15 @@ TEST_F(StoredValuesInTheSave, AValueOutOfItsTypeCostsThatValueOnly) {
 // its range with the stored-value line that names the key and the value. A
 // table whose manager this test cannot load fails here too, so a new table
 // comes with its way to load it (the loads below also link each table in).
+// The leagues (both their tables) as a start reads them.
+void LoadLeagues(const std::string& key, std::int32_t value) {
+    KVTDictionaryStorage s;
+    s.SetInt(key, value);
+    Rummy::Leagues::RummyLeaguesManager leagues;
+    leagues.Create();
+    leagues.LoadMyData(s);
+}
+
 TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
     // How each table's manager loads a store with the value.
     using Load = std::function<void(const std::string& key, std::int32_t value)>;
@@ -225,6 +235,8 @@ TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              Rummy::Controller::RummyScore score(settings, nullptr);
              score.LoadMyData(s);
          }},
+        {"RummyLeaguesManager", LoadLeagues},
+        {"TBXLeaguesManager", LoadLeagues},
         {"RummyCrossPromoPlayMenuManager",
          [](const std::string& key, std::int32_t value) {
              KVTDictionaryStorage s;
