@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/tests/GameManagerFixture.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -20,8 +21,10 @@
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
+#include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyUserSettings.h"
+#include "game/controller/tests/ControllerTableStandIn.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
 #include "player/avatars/RummyAvatarManager.h"
@@ -193,6 +196,36 @@ TEST_F(StoredValuesInTheSave, AValueOutOfItsTypeCostsThatValueOnly) {
     KVT::Profile::KVTPlayerProfile profile;
     profile.LoadMyData(loaded);
     EXPECT_EQ(profile.GetPlayerProgressionLevel(), 1u);
+}
+
+// A stored look whose id the catalogue does not hold: the default look, and
+// a line naming the key and the id.
+class StoredLookIds : public AppTest::GameManagerFixture {};
+
+TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
+    Start("StoredLookIds");
+    Rummy::Bots::RummyBotAssetReader bots(ControllerTest::BotAssets());
+    manager->bots = bots.LoadDefinitions();
+    ControllerTest::StandInTable standIn;
+    auto logic =
+        std::make_unique<Rummy::Controller::RummyGameLogic>(*manager, standIn.table, nullptr);
+    manager->gameLogic = logic.get();
+    struct Detach {
+        Rummy::App::RummyGameManager& manager;
+        ~Detach() { manager.gameLogic = nullptr; }
+    } detach{*manager};
+    for (const auto& [key, id] : {std::pair{"KVTGameLogic.CurrentCardBackID", 999999},
+                                  std::pair{"KVTGameLogic.CurrentBackgroundID", -2}}) {
+        SCOPED_TRACE(key);
+        KVTDictionaryStorage s;
+        s.SetInt(key, id);
+        KVT::Testing::LogCapture log;
+        logic->LoadMyData(s);
+        EXPECT_NE(log.All().find("Stored value \"" + std::string(key) + "\" of " +
+                                 std::to_string(id) + " names no item of the catalogue"),
+                  std::string::npos)
+            << log.All();
+    }
 }
 
 // Every key of every manager's stored-key table, fed just below and just
