@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,34 +46,90 @@ bool PrepareDataFolder(const fs::path& folder, std::string* error) {
     return ok;
 }
 
-DataFolderLock DataFolderLock::Take(const fs::path& folder, std::string* error) {
-    const fs::path file = folder / kDataFolderLockFile;
-    // Not following a link and not waiting on a pipe: the lock file is ours
-    // alone and holds nothing.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        if (error) *error = "cannot open " + file.string() + ": " + std::strerror(errno);
-        return {Outcome::Unavailable, -1};
-    }
+namespace {
+
+enum class LockResult { Held, HeldByAnother, Failed };
+
+// An exclusive lock on an open descriptor, without waiting.
+LockResult LockWithoutWaiting(int fd, int* errorNumber) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        const int e = errno;
-        ::close(fd);
-        if (e == EWOULDBLOCK) return {Outcome::HeldByAnother, -1};
-        if (error) *error = "cannot lock " + file.string() + ": " + std::strerror(e);
-        return {Outcome::Unavailable, -1};
+        if (errno == EWOULDBLOCK) return LockResult::HeldByAnother;
+        *errorNumber = errno;
+        return LockResult::Failed;
     }
-    return {Outcome::Held, fd};
+    return LockResult::Held;
+}
+
+// Opens the lock file, a regular file of the folder's own: never through a
+// link and never waiting on a pipe. In a folder that cannot be written an
+// existing lock file is opened for reading, which locks as well.
+int OpenLockFile(const fs::path& file, int* errorNumber) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    KVT::Platform::SetAsideUnlessRegular(file.string());
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, S_IRUSR | S_IWUSR);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(file.c_str(), O_RDONLY | kFlags);
+    if (fd < 0) {
+        *errorNumber = errno;
+        return -1;
+    }
+    // Something else put in its place between the look and the open.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *errorNumber = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+DataFolderLock DataFolderLock::Take(const fs::path& folder, std::string* error) {
+    std::string why;
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int errorNumber = 0;
+    if (folderFd < 0) {
+        why = "cannot open the folder: " + std::string(std::strerror(errno));
+    } else if (const LockResult r = LockWithoutWaiting(folderFd, &errorNumber);
+               r != LockResult::Held) {
+        ::close(folderFd);
+        folderFd = -1;
+        if (r == LockResult::HeldByAnother) return {Outcome::HeldByAnother, -1, -1};
+        why = "cannot lock the folder: " + std::string(std::strerror(errorNumber));
+    }
+    const fs::path file = folder / kDataFolderLockFile;
+    int fileFd = OpenLockFile(file, &errorNumber);
+    if (fileFd < 0) {
+        why += (why.empty() ? "" : "; ") + ("cannot open " + file.string() + ": ") +
+               std::strerror(errorNumber);
+    } else if (const LockResult r = LockWithoutWaiting(fileFd, &errorNumber);
+               r != LockResult::Held) {
+        ::close(fileFd);
+        fileFd = -1;
+        if (r == LockResult::HeldByAnother) {
+            if (folderFd >= 0) ::close(folderFd);
+            return {Outcome::HeldByAnother, -1, -1};
+        }
+        why += (why.empty() ? "" : "; ") + ("cannot lock " + file.string() + ": ") +
+               std::strerror(errorNumber);
+    }
+    if (folderFd < 0 && fileFd < 0) {
+        if (error) *error = why;
+        return {Outcome::Unavailable, -1, -1};
+    }
+    return {Outcome::Held, folderFd, fileFd};
 }
 
 DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : outcome_(other.outcome_), fd_(other.fd_) {
-    other.fd_ = -1;
+    : outcome_(other.outcome_), folderFd_(other.folderFd_), fileFd_(other.fileFd_) {
+    other.folderFd_ = -1;
+    other.fileFd_ = -1;
 }
 
 DataFolderLock::~DataFolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+    if (folderFd_ >= 0) ::close(folderFd_);
+    if (fileFd_ >= 0) ::close(fileFd_);
 }
 
 std::vector<fs::path> MoveAside(const std::vector<fs::path>& files) {

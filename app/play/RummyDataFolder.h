@@ -22,16 +22,21 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& dataDirOpti
 // in *error when either fails.
 bool PrepareDataFolder(const std::filesystem::path& folder, std::string* error);
 
-// Holds the data folder for this process: an advisory lock on its lock file,
-// so a second app on the same folder cannot resume the same game and fork
-// it. The system drops the lock when the process ends, however it ends, so a
-// killed app leaves nothing stale behind.
+// Holds the data folder for this process, so a second app on the same folder
+// cannot resume the same game and fork it. Two advisory locks: one on the
+// folder itself, which holds however the folder's entries are deleted or
+// replaced while the app runs, and one on the folder's lock file, which
+// keeps out an app that locks only that file (and holds where a file system
+// locks files but not folders). The system drops both when the process
+// ends, however it ends, so a killed app leaves nothing stale behind.
 class DataFolderLock {
 public:
     enum class Outcome { Held, HeldByAnother, Unavailable };
-    // Takes the lock without waiting. Unavailable (the lock file cannot be
-    // made, or the folder's file system has no locks) leaves the game to run
-    // unguarded, as before, with the reason in *error.
+    // Takes the locks without waiting. Whatever stands at the lock file's
+    // name that is not a regular file (a link, a pipe, a device, a folder)
+    // is set aside with a warning and a fresh lock file made. Held when
+    // either lock is taken and neither is another's; Unavailable when no
+    // lock can be taken at all, with the reason in *error.
     static DataFolderLock Take(const std::filesystem::path& folder, std::string* error);
     DataFolderLock(DataFolderLock&& other) noexcept;
     DataFolderLock& operator=(DataFolderLock&&) = delete;
@@ -40,9 +45,11 @@ public:
     Outcome outcome() const { return outcome_; }
 
 private:
-    DataFolderLock(Outcome outcome, int fd) : outcome_(outcome), fd_(fd) {}
+    DataFolderLock(Outcome outcome, int folderFd, int fileFd)
+        : outcome_(outcome), folderFd_(folderFd), fileFd_(fileFd) {}
     Outcome outcome_;
-    int fd_;
+    int folderFd_;
+    int fileFd_;
 };
 
 inline constexpr const char* kDataFolderLockFile = "rummy.lock";

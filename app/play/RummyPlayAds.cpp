@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/TBXGameManager.h"
+#include "app/config/AppSettingsFile.h"
 #include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayServiceHooks.h"
 #include "engine/core/Component.h"
@@ -26,6 +27,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/prefs/KVTFileIO.h"
 #include "platform/system/KVTDesktopStableId.h"
 #include "services/adcontrol/AdControl2ClientFactory.h"
 #include "services/adcontrol/DesktopAdControl2Client.h"
@@ -248,9 +250,14 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
     KVT::Common::RegisterAdsTypes(world);
     auto setting = KVT::Platform::KVTAppConfiguration::Current().GetString(PARAMS_FILE_SETTING);
     std::filesystem::path paramsFile;
-    if (setting && !setting->empty())
+    if (setting && !setting->empty()) {
         paramsFile = filesFolder / std::filesystem::path(*setting);
-    else if (!headless)
+        // A special file of the files folder (a link, a pipe, a device) in
+        // its place is set aside with its line, and the ads run with their
+        // defaults as for a missing file; a path beyond the folder is not
+        // the app's to move.
+        if (IsNameInsideFolder(*setting)) KVT::Platform::SetAsideUnlessRegular(paramsFile.string());
+    } else if (!headless)
         paramsFile = assets / "ads" / "DesktopAdParams.json";
     if (!paramsFile.empty()) {
         try {

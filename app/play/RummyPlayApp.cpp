@@ -15,6 +15,7 @@
 #include "app/RummyGameManagerComponent.h"
 #include "app/config/AppConfigurationRenewal.h"
 #include "app/config/AppConfigurationSetup.h"
+#include "app/config/AppSettingsFile.h"
 #include "app/play/RummyAppTime.h"
 #include "app/play/RummyAutoPerson.h"
 #include "app/play/RummyDataFolder.h"
@@ -66,6 +67,7 @@
 #include "app/play/RummyPlayUIHooks.h"
 #include "app/play/RummyPlayWorld.h"
 #include "app/play/RummyPlayXPBoostEarnedPopup.h"
+#include "app/play/RummySavesFailingNotice.h"
 #include "app/play/RummyStartGame.h"
 #include "app/play/RummyStartReport.h"
 #include "app/play/RummyTableRects.h"
@@ -377,7 +379,11 @@ struct RemoteConfigService {
         const auto file = KVT::Platform::KVTAppConfiguration::Current().GetString(
             KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING);
         client = std::make_unique<KVT::Platform::KVTDesktopRemoteConfigClient>(
-            file && !file->empty() ? filesFolder / fs::path(*file) : fs::path(), filesFolder);
+            SettingsFileInFolder(
+                filesFolder, KVT::Platform::KVTFileRemoteConfigClient::REMOTE_CONFIG_FILE_SETTING,
+                file.value_or(""))
+                .value_or(fs::path()),
+            filesFolder);
         handler = std::make_unique<KVT::Platform::KVTDesktopFirebaseHandler>(client.get());
         KVT::Platform::KVTIFirebaseHandler::SetInstance(handler.get());
     }
@@ -599,9 +605,17 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         Warn("The game is already open with the data folder " + data.string() + "; this one ends.");
         return 1;
     }
-    if (folderWritable && folderLock.outcome() == DataFolderLock::Outcome::Unavailable)
-        problems.push_back("The data folder cannot be locked (" + lockProblem +
-                           "): another copy of the game could use it at the same time.");
+    // Unguarded, another copy could play the same saves: the app ends rather
+    // than risk them. A folder that could not be made holds no saves; the
+    // game plays on without saving, as it says above.
+    std::error_code folderCheck;
+    if (folderLock.outcome() == DataFolderLock::Outcome::Unavailable &&
+        fs::is_directory(data, folderCheck)) {
+        Warn("The data folder " + data.string() + " cannot be locked (" + lockProblem +
+             "): another copy of the game could use it at the same time, so this one ends "
+             "without touching its saves. Give another folder with --data-dir.");
+        return 1;
+    }
 
     start.Step("data folder ready");
 
@@ -634,11 +648,13 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // The device facts (country, locale, ids) of the desktop's Android
     // stand-ins, from the JSON file the configuration names below the files
     // folder; unset, the desktop reports none.
-    if (const auto device = KVT::Platform::KVTAppConfiguration::Current().GetString(
-            kDesktopDeviceSettingsFileSetting);
-        device && !device->empty())
+    if (const auto device =
+            SettingsFileInFolder(world.FilesFolder(), kDesktopDeviceSettingsFileSetting,
+                                 KVT::Platform::KVTAppConfiguration::Current()
+                                     .GetString(kDesktopDeviceSettingsFileSetting)
+                                     .value_or("")))
         KVT::Platform::Android::InstallDesktopAndroid(
-            {(world.FilesFolder() / fs::path(*device)).string(),
+            {device->string(),
              world.FilesFolder().string(),
              (world.FilesFolder() / "shared_prefs").string(),
              {}});
@@ -887,6 +903,18 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
     // Logged always; in a window also shown in message boxes, one after another.
     for (const auto& p : problems) Warn(p);
     if (!options->headless) shell->ShowNotices(problems);
+    // Saves that stop landing for good are told on screen, in a window and
+    // headless alike: the person would otherwise play on and lose it all.
+    RummySavesFailingNotice savesFailing(
+        [&storage] {
+            const auto* store = storage.thePlayerPrefs();
+            return store ? store->LastSaveOutcome() : KVT::Common::KVTSaveWriter::Outcome::Written;
+        },
+        [&shell](std::string title, std::string text) {
+            shell->ShowNotice(std::move(title), std::move(text));
+        },
+        world.FilesFolder(),
+        configuration.outcome == AppConfigurationSetup::Outcome::KeptSavesWithoutKey);
 
     // The rematch paid by a video, without the leagues, for tests.
     std::unique_ptr<RummyPlayStandInRematch> standInRematch;
@@ -937,6 +965,7 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
             notifications.Update(tv);
         }
         privacy.Update(tv.deltaRealTime());
+        savesFailing.Update();
         debugTools.Update(world.GetInput(), tv, static_cast<float>(world.Clock().TimeSinceStart()),
                           static_cast<float>(manager.frameRateControl.GetTargetFrameRate()));
         session.Frame();

@@ -403,7 +403,14 @@ void RummyPlayShell::SetCustomizationHost(std::unique_ptr<KVT::UI::KVTICustomiza
 
 void RummyPlayShell::ShowNotices(std::vector<std::string> notices) {
     const bool showing = !notices_.empty();
-    notices_.insert(notices_.end(), notices.begin(), notices.end());
+    for (auto& text : notices)
+        notices_.push_back({LookUpText("APP_NOTICE_TITLE"), std::move(text)});
+    if (firstDone_ && !showing) ShowNextNotice();
+}
+
+void RummyPlayShell::ShowNotice(std::string title, std::string text) {
+    const bool showing = !notices_.empty();
+    notices_.push_back({std::move(title), std::move(text)});
     if (firstDone_ && !showing) ShowNextNotice();
 }
 
@@ -415,7 +422,7 @@ void RummyPlayShell::ShowNextNotice() {
         return;
     }
     using Colour = KVT::UI::KVTMessageBoxController::ButtonColor;
-    box->SetTitle(LookUpText("APP_NOTICE_TITLE")).SetMainText(notices_.front());
+    box->SetTitle(notices_.front().title).SetMainText(notices_.front().text);
     // The button's action runs once the box has begun to go: the next
     // notice follows it.
     box->SetButton1(

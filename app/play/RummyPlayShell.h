@@ -47,6 +47,8 @@ public:
     // Each notice in a message box of its own, one after another, once the
     // shell has made its first frame.
     void ShowNotices(std::vector<std::string> notices);
+    // One notice with a title of its own, after those waiting.
+    void ShowNotice(std::string title, std::string text);
     // A screen of the view stack (a message box, a menu) lies over the table.
     bool CoversTable() const { return ui_->IsViewDisplayed(); }
     // A covering screen hides the table: the view stack's visibility pass
@@ -87,7 +89,11 @@ private:
     // The toasts' queue, driven by the UI manager's frame.
     std::unique_ptr<KVT::UI::KVTToastManager> toasts_;
     bool firstDone_ = false;
-    std::deque<std::string> notices_;
+    struct Notice {
+        std::string title;
+        std::string text;
+    };
+    std::deque<Notice> notices_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

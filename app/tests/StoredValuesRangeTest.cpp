@@ -8,21 +8,32 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/tests/GameManagerFixture.h"
+#include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
+#include "game/controller/RummyGameLogic.h"
+#include "game/controller/players/RummyScore.h"
+#include "game/controller/services/RummyUserSettings.h"
+#include "game/controller/tests/ControllerTableStandIn.h"
+#include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
 #include "player/profile/KVTPlayerProfile.h"
 #include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
+#include "services/ads/KVTAdManager.h"
+#include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
 
 namespace {
 
@@ -187,4 +198,104 @@ TEST_F(StoredValuesInTheSave, AValueOutOfItsTypeCostsThatValueOnly) {
     EXPECT_EQ(profile.GetPlayerProgressionLevel(), 1u);
 }
 
+// A stored look whose id the catalogue does not hold: the default look, and
+// a line naming the key and the id.
+class StoredLookIds : public AppTest::GameManagerFixture {};
+
+TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
+    Start("StoredLookIds");
+    Rummy::Bots::RummyBotAssetReader bots(ControllerTest::BotAssets());
+    manager->bots = bots.LoadDefinitions();
+    ControllerTest::StandInTable standIn;
+    auto logic =
+        std::make_unique<Rummy::Controller::RummyGameLogic>(*manager, standIn.table, nullptr);
+    manager->gameLogic = logic.get();
+    struct Detach {
+        Rummy::App::RummyGameManager& manager;
+        ~Detach() { manager.gameLogic = nullptr; }
+    } detach{*manager};
+    for (const auto& [key, id] : {std::pair{"KVTGameLogic.CurrentCardBackID", 999999},
+                                  std::pair{"KVTGameLogic.CurrentBackgroundID", -2}}) {
+        SCOPED_TRACE(key);
+        KVTDictionaryStorage s;
+        s.SetInt(key, id);
+        KVT::Testing::LogCapture log;
+        logic->LoadMyData(s);
+        EXPECT_NE(log.All().find("Stored value \"" + std::string(key) + "\" of " +
+                                 std::to_string(id) + " names no item of the catalogue"),
+                  std::string::npos)
+            << log.All();
+    }
+}
+
+// Every key of every manager's stored-key table, fed just below and just
+// above its range into a store its manager loads: each is brought back into
+// its range with the stored-value line that names the key and the value. A
+// table whose manager this test cannot load fails here too, so a new table
+// comes with its way to load it (the loads below also link each table in).
+// The leagues (both their tables) as a start reads them.
+void LoadLeagues(const std::string& key, std::int32_t value) {
+    KVTDictionaryStorage s;
+    s.SetInt(key, value);
+    Rummy::Leagues::RummyLeaguesManager leagues;
+    leagues.Create();
+    leagues.LoadMyData(s);
+}
+
+TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
+    // How each table's manager loads a store with the value.
+    using Load = std::function<void(const std::string& key, std::int32_t value)>;
+    const std::map<std::string, Load, std::less<>> loads{
+        {"KVTDailyStreakManager",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             KVT::DailyStreak::KVTDailyStreakManager streak;
+             streak.LoadMyData(s);
+         }},
+        {"KVTAdManager",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             KVT::Common::KVTAdManager ads;
+             ads.LoadMyData(s);
+         }},
+        {"RummyScore",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             const Rummy::Controller::RummyUserSettings settings;
+             Rummy::Controller::RummyScore score(settings, nullptr);
+             score.LoadMyData(s);
+         }},
+        {"RummyLeaguesManager", LoadLeagues},
+        {"TBXLeaguesManager", LoadLeagues},
+        {"RummyCrossPromoPlayMenuManager",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             Rummy::RummyCrossPromoPlayMenuManager promos({}, {});
+             promos.LoadMyData(s);
+         }},
+    };
+    ASSERT_FALSE(KVT::Common::KVTStoredKeyTable::All().empty());
+    for (const auto* table : KVT::Common::KVTStoredKeyTable::All()) {
+        const auto load = loads.find(table->owner());
+        ASSERT_NE(load, loads.end()) << "no way to load the table of " << table->owner();
+        for (const auto& k : table->keys()) {
+            const std::string key(k.key);
+            for (const std::int64_t value : {k.min - 1, k.max + 1}) {
+                SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));
+                ASSERT_GE(value, std::numeric_limits<std::int32_t>::min());
+                ASSERT_LE(value, std::numeric_limits<std::int32_t>::max());
+                KVT::Testing::LogCapture log;
+                load->second(key, static_cast<std::int32_t>(value));
+                EXPECT_NE(
+                    log.All().find("Stored value \"" + key + "\" of " + std::to_string(value)),
+                    std::string::npos)
+                    << log.All();
+            }
+        }
+    }
+}
 }  // namespace

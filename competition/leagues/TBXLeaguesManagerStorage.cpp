@@ -10,6 +10,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/boosts/TBXBoostManager.h"
 
@@ -133,6 +134,19 @@ std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllP
     return data;
 }
 
+namespace {
+
+// The most points a season's ladder can hold, and the most deals a starting
+// track can count through.
+constexpr std::int64_t kMaxStoredPoints = 100000000;
+constexpr std::int64_t kMaxStoredDealsIndex = 1000000;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesManager",
+    {{TBXLeaguesManager::KEY_STARTING_DEALS_INDEX, 0, kMaxStoredDealsIndex},
+     {TBXLeaguesManager::KEY_HIGHEST_POINTS, 0, kMaxStoredPoints}}};
+
+}  // namespace
+
 void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     selectedAlternateLeaguesStartingDealsTrackId_ =
         reader.GetString(KEY_SELECTED_TRACK, std::string()).value_or(std::string());
@@ -141,7 +155,8 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     // The champions strategy exists before any roster of a champions tier is read or built.
     if (championsManager) championsManager->LoadMyData(reader);
 
-    nextLeaguesStartingDealsIndex_ = reader.GetInt(KEY_STARTING_DEALS_INDEX, 0);
+    nextLeaguesStartingDealsIndex_ =
+        kStoredKeys.Clamp(KEY_STARTING_DEALS_INDEX, reader.GetInt(KEY_STARTING_DEALS_INDEX, 0));
     if (auto data = LoadAllParticipantData(reader)) {
         humanPlayerCurrentLeagueTier = data->humanPlayerCurrentLeagueTier;
         humanPlayerParticipantData = data->humanPlayerParticipantData;
@@ -169,7 +184,8 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         reader.GetDateTime(KEY_WEEKLY_REPLACEMENT_DATE, KVT::System::DateTime{});
     numGamesPlayedSinceLastDailyBotProgression =
         std::max(0, reader.GetInt(KEY_GAMES_SINCE_PROGRESS, 0));
-    humanPlayerTotalTierPoints = std::max(0, reader.GetInt(KEY_HIGHEST_POINTS, 0));
+    humanPlayerTotalTierPoints =
+        kStoredKeys.Clamp(KEY_HIGHEST_POINTS, reader.GetInt(KEY_HIGHEST_POINTS, 0));
     autoShowLeaguesInfoPopup = reader.GetBool(KEY_AUTO_SHOW_INFO, true);
     pendingLeaguesGameResults_ = reader.GetBool(KEY_PENDING_RESULTS, false);
     needsGMMigrationCheck = reader.GetBool(KEY_GM_MIGRATION, true);

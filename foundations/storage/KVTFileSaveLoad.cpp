@@ -1,6 +1,7 @@
 #include "foundations/storage/KVTFileSaveLoad.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -193,7 +194,30 @@ void KVTFileSaveLoad::DeleteAllFilesOnDiskInKnownDirectories() {
 
 // ---- saving ----
 
+namespace {
+
+// A write failure that the next save would meet again: the folder may not be
+// written (or is on a read-only file system), it is gone, or the disk is full.
+bool FailsLastingly(const Platform::KVTFileResult& r) {
+    switch (r.errorNumber) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ENOENT:
+        case ENOTDIR:
+        case ENOSPC:
+        case EDQUOT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
+    saveFailedLastingly_ = false;
+    writesFailedLastingly_ = true;
     std::optional<std::string> written;
     if (defaultDirectory && !defaultDirectory->empty()) {
         written = SaveIntoFolder(*defaultDirectory, blob);
@@ -203,7 +227,10 @@ bool KVTFileSaveLoad::AttemptSave(std::string_view blob) {
         auto other = SaveIntoFolder(persistent, blob);
         if (!written) written = std::move(other);
     }
-    if (!written) return false;
+    if (!written) {
+        saveFailedLastingly_ = writesFailedLastingly_;
+        return false;
+    }
 
     // The save files' folders are flushed once, after the record: where the
     // engine preference file shares their folder, its flush serves both.
@@ -251,6 +278,7 @@ bool KVTFileSaveLoad::WriteOneFile(const std::string& path, std::string_view blo
         unsyncedFiles_.push_back(path);
         return true;
     }
+    if (!FailsLastingly(r)) writesFailedLastingly_ = false;
     std::string_view type;
     std::string description;
     switch (r.error) {

@@ -29,6 +29,10 @@ public:
 
     // The path the last AttemptLoad read, if it read one.
     const std::optional<std::string>& loadedPath() const { return loadedPath_; }
+    // Whether the last AttemptSave that wrote no file failed for a reason
+    // that will not pass by itself: every file it tried could not be made
+    // because the folder may not be written, is gone, or the disk is full.
+    bool saveFailedLastingly() const { return saveFailedLastingly_; }
 
     // The app's internal files folder: "/data/user/0/{package}/files/"; empty
     // while the package identifier is not known.
@@ -72,6 +76,9 @@ private:
     std::optional<std::string> defaultDirectory;
     bool useFileAFirst;
     std::optional<std::string> loadedPath_;
+    bool saveFailedLastingly_ = false;
+    // Whether every file write of the running save failed lastingly.
+    bool writesFailedLastingly_ = true;
     // The files a save wrote whose folder is not yet flushed.
     std::vector<std::string> unsyncedFiles_;
 };

@@ -410,8 +410,16 @@ std::string KVTPlayerPrefs::WithDigest(std::string_view text) {
 
 bool KVTPlayerPrefs::DeserializeImpl(std::string_view fullText, bool report) {
     std::string_view text = fullText;
-    if (CheckDigest(fullText, text) == DigestCheck::Damaged) {
+    const DigestCheck digest = CheckDigest(fullText, text);
+    if (digest == DigestCheck::Damaged) {
         if (report) KVTLogger::LogError("The save data does not match its integrity digest.");
+        return false;
+    }
+    if (digest == DigestCheck::Absent && requireDigest_) {
+        if (report)
+            KVTLogger::LogError(
+                "The save data has no integrity digest, though the saves of this folder carry "
+                "one: it is read as damaged.");
         return false;
     }
     KVTStorageDictionary parsed;

@@ -24,8 +24,10 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
@@ -49,6 +51,10 @@ public:
     // The number of the last save in the engine preferences, so that a store
     // that saves before it has loaded still numbers its save above the others.
     static constexpr std::string_view LAST_SAVE_COUNTER_KEY = "KVT_LastSaveCounter";
+    // In the engine's preference store: set with the first save made with
+    // its integrity digest, so from then on a loaded save without one is
+    // damaged (every save since carries it) rather than an older version's.
+    static constexpr std::string_view SAVES_CARRY_DIGEST_KEY = "KVT_SavesCarryDigest";
     // The first entry of an encrypted blob: the digest of the text after it.
     static constexpr std::string_view SAVE_DIGEST_KEY = "KVT_SaveDigest";
     // A compressed blob that would unpack to more than this is refused.
@@ -124,16 +130,24 @@ public:
     // Waits until the store's saves are written and delivers their reports;
     // true when the last one reached a save place (or there was none).
     bool WaitForSaves();
+    // How the store's last save ended, as far as it is known: the last save
+    // that finished on the writer, or a save refused before it (no cipher
+    // key, the text could not be made), which no later save will mend.
+    KVTSaveWriter::Outcome LastSaveOutcome() const;
     // Fills the store from the first source of the load chain that reads
     // completely, then from a newer complete copy if another place holds one;
     // leaves it empty when no source reads.
     void LoadPrefs();
 
     // The one failure report: crash reporter, and the analytics event
-    // "load_save_failed" when an analytics manager is present.
-    // Made on the save writer, the reports are delivered on the main thread.
+    // "load_save_failed". Made on the save writer, the reports are delivered
+    // on the main thread. Made while no analytics manager exists (the load
+    // runs before it is made), the event is kept for SendKeptFailureEvents.
     static void LogFailure(std::string_view failureType, std::string_view description,
                            const std::exception* exception);
+    // Sends the events of the failures kept until now, one each, in order,
+    // once an analytics manager exists; nothing when none does.
+    static void SendKeptFailureEvents();
     // Error logs and exception reports of the save chain, delivered the same way.
     static void ReportError(std::string_view message);
     static void ReportException(const std::exception& exception);
@@ -159,8 +173,10 @@ public:
 
 private:
     // The save writer's part of a save.
-    static bool WriteSnapshot(const std::string& text, const std::string& cipherKey,
-                              const std::optional<std::string>& folder, bool deleteFilesFirst);
+    static KVTSaveWriter::Outcome WriteSnapshot(const std::string& text,
+                                                const std::string& cipherKey,
+                                                const std::optional<std::string>& folder,
+                                                bool deleteFilesFirst);
     static std::string EncryptWithKey(std::string_view text, const std::string& cipherKey);
     // The cipher key setting as 8 bytes; throws KVTStorageException when it is
     // missing or malformed.
@@ -171,6 +187,12 @@ private:
     void PreferNewestSource(const KVTSaveLoadChain* loadedBy, const std::string* loadedPath);
 
     bool dictionaryChanged_ = false;
+    // While the load chain reads: a text without its digest is refused.
+    bool requireDigest_ = false;
+    // The failures (type and description) the loads of this store reported.
+    std::set<std::pair<std::string, std::string>> loadFailuresReported_;
+    // The last save was refused before it reached the writer.
+    bool saveRefused_ = false;
     std::optional<std::string> defaultDirectory_;
     std::int64_t saveCounter_ = 0;
     std::shared_ptr<KVTSaveWriter::Ticket> saveTicket_ = std::make_shared<KVTSaveWriter::Ticket>();

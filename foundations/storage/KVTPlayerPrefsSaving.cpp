@@ -4,8 +4,11 @@
 #include <charconv>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTFileSaveLoad.h"
@@ -30,6 +33,34 @@ std::string FullText(const std::exception& e) {
 
 std::optional<std::string_view> OptionalFolder(const std::optional<std::string>& folder) {
     return folder ? std::optional<std::string_view>(*folder) : std::nullopt;
+}
+
+// A failure reported while no analytics manager exists, kept for its event.
+struct KeptFailure {
+    std::string type;
+    std::string description;
+};
+// A damaged folder reports a handful; the bound only guards against a loop.
+constexpr std::size_t kMaxKeptFailures = 64;
+
+std::vector<KeptFailure>& KeptFailures() {
+    static std::vector<KeptFailure> kept;
+    return kept;
+}
+
+// The store whose load runs (main thread only, as every load).
+KVTPlayerPrefs*& StoreLoading() {
+    static KVTPlayerPrefs* store = nullptr;
+    return store;
+}
+
+void SendFailureEvent(Platform::KVTIAnalyticsManager& analytics, std::string_view type,
+                      std::string_view description) {
+    Platform::AnalyticsParameters parameters{
+        {std::string(KVTPlayerPrefs::FAILED_TYPE_KEY), std::string(type)},
+        {std::string(KVTPlayerPrefs::FAILED_DESC_KEY), std::string(description)}};
+    analytics.LogEvent(Platform::AnalyticsServices::TreasureData, KVTPlayerPrefs::FAILED_EVENT_NAME,
+                       &parameters);
 }
 
 std::int64_t RecordedSaveCounter() {
@@ -71,6 +102,7 @@ bool KVTPlayerPrefs::SavePrefs() {
         dictionary.Set(SAVE_COUNTER_KEY, saveCounter_);
         // Flushed by whichever place takes the save, with its own record.
         EnginePrefs().SetString(LAST_SAVE_COUNTER_KEY, std::to_string(saveCounter_));
+        EnginePrefs().SetInt(SAVES_CARRY_DIGEST_KEY, 1);
         // The digest is made for each blob; one kept from an older writer is stale.
         dictionary.Remove(SAVE_DIGEST_KEY);
     }
@@ -83,8 +115,10 @@ bool KVTPlayerPrefs::SavePrefs() {
         cipherKey = ReadCipherKey();
     } catch (const std::exception& e) {
         LogFailure("SaveSerializationException", "Exception thrown when serializing data", &e);
+        saveRefused_ = true;
         return false;
     }
+    saveRefused_ = false;
 
     // The writer runs the rest against the places of this moment.
     KVTSaveWriter::Submit(
@@ -92,7 +126,7 @@ bool KVTPlayerPrefs::SavePrefs() {
         [text = std::move(text), cipherKey = std::move(cipherKey), folder = defaultDirectory_,
          empty, places = KVTSavePlaces::Capture(), spare = spareText_]() mutable {
             KVTSavePlaces::Scope scope(places);
-            const bool written = WriteSnapshot(text, cipherKey, folder, empty);
+            const auto written = WriteSnapshot(text, cipherKey, folder, empty);
             spare->Give(std::move(text));
             return written;
         });
@@ -104,9 +138,16 @@ bool KVTPlayerPrefs::WaitForSaves() {
     return KVTSaveWriter::Wait(*saveTicket_);
 }
 
-bool KVTPlayerPrefs::WriteSnapshot(const std::string& text, const std::string& cipherKey,
-                                   const std::optional<std::string>& folder,
-                                   bool deleteFilesFirst) {
+KVTSaveWriter::Outcome KVTPlayerPrefs::LastSaveOutcome() const {
+    if (saveRefused_) return KVTSaveWriter::Outcome::NotWrittenLastingly;
+    return KVTSaveWriter::LastOutcome(*saveTicket_);
+}
+
+KVTSaveWriter::Outcome KVTPlayerPrefs::WriteSnapshot(const std::string& text,
+                                                     const std::string& cipherKey,
+                                                     const std::optional<std::string>& folder,
+                                                     bool deleteFilesFirst) {
+    using Outcome = KVTSaveWriter::Outcome;
     if (deleteFilesFirst && folder) {
         try {
             DeleteFilesOfFolder(*folder);
@@ -119,7 +160,7 @@ bool KVTPlayerPrefs::WriteSnapshot(const std::string& text, const std::string& c
         blob = EncryptWithKey(WithDigest(text), cipherKey);
     } catch (const std::exception& e) {
         LogFailure("SaveSerializationException", "Exception thrown when serializing data", &e);
-        return false;
+        return Outcome::NotWrittenLastingly;
     }
 
     auto chain = std::make_unique<KVTFileSaveLoad>(
@@ -127,23 +168,31 @@ bool KVTPlayerPrefs::WriteSnapshot(const std::string& text, const std::string& c
         KVTFileSaveLoad::SaveUsesFileAFirst(OptionalFolder(folder)));
     for (KVTSaveLoadChain* link = chain.get(); link != nullptr; link = link->nextChain()) {
         try {
-            if (link->Save(blob)) return true;
+            if (link->Save(blob)) return Outcome::Written;
         } catch (const std::exception& e) {
             ReportError("Failed to save data! Moving to next chain!\n" + FullText(e));
         }
     }
-    return false;
+    // The files' failure tells whether the next save would meet it too.
+    return chain->saveFailedLastingly() ? Outcome::NotWrittenLastingly : Outcome::NotWritten;
 }
 
 void KVTPlayerPrefs::LoadPrefs() {
     // The files must hold every save handed over before.
     KVTSaveWriter::WaitForAll();
+    struct Loading {
+        explicit Loading(KVTPlayerPrefs* store) : outer(StoreLoading()) { StoreLoading() = store; }
+        ~Loading() { StoreLoading() = outer; }
+        KVTPlayerPrefs* outer;
+    } loading(this);
     if (KVTFileSaveLoad::HasUntrustedRecord(OptionalFolder(defaultDirectory_))) {
         KVTLogger::LogWarning("The recorded last save file [" +
                               KVTFileSaveLoad::GetLastFileSavedPath().value_or(std::string()) +
                               "] is not a save file of this data folder; it is ignored and the "
                               "save files here are judged by their own contents.");
     }
+    // Once this app's saves have reached the folder, each carries its digest.
+    requireDigest_ = EnginePrefs().GetInt(SAVES_CARRY_DIGEST_KEY) == 1;
     const bool enginePrefsFirst = EnginePrefs().GetString(LAST_SAVE_METHOD_KEY) ==
                                   KVTPlayerPrefsSaveLoad::PLAYER_PREFS_METHOD_VALUE;
     auto last = std::make_unique<KVTSaveLoadFailed>();
@@ -182,6 +231,7 @@ void KVTPlayerPrefs::LoadPrefs() {
                                          ? &*fileLink->loadedPath()
                                          : nullptr);
     }
+    requireDigest_ = false;
     saveCounter_ = std::max(saveCounter_, StoredSaveCounter());
 }
 
@@ -197,6 +247,7 @@ void KVTPlayerPrefs::PreferNewestSource(const KVTSaveLoadChain* loadedBy,
         // Most copies are older: their tail tells so without reading them whole.
         if (auto peeked = PeekSaveCounter(blob); peeked && *peeked <= best) return;
         auto candidate = std::make_unique<KVTPlayerPrefs>();
+        candidate->requireDigest_ = requireDigest_;
         if (!candidate->DecryptAndDeserializeQuietly(blob)) return;
         std::int64_t counter = candidate->StoredSaveCounter();
         if (counter <= best) return;
@@ -245,21 +296,39 @@ void KVTPlayerPrefs::LogFailure(std::string_view failureType, std::string_view d
         });
         return;
     }
+    // The app loads its store more than once at start (a check of the saves,
+    // then the game's own load): a failure an earlier load of the store met
+    // is the same failure of the same place, reported once.
+    if (KVTPlayerPrefs* store = StoreLoading();
+        store != nullptr &&
+        !store->loadFailuresReported_.emplace(std::string(failureType), std::string(description))
+             .second)
+        return;
     if (!logDiskFullExceptionsToCrashlytics && exception != nullptr &&
         std::string_view(exception->what()).find("Disk full") != std::string_view::npos) {
         KVTLogger::LogError(exception->what());
     } else {
         KVTLogger::LogException(failureType, description, exception, true);
     }
-    // The analytics manager may be absent (early start-up, tests): the event
-    // is then dropped.
-    if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
-        Platform::AnalyticsParameters parameters{
-            {std::string(FAILED_TYPE_KEY), std::string(failureType)},
-            {std::string(FAILED_DESC_KEY), std::string(description)}};
-        analytics->LogEvent(Platform::AnalyticsServices::TreasureData, FAILED_EVENT_NAME,
-                            &parameters);
+    // The load runs before the analytics manager is made: its failures are
+    // kept and sent once it exists (SendKeptFailureEvents).
+    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+    if (analytics == nullptr) {
+        auto& kept = KeptFailures();
+        if (kept.size() < kMaxKeptFailures)
+            kept.push_back({std::string(failureType), std::string(description)});
+        return;
     }
+    SendFailureEvent(*analytics, failureType, description);
+}
+
+void KVTPlayerPrefs::SendKeptFailureEvents() {
+    auto* analytics = Platform::KVTIAnalyticsManager::Instance();
+    if (analytics == nullptr) return;
+    auto kept = std::move(KeptFailures());
+    KeptFailures().clear();
+    for (const auto& failure : kept)
+        SendFailureEvent(*analytics, failure.type, failure.description);
 }
 
 void KVTPlayerPrefs::ReportError(std::string_view message) {

@@ -39,10 +39,12 @@ struct WriterState {
 WriterState& State();
 
 // Records a finished save; the state's lock is held.
-void FinishLocked(KVTSaveWriter::Ticket& ticket, std::uint64_t number, bool ok) {
+void FinishLocked(KVTSaveWriter::Ticket& ticket, std::uint64_t number,
+                  KVTSaveWriter::Outcome outcome) {
     if (number > ticket.finished) {
         ticket.finished = number;
-        ticket.lastFinishedOk = ok;
+        ticket.lastFinishedOk = outcome == KVTSaveWriter::Outcome::Written;
+        ticket.lastFinished = outcome;
     }
 }
 
@@ -58,8 +60,10 @@ void UnlockInParent() {
 }
 void ResetInChild() {
     WriterState& s = State();
-    if (s.runningTicket) FinishLocked(*s.runningTicket, s.runningNumber, false);
-    for (Job& job : s.queue) FinishLocked(*job.ticket, job.number, false);
+    if (s.runningTicket)
+        FinishLocked(*s.runningTicket, s.runningNumber, KVTSaveWriter::Outcome::NotWritten);
+    for (Job& job : s.queue)
+        FinishLocked(*job.ticket, job.number, KVTSaveWriter::Outcome::NotWritten);
     s.queue.clear();
     s.threadRunning = false;
     s.jobRunning = false;
@@ -146,9 +150,9 @@ void RunJobs() {
 
         Reports reports;
         t_jobReports = &reports;
-        bool ok = false;
+        auto outcome = KVTSaveWriter::Outcome::NotWritten;
         try {
-            ok = job.work();
+            outcome = job.work();
         } catch (const std::exception& e) {
             std::string text = KVTLogger::TypeNameOf(e) + ": " + e.what();
             reports.emplace_back(
@@ -162,7 +166,7 @@ void RunJobs() {
 
         lock.lock();
         for (auto& r : reports) s.reports.push_back(std::move(r));
-        FinishLocked(*job.ticket, job.number, ok);
+        FinishLocked(*job.ticket, job.number, outcome);
         s.jobRunning = false;
         s.runningTicket.reset();
         s.changed.notify_all();
@@ -196,7 +200,7 @@ void KVTSaveWriter::WaitForAll() {
 void KVTSaveWriter::CancelPendingAndWait() {
     WriterState& s = State();
     std::unique_lock lock(s.mutex);
-    for (Job& job : s.queue) FinishLocked(*job.ticket, job.number, true);
+    for (Job& job : s.queue) FinishLocked(*job.ticket, job.number, Outcome::Written);
     s.queue.clear();
     s.changed.notify_all();
     s.changed.wait(lock, [&] { return Idle(s); });
@@ -209,6 +213,12 @@ bool KVTSaveWriter::LastSaveFailed(const Ticket& ticket) {
     WriterState& s = State();
     std::lock_guard lock(s.mutex);
     return ticket.finished >= ticket.handedOver && !ticket.lastFinishedOk;
+}
+
+KVTSaveWriter::Outcome KVTSaveWriter::LastOutcome(const Ticket& ticket) {
+    WriterState& s = State();
+    std::lock_guard lock(s.mutex);
+    return ticket.lastFinished;
 }
 
 void KVTSaveWriter::DeliverReports() {

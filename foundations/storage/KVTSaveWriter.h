@@ -22,14 +22,20 @@ public:
     // One per store: the order number of its saves and the result of the last
     // one that finished. The fields are the writer's, read and written only
     // under its lock.
+    // How a save ended: written to a save place, or not, and then whether
+    // for a reason that will not pass by itself (a folder that may not be
+    // written, a full disk), so that the next saves fail the same way.
+    enum class Outcome { Written, NotWritten, NotWrittenLastingly };
+
     struct Ticket {
         std::uint64_t handedOver = 0;
         std::uint64_t finished = 0;
         bool lastFinishedOk = true;
+        Outcome lastFinished = Outcome::Written;
     };
 
-    // The work of one save; true when it reached a save place.
-    using Work = std::function<bool()>;
+    // The work of one save.
+    using Work = std::function<Outcome()>;
 
     // Queues the work (replacing the ticket's save that waits to start, if any).
     static void Submit(const std::shared_ptr<Ticket>& ticket, Work work);
@@ -43,6 +49,8 @@ public:
     static void CancelPendingAndWait();
     // True when the ticket's last save failed and no newer one is on its way.
     static bool LastSaveFailed(const Ticket& ticket);
+    // How the ticket's last finished save ended (Written before any).
+    static Outcome LastOutcome(const Ticket& ticket);
     // Delivers the reports of finished saves on the calling (main) thread.
     static void DeliverReports();
 

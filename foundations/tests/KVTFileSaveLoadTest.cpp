@@ -140,7 +140,7 @@ TEST_F(FileSaveLoad, ADamagedLastFileFallsBackToItsTwinAndTheNextSaveIsComplete)
         {"not Base64", "###", {"FileDecryptionFail"}},
         {"bad cipher", KVT::Platform::Base64Encode("0123456789abcde"), {"FileDecryptionException"}},
         {"pieces without three parts",
-         KVTPlayerPrefs::Encrypt(partialText),
+         KVTPlayerPrefs::Encrypt(KVTPlayerPrefs::WithDigest(partialText)),
          {"DeserializeFail", "FileDecryptionFail"}},
     };
     for (const auto& c : cases) {
@@ -243,6 +243,48 @@ TEST_F(FileSaveLoad, ADigestThatDoesNotMatchIsDamageAndAStoreWithoutOneStillLoad
         // The digest is not an entry of the store.
         EXPECT_FALSE(back.HasKey("KVT_SaveDigest")) << c.name;
     }
+}
+
+// A save of a version before the digest loads once and is written back with
+// its digest; from then on a save there without one is damaged, and its twin
+// is read instead.
+TEST_F(FileSaveLoad, ASaveWithoutADigestIsDamagedOnceTheFolderSavesCarryOne) {
+    KVTPlayerPrefs older;
+    FillVersion(older, 5);
+    WriteFile(PathA(), KVTPlayerPrefs::Encrypt(older.Serialize()));
+    ReopenEnginePrefs();
+    {
+        KVTPlayerPrefs store(folder);
+        store.LoadPrefs();
+        EXPECT_EQ(store.GetInt("version", 0), 5);
+        EXPECT_TRUE(FailureTypes().empty());
+        EXPECT_TRUE(store.dictionaryChanged());
+        // Written back with the digest into both files.
+        ASSERT_TRUE(Save(store));
+        store.SetInt("later", 1);
+        ASSERT_TRUE(Save(store));
+    }
+    EXPECT_EQ(EnginePrefs().GetInt(std::string(KVTPlayerPrefs::SAVES_CARRY_DIGEST_KEY), 0), 1);
+    for (const std::string& file : {PathA(), PathB()}) {
+        KVTPlayerPrefs check;
+        ASSERT_TRUE(check.DecryptAndDeserialize(ReadFile(file))) << file;
+        const auto text = KVTPlayerPrefs::Decrypt(ReadFile(file));
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->rfind("KVT_SaveDigest : ", 0), 0u) << file;
+    }
+
+    // A save made without its digest (re-encrypted by a tool) in place of
+    // the newest: refused as damaged, the twin loads.
+    const std::string newest = EnginePrefs().GetString("KVT_LastSaveFile");
+    KVTPlayerPrefs edited;
+    FillVersion(edited, 7);
+    WriteFile(newest, KVTPlayerPrefs::Encrypt(edited.Serialize()));
+    ReopenEnginePrefs();
+    ClearRecords();
+    EXPECT_EQ(LoadedVersion(), 5);
+    EXPECT_EQ(FailureTypes(),
+              (std::vector<std::string>{"FileDecryptionFail", "FileFoundInAltLocation"}));
+    EXPECT_NE(AllLoggedText().find("no integrity digest"), std::string::npos) << AllLoggedText();
 }
 
 TEST_F(FileSaveLoad, ADefaultFolderOtherThanThePersistentOneGetsTheSameFiles) {

@@ -12,6 +12,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "meta/streak/KVTDailyStreakDayCodes.h"
 #include "meta/streak/KVTDailyStreakManager.h"
@@ -147,13 +148,27 @@ void KVTDailyStreakManager::SaveMyData(Common::KVTIStorageWriter& writer) {
     writer.SetBool(SEEN_DAILY_STREAK_NEW_FEATURE_POPUP_KEY, shouldShowDailyStreakNewFeaturePopup);
 }
 
+namespace {
+
+// The streak lengths the record keeps: a streak of a win a day for longer
+// than this is no streak a person plays.
+constexpr std::int64_t kMaxStoredStreak = 100000;
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTDailyStreakManager",
+    {{KVTDailyStreakManager::HIGHEST_WIN_STREAK_KEY, 0, kMaxStoredStreak},
+     // -1: no popup shown yet.
+     {KVTDailyStreakManager::LAST_POPUP_STREAK_SHOWN_KEY, -1, kMaxStoredStreak}}};
+
+}  // namespace
+
 void KVTDailyStreakManager::LoadMyData(Common::KVTIStorageReader& reader) {
     const DateTime minDate = DateTime::MinValue();
     lastWinDate = reader.GetDateTime(LAST_WIN_DATE_KEY, minDate);
     lastSeenWinAnimationsDate = reader.GetDateTime(LAST_SEEN_WIN_ANIMATIONS_DATE, minDate);
     lastGenericNextDayScheduled =
         reader.GetDateTime(LAST_GENERIC_DAILY_STREAK_NOTIFICATION_SCHEDULED_DATE, minDate);
-    highestWinStreak = std::max(reader.GetInt(HIGHEST_WIN_STREAK_KEY, 0), 0);
+    highestWinStreak =
+        kStoredKeys.Clamp(HIGHEST_WIN_STREAK_KEY, reader.GetInt(HIGHEST_WIN_STREAK_KEY, 0));
     lastDayAttemptedShowStreakHubStartup =
         reader.GetDateTime(LAST_DAY_ATTEMPTED_SHOW_STREAK_HUB_KEY, minDate);
     showUiTrackerBadge = reader.GetBool(SHOW_UI_TRACKER_BADGE, false);
@@ -172,7 +187,8 @@ void KVTDailyStreakManager::LoadMyData(Common::KVTIStorageReader& reader) {
         reader.GetBool(SEEN_GENERIC_DAILY_STREAK_NOTIFICATION_KEY, false);
     // -1 as at creation: a stored record without the key has shown no popup,
     // and 0 would block the popup of streak 1 (no popups on consecutive lengths).
-    lastPopupStreakShown = reader.GetInt(LAST_POPUP_STREAK_SHOWN_KEY, -1);
+    lastPopupStreakShown = kStoredKeys.Clamp(LAST_POPUP_STREAK_SHOWN_KEY,
+                                             reader.GetInt(LAST_POPUP_STREAK_SHOWN_KEY, -1), -1);
     seenStreakPopUps =
         ParseIntegers(reader.GetString(SEEN_STREAK_NOTIFICATION_POPUPS_KEY, "").value_or(""),
                       kMaxStoredDayCodes, SEEN_STREAK_NOTIFICATION_POPUPS_KEY);

@@ -242,4 +242,12 @@ std::optional<std::string> MoveFileAside(const std::string& path) {
     return target;
 }
 
+std::optional<std::string> SetAsideUnlessRegular(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+    auto aside = MoveFileAside(path);
+    if (aside) WarnSetAside(path, *aside);
+    return aside;
+}
+
 }  // namespace KVT::Platform

@@ -93,4 +93,11 @@ std::string AsideNameFor(const std::string& path);
 // look and no longer read; the new name, or none when it could not be moved.
 std::optional<std::string> MoveFileAside(const std::string& path);
 
+// Whatever stands under `path` that is not a regular file (a link, even to a
+// regular file or to nothing, a pipe, a device, a socket, a folder) is moved
+// to its aside name with a warning, so the name is free for a regular file;
+// the aside name, or none when the name was free, held a regular file, or
+// could not be moved.
+std::optional<std::string> SetAsideUnlessRegular(const std::string& path);
+
 }  // namespace KVT::Platform

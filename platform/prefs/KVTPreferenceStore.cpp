@@ -65,6 +65,9 @@ std::optional<std::string> Unescape(std::string_view text) {
 }  // namespace
 
 KVTPreferenceStore::KVTPreferenceStore(std::string filePath) : filePath_(std::move(filePath)) {
+    // A link, pipe or device in the file's place is never read: it is set
+    // aside with its line and the store starts empty, to be saved anew.
+    SetAsideUnlessRegular(*filePath_);
     std::string text;
     KVTFileResult r = ReadWholeFile(*filePath_, text);
     if (r.ok()) {

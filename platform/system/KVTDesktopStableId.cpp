@@ -21,6 +21,9 @@ bool IsStoredId(const std::string& text) {
 }  // namespace
 
 std::string ReadOrMakeDesktopStableId(const std::filesystem::path& file) {
+    // A link, pipe or device in the file's place holds no id of ours: it is
+    // set aside with its line and a new id is made.
+    SetAsideUnlessRegular(file.string());
     std::string text;
     if (ReadWholeFile(file.string(), text).ok()) {
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))

@@ -12,6 +12,7 @@
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTIntervalTimer.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTISponsoredAdManager.h"
 #include "game/base/services/KVTIUIManager.h"
@@ -36,6 +37,11 @@ using Designation = KVTAdManagerServices::UserDataRightsDesignation;
 namespace {
 // The slots under which the manager's own handlers are subscribed.
 enum Slot { kDismissed = 1, kRewarded, kAdData, kCrashData, kClick, kBanner, kTracking };
+
+// A game offers a handful of rewarded videos; more than this is no count
+// the game made.
+const KVTStoredKeyTable kStoredKeys{"KVTAdManager",
+                                    {{KVTAdManager::RV_WATCHED_IN_CURRENT_GAME, 0, 1000}}};
 }  // namespace
 
 void KVTAdManager::Start() {
@@ -252,7 +258,8 @@ void KVTAdManager::LoadMyData(KVTIStorageReader& reader) {
                               " lies in the future; it is taken as now");
         lastTimeRVRewarded = now;
     }
-    rvsWatchedInCurrentGame = reader.GetInt(RV_WATCHED_IN_CURRENT_GAME, 0);
+    rvsWatchedInCurrentGame =
+        kStoredKeys.Clamp(RV_WATCHED_IN_CURRENT_GAME, reader.GetInt(RV_WATCHED_IN_CURRENT_GAME, 0));
 }
 
 void KVTAdManager::SaveMyData(KVTIStorageWriter& writer) {

@@ -8,6 +8,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
@@ -443,6 +444,9 @@ void KVTAnalyticsManager::InitializeSDKManagers() {
         onSDKsInitialized_.clear();
         RunCallbacks(waiting);
     }
+    // The save store's load ran before this manager existed: its failures
+    // are sent now that the sinks are up.
+    Common::KVTPlayerPrefs::SendKeptFailureEvents();
 }
 
 void KVTAnalyticsManager::ReportFirebaseUserProperties() {

@@ -2,6 +2,7 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy {
@@ -29,12 +30,24 @@ void RummyCrossPromoPlayMenuManager::DoFirstUpdate() {
         AssignNewPromotion();
 }
 
+namespace {
+
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyCrossPromoPlayMenuManager",
+    {{RummyCrossPromoPlayMenuManager::KEY_TBX_CURRENT_PROMOTION_AVATAR_ID, 0, 1000000},
+     {RummyCrossPromoPlayMenuManager::KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO, 0, 10000000}}};
+
+}  // namespace
+
 void RummyCrossPromoPlayMenuManager::LoadMyData(KVT::Common::KVTIStorageReader& r) {
     currentPromoAppCycleIndex = r.GetInt(KEY_TBX_CURRENT_PROMOTION_APP_CYCLE_INDEX, -1);
     currentPromoTypeId = r.GetString(KEY_TBX_CURRENT_PROMOTION_TYPE_ID, "").value_or("");
-    currentPromoAvatarId = r.GetInt(KEY_TBX_CURRENT_PROMOTION_AVATAR_ID, 0);
+    currentPromoAvatarId = kStoredKeys.Clamp(KEY_TBX_CURRENT_PROMOTION_AVATAR_ID,
+                                             r.GetInt(KEY_TBX_CURRENT_PROMOTION_AVATAR_ID, 0));
     currentPromoHasBeenSeen = r.GetBool(KEY_TBX_CURRENT_PROMOTION_SEEN, false);
-    gamesSinceLastVisibleCrossPromo = r.GetInt(KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO, 0);
+    gamesSinceLastVisibleCrossPromo =
+        kStoredKeys.Clamp(KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO,
+                          r.GetInt(KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO, 0));
     currentPromoAvatarAssetBundleTypeID = r.GetInt(KEY_TBX_CURRENT_PROMO_AVATAR_ASSET_BUNDLE_ID, 0);
 }
 

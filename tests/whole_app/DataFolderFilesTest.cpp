@@ -28,9 +28,10 @@ std::string FileText(const fs::path& file) {
 
 // The files a played run leaves in its data folder, with the ones the run's
 // configuration points at.
-const char* const kFiles[] = {"KVTPlayerPrefsA.txt",    "KVTPlayerPrefsB.txt",
-                              "engine-preferences.txt", "notifications.json",
-                              "AuthManagerTokens.json", "remote-config.json"};
+const char* const kFiles[] = {
+    "KVTPlayerPrefsA.txt", "KVTPlayerPrefsB.txt",    "engine-preferences.txt",
+    "notifications.json",  "AuthManagerTokens.json", "remote-config.json",
+    "rummy.lock"};
 
 void Replace(const fs::path& file, const std::string& kind) {
     std::error_code ec;
@@ -82,6 +83,9 @@ TEST(DataFolderFiles, EveryFileReplacedByAFolderAnEmptyAnEndlessOrARandomFileSti
         EXPECT_NE(said.find("notifications"), std::string::npos)
             << "the unreadable notification file is not mentioned:\n"
             << said;
+        // The lock file's name held no lock file: the app made one and locked it.
+        EXPECT_EQ(said.find("cannot be locked"), std::string::npos) << said;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "rummy.lock")));
     }
     if (!HasFailure()) {
         fs::remove_all(data);
@@ -110,12 +114,20 @@ TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreW
         first.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(120));
         ASSERT_EQ(first.Wait(), 0);
     }
-    const char* const written[] = {
-        "analytics.log",           "crash_reports.log",          "KVTPlayerPrefsA.txt.tmp",
-        "KVTPlayerPrefsB.txt.tmp", "engine-preferences.txt.tmp", "notifications.json.tmp",
-        "CardAtlas.png.tmp",       "CardAtlas.dat.tmp",          "firebase_installation_id.tmp",
-        "qvx_global_id.tmp",       "KVTPlayerPrefsA.txt",        "KVTPlayerPrefsB.txt",
-        "notifications.json"};
+    const char* const written[] = {"analytics.log",
+                                   "crash_reports.log",
+                                   "KVTPlayerPrefsA.txt.tmp",
+                                   "KVTPlayerPrefsB.txt.tmp",
+                                   "engine-preferences.txt.tmp",
+                                   "notifications.json.tmp",
+                                   "CardAtlas.png.tmp",
+                                   "CardAtlas.dat.tmp",
+                                   "firebase_installation_id.tmp",
+                                   "qvx_global_id.tmp",
+                                   "KVTPlayerPrefsA.txt",
+                                   "KVTPlayerPrefsB.txt",
+                                   "notifications.json",
+                                   "rummy.lock"};
     for (const char* kind : {"pipe", "link"}) {
         SCOPED_TRACE(kind);
         for (const char* name : written) {
@@ -170,5 +182,86 @@ TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreW
         fs::remove_all(data);
         fs::remove(errors);
         fs::remove(outside);
+    }
+}
+
+// The files read at start whose loss resets something (the preferences with
+// the consent answers and the last-save record, the two ids, the ad
+// parameters) replaced by a pipe, a link to nothing, a link to a device or a
+// link to a file outside: each is set aside with its line, never read, and
+// the run goes on with a fresh one.
+TEST(DataFolderFiles, SpecialFilesInPlaceOfTheStartFilesAreSetAsideWithTheirLine) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-data-special-" + std::to_string(::getpid()));
+    const fs::path outside = data.string() + "-outside.txt";
+    const std::string errors = data.string() + "-stderr.txt";
+    const std::vector<std::string> args{"--headless",  "--size", "320x180",  "--data-dir",
+                                        data.string(), "--seed", "5",        "--auto-person",
+                                        "--bot-delay", "0",      "--frames", "240"};
+    const char* const names[] = {"engine-preferences.txt", "firebase_installation_id",
+                                 "qvx_global_id", "ad-params.json"};
+    for (const char* kind : {"pipe", "link to nothing", "link to a device", "link outside"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n"
+                                                      << "AdParamsFile = ad-params.json\n"
+                                                      << "RemoteConfigFile = remote-config.json\n";
+        std::ofstream(outside, std::ios::trunc) << "kept as it was\n";
+        for (const char* name : names) {
+            const fs::path file = data / name;
+            const std::string k = kind;
+            if (k == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            if (k == "link to nothing") fs::create_symlink(data / "missing", file);
+            if (k == "link to a device") fs::create_symlink("/dev/zero", file);
+            if (k == "link outside") fs::create_symlink(outside, file);
+        }
+        fs::remove(errors);
+        PlayAppProcess app(args, errors);
+        app.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(120));
+        EXPECT_EQ(app.Wait(), 0);
+        const std::string said = FileText(errors);
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            EXPECT_NE(said.find("The file " + (data / name).string() + " is not a regular file"),
+                      std::string::npos)
+                << said;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(data / (std::string(name) + ".damaged"))));
+            const auto now = fs::symlink_status(data / name);
+            EXPECT_TRUE(!fs::exists(now) || fs::is_regular_file(now));
+        }
+        EXPECT_EQ(FileText(outside), "kept as it was\n");
+    }
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(errors);
+        fs::remove(outside);
+    }
+}
+
+// Settings that name files outside the data folder are refused with a line.
+TEST(DataFolderFiles, SettingsFilesOutsideTheDataFolderAreRefusedWithALine) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-data-settings-" + std::to_string(::getpid()));
+    const std::string errors = data.string() + "-stderr.txt";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt")
+        << "SaveStoreCipherKey = 0123456789abcdef\n"
+        << "RemoteConfigFile = ../../../../../../etc/passwd\n"
+        << "DesktopDeviceSettingsFile = /proc/self/environ\n";
+    fs::remove(errors);
+    PlayAppProcess app(
+        {"--headless", "--size", "320x180", "--data-dir", data.string(), "--frames", "60"}, errors);
+    app.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(60));
+    EXPECT_EQ(app.Wait(), 0);
+    const std::string said = FileText(errors);
+    for (const char* setting : {"RemoteConfigFile", "DesktopDeviceSettingsFile"})
+        EXPECT_NE(said.find(std::string("The configuration's ") + setting + " names"),
+                  std::string::npos)
+            << said;
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(errors);
     }
 }

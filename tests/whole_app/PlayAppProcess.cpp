@@ -1,6 +1,7 @@
 #include "tests/whole_app/PlayAppProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -21,6 +22,16 @@ std::string RummyCommand(bool leagues) {
 PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
                                const std::string& stderrFile, bool consentPopup, bool leagues,
                                bool howToPlay) {
+    Start(arguments, stderrFile, consentPopup, leagues, howToPlay, nullptr);
+}
+
+PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
+                               const std::string& stderrFile, AsUser user) {
+    Start(arguments, stderrFile, false, false, false, &user);
+}
+
+void PlayAppProcess::Start(const std::vector<std::string>& arguments, const std::string& stderrFile,
+                           bool consentPopup, bool leagues, bool howToPlay, const AsUser* user) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> args{RUMMY_EXECUTABLE};
@@ -39,6 +50,10 @@ PlayAppProcess::PlayAppProcess(const std::vector<std::string>& arguments,
         if (err >= 0) ::dup2(err, STDERR_FILENO);
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
+        if (user &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(user->gid, user->gid, user->gid) != 0 ||
+             ::setresuid(user->uid, user->uid, user->uid) != 0))
+            ::_exit(126);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

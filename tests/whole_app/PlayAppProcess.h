@@ -27,6 +27,14 @@ public:
     // the tutorial game at once, with no how-to-play pages before it.
     PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile,
                    bool consentPopup = false, bool leagues = false, bool howToPlay = false);
+    // As above, the app running as the user and group `user` (when the test
+    // runs as the superuser, for whom no folder is read-only).
+    struct AsUser {
+        uid_t uid;
+        gid_t gid;
+    };
+    PlayAppProcess(const std::vector<std::string>& arguments, const std::string& stderrFile,
+                   AsUser user);
     ~PlayAppProcess();
     PlayAppProcess(const PlayAppProcess&) = delete;
     PlayAppProcess& operator=(const PlayAppProcess&) = delete;
@@ -46,6 +54,9 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
+    void Start(const std::vector<std::string>& arguments, const std::string& stderrFile,
+               bool consentPopup, bool leagues, bool howToPlay, const AsUser* user);
+
     pid_t pid_ = -1;
     int out_ = -1;
     int status_ = -1;

@@ -7,6 +7,7 @@
 #include "competition/leagues/rummy/RummyLeaguesSuspendedGame.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/players/RummyScore.h"
@@ -103,11 +104,20 @@ int RummyLeaguesManager::CurrentScorePlayers() const {
 
 // --- Storage --------------------------------------------------------------------------------
 
+namespace {
+
+// A leagues game seats two to four.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyLeaguesManager", {{RummyLeaguesManager::LEAGUES_PARTICIPANT_COUNT_KEY, 2, 4}}};
+
+}  // namespace
+
 void RummyLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     // A new, empty store of Rummy records before every load.
     InitSuspendedGame(std::make_unique<RummyLeaguesSuspendedGame>(*this));
     const std::int32_t seats = reader.GetInt(LEAGUES_PARTICIPANT_COUNT_KEY, CurrentScorePlayers());
-    leaguesConfiguration.SetNumPlayersInLeaguesGame(std::clamp(seats, 2, 4));
+    leaguesConfiguration.SetNumPlayersInLeaguesGame(
+        kStoredKeys.Clamp(LEAGUES_PARTICIPANT_COUNT_KEY, seats, 2));
     const bool trackStored = reader.HasKey(KEY_SELECTED_TRACK);
     TBXLeaguesManager::LoadMyData(reader);
     const RummyGameLogic* logic = gameLogic();

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
@@ -55,10 +56,25 @@ std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::FindBackground(std::int32
     return id != 0 && dlc ? dlc->GetBackgroundForId(id) : nullptr;
 }
 
+namespace {
+
+// A stored id the catalogue does not hold (a damaged or edited save, an item
+// of a later build) is named, and the default look is used.
+template <typename Definition>
+std::shared_ptr<Definition> Checked(std::shared_ptr<Definition> found, std::string_view key,
+                                    std::int32_t id, const KVTIStorageReader& reader) {
+    if (!found && reader.HasKey(key))
+        KVTLogger::LogError("Stored value \"" + std::string(key) + "\" of " + std::to_string(id) +
+                            " names no item of the catalogue; the default is used");
+    return found;
+}
+
+}  // namespace
+
 std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::LoadBackground(
     std::string_view key, const KVTIStorageReader& reader) const {
     const std::int32_t id = reader.GetInt(key, -1);
-    return id == -1 ? nullptr : FindBackground(id);
+    return id == -1 ? nullptr : Checked(FindBackground(id), key, id, reader);
 }
 
 std::shared_ptr<KVTCardFaceDefinition> KVTGameLogic::LoadCardFace(std::string_view key,
@@ -73,7 +89,8 @@ std::shared_ptr<KVTCardFaceDefinition> KVTGameLogic::LoadCardFace(std::string_vi
 std::shared_ptr<KVTCardBackDefinition> KVTGameLogic::LoadCardBack(std::string_view key,
                                                                   const KVTIStorageReader& reader,
                                                                   bool shouldReturnDefault) const {
-    auto back = FindDefinition(cardBackDefinitions, reader.GetInt(key, 0));
+    const std::int32_t id = reader.GetInt(key, 0);
+    auto back = Checked(FindDefinition(cardBackDefinitions, id), key, id, reader);
     return back || !shouldReturnDefault ? back : OrDefault(back, cardBackDefinitions);
 }
 

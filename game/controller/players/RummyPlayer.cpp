@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountdownTimer.h"
@@ -182,6 +183,11 @@ void RummyPlayer::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         if (auto record = SerializableRoundScoreHistory::FromJson(text)) {
             lastSavedRoundScoreHistory = std::move(record->roundScoreHistory);
         } else {
+            // Named for whoever reads the log; the game is refused with it.
+            KVT::Common::KVTLogger::LogError(
+                "Stored value \"" + std::string(ROUND_SCORE_HISTORY_KEY) + "\" of " +
+                std::to_string(text.size()) +
+                " characters is no round-score history a game can hold; it is refused");
             loadingError_ = true;
             lastSavedRoundScoreHistory.reset();
         }

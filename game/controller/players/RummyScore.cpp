@@ -1,7 +1,9 @@
 #include "game/controller/players/RummyScore.h"
 
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/players/RummyPlayer.h"
 #include "game/model/rummy/RummyModelConsts.h"
@@ -138,6 +140,22 @@ void RummyScore::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     writer.SetBool(IS_WORLD_CUP_GAME_KEY, isWorldCupGame);
 }
 
+namespace {
+
+// The rules of a stored game: one outside its range cannot be played, so the
+// game is refused (and its saves kept aside) rather than guessed at.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyScore",
+    {{RummyScore::NUM_OF_PLAYERS_KEY, 2, RummyModelConsts::MAX_PLAYERS},
+     {RummyScore::NUM_OF_DECKS_KEY, 1, RummyModelConsts::MAX_DECKS},
+     {RummyScore::NUM_OF_JOKERS_KEY, 0, RummyModelConsts::MAX_JOKERS},
+     // Every seat's hand and the up-card from the cards of the most decks
+     // and jokers; the game's own deal checks the exact count.
+     {RummyScore::NUM_OF_STARTING_CARDS_KEY, 1,
+      (52 * RummyModelConsts::MAX_DECKS + RummyModelConsts::MAX_JOKERS - 1) / 2}}};
+
+}  // namespace
+
 void RummyScore::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     pointThreshold = reader.GetInt(POINT_THRESHOLD_KEY, pointThreshold);
     numberOfStartingCards = reader.GetInt(NUM_OF_STARTING_CARDS_KEY, numberOfStartingCards);
@@ -149,9 +167,22 @@ void RummyScore::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     lastSavedOrderedHandString =
         reader.GetString(APP_USER_ORDERED_HAND_KEY, std::string()).value_or(std::string());
     isWorldCupGame = reader.GetBool(IS_WORLD_CUP_GAME_KEY, false);
-    loadingError_ = numberOfPlayers < 2 || numberOfPlayers > RummyModelConsts::MAX_PLAYERS ||
-                    numberOfDecks < 1 || numberOfDecks > RummyModelConsts::MAX_DECKS ||
-                    numberOfJokers < 0 || numberOfJokers > RummyModelConsts::MAX_JOKERS;
+    // Each value out of its range is named with its line; the first refuses
+    // the game.
+    loadingError_ = !kStoredKeys.InRange(NUM_OF_PLAYERS_KEY, numberOfPlayers) ||
+                    !kStoredKeys.InRange(NUM_OF_DECKS_KEY, numberOfDecks) ||
+                    !kStoredKeys.InRange(NUM_OF_JOKERS_KEY, numberOfJokers) ||
+                    !kStoredKeys.InRange(NUM_OF_STARTING_CARDS_KEY, numberOfStartingCards);
+    // The hands and the up-card this game deals from its own decks and jokers.
+    if (!loadingError_ &&
+        numberOfPlayers * numberOfStartingCards + 1 > 52 * numberOfDecks + numberOfJokers) {
+        KVT::Common::KVTLogger::LogError(
+            "Stored value \"" + std::string(NUM_OF_STARTING_CARDS_KEY) + "\" of " +
+            std::to_string(numberOfStartingCards) + " cannot be dealt to " +
+            std::to_string(numberOfPlayers) + " players from " + std::to_string(numberOfDecks) +
+            " decks and " + std::to_string(numberOfJokers) + " jokers; it is refused");
+        loadingError_ = true;
+    }
 }
 
 }  // namespace Rummy::Controller

@@ -1,0 +1,54 @@
+#include "foundations/util/KVTStoredKeyTable.h"
+
+#include <string>
+
+#include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTStoredRange.h"
+
+namespace KVT::Common {
+namespace {
+
+std::vector<const KVTStoredKeyTable*>& Tables() {
+    static std::vector<const KVTStoredKeyTable*> tables;
+    return tables;
+}
+
+}  // namespace
+
+KVTStoredKeyTable::KVTStoredKeyTable(std::string_view owner,
+                                     std::initializer_list<KVTStoredKeyRange> keys)
+    : owner_(owner), keys_(keys) {
+    Tables().push_back(this);
+}
+
+const std::vector<const KVTStoredKeyTable*>& KVTStoredKeyTable::All() {
+    return Tables();
+}
+
+const KVTStoredKeyRange* KVTStoredKeyTable::Find(std::string_view key) const {
+    for (const auto& k : keys_)
+        if (k.key == key) return &k;
+    KVTLogger::LogError("The stored key \"" + std::string(key) + "\" is not in the table of " +
+                        std::string(owner_) + "; its value is not used.");
+    return nullptr;
+}
+
+std::int64_t KVTStoredKeyTable::Clamp(std::string_view key, std::int64_t value,
+                                      std::int64_t fallback) const {
+    const KVTStoredKeyRange* range = Find(key);
+    if (range == nullptr) return fallback;
+    return StoredClamp(key, value, range->min, range->max);
+}
+
+bool KVTStoredKeyTable::InRange(std::string_view key, std::int64_t value) const {
+    const KVTStoredKeyRange* range = Find(key);
+    return range != nullptr && StoredInRange(key, value, range->min, range->max);
+}
+
+std::int32_t KVTStoredKeyTable::Clamp(std::string_view key, std::int32_t value,
+                                      std::int32_t fallback) const {
+    return static_cast<std::int32_t>(
+        Clamp(key, static_cast<std::int64_t>(value), static_cast<std::int64_t>(fallback)));
+}
+
+}  // namespace KVT::Common

@@ -1,0 +1,59 @@
+#pragma once
+// The stored numbers a manager's load reads, with the range each is brought
+// into, in one table of the manager's own file. Every table registers itself
+// in one list, so a test can feed each listed key out of its range through a
+// whole load and see the stored-value line that names it: a key whose load
+// skips its check fails there.
+//
+//   const KVTStoredKeyTable kStoredKeys{"KVTDailyStreakManager",
+//                                      {{HIGHEST_WIN_STREAK_KEY, 0, 100000}}};
+//   highestWinStreak = kStoredKeys.Clamp(HIGHEST_WIN_STREAK_KEY,
+//                                        reader.GetInt(HIGHEST_WIN_STREAK_KEY, 0));
+//
+// A value that cannot be brought into a range (the players of a game in
+// progress) is refused with InRange, and its record is not used.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace KVT::Common {
+
+struct KVTStoredKeyRange {
+    std::string_view key;
+    std::int64_t min;
+    std::int64_t max;
+};
+
+class KVTStoredKeyTable {
+public:
+    // Made once, at the start of the program, by the file of the manager.
+    KVTStoredKeyTable(std::string_view owner, std::initializer_list<KVTStoredKeyRange> keys);
+    KVTStoredKeyTable(const KVTStoredKeyTable&) = delete;
+    KVTStoredKeyTable& operator=(const KVTStoredKeyTable&) = delete;
+
+    // The value read for `key` in its range; a value outside is logged with
+    // the key and the value and the nearer bound used. A key missing from
+    // the table is a fault of the caller: logged, and the value refused
+    // (`fallback` used).
+    std::int32_t Clamp(std::string_view key, std::int32_t value, std::int32_t fallback = 0) const;
+    std::int64_t Clamp(std::string_view key, std::int64_t value, std::int64_t fallback = 0) const;
+    // Whether the value read for `key` lies in its range; a value outside
+    // (or a key missing from the table) is logged, with the key and the
+    // value, as refused.
+    bool InRange(std::string_view key, std::int64_t value) const;
+
+    std::string_view owner() const { return owner_; }
+    const std::vector<KVTStoredKeyRange>& keys() const { return keys_; }
+
+    // Every table of the program.
+    static const std::vector<const KVTStoredKeyTable*>& All();
+
+private:
+    const KVTStoredKeyRange* Find(std::string_view key) const;
+
+    std::string_view owner_;
+    std::vector<KVTStoredKeyRange> keys_;
+};
+
+}  // namespace KVT::Common
