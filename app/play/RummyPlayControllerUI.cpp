@@ -166,4 +166,29 @@ void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameStat
     ui_.UpdateToolbarUndoButtonInteractionForCurrentGameState();
 }
 
+void RummyPlayControllerUI::ShowDealBasedToolbarButtons() {
+    ui_.ShowDealBasedToolbarButtons();
+}
+
+void RummyPlayControllerUI::CloseToolbarCrossPromoTray() {
+    if (ui_.toolBar && ui_.toolBar->IsCrossPromoTrayOpen())
+        ui_.toolBar->ForceAllCrossPromoTraysClosed();
+}
+
+void RummyPlayControllerUI::UnDimVictorySequence(bool instant) {
+    ui_.UnDimVictorySequence(instant);
+}
+
+void RummyPlayControllerUI::BringGoalsAndProgressionBarToFront() {
+    auto* goals = ui_.goalController.Get();
+    auto* bar = ui_.progressionBarController;
+    if (goals == nullptr || bar == nullptr) return;
+    goals->GetObject().SetAsLastSibling();
+    bar->BringToFront();
+}
+
+void RummyPlayControllerUI::StartPlayButtonGlow() {
+    ui_.StartPlayButtonGlow();
+}
+
 }  // namespace Rummy::App

@@ -35,6 +35,11 @@ public:
     void SetAllToolBarButtonsInteraction(bool allow) override;
     void SetHeaderDealTypeButtonInteraction(bool allow) override;
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
+    void ShowDealBasedToolbarButtons() override;
+    void CloseToolbarCrossPromoTray() override;
+    void UnDimVictorySequence(bool instant) override;
+    void BringGoalsAndProgressionBarToFront() override;
+    void StartPlayButtonGlow() override;
     void PlayDrawDiscardStackVFXIfNeeded() override;
     void StopDrawDiscardStackVFXIfPossible() override;
     void PlayLastCardInHandVFXIfNeeded() override;

@@ -111,8 +111,11 @@ bool RummyPlayResults::visible() const {
 }
 
 bool RummyPlayResults::covering() const {
-    return table_.results().scoringPresentation() != nullptr || visible() ||
-           table_.results().showing() != Showing::None;
+    return table_.results().scoringPresentation() != nullptr || coveringTouches();
+}
+
+bool RummyPlayResults::coveringTouches() const {
+    return visible() || table_.results().showing() != Showing::None;
 }
 
 bool RummyPlayResults::ButtonCentre(float& x, float& y) const {

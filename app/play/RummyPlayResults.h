@@ -43,6 +43,10 @@ public:
     // The round end covers the table: the scoring presentation runs or a
     // results screen is up.
     bool covering() const;
+    // A results screen stands over the table, or is about to: the table
+    // takes no touch. The scoring presentation plays on the table, which
+    // a tap then ends.
+    bool coveringTouches() const;
     // The centre of the shown screen's Next button on the screen (pixels,
     // origin bottom left), while it takes clicks.
     bool ButtonCentre(float& x, float& y) const;

@@ -311,16 +311,14 @@ void RummyPlaySession::StartOnce() {
     if (std::exchange(started_, true)) return;
     ApplyGameChoicesOnce();
     auto& logic = parts_.table.logic();
-    auto& table = parts_.table;
     auto& manager = parts_.manager;
     logic.SetDealResumeHeld(!parts_.loading.done());
     using Flow = Controller::RummyGameLogic::GameFlowState;
     if (logic.IsGameInProgress()) {
         Say("resumed " + GameFingerprint(logic));
     } else if (logic.GetCurrGameFlowState() == Flow::Results) {
-        // Saved between two rounds: the round results again, and
-        // Next deals the next round of the same game.
-        table.results().ShowRoundResults();
+        // Saved between two rounds: the controller's resume showed the
+        // round results again, and Next deals the next round of the game.
         Say("resumed " + GameFingerprint(logic));
     } else if (logic.waitingForHowToPlayToShow || logic.isStartupFtueCurrentlyVisible() ||
                LeaguesOweStartingDeal(logic)) {
@@ -335,9 +333,10 @@ void RummyPlaySession::StartOnce() {
         logic.DealNewGame();
         Say("new game");
     } else {
-        // A returning player whose last game ended: the table stays
-        // empty and the start-up prompts offer the play menu, so the
-        // next game is the one the person picks there.
+        // A returning player whose last game ended: a finished game's
+        // results show as at the start (the controller's resume), the
+        // table stays empty and the start-up prompts offer the play menu,
+        // so the next game is the one the person picks there.
         Say("no game in progress");
     }
 }
@@ -553,8 +552,10 @@ void RummyPlaySession::Frame() {
     const bool inSight = loading.done() && !results.covering();
     // The game manager finds the table's touch input when it starts and runs
     // its first update (after consent, with the main scene); until then the
-    // table cannot be touched either way.
-    if (manager.initialized()) table.SetTouchEnabled(inSight && !shell.CoversTable());
+    // table cannot be touched either way. The round's scoring plays on the
+    // table, which takes the tap that ends it.
+    if (manager.initialized())
+        table.SetTouchEnabled(loading.done() && !results.coveringTouches() && !shell.CoversTable());
     // The seats stay under a popup that leaves the table in sight; a
     // covering view hides them as it hides the table.
     table.SetHudShown(inSight && !shell.HidesTable());
@@ -567,6 +568,10 @@ void RummyPlaySession::Frame() {
     logic.SetDealResumeHeld(!loading.done());
     if (!started_) StartOnce();
     results.Update();
+    // Plays held back under a view go on once no view covers the table: not
+    // every view tells the game manager as it goes.
+    if (!logic.viewBlockedCallback.empty() && !table.results().IsNonDismissingViewDisplayed())
+        logic.OnBlockingViewDismissed();
     // Each message box as it comes up, for the driver and the tests.
     const std::string box = results.MessageBoxText();
     if (!box.empty() && box != lastMessageBox_) Say("message box: " + box);

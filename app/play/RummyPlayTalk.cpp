@@ -76,6 +76,7 @@ RummyTalkViews::~RummyTalkViews() {
     p.emotes->setEmoteMenuButtonInteractable = nullptr;
     p.emotes->SetEmoteUIManager(nullptr);
     p.table->logic().SetReactionServices(nullptr, nullptr);
+    p.table->logic().dealTypeAnalyticsName = nullptr;
     if (p.hints) p.hints->emotes = nullptr;
     p.manager->managers.Detach("TBXEmoteManager");
     p.manager->emotesSupported = false;
@@ -135,6 +136,11 @@ std::unique_ptr<RummyTalkViews> AttachTalk(Engine::World& world, RummyGameManage
         if (const auto* analytics = TBX::Analytics::TBXAnalyticsManager::AsTBX())
             return analytics->AddParametersForDealType(parameters);
         return parameters ? *parameters : KVT::Platform::AnalyticsParameters{};
+    };
+    // So do the game's own events, with the same name.
+    table.logic().dealTypeAnalyticsName = [] {
+        const auto* analytics = TBX::Analytics::TBXAnalyticsManager::AsTBX();
+        return analytics ? analytics->GetCurrentDealTypeAnalyticsName() : std::string();
     };
     // The friendly banter follows the person's bucket of its A/B test
     // (still only in English or German).

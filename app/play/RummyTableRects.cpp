@@ -112,6 +112,14 @@ std::vector<RummyTableRect> CollectTableRects(const RummyPlayTable& play,
         if (const auto* c = hud.container(seat); c && Visible(c->GetObject()))
             add("seat" + std::to_string(seat), ScreenRect(c->GetObject()));
     }
+    // Each joker in the person's hand, by its drawn face.
+    if (const auto* hand = table.handStack(0)) {
+        int joker = 0;
+        for (int i = hand->Count() - 1; i >= 0; --i)
+            if (const auto* card = hand->GetCardFromTop(i);
+                card && card->GetSuit() == KVT::Common::KVTCard::Suit::Total)
+                add("joker" + std::to_string(joker++), CardRect(*card, camera));
+    }
     if (const auto* stock = table.drawStack(); stock && stock->GetTopCard())
         add("stock", CardRect(*stock->GetTopCard(), camera));
     if (const auto* counter = hud.drawCounter.Get(); counter && Visible(counter->GetObject()))

@@ -162,6 +162,9 @@ public:
     static std::span<const KVT::Common::KVTCard::Suit> supportedSuitsArray();
     std::vector<KVT::Common::KVTCard::Suit> supportedSuits() const override;
     bool bringCardToFrontOnInvalidMoveShake() const override { return false; }
+    // Touched cards keep their depth: the hand orders its own cards as they
+    // are dragged.
+    void BringCardGroupToFront(KVT::Common::KVTTouchCardGroup&) override {}
     KVT::Playfield::KVTPlayfield* playfieldBase() const override;
     RummyIPlayfield* playfield() const { return playfield_; }
     RummyIHUDManager* hud() const { return hud_; }
@@ -258,6 +261,12 @@ public:
     BotDefinitionPtr GetPlayerBotDefinition() const { return playerHintsDefinition; }
     const std::vector<BotDefinitionPtr>& GetBotDefinitionsForCurrDeal() const;
     std::shared_ptr<RummyDeal> CreateFilteredRandomDeal();
+    // A relaxed deal from a fresh random seed, no filters asked; nothing in
+    // this game deals one.
+    std::shared_ptr<RummyDeal> CreateNonFilteredRandomDeal();
+    // The framework's seed from the ad parameters is not this game's: logs
+    // "Use GetRandomSeed instead" and answers GetRandomSeed. Nothing calls it.
+    std::int32_t GetRandomSeedFromAdParams() const;
     std::shared_ptr<RummyDeal> CreateFilteredLeaguesDeal();
     std::int32_t CreateFilteredDealSeed(const Bots::RummyDealFilters* filters);
     // An unpredictable seed of the whole 32-bit range but its top value.
@@ -622,6 +631,9 @@ public:
     void ReportGameWonAnalytics(const KVT::Common::KVTDealBase& deal,
                                 const KVT::Common::KVTGameWonResult& result,
                                 const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // The framework's record of the move, then the hints go; the person's
+    // move (not the hidden deck search) closes the reply introduction.
+    void RecordMoveMade(const KVT::Common::KVTMoveData& move, bool countAsMove) override;
     // "Game first move" at the person's first draw of a round without undo.
     void RecordMoveMadeAnalytics(const KVT::Common::KVTMoveData& move, bool countAsMove) override;
     std::string ReportWhichPlayerWonTheGame() const;
@@ -717,6 +729,19 @@ public:
     // Before a card winning animation every card is laid flat again: normal
     // rotation 0, no local rotation, default colour, no meld bar.
     void OnWinningSequenceStarted(KVT::Common::KVTIWinningSequence* sequence) override;
+    // A tap on the table or a layout change during the end of a round: the
+    // scoring presentation ends at once (its completion runs) while it
+    // plays for the completed round; otherwise the current end step is
+    // cancelled as the framework cancels it.
+    void CancelWinningAnimations() override;
+    // A tap on the table ends the round's scoring presentation, whether or
+    // not taps skip the end steps (which reach only the queued steps).
+    void OnTouchStarted(Engine::Vector3 worldPoint) override;
+    // The round's scoring presentation counts as part of the end sequence.
+    bool IsDoingWinningSequence() const override;
+    // The play button glows once a finished game's end steps are over, the
+    // table at rest and no online game awaited.
+    bool ShouldGlowPlayButton() const override;
 
     // --- Ads -------------------------------------------------------------------
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
@@ -867,6 +892,9 @@ public:
     // Ends the touch the table's input is following (online, at the end of
     // a round); none: no input to tell.
     std::function<void()> forceTouchEnded;
+    // The analytics manager's name of the current deal's type, which the
+    // game's events carry as "parameter_deal_type"; none: they go without.
+    std::function<std::string()> dealTypeAnalyticsName;
 
 private:
     // Every hint text goes, the tutorial and situation texts too.

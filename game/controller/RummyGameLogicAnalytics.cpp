@@ -27,11 +27,7 @@ RummyGameLogic::AnalyticsParameters RummyGameLogic::GameBaseAnalyticsParameters(
     p["orientation"] = ui ? ui->GetCurrentDeviceAndOrientationString() : std::string();
     p["shuffle"] = GetShuffleTypeString(deal);
     p["mode"] = currentDealDifficulty == BotsDifficulty::Hard ? "hard" : "normal";
-    const auto* rummyDeal = dynamic_cast<const RummyDeal*>(&deal);
-    p["parameter_deal_type"] = deal.type == RummyDeal::Type::Tutorial     ? "Tutorial"
-                               : rummyDeal && rummyDeal->isLeaguesDeal    ? "Leagues"
-                               : deal.type == RummyDeal::Type::OnlineGame ? "Online"
-                                                                          : "Random";
+    if (dealTypeAnalyticsName) p["parameter_deal_type"] = dealTypeAnalyticsName();
     return p;
 }
 

@@ -19,6 +19,7 @@
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/controller/table/RummyILeaguesVersusAnimationController.h"
 #include "game/controller/table/RummyIPlayfield.h"
+#include "game/controller/table/RummyResultsPresenter.h"
 #include "game/model/rummy/RummyModelGameInput.h"
 #include "game/model/rummy/RummyModelRoundInput.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -283,6 +284,16 @@ std::shared_ptr<RummyDeal> RummyGameLogic::CreateFilteredRandomDeal() {
                                        tableDeck());
 }
 
+std::shared_ptr<RummyDeal> RummyGameLogic::CreateNonFilteredRandomDeal() {
+    EnsureTableDeck();
+    return RummyDeal::CreateRandomDeal(GetRandomSeed(), currentDealDifficulty, tableDeck());
+}
+
+std::int32_t RummyGameLogic::GetRandomSeedFromAdParams() const {
+    KVTLogger::LogError("Use GetRandomSeed instead");
+    return GetRandomSeed();
+}
+
 std::int32_t RummyGameLogic::CreateFilteredDealSeed(const Bots::RummyDealFilters* filters) {
     if (filters != nullptr) {
         try {
@@ -339,21 +350,6 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
     if (hintReactions_) hintReactions_->OnRoundDealt();
     if (rummyDeal) PrepareStateForNewRound(*rummyDeal);
 
-    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
-        RummyGameLogicState* s = logicState();
-        KVT::Platform::AnalyticsParameters p{
-            {"round", std::to_string(s ? s->currentRoundIndex : 0)}};
-        // The deal being dealt names the kind.
-        if (rummyDeal) {
-            p["parameter_deal_type"] = rummyDeal->type == RummyDeal::Type::Tutorial     ? "Tutorial"
-                                       : rummyDeal->isLeaguesDeal                       ? "Leagues"
-                                       : rummyDeal->type == RummyDeal::Type::OnlineGame ? "Online"
-                                                                                        : "Random";
-        }
-        analytics->LogEvent(AnalyticsServices::FlurryAndTD, "RoundDealt", &p);
-        analytics->LogEvent(AnalyticsServices::Firebase, "RoundDealt", &p);
-    }
-
     try {
         TBXGameLogic::DealGame(deal, isReplay);
     } catch (const std::exception& e) {
@@ -367,6 +363,16 @@ void RummyGameLogic::DealGame(std::shared_ptr<KVT::Common::KVTDealBase> deal, bo
         CleanupStateBeforeResumingGame();
         CleanupStateForRoundIsNotInProgress();
         return;
+    }
+    // The round's kind is named once its deal is the current one (before the
+    // framework's deal the analytics manager would name the round before's).
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+        RummyGameLogicState* s = logicState();
+        KVT::Platform::AnalyticsParameters p{
+            {"round", std::to_string(s ? s->currentRoundIndex : 0)}};
+        if (dealTypeAnalyticsName) p["parameter_deal_type"] = dealTypeAnalyticsName();
+        analytics->LogEvent(AnalyticsServices::FlurryAndTD, "RoundDealt", &p);
+        analytics->LogEvent(AnalyticsServices::Firebase, "RoundDealt", &p);
     }
     countPlayerCardLayoffThisTurn = 0;
     if (hud_) hud_->RefreshPlayerScores();
@@ -625,11 +631,38 @@ void RummyGameLogic::CleanupStateBeforeResumingGame() {
         playfield_->ClearAllStacks();
         SetUpPlayfieldAndPlayers(RUMMY_LAYOUT_ID);
         playfield_->LayoutStacks();
+        UpdateAllCardFaceImagesInDeck();
+        ResetAllCardsColors();
+        ResetAllCardsScale();
     }
 }
 
 void RummyGameLogic::CleanupStateForRoundIsNotInProgress() {
-    if (IsGameCompleted() && HasGameBeenWon() && IsLeaguesDeal()) ProcessPendingLeaguesResults();
+    using Button = RummyIUIManager::ToolbarButton;
+    if (ui_) {
+        for (Button b : {Button::Settings, Button::MoreGames, Button::Goals, Button::Play})
+            ui_->SetToolBarButtonInteraction(b, true);
+        ui_->SetToolBarButtonInteraction(Button::Hint, false);
+        ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+        ui_->ShowDealBasedToolbarButtons();
+        ui_->StopLastCardInHandVFXIfPossible();
+        ui_->StopJokerSwapInHandVFXIfPossible();
+    }
+    const RummyGameLogicState* s = logicState();
+    const bool forfeited = s && s->isCurrentGameInForfeitedState;
+    if (s && !s->roundInProgress && s->currentRoundIndex >= 1 && !IsGameCompleted() && !forfeited &&
+        !gm_.isFreshInstall()) {
+        // Between two rounds: their results again, whose Next deals the next.
+        if (results_) results_->ShowRoundResults();
+    } else if (HasGameBeenWon()) {
+        // A finished game: its results as at the app's start, outside the
+        // end of its flow.
+        if (IsLeaguesDeal()) ProcessPendingLeaguesResults();
+        if (results_) results_->ShowGameResults(false, true);
+    } else {
+        if (forfeited && ui_) ui_->SetHeaderDealTypeButtonInteraction(false);
+        if (ui_ && ShouldGlowPlayButton()) ui_->StartPlayButtonGlow();
+    }
     ClearAllHandsAnimations();
     if (playfield_) playfield_->SetCardVisibility(false);
     if (hud_ && (IsGameCompleted() || gm_.isFreshInstall())) hud_->HideAll();

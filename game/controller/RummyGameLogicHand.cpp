@@ -214,6 +214,8 @@ void RummyGameLogic::UpdateHumanMeldCardStartingSizes() {
 }
 
 void RummyGameLogic::HandleScreenSizeChanged() {
+    // A layout change ends the round's scoring presentation, as a tap does.
+    if (isRunningRummyScoringFlow) CancelWinningAnimations();
     TBXGameLogic::HandleScreenSizeChanged();
     if (hud_) hud_->CancelAllCurrentAnimations(false);
     UpdateHumanMeldCardStartingSizes();

@@ -1,6 +1,8 @@
 // The end of every round and of the game: the round's scoring presentation,
 // the framework's won flow (run after every round, not only the last), the
 // loss-cadence ad rule, and the round or game results.
+#include <utility>
+
 #include "content/audio/KVTAudioHook.h"
 #include "foundations/timers/KVTCountupTimer.h"
 #include "game/base/hints/KVTHintManager.h"
@@ -9,6 +11,7 @@
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIPlayfield.h"
 #include "game/controller/table/RummyResultsPresenter.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
@@ -27,6 +30,7 @@ void RummyGameLogic::ScoreRound() {
     if (ui_) {
         ui_->StopLastCardInHandVFXIfPossible();
         ui_->SetAllToolBarButtonsInteraction(false);
+        ui_->CloseToolbarCrossPromoTray();
         if (!HasGameBeenWon()) ui_->SetHeaderDealTypeButtonInteraction(false);
     }
     SetAvatarsHighlightingToSpecificPlayerIndex(-1, true);
@@ -223,13 +227,46 @@ void RummyGameLogic::OnGameWon() {
         gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
 }
 
-void RummyGameLogic::ShowCongrats(const KVT::Common::KVTGameWonResult*) {
-    if (results_ == nullptr) return;
-    if (IsGameCompleted()) {
-        results_->ShowGameResults();
-    } else {
-        results_->ShowRoundResults();
+void RummyGameLogic::ShowCongrats(const KVT::Common::KVTGameWonResult* result) {
+    if (result == nullptr) return;
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->ShowHUD(true);
+    // The results of a round that ended before the app was last closed are
+    // shown as at the app's start: once.
+    const bool atLaunch =
+        std::exchange(resultsScreenTriggeredAtLaunchAfterScoringAnimations, false);
+    if (!IsGameCompleted()) {
+        if (ui_) ui_->UnDimVictorySequence(false);
+        if (results_) results_->ShowRoundResults();
+        return;
     }
+    if (results_) results_->ShowGameResults(true, atLaunch);
+    if (ui_) ui_->BringGoalsAndProgressionBarToFront();
+}
+
+void RummyGameLogic::CancelWinningAnimations() {
+    const Model::RummyModelRound* round = model_ ? model_->currentRound() : nullptr;
+    if (isRunningRummyScoringFlow && round && round->IsRoundOver()) {
+        // The presentation's completion finishes the scoring as if it had
+        // played to its end.
+        if (results_) results_->EndScoringPresentationNow();
+        return;
+    }
+    if (winningSequencesQueue().currWinningSequence()) TBXGameLogic::CancelWinningAnimations();
+}
+
+void RummyGameLogic::OnTouchStarted(Engine::Vector3 worldPoint) {
+    if (isRunningRummyScoringFlow) CancelWinningAnimations();
+    TBXGameLogic::OnTouchStarted(worldPoint);
+}
+
+bool RummyGameLogic::IsDoingWinningSequence() const {
+    return TBXGameLogic::IsDoingWinningSequence() || isRunningRummyScoringFlow;
+}
+
+bool RummyGameLogic::ShouldGlowPlayButton() const {
+    return !TBX::Online::TBXIOnlineGameManager::IsWaitingForAnOnlineGame() &&
+           gameState() == State::Normal && IsGameCompleted() &&
+           !winningSequencesQueue().IsSequencePlaying();
 }
 
 }  // namespace Rummy::Controller

@@ -167,6 +167,8 @@ void RummyGameLogic::LoadModelAndPlayfieldForResume(
             // The hands were empty before: their melds show their bars at once.
             for (const auto& p : players)
                 if (p->hand) p->hand->UpdateMeldBars(false);
+            // A joker swapped before the save shows the swapped joker's face.
+            UpdateAllCardFaceImagesInDeck();
         }
         UpdateAvatarHighlighting(false);
     } catch (const std::exception& e) {

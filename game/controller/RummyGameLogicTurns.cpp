@@ -250,6 +250,18 @@ bool RummyGameLogic::IsDrawableStack(const KVT::Common::KVTCardStack& stack) {
            stack.type == KVT::Common::KVTCardStack::StackType::STOCK;
 }
 
+void RummyGameLogic::RecordMoveMade(const KVT::Common::KVTMoveData& move, bool countAsMove) {
+    TBXGameLogic::RecordMoveMade(move, countAsMove);
+    if (hintManager) hintManager->ClearHints();
+    const RummyPlayer* active = GetActivePlayer();
+    // The hidden deck search is no move the person makes.
+    using Model::RummyModelConsts;
+    if (emotes_ && active && active->IsControlledByAppUser() &&
+        RummyModelConsts::GetMoveConfigurationFromKVTMoveDataType(move.type) !=
+            RummyModelConsts::MOVE_CONFIG_DECK_SEARCH)
+        emotes_->OnAppUserMoveRecorded();
+}
+
 bool RummyGameLogic::HasRoundBeenWonAndIsPlayingScoringAnimations() const {
     return model_->IsRoundOver() && resultsScreenTriggeredAtLaunchAfterScoringAnimations;
 }
@@ -573,6 +585,11 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
     };
     float duration = GetCardMoveTime(player && player->IsControlledByAppUser());
     if (playfield_) {
+        // A joker played takes the face its place in the round asks for.
+        for (const Model::RummyCard& card : table.cards)
+            if (KVT::Common::KVTCard* object =
+                    card.IsJoker() ? playfield_->CardObjectFor(card) : nullptr)
+                UpdateCardFaceForCard(*object);
         if (!goingOut) playfield_->SetMeldCollapsingAllowed(meldStack, false);
         // The played cards leave the hand one after another.
         RummyPlayedCardsMoveStyle style = PlayedCardsMoveStyle(player, table.cards, true, duration);
@@ -605,6 +622,9 @@ void RummyGameLogic::HandlePlayJokerSwap(const Model::RummyModelActionMoveJokerS
     const int meldStack = swap.toStackIdx;
     const Model::RummyCard joker = swap.joker;
     auto afterSwap = [this, seat, joker, done = std::move(done)] {
+        // The joker taken by the swap shows the swapped joker's face.
+        if (KVT::Common::KVTCard* object = playfield_ ? playfield_->CardObjectFor(joker) : nullptr)
+            UpdateCardFaceForCard(*object);
         if (seat == GetAppUserIndex()) {
             RefreshHumanHandAfterTablePlay();
             TryPlayTurnFinishedEmoteIndicatorAnimation();

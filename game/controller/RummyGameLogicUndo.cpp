@@ -44,9 +44,14 @@ void RummyGameLogic::PerformUndo() {
     isUndoRunning = true;
     UpdateUndoButtonVisibility();
     StopAllExecutionAndAnimations();
+    if (hud_) hud_->CancelAllCurrentAnimations(true);
     ClearAllHints();
     if (ui_) ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Undo, false);
     PlaySoundHook("undoSound");
+    // A card the person had raised goes down with its action button.
+    if (RummyPlayer* human = GetHumanPlayer(); human && human->hand)
+        human->hand->LowerRaisedCards();
+    if (hud_) hud_->HideCardActionButton();
     HandleUndoReactionEmotes();
     OnDidPerformUndo();
 }
@@ -154,6 +159,8 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
     }
     if (playfield_) {
         playfield_->PositionAllCards();
+        // A joker taken back from a swap shows its own face again.
+        UpdateAllCardFaceImagesInDeck();
         // Every hand spreads again once the cards are back.
         RummyPlayedCardsMoveStyle style;
         style.updateAppUserHandScrunching = true;

@@ -61,11 +61,13 @@ void RummyResultsScreenHost::DismissRoundResults(bool immediately) {
 }
 
 void RummyResultsScreenHost::ShowGameResults(const RummyGameResultsContent& content,
-                                             GameResultsActions actions) {
+                                             GameResultsActions actions, bool inEndGameFlow,
+                                             bool shownAtLaunch) {
     DismissRoundResults(true);
+    if (!inEndGameFlow || shownAtLaunch) actions.onAnimationComplete = nullptr;
     auto* screen = CreateGameResults(content, std::move(actions));
     if (!screen) return;
-    screen->SetDisplayContext(true, false);
+    screen->SetDisplayContext(inEndGameFlow, shownAtLaunch);
     ui_.ShowView(screen);
 }
 

@@ -55,9 +55,11 @@ public:
     // The round results screen, made now when it was not yet (none without
     // its template); it stays hidden until shown.
     RummyRoundResultsController* PrepareRoundResults();
-    // Made anew each time and destroyed when dismissed: shown in the
-    // end-game flow.
-    void ShowGameResults(const RummyGameResultsContent& content, GameResultsActions actions);
+    // Made anew each time and destroyed when dismissed, with its display
+    // context: the podium's end leads to the after-game prompts only in the
+    // end-game flow and not at the app's start.
+    void ShowGameResults(const RummyGameResultsContent& content, GameResultsActions actions,
+                         bool inEndGameFlow, bool shownAtLaunch);
     // The same screen made and given its actions but neither shown nor told
     // its display context, for the UI manager to show (none without its
     // template). It replaces the screen these hold.

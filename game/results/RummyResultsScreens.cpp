@@ -19,6 +19,7 @@
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyVictoryViews.h"
 #include "online/TBXIOnlineGameManager.h"
+#include "ui/framework/views/KVTNonDismissingViews.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {
@@ -213,7 +214,7 @@ TBX::Leagues::TBXILeaguesRematchManager* RummyResultsScreens::RematchManager() c
     return standInRematch_;
 }
 
-void RummyResultsScreens::ShowGameResults() {
+void RummyResultsScreens::ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) {
     const auto* score = game_.score();
     const auto* state = game_.logicState();
     content_ = BuildRoundResults(Seats(), 0, score ? score->pointThreshold : 0, false);
@@ -240,7 +241,7 @@ void RummyResultsScreens::ShowGameResults() {
     countUp_.clear();
     showing_ = Showing::GameResults;
     if (!host_) return;
-    host_->ShowGameResults(gameContent_, GameResultsActions());
+    host_->ShowGameResults(gameContent_, GameResultsActions(), inEndGameFlow, shownAtLaunch);
 }
 
 Rummy::UI::RummyIGameResultsView* RummyResultsScreens::CreateGameResultsView() {
@@ -311,6 +312,10 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVic
 
 void RummyResultsScreens::ProvideVictoryViews(KVT::UI::KVTUIManager& ui) {
     ui.victoryViews = host_ ? &host_->victoryViews() : nullptr;
+}
+
+bool RummyResultsScreens::IsNonDismissingViewDisplayed() const {
+    return attachedUI_ && KVT::UI::IsNonDismissingViewDisplayed(*attachedUI_);
 }
 
 void RummyResultsScreens::OnNextButton() {

@@ -86,7 +86,10 @@ public:
 
     void PlayScoringPresentation(std::function<void()> onComplete) override;
     void ShowRoundResults() override;
-    void ShowGameResults() override;
+    void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override;
+    // A view of the UI the screens were attached to that is not on its way
+    // out; none before they are attached.
+    bool IsNonDismissingViewDisplayed() const override;
     void EndScoringPresentationNow() override {
         if (scoring_) scoring_->Cancel(true);
     }

@@ -36,6 +36,9 @@ RummyCardAtlasLoaderLogic::RummyCardAtlasLoaderLogic(Engine::Vector2 portraitCar
 void RummyCardAtlasLoaderLogic::SetCardImage(KVTCard& card, KVT::Card::KVTCardSide side,
                                              const KVT::Common::KVTCardDefinition* definition,
                                              float widthHeightRatio, float height) {
+    // Before the atlas is built there is nothing to show: its build gives
+    // every card its images (a resume refreshes the faces that early).
+    if (cardAtlas.Count() == 0) return;
     const auto* face = dynamic_cast<const KVT::Common::KVTCardFaceDefinition*>(definition);
     const bool joker = card.GetSuit() == KVTCard::Suit::Total;
     if (side != KVT::Card::KVTCardSide::Front || face == nullptr || !joker ||

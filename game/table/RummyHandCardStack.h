@@ -216,6 +216,7 @@ public:
     // Lowers the selection (every reason) and raises the card, if any, as the
     // new one; nothing when it already is exactly that card.
     void SetRaisedSelectedCard(KVTCard* card, int reasonToRaiseUp);
+    void LowerRaisedCards() override { SetRaisedSelectedCard(nullptr, -1); }
     // The same for several cards (a whole hand meld); nothing when exactly
     // these cards are the selection already.
     void SetRaisedSelectedCards(const std::vector<KVTCard*>& cards, int reasonToRaiseUp);

@@ -403,6 +403,15 @@ void RummyEmoteManager::OnSavedGameResuming() {
 }
 
 void RummyEmoteManager::OnRoundComplete() {
+    CloseReplyBubbleFtue();
+}
+
+void RummyEmoteManager::OnAppUserMoveRecorded() {
+    CloseReplyBubbleFtue();
+    SetReplyFtueBotResponseInactive();
+}
+
+void RummyEmoteManager::CloseReplyBubbleFtue() {
     // Through the screens' owner when there is one: it also stops a pending
     // opening and takes the bubble off the table.
     if (auto* ui = emoteUIManager())
@@ -413,6 +422,7 @@ void RummyEmoteManager::OnRoundComplete() {
 
 void RummyEmoteManager::OnRoundScored(bool gameOver) {
     UpdatePastTurnStatistics();
+    UpdatePastTrickStatistics();
     AddEmoteMenuBlocker(std::string(BLOCKER_END_GAME));
     DismissEmoteMenu(false);
     AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);

@@ -125,6 +125,7 @@ public:
     void OnDealStarting(bool versusIntroWillPlay) override;
     void OnDealFinished() override;
     void OnRoundScored(bool gameOver) override;
+    void OnAppUserMoveRecorded() override;
     void OnRoundComplete() override;
     void OnScoringPresentationEnded() override;
     // Every blocker goes before a saved game comes back.
@@ -178,6 +179,9 @@ public:
     std::string CurrentLanguageCode() const;
 
 private:
+    // The reply-bubble introduction closes, through the screens' owner when
+    // there is one.
+    void CloseReplyBubbleFtue();
     void UpdateRummyReplyConditionStateForShownBanter(int seat, const Ptr& request);
     bool IsTutorialDeal() const;
 

@@ -13,6 +13,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/data/KVTGameState.h"
+#include "game/base/data/KVTMoveData.h"
 #include "tests/whole_app/PlayAppProcess.h"
 
 namespace PlayAppTest {
@@ -34,6 +35,43 @@ inline int SuitDigit(const std::string& card) {
     }
 }
 
+// The rank of a card text: the ace 1 to the king 13, a joker its number.
+inline int Rank(const std::string& card) {
+    const std::string ranks = "A23456789TJQK";
+    return card[0] == 'X' ? card[1] - '0' : static_cast<int>(ranks.find(card[0])) + 1;
+}
+
+// The number a move record gives a card: its rank, plus 13 for each suit
+// before its own (spades, diamonds, clubs, hearts, then the jokers).
+inline int CardNumber(const std::string& card) {
+    return Rank(card) + 13 * (SuitDigit(card) - 1);
+}
+
+// The saved records of a round's moves, oldest first. A record's type is
+// 1000, plus 100 times its kind (1 a single card, 2, 3 and 4 the first, a
+// middle and the last card of a new meld, 9 the hidden deck search at the
+// start of a turn), plus the card's place in a meld it goes onto.
+struct ComposedMoves {
+    std::vector<KVT::Common::KVTMoveData> list;
+    float time = 0.5f;
+
+    void Add(int from, int to, int number, int type) {
+        list.emplace_back(from, to, number, time, type, false);
+        time += 0.5f;
+    }
+    void Search() { Add(-1, -1, -1, 1900); }
+    void Card(int from, int to, const std::string& card, int place = 0) {
+        Add(from, to, CardNumber(card), 1100 + place);
+    }
+    void Meld(int from, int to, const std::vector<std::string>& cards) {
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            Add(from, to, CardNumber(cards[i]),
+                i == 0                  ? 1200
+                : i + 1 == cards.size() ? 1400
+                                        : 1300);
+    }
+};
+
 // The deal's card order: rank then suit digit for each card, the ace as 1
 // and a joker by its number.
 inline std::string DealOrder(const std::vector<std::string>& cards) {
@@ -43,6 +81,24 @@ inline std::string DealOrder(const std::vector<std::string>& cards) {
         order += static_cast<char>('0' + SuitDigit(c));
     }
     return order;
+}
+
+// Writes a composed round of the game in progress into the save: the deal's
+// card order, its moves (both as the standing moves and as the whole
+// history), their number and the dealer; the person's hand lies in the order
+// the round deals it, not in the run's own order.
+inline void SaveComposedRound(KVT::Common::KVTIStorageWriter& save,
+                              const std::vector<std::string>& deal, const ComposedMoves& moves,
+                              int dealer) {
+    using KVT::Common::KVTGameState;
+    const std::string list = KVTGameState::MovesList::Serialize(moves.list);
+    save.SetString("CurrentDeal" + std::string(KVT::Common::KVTDealBase::CARD_ORDER_LIST_KEY),
+                   DealOrder(deal));
+    save.SetString("SavedGameState" + std::string(KVTGameState::MOVES_KEY), list);
+    save.SetString("SavedGameState" + std::string(KVTGameState::TOTAL_MOVES_KEY), list);
+    save.SetInt("LogicStateMovesMade", static_cast<std::int32_t>(moves.list.size()));
+    save.SetInt("LogicStateCurrentRoundDealerIndex", dealer);
+    save.SetString("GameScoreAppUserOrderedHandKey", "");
 }
 
 // The introduction game's sixth round, dealt and not yet played: the person

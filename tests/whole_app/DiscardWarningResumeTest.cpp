@@ -32,41 +32,7 @@ namespace {
 // first meld place.
 constexpr int kPerson = 0, kOpponent = 1, kStock = 4, kPile = 5, kFirstMeld = 6;
 
-int Rank(const std::string& card) {
-    const std::string ranks = "A23456789TJQK";
-    return card[0] == 'X' ? card[1] - '0' : static_cast<int>(ranks.find(card[0])) + 1;
-}
-
-// The number a move record gives a card: its rank, plus 13 for each suit
-// before its own (spades, diamonds, clubs, hearts, then the jokers).
-int CardNumber(const std::string& card) {
-    return Rank(card) + 13 * (PlayAppTest::SuitDigit(card) - 1);
-}
-
-// The saved records of the moves, oldest first. A record's type is 1000, plus
-// 100 times its kind (1 a single card, 2, 3 and 4 the first, a middle and the
-// last card of a new meld, 9 the hidden deck search at the start of a turn),
-// plus the card's place in a meld it goes onto.
-struct Moves {
-    std::vector<KVTMoveData> list;
-    float time = 0.5f;
-
-    void Add(int from, int to, int number, int type) {
-        list.emplace_back(from, to, number, time, type, false);
-        time += 0.5f;
-    }
-    void Search() { Add(-1, -1, -1, 1900); }
-    void Card(int from, int to, const std::string& card, int place = 0) {
-        Add(from, to, CardNumber(card), 1100 + place);
-    }
-    void Meld(int from, int to, const std::vector<std::string>& cards) {
-        for (std::size_t i = 0; i < cards.size(); ++i)
-            Add(from, to, CardNumber(cards[i]),
-                i == 0                  ? 1200
-                : i + 1 == cards.size() ? 1400
-                                        : 1300);
-    }
-};
+using Moves = PlayAppTest::ComposedMoves;
 
 // The person holds 7c and the 9c just taken from the discard pile, after
 // drawing; every meld on the table is a full set, one of them 7s 7d 7h and
@@ -108,16 +74,7 @@ void ComposeRound(KVT::Common::KVTIStorageWriter& save) {
     m.Search();
     m.Card(kPile, kPerson, "9c");
 
-    const std::string moves = KVT::Common::KVTGameState::MovesList::Serialize(m.list);
-    using KVT::Common::KVTGameState;
-    save.SetString("CurrentDeal" + std::string(KVT::Common::KVTDealBase::CARD_ORDER_LIST_KEY),
-                   PlayAppTest::DealOrder(deal));
-    save.SetString("SavedGameState" + std::string(KVTGameState::MOVES_KEY), moves);
-    save.SetString("SavedGameState" + std::string(KVTGameState::TOTAL_MOVES_KEY), moves);
-    save.SetInt("LogicStateMovesMade", static_cast<std::int32_t>(m.list.size()));
-    save.SetInt("LogicStateCurrentRoundDealerIndex", kOpponent);
-    // The hand in the order the round deals it, not the run's own order.
-    save.SetString("GameScoreAppUserOrderedHandKey", "");
+    PlayAppTest::SaveComposedRound(save, deal, m, kOpponent);
 }
 
 // The person's hand and the discard pile of a "state" line: its first h and

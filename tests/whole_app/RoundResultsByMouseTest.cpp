@@ -71,8 +71,8 @@ TEST_F(RoundResultsByMouse, EscapeChangesNothingAndMenuOpensThePlayMenu) {
     };
     PlayAppProcess app(
         {"--headless", "--size", "1280x720", "--data-dir", data, "--input-script", script.string(),
-         "--frames", "700", "--screenshot", shot(470, "results"), "--screenshot",
-         shot(560, "after_back"), "--screenshot", shot(690, "after_menu")},
+         "--app-time", "2026-06-10T10:00", "--frames", "700", "--screenshot", shot(470, "results"),
+         "--screenshot", shot(560, "after_back"), "--screenshot", shot(690, "after_menu")},
         (folder / "stderr2.txt").string());
     bool between = false;
     app.ReadUntil(

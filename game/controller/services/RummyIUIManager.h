@@ -36,6 +36,17 @@ public:
     virtual void SetHeaderDealTypeButtonInteraction(bool allow) = 0;
     virtual void SetHeaderButtonInteraction(bool allow) = 0;
     virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState() = 0;
+    // The toolbar's buttons that depend on the deal, shown or hidden for it.
+    virtual void ShowDealBasedToolbarButtons() = 0;
+    // The toolbar's cross-promotion tray closes when it is open.
+    virtual void CloseToolbarCrossPromoTray() = 0;
+    // The table comes out from behind the victory banner's dimmer.
+    virtual void UnDimVictorySequence(bool instant) = 0;
+    // The goals controller, then the progression bar, in front of the
+    // game results.
+    virtual void BringGoalsAndProgressionBarToFront() = 0;
+    // The toolbar's play button glows, inviting a new game.
+    virtual void StartPlayButtonGlow() = 0;
     // The effect of a swapped joker arriving in the person's hand.
     virtual void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) { (void)joker; }
     // The highlight under the stock and the discard pile while the person is

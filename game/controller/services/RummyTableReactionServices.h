@@ -111,6 +111,9 @@ public:
     virtual void OnRoundScored(bool /*gameOver*/) {}
     // The round is over: the reply prompt goes, with any opening still due.
     virtual void OnRoundComplete() {}
+    // The person made a move (the hidden deck search aside): the reply-bubble
+    // introduction closes and its bot response is no longer awaited.
+    virtual void OnAppUserMoveRecorded() = 0;
     // The round's scoring presentation has ended.
     virtual void OnScoringPresentationEnded() {}
     // A saved game is about to be resumed.

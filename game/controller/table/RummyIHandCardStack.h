@@ -33,6 +33,8 @@ public:
     virtual void UpdateMeldBars(bool shouldAnimate) = 0;
     virtual void SyncAllCardsSideAndOrientation() = 0;
     virtual void ClearAllCardAnimationsAndAnimationData() = 0;
+    // The person's raised (selected) cards go back down into the hand.
+    virtual void LowerRaisedCards() = 0;
     // The person draws the card: once the table holds it, the hand gives it
     // its place and raises it (with its hand meld) until it has landed.
     virtual void PrepareHandToDrawCard(const Model::RummyCard& /*card*/) {}

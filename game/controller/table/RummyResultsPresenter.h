@@ -17,15 +17,20 @@ public:
     virtual ~RummyResultsPresenter() = default;
     virtual void PlayScoringPresentation(std::function<void()> onComplete) = 0;
     virtual void ShowRoundResults() = 0;
-    virtual void ShowGameResults() = 0;
+    // The game results: as the end of the game's flow (its podium then leads
+    // to the after-game prompts) or outside it, and whether they are shown
+    // at the app's start for a game that ended before it was last closed
+    // (no after-game prompts then).
+    virtual void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) = 0;
     // The victory banner step of a round end; none leaves the game logic's own.
     virtual std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
         const std::string& header, const std::string& subHeader, bool gotNewRecord) {
         (void)header, (void)subHeader, (void)gotNewRecord;
         return nullptr;
     }
-    // A results view that the game flow must not dismiss is showing.
-    virtual bool IsNonDismissingViewDisplayed() const { return false; }
+    // A view that is not on its way out covers the table: the table's plays
+    // wait for it to go.
+    virtual bool IsNonDismissingViewDisplayed() const = 0;
     // The running scoring presentation ends at once (its completion runs).
     virtual void EndScoringPresentationNow() {}
 };

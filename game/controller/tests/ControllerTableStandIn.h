@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -45,7 +46,9 @@ public:
     void UpdateMeldBars(bool) override {}
     void SyncAllCardsSideAndOrientation() override {}
     void ClearAllCardAnimationsAndAnimationData() override {}
+    void LowerRaisedCards() override { ++lowered; }
     const Rummy::Model::RummyModelStackHand* model = nullptr;
+    int lowered = 0;
     RummyPlayer* player = nullptr;
 };
 
@@ -114,22 +117,52 @@ public:
     std::vector<StyledMove> styledMoves;
 };
 
+// A HUD that answers every call it must and does nothing; tests derive the
+// calls they watch.
+class QuietHUD : public RummyIHUDManager {
+public:
+    void HideAll() override {}
+    void SetPlayerActive(int, bool) override {}
+    bool SetAvatarHighlight(int, bool, bool) override { return false; }
+    void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
+    void SetSortAndUndoPanelsVisible(bool, bool) override {}
+    void RefreshPlayerScores() override {}
+    void UpdateGoOutButtonStatus(bool) override {}
+};
+
 // The results screens: the scoring presentation ends on the next frame.
 class FakeResults : public RummyResultsPresenter {
 public:
     explicit FakeResults(NextFrameAnimations& frames) : frames_(frames) {}
     void PlayScoringPresentation(std::function<void()> done) override {
         ++scoringPresentations;
-        frames_.pending.push_back(std::move(done));
+        auto once = std::make_shared<std::function<void()>>(std::move(done));
+        scoringDone_ = once;
+        frames_.pending.push_back([once] {
+            if (*once) std::exchange(*once, {})();
+        });
     }
     void ShowRoundResults() override { ++roundResults; }
-    void ShowGameResults() override { ++gameResults; }
+    bool IsNonDismissingViewDisplayed() const override { return false; }
+    void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override {
+        ++gameResults;
+        gameResultsContexts.push_back({inEndGameFlow, shownAtLaunch});
+    }
+    // The presentation playing now ends at once, its completion with it.
+    void EndScoringPresentationNow() override {
+        ++scoringEndedNow;
+        if (auto done = scoringDone_.lock(); done && *done) std::exchange(*done, {})();
+    }
     int scoringPresentations = 0;
+    int scoringEndedNow = 0;
     int roundResults = 0;
     int gameResults = 0;
+    // Each showing's end-game flow and at-launch marks.
+    std::vector<std::pair<bool, bool>> gameResultsContexts;
 
 private:
     NextFrameAnimations& frames_;
+    std::weak_ptr<std::function<void()>> scoringDone_;
 };
 
 class FakeGameManager : public RummyIGameManager {

@@ -75,6 +75,16 @@ protected:
         ASSERT_TRUE(game.HandleReceivedInput(
             game.GetHumanPlayer()->bot->DecideMove(game.activeGameModel(), true), 0));
     }
+    // Plays until the round's scoring presentation runs; false when it never
+    // came.
+    bool PlayUntilTheScoring(RummyGameLogic& game) {
+        for (int frame = 0; frame < 20000 && !game.isRunningRummyScoringFlow; ++frame) {
+            PlayPerson(game);
+            if (::testing::Test::HasFatalFailure()) return false;
+            Frames(1);
+        }
+        return game.isRunningRummyScoringFlow;
+    }
     // Plays until the game results show; each round's results deal the next
     // round.
     void PlayToTheGamesResults(RummyGameLogic& game, const FakeResults& results) {

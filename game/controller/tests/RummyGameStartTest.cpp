@@ -124,6 +124,37 @@ TEST_F(GameStart, TheDealerRotatesFromGameToGameAndRoundDealtIsReported) {
     EXPECT_EQ(reports, 6);
 }
 
+// The game's events carry the analytics manager's name of the deal's type,
+// and the round dealt names the deal just dealt, not the round before's.
+TEST_F(GameStart, TheGamesEventsNameTheDealsTypeAsTheAnalyticsManagerNamesIt) {
+    RummyGameLogic& game = MakeLogic(4242);
+    std::int32_t next = 100;
+    game.SetSeedSource([next]() mutable { return next++; });
+    game.dealTypeAnalyticsName = [&game] {
+        const RummyDeal* deal = game.currDeal();
+        return deal ? "deal " + std::to_string(deal->randomSeed) : std::string("none");
+    };
+    game.DealNewGame();
+    Frames(6);
+    const std::int32_t first = game.currDeal()->randomSeed;
+    game.DealNextRound();
+    Frames(6);
+    const std::int32_t second = game.currDeal()->randomSeed;
+    ASSERT_NE(first, second);
+    std::vector<std::string> rounds, games;
+    for (const auto& e : analytics->events) {
+        const auto it = e.parameters.find("parameter_deal_type");
+        const std::string type = it == e.parameters.end() ? "-" : it->second;
+        if (e.name == "RoundDealt" && e.services == KVT::Platform::AnalyticsServices::Firebase)
+            rounds.push_back(type);
+        if (e.name == "Game dealt" && e.services == KVT::Platform::AnalyticsServices::Flurry)
+            games.push_back(type);
+    }
+    const std::string a = "deal " + std::to_string(first), b = "deal " + std::to_string(second);
+    EXPECT_EQ(rounds, (std::vector<std::string>{a, b}));
+    EXPECT_EQ(games, (std::vector<std::string>{a}));
+}
+
 TEST_F(GameStart, TheRivalsAreThreeDifferentPoolBotsAndTheHumanHasTheHintBot) {
     gm.settings.numberOfPlayersSetting = 4;
     RummyGameLogic& game = MakeLogic(9);

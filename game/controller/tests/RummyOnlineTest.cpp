@@ -41,6 +41,11 @@ public:
     void SetAllToolBarButtonsInteraction(bool) override {}
     void SetHeaderDealTypeButtonInteraction(bool) override {}
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
+    void ShowDealBasedToolbarButtons() override {}
+    void CloseToolbarCrossPromoTray() override {}
+    void UnDimVictorySequence(bool) override {}
+    void BringGoalsAndProgressionBarToFront() override {}
+    void StartPlayButtonGlow() override {}
     void ShowOnlineModeMessageBox(std::function<void()> onDeclined,
                                   std::function<void()> onAccepted) override {
         ++boxesShown;

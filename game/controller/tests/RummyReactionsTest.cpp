@@ -16,14 +16,49 @@ namespace {
 
 class RecordingEmotes : public RummyEmoteManager {
 public:
+    void OnAppUserMoveRecorded() override { ++appUserMoves; }
     void TryPlayEmote(int seat, int id) override { shown.emplace_back(seat, id); }
     int Count(int seat, int id) const {
         return static_cast<int>(std::count(shown.begin(), shown.end(), std::make_pair(seat, id)));
     }
     std::vector<std::pair<int, int>> shown;
+    int appUserMoves = 0;
 };
 
 class Reactions : public ControllerFixture {};
+
+// The reply-bubble introduction closes at the person's own move: their draw
+// and discard, not the hidden deck search of their turn nor an opponent's
+// moves.
+TEST_F(Reactions, ThePersonsMovesCloseTheReplyIntroductionNotTheDeckSearchOrTheOpponents) {
+    RummyGameLogic& game = MakeLogic(21);
+    RecordingEmotes emotes;
+    game.SetReactionServices(nullptr, &emotes);
+    game.DealNewGame();
+    Frames(8);
+    auto* round = game.activeGameModel().currentRound();
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+    ASSERT_TRUE(round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw)));
+    EXPECT_EQ(emotes.appUserMoves, 0) << "the deck search of the person's turn is no move";
+    PlayPerson(game);  // the draw
+    EXPECT_EQ(emotes.appUserMoves, 1);
+    for (int f = 0; f < 50 && round->GetCurrentTurnPlayerIndex() == 0; ++f) {
+        PlayPerson(game);
+        Frames(1);
+    }
+    ASSERT_NE(round->GetCurrentTurnPlayerIndex(), 0);
+    const int afterPerson = emotes.appUserMoves;
+    EXPECT_GE(afterPerson, 2) << "the discard";
+    // The opponent's turn, up to the person's next draw (after its deck search).
+    auto personDraws = [round] {
+        return round->GetWaitingForInputPlayerIndex() == 0 &&
+               round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw));
+    };
+    for (int f = 0; f < 400 && !personDraws(); ++f) Frames(1);
+    ASSERT_TRUE(personDraws());
+    EXPECT_EQ(emotes.appUserMoves, afterPerson);
+    game.SetReactionServices(nullptr, nullptr);
+}
 
 class CountingBanter : public RummyBanterLogic {
 public:

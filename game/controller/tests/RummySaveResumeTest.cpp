@@ -283,6 +283,66 @@ TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
     EXPECT_TRUE(second.logic->runningSilentGameWon || second.logic->wonFlowsStarted == 1);
 }
 
+// A game whose last round was being scored when the app closed: the next
+// start shows its results as at the app's start (no after-game prompts over
+// them), once.
+TEST_F(SaveResume, AGameEndResumedDuringItsScoringShowsItsResultsAsAtTheStart) {
+    auto first = std::make_unique<Session>(folder, 2, 1);
+    // A point ends the game: its first round won is its last.
+    first->gm.settings.winScorePointsSetting = 1;
+    first->logic->DealNewGame();
+    for (int frame = 0; frame < 40000 && !first->logic->isRunningRummyScoringFlow; ++frame) {
+        first->PlayPerson();
+        first->Frame();
+    }
+    ASSERT_TRUE(first->logic->isRunningRummyScoringFlow);
+    ASSERT_TRUE(first->logic->IsGameCompleted());
+    ASSERT_TRUE(first->Save());
+    first.reset();
+    ReopenEnginePrefs();
+    Session second(folder, 2, 1);
+    for (int f = 0; f < 10; ++f) second.Frame();
+    EXPECT_EQ(second.results->gameResultsContexts,
+              (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_FALSE(second.logic->resultsScreenTriggeredAtLaunchAfterScoringAnimations);
+}
+
+// A start with no round in progress shows what the last start left: the round
+// results of a game saved between two rounds, or the results of a finished
+// game as at the app's start, outside the end of its flow.
+TEST_F(SaveResume, AStartBetweenRoundsOrAfterTheGameShowsItsResults) {
+    struct Case {
+        const char* name;
+        std::int32_t winScore;
+        int roundResults;
+        std::vector<std::pair<bool, bool>> gameResults;
+    };
+    for (const Case& c :
+         {Case{"between rounds", 500, 1, {}}, Case{"after the game", 1, 0, {{false, true}}}}) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_unique<Session>(folder, 2, 1);
+        first->gm.settings.winScorePointsSetting = c.winScore;
+        // The start may have shown the results the case before left.
+        auto shown = [&first] {
+            return first->results->roundResults + first->results->gameResults;
+        };
+        const int before = shown();
+        first->logic->DealNewGame();
+        for (int frame = 0; frame < 40000 && shown() == before; ++frame) {
+            first->PlayPerson();
+            first->Frame();
+        }
+        ASSERT_EQ(shown(), before + 1);
+        ASSERT_TRUE(first->Save());
+        first.reset();
+        ReopenEnginePrefs();
+        Session second(folder, 2, 1);
+        EXPECT_EQ(second.results->roundResults, c.roundResults);
+        EXPECT_EQ(second.results->gameResultsContexts, c.gameResults);
+        EXPECT_FALSE(second.logic->IsGameInProgress());
+    }
+}
+
 TEST_F(SaveResume, DamagedMoveListsGiveALoadingErrorAndAFreshStart) {
     ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 200));
     for (const char* damage : {"{\"moveData\":[{\"broken", "[1,2,3]", "{\"moveData\":7}"}) {

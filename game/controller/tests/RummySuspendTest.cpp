@@ -19,6 +19,7 @@ namespace {
 
 class RecordingEmotes : public Rummy::Controller::RummyEmoteManager {
 public:
+    void OnAppUserMoveRecorded() override {}
     void TryPlayEmote(int, int) override {}
     void OnLeaguesGameResumed() override { ++resumed; }
     int resumed = 0;

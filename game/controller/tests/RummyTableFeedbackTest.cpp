@@ -277,6 +277,7 @@ public:
 // Emotes that are on or off, and a menu opened or not.
 class SwitchedEmotes : public Rummy::Controller::RummyEmoteManager {
 public:
+    void OnAppUserMoveRecorded() override {}
     void TryPlayEmote(int, int) override {}
     bool AreEmotesEnabled() const override { return enabled; }
     bool HasOpenedEmoteMenu() const override { return opened; }
@@ -383,8 +384,21 @@ public:
     void SetHeaderDealTypeButtonInteraction(bool allow) override { dealType = allow; }
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override { ++undoUpdates; }
     void HandleUIForNewRound() override { ++newRounds; }
+    void ShowDealBasedToolbarButtons() override { ++dealBasedButtonUpdates; }
+    void CloseToolbarCrossPromoTray() override { ++crossPromoTrayCloses; }
+    void UnDimVictorySequence(bool) override {}
+    void BringGoalsAndProgressionBarToFront() override { ++broughtToFront; }
+    void StartPlayButtonGlow() override { ++playButtonGlows; }
+    void StopLastCardInHandVFXIfPossible() override { ++lastCardEffectStops; }
+    void StopJokerSwapInHandVFXIfPossible() override { ++jokerSwapEffectStops; }
 
     std::function<bool()> canShowPrompt = [] { return false; };
+    int dealBasedButtonUpdates = 0;
+    int crossPromoTrayCloses = 0;
+    int broughtToFront = 0;
+    int playButtonGlows = 0;
+    int lastCardEffectStops = 0;
+    int jokerSwapEffectStops = 0;
     int promptsShown = 0;
     std::map<ToolbarButton, bool> toolbar;
     bool header = false;
@@ -425,14 +439,45 @@ TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon
     game.SetResultsPresenter(&results);
     game.SetUIManager(&ui);
     game.DealNewGame();
-    for (int frame = 0; frame < 20000 && results.roundResults == 0; ++frame) {
-        PlayPerson(game);
-        Frames(1);
-        if (game.isRunningRummyScoringFlow) break;
-    }
-    ASSERT_TRUE(game.isRunningRummyScoringFlow || results.roundResults > 0);
+    ASSERT_TRUE(PlayUntilTheScoring(game));
     for (const auto& [button, on] : ui.toolbar) EXPECT_FALSE(on) << static_cast<int>(button);
     EXPECT_EQ(ui.dealType, game.HasGameBeenWon());
+    game.SetResultsPresenter(nullptr);
+}
+
+// A game given up leaves the toolbar for a new game: the menus and Play take
+// touches, Hint does not, the table's effects stop, the deal-type button is
+// shut and Play glows.
+TEST_F(Prompts, AGameGivenUpLeavesTheToolbarForANewGameWithPlayGlowing) {
+    RummyGameLogic& game = MakeLogic(7);
+    game.SetUIManager(&ui);
+    game.DealNewGame();
+    Frames(8);
+    ui.toolbar.clear();
+    ui.dealType = true;
+    game.OnGameForfeited();
+    using B = RummyIUIManager::ToolbarButton;
+    EXPECT_EQ(ui.toolbar, (std::map<B, bool>{{B::Settings, true},
+                                             {B::MoreGames, true},
+                                             {B::Goals, true},
+                                             {B::Play, true},
+                                             {B::Hint, false}}));
+    EXPECT_GE(ui.dealBasedButtonUpdates, 1);
+    EXPECT_GE(ui.lastCardEffectStops, 1);
+    EXPECT_GE(ui.jokerSwapEffectStops, 1);
+    EXPECT_FALSE(ui.dealType);
+    EXPECT_EQ(ui.playButtonGlows, 1);
+}
+
+// The scoring of a round closes the toolbar's cross-promotion tray.
+TEST_F(Prompts, TheScoringOfARoundClosesTheToolbarsCrossPromotionTray) {
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
+    FakeResults results(table->animations);
+    game.SetResultsPresenter(&results);
+    game.SetUIManager(&ui);
+    game.DealNewGame();
+    ASSERT_TRUE(PlayUntilTheScoring(game));
+    EXPECT_EQ(ui.crossPromoTrayCloses, 1);
     game.SetResultsPresenter(nullptr);
 }
 

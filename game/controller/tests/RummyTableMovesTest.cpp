@@ -98,14 +98,8 @@ TEST_F(TableMoves, EveryStackOfTheTableIsVisitedOnce) {
 }
 
 // The HUD's draw counter and go-out button as a refused card reaches them.
-class ShakeHUD : public RummyIHUDManager {
+class ShakeHUD : public QuietHUD {
 public:
-    void HideAll() override {}
-    void SetPlayerActive(int, bool) override {}
-    bool SetAvatarHighlight(int, bool, bool) override { return false; }
-    void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
-    void SetSortAndUndoPanelsVisible(bool, bool) override {}
-    void RefreshPlayerScores() override {}
     void UpdateGoOutButtonStatus(bool refreshInputs) override {
         if (refreshInputs) ++freshGoOutPlans;
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
@@ -20,8 +22,13 @@ namespace {
 class Undo : public ControllerFixture {
 protected:
     // A game whose person holds a run of spades and plays first.
-    RummyGameLogic& DealScripted(std::string hand = "AS 2S 3S 9H 9D 4C 6C 8C TC QC") {
-        RummyGameLogic& game = MakeLogic(5);
+    RummyGameLogic& DealScripted(std::string hand = "AS 2S 3S 9H 9D 4C 6C 8C TC QC",
+                                 Rummy::Controller::RummyIHUDManager* hud = nullptr) {
+        logic = std::make_unique<RummyGameLogic>(gm, table, hud);
+        logic->SetSeedSource([] { return 5; });
+        logic->SetBotPoolShuffle([](auto&) {});
+        logic->DoFirstUpdate();
+        RummyGameLogic& game = *logic;
         auto& t = game.gameplayTimingParameters;
         t.botDrawDelay = t.botPlayDelay = 0.3f;
         t.botDrawRandom = t.botPlayRandom = 0.0f;
@@ -42,6 +49,15 @@ protected:
         return round && round->GetWaitingForInputPlayerIndex() == 0 &&
                round->IsWaitingForInputOfType(phase);
     }
+    // The person draws the stock's top card.
+    void DrawTheStocksTop(RummyGameLogic& game) {
+        auto* round = game.activeGameModel().currentRound();
+        ASSERT_TRUE(
+            game.HandleReceivedInput(std::make_shared<RummyModelInput>(
+                                         RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
+                                     0));
+        Frames(2);
+    }
     static bool Holds(RummyGameLogic& game, const RummyCardList& cards) {
         const auto& hand = game.activeGameModel().currentRound()->hands[0].allCards;
         return std::all_of(cards.begin(), cards.end(), [&hand](const auto& c) {
@@ -50,15 +66,51 @@ protected:
     }
 };
 
+// The HUD's side of an undo, in the order the seats' animations need it.
+class UndoHUD : public QuietHUD {
+public:
+    void CancelAllCurrentAnimations(bool isUndoCancel) override {
+        calls.push_back(isUndoCancel ? "cancel for undo" : "cancel");
+    }
+    void HideCardActionButton() override { calls.push_back("hide action button"); }
+    std::vector<std::string> calls;
+};
+
+// The HUD outlives the controller, which the fixture's tear-down destroys.
+class UndoWithHUD : public Undo {
+protected:
+    UndoHUD hud;
+};
+
+// An undo stops the HUD's running animations and takes down the person's
+// raised card with its action button before the round is rebuilt.
+TEST_F(UndoWithHUD, StopsTheHUDsAnimationsAndLowersTheRaisedCardWithItsButton) {
+    RummyGameLogic& game = DealScripted("AS 2S 3S 9H 9D 4C 6C 8C TC QC", &hud);
+    ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhaseDraw)));
+    ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
+    // Without a table play there is nothing to undo, and nothing is stopped.
+    hud.calls.clear();
+    game.PerformUndo();
+    EXPECT_TRUE(hud.calls.empty());
+    EXPECT_EQ(table->hands[0]->lowered, 0);
+    const RummyCardList run = RummyCardList::UnitTestFromString("As 2s 3s");
+    ASSERT_TRUE(game.HandleReceivedInput(std::make_shared<RummyModelInput>(run, 0, 6, 0, 0), 0));
+    Frames(2);
+    ASSERT_TRUE(game.IsUndoAvailable());
+    hud.calls.clear();
+    game.PerformUndo();
+    EXPECT_EQ(table->hands[0]->lowered, 1);
+    ASSERT_FALSE(hud.calls.empty());
+    EXPECT_EQ(hud.calls.front(), "cancel for undo");
+    EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "hide action button"), hud.calls.end());
+    Frames(2);
+    EXPECT_TRUE(Holds(game, run));
+}
+
 TEST_F(Undo, TakesBackTheTurnsMeldAndIsNotReplayedAfterASave) {
     RummyGameLogic& game = DealScripted();
     ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhaseDraw)));
-    auto* round = game.activeGameModel().currentRound();
-    ASSERT_TRUE(
-        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
-                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
-                                 0));
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
     ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhasePlay)));
     EXPECT_FALSE(game.IsUndoAvailable());  // nothing played on the table yet
     const std::size_t standing = game.logicState()->moveDataStack.size();
@@ -125,12 +177,7 @@ namespace {
 
 TEST_F(Undo, TheGoOutButtonSendsThePlanUntilThePersonIsOut) {
     RummyGameLogic& game = DealScripted("AS 2S 3S 4S 4H 5H 6H 7C 8C 9C");
-    auto* round = game.activeGameModel().currentRound();
-    ASSERT_TRUE(
-        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
-                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
-                                 0));
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
     ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhasePlay)));
     ASSERT_TRUE(game.goOutInputs.CanGoOut());
     EXPECT_TRUE(game.goOutInputs.willGoRummy);
@@ -138,7 +185,7 @@ TEST_F(Undo, TheGoOutButtonSendsThePlanUntilThePersonIsOut) {
     EXPECT_TRUE(game.goingOut);
     EXPECT_FALSE(game.IsUndoAvailable());  // never during the go-out sequence
     for (int f = 0; f < 20 && !game.activeGameModel().currentRound()->IsRoundOver(); ++f) Frames(1);
-    round = game.activeGameModel().currentRound();
+    auto* round = game.activeGameModel().currentRound();
     ASSERT_TRUE(round->IsRoundOver());
     EXPECT_EQ(round->roundResult()->winnerIndex, 0);
     EXPECT_EQ(game.GetRummyCountThisGame(0), 1);

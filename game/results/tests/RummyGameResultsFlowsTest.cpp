@@ -345,7 +345,8 @@ TEST(GameResultsFlows, CloseDismissesTheResultsHidesTheXPBarAndShowsTheHUD) {
     int newGames = 0;
     Rummy::Results::RummyResultsScreenHost::GameResultsActions actions;
     actions.onNewGame = [&] { ++newGames; };
-    host.ShowGameResults(Rummy::Results::BuildGameResults(kLost, 5, 250), std::move(actions));
+    host.ShowGameResults(Rummy::Results::BuildGameResults(kLost, 5, 250), std::move(actions), true,
+                         false);
     ASSERT_TRUE(world.GameResultsShown(host));
     world.Step(3.0f);
     auto* screen = host.gameResultsScreen();
@@ -355,6 +356,37 @@ TEST(GameResultsFlows, CloseDismissesTheResultsHidesTheXPBarAndShowsTheHUD) {
     screen->currentlyDisplayedElement->CloseGameResultsScreen();
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"HideProgressionView", "ShowHUD"}));
     EXPECT_EQ(newGames, 0);
+}
+
+}  // namespace
+}  // namespace ResultsTest
+
+namespace ResultsTest {
+namespace {
+
+// The podium's end leads to the after-game prompts only at the end of a game
+// just played: not for a game that ended before the app was last closed, and
+// not for results opened outside the end of the game's flow.
+TEST(GameResultsFlows, ThePodiumLeadsToTheAfterGamePromptsOnlyInTheEndGameFlowNotAtLaunch) {
+    struct Case {
+        bool inEndGameFlow, shownAtLaunch;
+        int prompts;
+    };
+    for (const Case c : {Case{true, false, 1}, Case{true, true, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.inEndGameFlow) + " " + std::to_string(c.shownAtLaunch));
+        ScreensWorld world(1280, 720);
+        KVT::Testing::RecordingUIManager recorder;
+        Rummy::Results::RummyResultsScreenHost host(world.ui(), world.world());
+        int prompts = 0;
+        Rummy::Results::RummyResultsScreenHost::GameResultsActions actions;
+        actions.onAnimationComplete = [&] { ++prompts; };
+        host.ShowGameResults(Rummy::Results::BuildGameResults(kLost, 5, 250), std::move(actions),
+                             c.inEndGameFlow, c.shownAtLaunch);
+        ASSERT_TRUE(world.GameResultsShown(host));
+        for (int i = 0; i < 20; ++i) world.Step(1.0f);
+        EXPECT_EQ(prompts, c.prompts);
+        ASSERT_NE(host.gameResultsScreen(), nullptr);
+    }
 }
 
 }  // namespace

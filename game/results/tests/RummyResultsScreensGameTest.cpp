@@ -156,3 +156,43 @@ TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
 
 }  // namespace
 }  // namespace ResultsTest
+
+namespace ResultsTest {
+namespace {
+
+// While the round results cover the table, the table's plays wait for them
+// to go; without a screen up they run at once.
+TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
+    ui = std::make_unique<ScreensWorld>(1280, 720);
+    auto& game = MakeWholeGameLogic(2, 1, 5);
+    screens = std::make_unique<RummyResultsScreens>(game);
+    EXPECT_FALSE(screens->IsNonDismissingViewDisplayed()) << "not attached";
+    screens->AttachScreens(ui->ui(), ui->world());
+    game.SetResultsPresenter(screens.get());
+    EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
+    game.DealNewGame();
+    const auto& host = *screens->screenHost();
+    for (int frame = 0; frame < 200000 && screens->showing() == RummyResultsScreens::Showing::None;
+         ++frame) {
+        PlayPerson(game);
+        if (HasFatalFailure()) return;
+        ui->Step(0.02f);
+        Frames(1);
+    }
+    ASSERT_NE(screens->showing(), RummyResultsScreens::Showing::None);
+    Steps(30);
+    EXPECT_TRUE(screens->IsNonDismissingViewDisplayed());
+    int ran = 0;
+    game.AttemptViewBlockableCallback([&ran] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    game.OnBlockingViewDismissed();
+    EXPECT_EQ(ran, 1);
+    if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
+        ui->PressRoundResultsNext(host);
+        Steps(30);
+        EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
+    }
+}
+
+}  // namespace
+}  // namespace ResultsTest

@@ -128,6 +128,11 @@ public:
     void SetHeaderDealTypeButtonInteraction(bool) override {}
     void SetHeaderButtonInteraction(bool) override {}
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
+    void ShowDealBasedToolbarButtons() override {}
+    void CloseToolbarCrossPromoTray() override {}
+    void UnDimVictorySequence(bool) override {}
+    void BringGoalsAndProgressionBarToFront() override {}
+    void StartPlayButtonGlow() override {}
     void PlayLastCardInHandVFXIfNeeded() override { ++lastCardRequests; }
 };
 

@@ -94,6 +94,18 @@ TEST_F(BanterLogic, TheHighestPriorityIsChosenAndChancesHold) {
     EXPECT_NEAR(greeted, 300, 60);
 }
 
+// A round's scoring ends its turn and its trick for the banter's counts: the
+// bots' lines seen this trick start over, as those of the turn do.
+TEST_F(BanterLogic, TheScoringOfARoundStartsTheTurnAndTrickCountsOver) {
+    Start();
+    auto& stats = emotes->recentBanterStats;
+    stats.numBotTextEmotesThisTurn = 2;
+    stats.numBotInitiatedBantersSeenThisTrick = 3;
+    emotes->OnRoundScored(false);
+    EXPECT_EQ(stats.numBotTextEmotesThisTurn, 0);
+    EXPECT_EQ(stats.numBotInitiatedBantersSeenThisTrick, 0);
+}
+
 TEST_F(BanterLogic, ALineForASeatOutsideTheGameIsNotPlayedAndReportsFalse) {
     RummyGameLogic& game = Start();
     game.DealNewGame();

@@ -10,6 +10,7 @@
 #include "game/base/services/KVTIGoalsManager.h"
 #include "meta/boosts/TBXBoostManager.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/views/KVTNonDismissingViews.h"
 #include "ui/shell/bridges/KVTTableUIBridge.h"
 #include "ui/shell/bridges/RummyGameUIBridge.h"
 #include "ui/shell/manager/KVTIVictoryViews.h"
@@ -100,10 +101,7 @@ void RummyUIManager::DismissPlayMenu() {
 }
 
 bool RummyUIManager::IsNonDismissingViewDisplayed() const {
-    const auto views = DisplayedViews();
-    const auto dismissing =
-        std::count_if(views.begin(), views.end(), [this](auto* v) { return IsDismissing(v); });
-    return static_cast<std::ptrdiff_t>(views.size()) > dismissing;
+    return KVT::UI::IsNonDismissingViewDisplayed(*this);
 }
 
 void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
