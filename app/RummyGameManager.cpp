@@ -214,12 +214,12 @@ void RummyGameManager::OnStart() {
 }
 
 void RummyGameManager::SetRightHandMode(bool isRightHanded) {
-    userSettings.SetHandedness(isRightHanded ? RummyAppUserSettings::KVTHandedness::Right
-                                             : RummyAppUserSettings::KVTHandedness::Left);
+    userSettings.handedness.SetValue(isRightHanded ? RummyAppUserSettings::KVTHandedness::Right
+                                                   : RummyAppUserSettings::KVTHandedness::Left);
 }
 
 bool RummyGameManager::IsRightHandMode() const {
-    return userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
+    return userSettings.handedness.value() == RummyAppUserSettings::KVTHandedness::Right;
 }
 
 void RummyGameManager::OnAndroidBackButtonPressed() {
@@ -323,9 +323,10 @@ Rummy::Analytics::RummyAnalytics::Settings RummyGameManager::AnalyticsUserSettin
     }
     report.hardMode =
         settings.botsDifficultySetting == Controller::RummyUserSettings::BotsDifficulty::Hard;
-    report.showReactions = userSettings.emotesEnabled;
-    report.showTextReactions = userSettings.textReactionsEnabled;
-    report.rightHanded = userSettings.handedness() == RummyAppUserSettings::KVTHandedness::Right;
+    report.showReactions = settings.emotesEnabled;
+    report.showTextReactions = settings.textReactionsEnabled;
+    report.rightHanded =
+        userSettings.handedness.value() == RummyAppUserSettings::KVTHandedness::Right;
     if (auto* goals = KVT::Common::KVTIGoalsManager::instance())
         report.goalAnimations = goals->AreGoalAnimationsEnabled();
     report.sortBySuit = settings.isSortingBySuit;

@@ -301,25 +301,21 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
         return manager.IsRightHandMode() ? KVT::UI::KVTHandedness::Right
                                          : KVT::UI::KVTHandedness::Left;
     };
-    // A change of the setting mirrors the toolbar and header too; the
-    // handler set before (the table's hands) still runs first. A setting set
-    // again to the value it has changes nothing. The user settings outlive
-    // the shell, so the hook tests the shell's lifetime.
+    // The toolbar, the header and the in-game buttons follow every
+    // assignment of the setting, as the table's hands do. The user settings
+    // outlive the shell, so each listener tests the shell's lifetime.
     services.watchHandedness = [&manager, alive = shell->Lifetime()](
                                    std::function<void(KVT::UI::KVTHandedness)> onChanged) {
-        auto& settings = manager.userSettings;
-        settings.onHandednessChanged =
-            [before = std::move(settings.onHandednessChanged), onChanged = std::move(onChanged),
-             alive,
-             last = settings.handedness()](RummyAppUserSettings::KVTHandedness hand) mutable {
-                if (before) before(hand);
-                const bool changed = hand != last;
-                last = hand;
-                if (changed && !alive.expired() && onChanged)
+        if (!onChanged) return;
+        manager.userSettings.handedness.onValueChanged() +=
+            KVT::Common::KVTDelegate<RummyAppUserSettings::KVTHandedness>(
+                [alive,
+                 onChanged = std::move(onChanged)](RummyAppUserSettings::KVTHandedness hand) {
+                    if (alive.expired()) return;
                     onChanged(hand == RummyAppUserSettings::KVTHandedness::Left
                                   ? KVT::UI::KVTHandedness::Left
                                   : KVT::UI::KVTHandedness::Right);
-            };
+                });
     };
     // Before a sign-out unlinks the account, everything is saved under the
     // account-switch cloud rule.

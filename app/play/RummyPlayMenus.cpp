@@ -259,7 +259,7 @@ RummyPlayMenus::RummyPlayMenus(Engine::World& world, RummyGameManager& manager,
       texts_(MenuTexts()),
       playMenuFlow_(PlayMenuServices(shell, table.logic(), texts_),
                     [&manager] { return manager.userSettings.relaxedModeSetting; }),
-      settingsOwner_(manager, table.logic(), shell.ui(), audio),
+      settingsOwner_(manager, table.logic(), shell.ui()),
       settingsMenu_(settingsOwner_, SettingsMenuFields(manager.userSettings)),
       statistics_(Stats::RummyStatistics::CreateStatisticsManager(
           StatisticsServices(manager.userSettings), ReportCardRecords())),

@@ -146,7 +146,7 @@ RummyServiceDataCenter::RummySources SupportGameSources(RummyGameManager& m) {
     };
     r.isRightHandMode = [&m] { return m.IsRightHandMode(); };
     r.sortBySuit = [&g] { return g.isSortingBySuit; };
-    r.emotesEnabled = [&m] { return m.userSettings.emotesEnabled; };
+    r.emotesEnabled = [&m] { return m.settings.emotesEnabled; };
     r.hardMode = [&g] { return g.botsDifficultySetting == Settings::BotsDifficulty::Hard; };
     r.meldRestriction = [&g] { return g.meldRestrictionSetting; };
     r.deckFlipping = [&g] { return g.allowDeckFlippingSetting; };

@@ -238,17 +238,18 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     Table::RummyHandCardStack::rightHandModeSource = [&manager] {
         return manager.IsRightHandMode();
     };
-    manager.userSettings.onHandednessChanged = [table = table_](auto) {
-        for (int n = 0; n < Table::RummyPlayfield::HAND_STACK_COUNT; ++n)
-            if (Table::RummyHandCardStack* hand = table->handStack(n))
-                hand->HandleHandednessChanged();
-    };
+    manager.userSettings.handedness.onValueChanged() +=
+        KVT::Common::KVTDelegate<RummyAppUserSettings::KVTHandedness>(
+            listeners_, [table = table_](RummyAppUserSettings::KVTHandedness) {
+                for (int n = 0; n < Table::RummyPlayfield::HAND_STACK_COUNT; ++n)
+                    if (Table::RummyHandCardStack* hand = table->handStack(n))
+                        hand->HandleHandednessChanged();
+            });
 }
 
 RummyPlayTable::~RummyPlayTable() {
     // Card moves still in flight would call back into the controller.
     table_->DropAllCardAnimations();
-    manager_.userSettings.onHandednessChanged = nullptr;
     Table::RummyHandCardStack::rightHandModeSource = nullptr;
     manager_.managers.Detach("KVTTouchInputManager");
     manager_.managers.Detach("KVTTweenManager");

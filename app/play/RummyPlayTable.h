@@ -14,6 +14,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/customization/KVTCustomizationOptions.h"
 #include "game/base/services/KVTGameManagerCamera.h"
@@ -150,6 +151,9 @@ private:
     std::unique_ptr<Results::RummyResultsScreens> results_;
     int screenWidth_ = 0, screenHeight_ = 0;
     bool touchEnabled_ = true;
+    // Owns the hands' subscription to the handedness setting.
+    struct Listeners : KVT::Common::KVTEventTarget {};
+    Listeners listeners_;
 };
 
 }  // namespace Rummy::App

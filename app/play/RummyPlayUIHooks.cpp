@@ -85,7 +85,6 @@ RummyPlayUIHooks::~RummyPlayUIHooks() {
     if (auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic.hintManager)) {
         hints->completedRounds = nullptr;
         hints->isTableBusy = nullptr;
-        hints->autoHintsSetting = nullptr;
     }
     if (auto* banter = dynamic_cast<Talk::RummyBanterLogic*>(logic.banterLogic()))
         banter->shouldRunReplyFtueUnlockThisGame = nullptr;
@@ -116,8 +115,9 @@ RummyPlayUIHooks::~RummyPlayUIHooks() {
 }
 
 // The tutorial hints wait for the player's completed rounds; an idle hint
-// waits while the person handles the table or a view covers it; automatic
-// hints follow the person's setting.
+// waits while the person handles the table or a view covers it. (Automatic
+// hints follow the person's setting through the game logic, which reads the
+// game manager's settings.)
 void RummyPlayUIHooks::AttachHints() {
     auto& logic = table_.logic();
     auto* hints = dynamic_cast<Talk::RummyHintManager*>(logic.hintManager);
@@ -132,9 +132,6 @@ void RummyPlayUIHooks::AttachHints() {
         if (input.IsTouchingCardGroup() || input.IsDraggingCardGroup()) return true;
         const auto* hand = table.table().handStack(table.logic().GetAppUserIndex());
         return hand != nullptr && !hand->raisedSelectedCards().empty();
-    };
-    hints->autoHintsSetting = [&manager = manager_] {
-        return manager.baseSettings.isAutoHintsEnabled;
     };
     // The reply tutorial's schedule is the controller's.
     if (auto* banter = dynamic_cast<Talk::RummyBanterLogic*>(logic.banterLogic()))

@@ -1,9 +1,8 @@
 #pragma once
 // What the table's and the shell's screens ask of the rest of the app, set
 // in one place once the app's parts exist: the hint manager's questions (the
-// player's completed rounds, whether the table is busy, the automatic-hints
-// setting), the person's emote menu (shut while a view is stacked, placed at
-// the person's seat), the toasts' offset over the bottom bar, the frame-rate
+// player's completed rounds, whether the table is busy), the person's emote menu (shut while a view
+// is stacked, placed at the person's seat), the toasts' offset over the bottom bar, the frame-rate
 // limiter's blockers for the controls (the loading indicator among them), the
 // gender picker's newest title, the customization screens' orientation lock,
 // the play menu's and the UI manager's questions of the game logic, and the

@@ -93,12 +93,13 @@ RummyAppUserSettings::RummyAppUserSettings(KVT::Common::KVTUserSettings& fw,
         {"isSortingBySuit", &game.isSortingBySuit, false, std::nullopt, false},
         {"HasSeenAutoSortPromptOrChangedSetting", &hasSeenAutomaticSortingPromptOrChangedSetting,
          false, std::nullopt, false},
-        {"EmotesEnabled", &emotesEnabled, true, std::nullopt, false},
-        {"TextReactionsEnabled", &textReactionsEnabled, true, std::nullopt, false, &emotesEnabled},
-        {"meldHighlightEnabled", &meldHighlightEnabled, true, std::nullopt, false},
+        {"EmotesEnabled", &game.emotesEnabled, true, std::nullopt, false},
+        {"TextReactionsEnabled", &game.textReactionsEnabled, true, std::nullopt, false,
+         &game.emotesEnabled},
+        {"meldHighlightEnabled", &game.meldHighlightEnabled, true, std::nullopt, false},
         {"confirmLayoffsAndSwaps", &game.confirmLayoffsAndSwaps, true, std::nullopt, false},
         {"confirmDiscards", &confirmDiscards, false, std::nullopt, false},
-        {"idleHintsEnabled", &idleHintsEnabled, true, std::nullopt, false},
+        {"idleHintsEnabled", &game.idleHintsEnabled, true, std::nullopt, false},
         {"warningMessagesEnabled", &warningMessagesEnabled, true, std::nullopt, false},
     };
     ApplyLoadDefaults();
@@ -106,8 +107,7 @@ RummyAppUserSettings::RummyAppUserSettings(KVT::Common::KVTUserSettings& fw,
 
 void RummyAppUserSettings::ApplyLoadDefaults() {
     // The values a load of an empty store gives, in the same order (the text
-    // reactions follow the emotes).
-    handedness_ = KVTHandedness::Right;
+    // reactions follow the emotes); the handedness starts right-handed.
     framework.isAudioEnabled = true;
     tapToMoveOption = KVTTapToMoveOption::Auto;
     for (auto* keys : {&frameworkBefore_, &frameworkAfter_, &gameBefore_, &gameAfter_})
@@ -121,11 +121,6 @@ void RummyAppUserSettings::ApplyLoadDefaults() {
     game.winScorePointsSetting = RummyModelConsts::GetDefaultWinScoreForPlayers(2);
     game.autoHandSortingSetting =
         Controller::RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers;
-}
-
-void RummyAppUserSettings::SetHandedness(KVTHandedness value) {
-    handedness_ = value;
-    if (onHandednessChanged) onHandednessChanged(value);
 }
 
 void RummyAppUserSettings::SetIsAudioEnabled(bool enabled) {
@@ -153,7 +148,7 @@ void RummyAppUserSettings::MergeBools(const KVTIStorageReader* newData,
 }
 
 void RummyAppUserSettings::SaveMyData(KVTIStorageWriter& w) {
-    w.SetInt("Handedness", static_cast<std::int32_t>(handedness_));
+    w.SetInt("Handedness", static_cast<std::int32_t>(handedness.value()));
     SaveBools(w, frameworkBefore_);
     w.SetBool("audioEnabled", framework.isAudioEnabled);
     w.SetInt("tapToMoveOption", static_cast<std::int32_t>(tapToMoveOption));
@@ -175,7 +170,7 @@ void RummyAppUserSettings::LoadMyData(KVTIStorageReader& r) {
     const std::int32_t hand =
         LoadChecked(r, "Handedness", static_cast<std::int32_t>(KVTHandedness::Right),
                     [](std::int32_t v) { return v == -1 || v == 1; });
-    SetHandedness(hand == -1 ? KVTHandedness::Left : KVTHandedness::Right);
+    handedness.SetValue(hand == -1 ? KVTHandedness::Left : KVTHandedness::Right);
     LoadBools(r, frameworkBefore_);
     SetIsAudioEnabled(r.GetBool("audioEnabled", true));
     tapToMoveOption =
@@ -232,10 +227,11 @@ void RummyAppUserSettings::MergeNewDataFromCloud(const KVTIStorageReader* newDat
     KVT::Common::KVTDataMergeReader merge(newData, prevData);
     using Strategy = KVT::Common::MergeStrategy;
     const auto hand = static_cast<KVTHandedness>(
-        merge.GetMergedInt(Strategy::Selection, static_cast<std::int32_t>(handedness_),
+        merge.GetMergedInt(Strategy::Selection, static_cast<std::int32_t>(handedness.value()),
                            "Handedness", static_cast<std::int32_t>(KVTHandedness::Right)));
-    if ((hand == KVTHandedness::Left || hand == KVTHandedness::Right) && hand != handedness_)
-        SetHandedness(hand);
+    // Assigned (and so announced) only when the merge changes it.
+    if ((hand == KVTHandedness::Left || hand == KVTHandedness::Right) && hand != handedness.value())
+        handedness.SetValue(hand);
     MergeBools(newData, prevData, frameworkBefore_);
     SetIsAudioEnabled(merge.GetMergedBool(framework.isAudioEnabled, "audioEnabled", true));
     const std::int32_t tap = merge.GetMergedInt(
@@ -251,7 +247,7 @@ void RummyAppUserSettings::MergeNewDataFromCloud(const KVTIStorageReader* newDat
 }
 
 void RummyAppUserSettings::ResetSettingsToDefaults() {
-    SetHandedness(KVTHandedness::Right);
+    handedness.SetValue(KVTHandedness::Right);
     for (auto* keys : {&frameworkBefore_, &frameworkAfter_})
         for (const auto& k : *keys)
             if (k.reset) *k.value = *k.reset;

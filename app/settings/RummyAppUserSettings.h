@@ -18,6 +18,7 @@
 
 #include "app/KVTScreenOrientation.h"
 #include "app/settings/TBXUserSettings.h"
+#include "foundations/containers/KVTWatchedValue.h"
 #include "foundations/core/KVTISaveable.h"
 #include "game/base/KVTTapToMoveOption.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -54,12 +55,12 @@ public:
     void LoadSupportedOrientation(const KVT::Platform::KVTIPreferenceStore& prefs);
     void SaveEnginePlayerPrefValues(KVT::Platform::KVTIPreferenceStore& prefs) const;
 
-    void SetHandedness(KVTHandedness value);
-    KVTHandedness handedness() const { return handedness_; }
     void SetIsAudioEnabled(bool enabled);
 
-    // Raised when the handedness is set (by a load, a merge or a reset).
-    std::function<void(KVTHandedness)> onHandednessChanged;
+    // The person's hand. Every assignment (a load, a merge that changes it,
+    // a reset, the right-hand mode switch) raises its value-changed event,
+    // which the table's hands and the UI manager follow.
+    KVT::Common::KVTWatchedValue<KVTHandedness> handedness{KVTHandedness::Right};
     // The ad manager's ad audio switch, when there is an ad manager.
     std::function<void(bool)> adAudioSwitch;
     // The engine preference store written with the settings (none: not written).
@@ -94,11 +95,7 @@ public:
          goalsHeaderCollapsed = false, rulesHeaderCollapsed = false,
          relaxedGamesHeaderCollapsed = false, customizeHeaderCollapsed = false;
     bool hasSeenAutomaticSortingPromptOrChangedSetting = false;
-    bool emotesEnabled = false;
-    bool textReactionsEnabled = false;
-    bool meldHighlightEnabled = false;
     bool confirmDiscards = false;
-    bool idleHintsEnabled = false;
     bool warningMessagesEnabled = false;
 
     KVT::Common::KVTUserSettings& framework;
@@ -122,7 +119,6 @@ private:
     // In store order: the framework keys before and after the audio and
     // tap-to-move keys, the game's keys before and after its integers.
     std::vector<BoolKey> frameworkBefore_, frameworkAfter_, gameBefore_, gameAfter_;
-    KVTHandedness handedness_ = KVTHandedness::Right;
 };
 
 }  // namespace Rummy::App

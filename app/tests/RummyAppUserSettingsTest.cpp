@@ -53,9 +53,9 @@ TEST(RummyAppUserSettingsTest, AnEmptyStoreGivesTheDefaultsAndARoundTripKeepsEve
     EXPECT_EQ(s.game.winScorePointsSetting, 150);
     EXPECT_EQ(s.game.autoHandSortingSetting,
               Rummy::Controller::RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers);
-    EXPECT_TRUE(s.stored.textReactionsEnabled);
+    EXPECT_TRUE(s.game.textReactionsEnabled);
 
-    s.stored.SetHandedness(RummyAppUserSettings::KVTHandedness::Left);
+    s.stored.handedness.SetValue(RummyAppUserSettings::KVTHandedness::Left);
     s.game.numberOfPlayersSetting = 3;
     s.game.winScorePointsSetting = 100;
     s.stored.confirmDiscards = true;
@@ -64,7 +64,7 @@ TEST(RummyAppUserSettingsTest, AnEmptyStoreGivesTheDefaultsAndARoundTripKeepsEve
     s.stored.SaveMyData(store);
     Settings t;
     t.stored.LoadMyData(store);
-    EXPECT_EQ(t.stored.handedness(), RummyAppUserSettings::KVTHandedness::Left);
+    EXPECT_EQ(t.stored.handedness.value(), RummyAppUserSettings::KVTHandedness::Left);
     EXPECT_EQ(t.game.numberOfPlayersSetting, 3);
     EXPECT_EQ(t.game.winScorePointsSetting, 100);
     EXPECT_TRUE(t.stored.confirmDiscards);
@@ -82,8 +82,8 @@ TEST(RummyAppUserSettingsTest, LoadParticulars) {
     s.stored.LoadMyData(store);
     EXPECT_EQ(s.game.winScorePointsSetting, 100);
     EXPECT_TRUE(s.stored.usingModernStyleAssets);
-    EXPECT_FALSE(s.stored.textReactionsEnabled);
-    EXPECT_TRUE(s.stored.meldHighlightEnabled);
+    EXPECT_FALSE(s.game.textReactionsEnabled);
+    EXPECT_TRUE(s.game.meldHighlightEnabled);
     EXPECT_TRUE(s.stored.confirmDiscards);
 }
 
@@ -107,7 +107,7 @@ TEST(RummyAppUserSettingsTest, StoredValuesTheSettingsCannotTakeFallBackToTheirD
         return static_cast<std::int32_t>(s.game.botsDifficultySetting);
     };
     const auto hand = [](const Settings& s) {
-        return static_cast<std::int32_t>(s.stored.handedness());
+        return static_cast<std::int32_t>(s.stored.handedness.value());
     };
     const auto tap = [](const Settings& s) {
         return static_cast<std::int32_t>(s.stored.tapToMoveOption);
@@ -166,8 +166,10 @@ TEST(RummyAppUserSettingsTest, CloudMergeTakesOnlyWhatAnotherDeviceChanged) {
     KVTDictionaryStorage empty;
     s.stored.LoadMyData(empty);
     int events = 0;
-    s.stored.onHandednessChanged = [&](auto) { ++events; };
-    s.stored.SetHandedness(RummyAppUserSettings::KVTHandedness::Left);  // a local change
+    s.stored.handedness.onValueChanged() +=
+        KVT::Common::KVTDelegate<RummyAppUserSettings::KVTHandedness>(
+            [&events](RummyAppUserSettings::KVTHandedness) { ++events; });
+    s.stored.handedness.SetValue(RummyAppUserSettings::KVTHandedness::Left);  // a local change
     s.game.numberOfDecksSetting = 2;
     KVTDictionaryStorage prev, next;
     prev.SetInt("Handedness", 1);
@@ -176,10 +178,35 @@ TEST(RummyAppUserSettingsTest, CloudMergeTakesOnlyWhatAnotherDeviceChanged) {
     next.SetBool("darkModeEnabled", true);  // changed elsewhere: taken
     next.SetInt("numberOfDecks", 1);        // game settings are not merged
     s.stored.MergeNewDataFromCloud(&next, &prev);
-    EXPECT_EQ(s.stored.handedness(), RummyAppUserSettings::KVTHandedness::Left);
+    EXPECT_EQ(s.stored.handedness.value(), RummyAppUserSettings::KVTHandedness::Left);
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(s.framework.isDarkModeEnabled);
     EXPECT_EQ(s.game.numberOfDecksSetting, 2);
+}
+
+// Every assignment of the handedness reaches every listener with the value
+// assigned, also one that keeps the value it had: a load, a reset, the
+// right-hand switch; a merge assigns (and so announces) only a change.
+TEST(RummyAppUserSettingsTest, EveryHandednessAssignmentReachesEachListener) {
+    using Hand = RummyAppUserSettings::KVTHandedness;
+    Settings s;
+    std::vector<Hand> hands, screens;
+    struct Owner : KVT::Common::KVTEventTarget {};
+    Owner table, shell;
+    s.stored.handedness.onValueChanged() +=
+        KVT::Common::KVTDelegate<Hand>(table, [&hands](Hand h) { hands.push_back(h); });
+    s.stored.handedness.onValueChanged() +=
+        KVT::Common::KVTDelegate<Hand>(shell, [&screens](Hand h) { screens.push_back(h); });
+    KVTDictionaryStorage store;
+    store.SetInt("Handedness", 1);
+    s.stored.LoadMyData(store);  // the value it had
+    s.stored.handedness.SetValue(Hand::Left);
+    s.stored.MergeNewDataFromCloud(&store, &store);  // nothing changed elsewhere
+    s.stored.ResetSettingsToDefaults();
+    const std::vector<Hand> expected{Hand::Right, Hand::Left, Hand::Right};
+    EXPECT_EQ(hands, expected);
+    EXPECT_EQ(screens, expected);
+    EXPECT_EQ(static_cast<Hand>(s.stored.handedness), Hand::Right);
 }
 
 TEST(RummyAppUserSettingsTest, AccountResetRestoresTheFrameworkPartOnly) {

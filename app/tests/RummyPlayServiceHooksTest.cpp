@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlayMenus.h"
 #include "app/play/RummyPlayProgression.h"
 #include "app/play/RummyPlayServiceHooks.h"
@@ -28,7 +29,9 @@
 #include "meta/progression/KVTProgressionManager.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTDesktopAndroid.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "player/statistics/RummyStatistics.h"
+#include "services/ads/KVTAdManager.h"
 #include "services/ads/KVTAdManagerServices.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/listview/KVTListViewController.h"
@@ -140,6 +143,39 @@ TEST_F(ServiceHooks, ABrokenCardAtlasIsRetriedOnTheEnginesClock) {
     Loader::needsRetryOfGeneratingCardAtlas = false;
     Loader::generatingCardAtlasNumberOfAttemptedRetries = 0;
     Loader::timeStampOfLastInvalidCardAtlasGeneration = 0.0f;
+}
+
+// A frame rate that drops during a game is reported with what the app's ad
+// library has cached, as the ad manager tells it.
+TEST_F(ServiceHooks, ASlowGameIsReportedWithTheAdLibrarysCachedInfo) {
+    Rummy::App::RummyPlayAds ads(play.world, play.manager, AppTest::PlayScreenWorld::Assets(),
+                                 play.folder.path / "data", false, play.table.camera());
+    ads.adManager().InitializeAds(true, false);
+    const std::string cached = ads.adManager().GetCachedAdInfo();
+    ASSERT_FALSE(cached.empty()) << "the ad library caches nothing to report";
+    const Rummy::App::RummyPlayServiceHooks hooks(play.world, play.manager, ui);
+
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    auto* previous = KVT::Platform::KVTIAnalyticsManager::Instance();
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    auto& limiter = play.manager.frameRateLimiter;
+    limiter.OnAdParamsReady([](std::string_view key) -> std::optional<std::string> {
+        if (key == "bad_ad_tracking") return "true";
+        if (key == "bad_ad_grace_period") return "0";
+        if (key == "bad_ad_rolling_window_time") return "1";
+        return std::nullopt;
+    });
+    limiter.watchdog.timeSinceStartup = [] { return 100.0; };
+    limiter.watchdog.isGameInProgress = [] { return true; };
+    limiter.ResetTimer(1000.0f);
+    for (int i = 0; i < 61; ++i) limiter.DoUpdate({0.016f, 0.016f});
+    for (int i = 0; i < 120; ++i) limiter.DoUpdate({0.05f, 0.05f});
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(previous);
+    const KVT::Platform::RecordingAnalyticsManager::Event* bad = nullptr;
+    for (const auto& e : analytics.events)
+        if (e.name == "BadAd") bad = &e;
+    ASSERT_NE(bad, nullptr) << "no slow frames were reported";
+    EXPECT_EQ(bad->parameters.at("CachedAdInfo"), cached);
 }
 
 TEST_F(ServiceHooks, TheStatisticsEndWithThePlayersLevelWhileProgressionIsOn) {

@@ -19,6 +19,7 @@
 #include "app/play/RummyPlayTalk.h"
 #include "app/play/RummyPlayTutorialViews.h"
 #include "app/play/RummyPlayUIHooks.h"
+#include "app/tests/AppHintManager.h"
 #include "app/tests/PlayScreenWorld.h"
 #include "competition/leagues/tests/LeaguesManagerFixture.h"
 #include "competition/leagues/tests/LeaguesTestSupport.h"
@@ -82,13 +83,8 @@ struct UIHooks : ::testing::Test {
 TEST_F(UIHooks, AnIdleHintWaitsWhileTheTableIsBusy) {
     auto& logic = play.table.logic();
     // The controller's hint manager, as the app gives it the shipped library.
-    Rummy::Talk::RummyHintManager hints(
-        logic, Engine::Material(), Engine::Material(), Engine::Material(),
-        Rummy::Talk::RummyHintLibrary::LoadOrDefault(
-            (AppTest::PlayScreenWorld::Assets() / "hints" / "hint_library.json").string()),
-        nullptr);
-    hints.DoFirstUpdate();
-    logic.hintManager = &hints;
+    AppTest::AppHintManager app(logic);
+    auto& hints = app.hints;
     const auto hooks = Hooks();
     logic.DealNewGame();
     logic.FinishDealAnimationImmediately();
@@ -120,7 +116,26 @@ TEST_F(UIHooks, AnIdleHintWaitsWhileTheTableIsBusy) {
         Frames(2);
         EXPECT_TRUE(hints.CanShowAutoHints()) << "after " << c.busy;
     }
-    logic.hintManager = nullptr;
+}
+
+// Automatic hints follow the person's setting in the game manager's
+// settings: off, a deal's end schedules none; on again, it does.
+TEST_F(UIHooks, AutomaticHintsFollowThePersonsSetting) {
+    auto& logic = play.table.logic();
+    // The controller's hint manager, as the app gives it the shipped library.
+    AppTest::AppHintManager app(logic);
+    auto& hints = app.hints;
+    const auto hooks = Hooks();
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    auto& setting = play.manager.baseSettings.isAutoHintsEnabled;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        setting = on;
+        hints.CleanupAutoHintTimer();
+        hints.ScheduleAutoHints();
+        EXPECT_EQ(hints.IsAutoHintScheduled(), on);
+    }
 }
 
 TEST_F(UIHooks, TheLoadingIndicatorHoldsTheFullFrameRateWhileItLoads) {

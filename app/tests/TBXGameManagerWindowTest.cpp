@@ -110,7 +110,7 @@ TEST_F(GameManagerWindow, TheSplashScreenEndAppliesTheLocksOnceAndResizesWaitThe
 TEST_F(GameManagerWindow, TheHandPreferenceIsTheHandednessSetting) {
     manager->SetRightHandMode(false);
     EXPECT_FALSE(manager->IsRightHandMode());
-    EXPECT_EQ(manager->userSettings.handedness(),
+    EXPECT_EQ(manager->userSettings.handedness.value(),
               Rummy::App::RummyAppUserSettings::KVTHandedness::Left);
     manager->SetRightHandMode(true);
     EXPECT_TRUE(manager->IsRightHandMode());

@@ -97,6 +97,24 @@ bool Animator::Play(int stateHash, float normalizedTime) {
     return false;
 }
 
+bool Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (layer != 0) {
+        KVTLogger::LogWarning("Animator: no layer " + std::to_string(layer) + " for state " +
+                              std::string(stateName));
+        return false;
+    }
+    return Play(stateName, normalizedTime);
+}
+
+bool Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (layer != 0) {
+        KVTLogger::LogWarning("Animator: no layer " + std::to_string(layer) +
+                              " for the state with hash " + std::to_string(stateHash));
+        return false;
+    }
+    return Play(stateHash, normalizedTime);
+}
+
 void Animator::Enter(std::size_t index, float normalizedTime) {
     current_ = index;
     time_ = normalizedTime * StateLength();

@@ -53,6 +53,11 @@ public:
     // `normalizedTime` (enter callback). False for an unknown state.
     bool Play(std::string_view stateName, float normalizedTime = 0.0f);
     bool Play(int stateHash, float normalizedTime = 0.0f);
+    // The same on a layer of the controller. Its states form one layer, 0:
+    // a state asked for on another layer is refused (false, a warning), as
+    // an unknown state is.
+    bool Play(std::string_view stateName, int layer, float normalizedTime);
+    bool Play(int stateHash, int layer, float normalizedTime);
 
     void Update(float seconds, AnimationTarget& target);
 

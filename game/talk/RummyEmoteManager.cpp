@@ -1,6 +1,7 @@
 #include "game/talk/RummyEmoteManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/localization/KVTLocalization.h"
 #include "foundations/logging/KVTLogger.h"
@@ -42,6 +43,27 @@ const RummyEmoteTextBanterConfiguration* RummyEmoteManager::rummyBanterConfigura
     return dynamic_cast<const RummyEmoteTextBanterConfiguration*>(banterConfiguration());
 }
 
+// --- The emote menu --------------------------------------------------------------------
+
+void RummyEmoteManager::OnOpenEmoteMenu() {
+    TBXEmoteManager::OnOpenEmoteMenu();
+    pileHighlightReplayPending_ = false;
+    if (auto* ui = gameLogic_ ? gameLogic_->uiManager() : nullptr)
+        ui->StopDrawDiscardStackVFXIfPossible();
+}
+
+void RummyEmoteManager::OnCloseEmoteMenu() {
+    TBXEmoteManager::OnCloseEmoteMenu();
+    pileHighlightReplayPending_ = true;
+}
+
+void RummyEmoteManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
+    TBXEmoteManager::DoUpdate(timeVals);
+    if (!std::exchange(pileHighlightReplayPending_, false)) return;
+    if (auto* ui = gameLogic_ ? gameLogic_->uiManager() : nullptr)
+        ui->PlayDrawDiscardStackVFXIfNeeded();
+}
+
 // --- Switches ---------------------------------------------------------------------------
 
 std::string RummyEmoteManager::CurrentLanguageCode() const {
@@ -53,8 +75,16 @@ std::string RummyEmoteManager::CurrentLanguageCode() const {
     return mode;
 }
 
+bool RummyEmoteManager::EmotesSetting() const {
+    return gameLogic_ == nullptr || gameLogic_->userSettings().emotesEnabled;
+}
+
+bool RummyEmoteManager::TextReactionsSetting() const {
+    return gameLogic_ == nullptr || gameLogic_->userSettings().textReactionsEnabled;
+}
+
 bool RummyEmoteManager::AreImageEmotesAvailableBySetting() const {
-    return TBXEmoteManager::AreImageEmotesAvailableBySetting() && emotesEnabledSetting;
+    return TBXEmoteManager::AreImageEmotesAvailableBySetting() && EmotesSetting();
 }
 
 bool RummyEmoteManager::IsBanterViewableByApp() const {
@@ -64,7 +94,7 @@ bool RummyEmoteManager::IsBanterViewableByApp() const {
 }
 
 bool RummyEmoteManager::AreTextReactionsAvailableBySetting() const {
-    return TBXEmoteManager::AreTextReactionsAvailableBySetting() && textReactionsEnabledSetting;
+    return TBXEmoteManager::AreTextReactionsAvailableBySetting() && TextReactionsSetting();
 }
 
 bool RummyEmoteManager::AreLeagueAvatarBanterOverridesAvailable() const {
@@ -189,7 +219,7 @@ void RummyEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
     if (request == nullptr) return;
     const bool rules = IsRulesEmote(request->emoteId);
     const bool image = request->IsImageEmote();
-    if (image && request->isFromBot && !emotesEnabledSetting && !rules) return;
+    if (image && request->isFromBot && !EmotesSetting() && !rules) return;
     if (image && seat != 0 && IsEmoteCooldownActive() && !rules) return;
     if (rules) {
         if (TBX::Emotes::TBXPlayerBubble* b = GetBubble(GetBubbleIndexForPlayer(seat)))

@@ -87,6 +87,14 @@ public:
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
 
+    // --- The emote menu -------------------------------------------------------------
+    // The piles' highlight under the stock and the discard pile gives way to
+    // the open menu, and comes back (when the person is still due to draw)
+    // at the update after the menu closed.
+    void OnOpenEmoteMenu() override;
+    void OnCloseEmoteMenu() override;
+    void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+
     // --- Playing ------------------------------------------------------------------
     void TryPlayEmote(int seat, const Ptr& request) override;
     // The controller's bot image emotes.
@@ -142,9 +150,7 @@ public:
     bool TryOpenReplyBubbleFtue() override;
     bool TryCloseReplyBubbleFtue() override;
 
-    // --- Settings and outside switches (set by the app) ---------------------------------
-    bool emotesEnabledSetting = true;
-    bool textReactionsEnabledSetting = true;
+    // --- Outside switches (set by the app) ----------------------------------------------
     // Bucket 1 of the friendly-banter A/B test; none: not in the bucket.
     std::function<bool()> isFriendlyBanterEnabled;
     // The current language code; none: the localization's.
@@ -184,6 +190,11 @@ private:
     void CloseReplyBubbleFtue();
     void UpdateRummyReplyConditionStateForShownBanter(int seat, const Ptr& request);
     bool IsTutorialDeal() const;
+    // The person's reaction switches, from the game's user settings (on
+    // while no game logic is given).
+    bool EmotesSetting() const;
+    bool TextReactionsSetting() const;
+    bool pileHighlightReplayPending_ = false;
 
     Controller::RummyGameLogic* gameLogic_ = nullptr;
     RummyPlayerBubbleController* bubbleController_ = nullptr;

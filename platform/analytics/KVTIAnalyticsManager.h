@@ -46,6 +46,10 @@ public:
     virtual void FirePopupClickedEvent(std::string_view popupName, std::string_view option,
                                        const AnalyticsParameters* extra = nullptr);
 
+    // Whether the game's deal and game-end events ("Game dealt", "Game won",
+    // "Game lost") go to the app-analytics service too.
+    virtual bool shouldSendFirebaseDealEvents() const = 0;
+
     // Runs the listener once the analytics services have all started; a
     // manager whose services start with it (the desktop's) runs it at once.
     virtual void AddAllInitializedListener(std::function<void()> listener) {

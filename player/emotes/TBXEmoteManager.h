@@ -156,8 +156,8 @@ public:
     void UpdatePastGameStatistics();
 
     // --- Menu and settings analytics ---------------------------------------------------
-    void OnOpenEmoteMenu();
-    void OnCloseEmoteMenu();
+    virtual void OnOpenEmoteMenu();
+    virtual void OnCloseEmoteMenu();
     // What gives way while the menu is open (not owned; each removes itself
     // before it goes).
     std::vector<TBXIEmoteMenuBlockedUI*> mutuallyExclusiveUIElements;

@@ -151,7 +151,7 @@ public:
     bool IsServiceEnabled(AnalyticsServices bit) const {
         return Platform::HasServices(enabledServices, bit);
     }
-    virtual bool shouldSendFirebaseDealEvents() const { return true; }
+    bool shouldSendFirebaseDealEvents() const override { return true; }
     virtual std::string_view EMHIEventsDefaultAdParamsValue() const { return "00000"; }
 
     // Queries of the sinks: none or false without them.

@@ -66,6 +66,8 @@ public:
     std::unique_ptr<KVT::Analytics::KVTConversionValueAnalytics> CreateConversionAnalytics()
         override;
     std::string GetCurrentDealTypeAnalyticsName() const override;
+    // The game's deal and game-end events go to app analytics too.
+    bool shouldSendFirebaseDealEvents() const override { return true; }
     void ReportFirebaseUserProperties() override;
     void PopulatePlayerData(KVT::Analytics::KVTAnalyticsDictionary& playerDataDictionary) override;
 

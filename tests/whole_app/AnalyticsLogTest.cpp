@@ -108,6 +108,14 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     EXPECT_TRUE(dealt->parameters.contains("eventsequence"));
     EXPECT_NE(Find(first, "app_analytics", "RoundDealt"), nullptr);
     EXPECT_EQ(Find(first, "attribution", "RoundDealt"), nullptr);
+    // The game's own deal and end events reach app analytics (under its
+    // names, spaces made underscores) as well as the event service.
+    EXPECT_NE(Find(first, "event_service", "Game dealt"), nullptr);
+    EXPECT_TRUE(Find(first, "event_service", "Game won") ||
+                Find(first, "event_service", "Game lost"));
+    EXPECT_NE(Find(first, "app_analytics", "Game_dealt"), nullptr);
+    EXPECT_TRUE(Find(first, "app_analytics", "Game_won") ||
+                Find(first, "app_analytics", "Game_lost"));
 
     // A popup, at the event service only, with its name.
     const Line* popup = Find(first, "event_service", "PopupShown");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "tests/whole_app/HeardSounds.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
 
@@ -156,6 +157,120 @@ TEST_F(SettingsByMouse, SettingsOpenedAgainAfterScrollingStartAtTheTop) {
     ASSERT_GT(top - down, 140) << "the wheel did not scroll the list";
     EXPECT_NEAR(reopened, top, 3) << "opened again at row " << reopened << ", first at row " << top
                                   << ", scrolled to row " << down;
+}
+
+// The orientation row's "Portrait" (screen pixels, origin at the bottom left).
+constexpr int kPortraitX = 459, kPortraitY = 205;
+
+// Whether the chosen option of the choice row that crosses the image row y
+// is its first: the row's control begins with the dark cell.
+bool FirstOptionChosen(const Engine::Texture& shot, int y) {
+    for (int x = 100; x < shot.Width() * 3 / 4; ++x) {
+        const auto c = shot.GetPixel(x, y);
+        if (DarkBlue(c)) return true;
+        if (std::abs(c.r - 217) < 6 && std::abs(c.g - 224) < 6 && std::abs(c.b - 237) < 6)
+            return false;  // a light cell first: another option is chosen
+    }
+    return false;
+}
+
+// Portrait chosen, the list closed with All Done and opened again: Portrait
+// is still the chosen orientation, kept in the engine preferences, and so
+// again after the app starts anew.
+TEST_F(SettingsByMouse, TheOrientationChosenIsKeptWhenTheListOpensAgainAndAfterARestart) {
+    auto shot = [&](int frame, const char* name) {
+        return std::to_string(frame) + ":" + (folder / (std::string(name) + ".png")).string();
+    };
+    const fs::path script = folder / "input.txt";
+    std::ofstream(script) << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY)
+                          << PlayAppTest::ClickScript(9.5, kPortraitX, kPortraitY)
+                          << PlayAppTest::ClickScript(11.0, kAllDoneX, kAllDoneY)
+                          << PlayAppTest::ClickScript(12.5, kSettingsX, kSettingsY);
+    {
+        // Outside the seasons, so that no new-theme notice comes up.
+        PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--app-time",
+                            "2026-06-15T12:00", "--data-dir", (folder / "data").string(),
+                            "--input-script", script.string(), "--frames", "900", "--screenshot",
+                            shot(530, "automatic"), "--screenshot", shot(890, "reopened")},
+                           (folder / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        ASSERT_EQ(app.Wait(), 0);
+    }
+    const fs::path again = folder / "again.txt";
+    std::ofstream(again) << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY);
+    {
+        PlayAppProcess app(
+            {"--headless", "--size", "1280x720", "--app-time", "2026-06-15T13:00", "--data-dir",
+             (folder / "data").string(), "--input-script", again.string(), "--frames", "560",
+             "--screenshot", shot(530, "restarted")},
+            (folder / "stderr.txt").string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        ASSERT_EQ(app.Wait(), 0);
+    }
+    auto automatic = Shot("automatic"), reopened = Shot("reopened"), restarted = Shot("restarted");
+    ASSERT_TRUE(automatic && reopened && restarted);
+    // The orientation row stands under the Preferences header.
+    const int row = kHeight - kPortraitY;
+    ASSERT_GT(FirstHeaderBand(*automatic), 0);
+    EXPECT_FALSE(FirstOptionChosen(*automatic, row)) << "a new player's orientation is automatic";
+    EXPECT_TRUE(FirstOptionChosen(*reopened, row)) << "Portrait was not kept in the list";
+    EXPECT_TRUE(FirstOptionChosen(*restarted, row)) << "Portrait was not kept across a restart";
+    std::ifstream prefs(folder / "data" / "engine-preferences.txt");
+    const std::string stored((std::istreambuf_iterator<char>(prefs)), {});
+    EXPECT_NE(stored.find("SupportedUserOrientations\t0"), std::string::npos) << stored;
+}
+
+// Five wheel notches down the list put "Hints When Idle" and "Highlight
+// Melds" in view, their switches at these points (with no "Opponent Chat"
+// row above them: the opponents' chat is off in the runs below).
+constexpr int kIdleHintsX = 1245, kIdleHintsY = 302, kHighlightMeldsX = 1245,
+              kHighlightMeldsY = 407;
+// A point of the bare felt left of the piles.
+constexpr int kFeltX = 250, kFeltY = 420;
+
+// The idle reminders a run of the seeded game hears after the list, opened at
+// 7 s and closed at 13 s, and a tap on the felt at 14 s; with `switchOff` its idle-hints and meld
+// highlight switches are turned off on the way. The person does nothing; the
+// opponents do not chat (a chat bubble would hold the reminders back too).
+std::vector<PlayAppTest::HeardSound> RemindersAfterTheList(const fs::path& folder,
+                                                           const std::string& name,
+                                                           bool switchOff) {
+    const fs::path script = folder / (name + ".txt");
+    {
+        std::ofstream in(script);
+        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "8.9 mouse move " << kListX
+           << " " << kListY << "\n";
+        for (int notch = 0; notch < 5; ++notch) in << 9.0 + notch * 0.5 << " wheel 0 -1\n";
+        if (switchOff)
+            in << PlayAppTest::ClickScript(12.0, kIdleHintsX, kIdleHintsY)
+               << PlayAppTest::ClickScript(12.4, kHighlightMeldsX, kHighlightMeldsY);
+        // Closed, then a tap on the bare felt: the table's touch asks for the
+        // idle hint anew.
+        in << PlayAppTest::ClickScript(13.0, kAllDoneX, kAllDoneY)
+           << PlayAppTest::ClickScript(14.0, kFeltX, kFeltY);
+    }
+    PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--launch-url",
+                        "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_off", "--data-dir",
+                        (folder / (name + "-data")).string(), "--input-script", script.string(),
+                        "--frames", "2900", "--report-sounds", "--screenshot",
+                        "760:" + (folder / (name + "-list.png")).string()},
+                       (folder / (name + "-stderr.txt")).string());
+    app.ReadUntil({}, std::chrono::seconds(240));
+    EXPECT_EQ(app.Wait(), 0) << name;
+    std::vector<PlayAppTest::HeardSound> reminders;
+    for (const auto& s : PlayAppTest::HeardSounds(app.lines()))
+        if (s.hook == "hintReminderSounds" && s.at > 14.0) reminders.push_back(s);
+    return reminders;
+}
+
+// Idle hints switched off in the list stay off: the person's turn waits past
+// the idle delay with no reminder, where the same wait with the switch left
+// on brings one.
+TEST_F(SettingsByMouse, IdleHintsSwitchedOffStayOff) {
+    const auto on = RemindersAfterTheList(folder, "left-on", false);
+    ASSERT_FALSE(on.empty()) << "no idle reminder came with the switch on";
+    const auto off = RemindersAfterTheList(folder, "off", true);
+    EXPECT_TRUE(off.empty()) << "a reminder at " << off.front().at << " s with idle hints off";
 }
 
 // The list scrolled to its end shows the Information section's last four

@@ -142,6 +142,20 @@ TEST(Animator, PlayEntersAStateAtANormalizedTime) {
     EXPECT_EQ(warnings.size(), 5u);
     EXPECT_EQ(animator.CurrentStateName(), "idle");
 
+    // On a layer: the controller's one layer plays, another is refused and
+    // leaves the current state alone.
+    std::vector<std::string> layerWarnings;
+    auto lw =
+        KVTLogger::AddWarningListener([&](const std::string& t) { layerWarnings.push_back(t); });
+    ASSERT_TRUE(animator.Play(Animator::StringToHash("show"), 0, 0.5f));
+    EXPECT_EQ(animator.CurrentStateName(), "show");
+    EXPECT_FLOAT_EQ(animator.CurrentNormalizedTime(), 0.5f);
+    EXPECT_FALSE(animator.Play(Animator::StringToHash("idle"), 1, 0.0f));
+    EXPECT_FALSE(animator.Play("idle", 2, 0.0f));
+    KVTLogger::RemoveWarningListener(lw);
+    EXPECT_EQ(animator.CurrentStateName(), "show");
+    EXPECT_EQ(layerWarnings.size(), 2u);
+
     // Without a controller nothing plays and nothing is called.
     Animator empty;
     EXPECT_FALSE(empty.HasController());

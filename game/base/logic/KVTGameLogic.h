@@ -766,8 +766,6 @@ public:
     std::shared_ptr<KVTIWinningAnimation> cachedWinningAnimation;
     bool showingCollectionPopup() const override { return showingCollectionPopupFlag; }
     bool showingCollectionPopupFlag = false;
-    // Mirrors the analytics manager's switch for the deal events to Firebase.
-    bool shouldSendFirebaseDealEvents = false;
 
     // The hold-to-undo timing asset (its curve, the single-undo threshold of
     // the hint and how often the hint may show); none switches hold-to-undo

@@ -77,7 +77,7 @@ void KVTGameLogic::ReportGameWonAnalytics(const KVTDealBase& deal, const KVTGame
     AddCustomTreasureDataEndGameParameters(p, deal, &result);
     if (analytics) {
         analytics->LogEvent(AnalyticsServices::TreasureData, "Game won", &p);
-        if (shouldSendFirebaseDealEvents)
+        if (analytics->shouldSendFirebaseDealEvents())
             analytics->LogEvent(AnalyticsServices::Firebase, "Game won", &p);
     }
     ReportMilestoneGameWonEvents();

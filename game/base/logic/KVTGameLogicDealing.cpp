@@ -388,7 +388,7 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
     if (auto* puzzle = KVTIPuzzleManager::instance()) puzzle->AddPuzzleDealParameters(p, nullptr);
     AddCustomTreasureDataDealParameters(p, deal, isReplay);
     analytics->LogEvent(AnalyticsServices::TreasureData, "Game dealt", &p);
-    if (shouldSendFirebaseDealEvents)
+    if (analytics->shouldSendFirebaseDealEvents())
         analytics->LogEvent(AnalyticsServices::Firebase, "Game dealt", &p);
     if (daily) {
         auto* dc = KVTIDailyChallengesManager::instance();

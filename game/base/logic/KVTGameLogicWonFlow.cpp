@@ -133,7 +133,7 @@ void KVTGameLogic::OnGameLost() {
         analytics->LogEvent(AnalyticsServices::Flurry, "Game lost", &p);
         AddCustomTreasureDataEndGameParameters(p, *deal, nullptr);
         analytics->LogEvent(AnalyticsServices::TreasureData, "Game lost", &p);
-        if (shouldSendFirebaseDealEvents)
+        if (analytics->shouldSendFirebaseDealEvents())
             analytics->LogEvent(AnalyticsServices::Firebase, "Game lost", &p);
     }
     if (auto* stats = statisticsBase(); stats && logicStateBase())

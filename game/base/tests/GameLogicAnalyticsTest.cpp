@@ -89,7 +89,7 @@ TEST_F(GameLogicAnalytics, DailyWinCarriesTheReportDateStreakAndCrowns) {
     daily.archivesData.totalCompleted = 7;
     daily.archivesData.days[KVT::System::DateTime(2024, 3, 1)].status =
         KVTDailyChallengeStatus::CompletedOnTimePerfect;
-    game.shouldSendFirebaseDealEvents = true;
+    analytics->sendsFirebaseDealEvents = true;
 
     for (bool replay : {false, true}) {
         auto deal = Deal(DealType::Daily, replay, KVT::System::DateTime(2020, 1, 2));
@@ -112,6 +112,30 @@ TEST_F(GameLogicAnalytics, DailyWinCarriesTheReportDateStreakAndCrowns) {
         if (!replay) {
             EXPECT_EQ(conversion.events.back(),
                       std::make_pair(Conversion::DailyChallengeCompleted, 7));
+        }
+    }
+}
+
+// The deal and game-end events reach app analytics exactly when the
+// analytics manager says they do, each with the parameters the event
+// service gets.
+TEST_F(GameLogicAnalytics, DealAndGameEndEventsReachAppAnalyticsByTheManagersSwitch) {
+    using Services = KVT::Platform::AnalyticsServices;
+    for (bool send : {true, false}) {
+        SCOPED_TRACE(send ? "switch on" : "switch off");
+        analytics->sendsFirebaseDealEvents = send;
+        auto deal = game.MakeDeal(3, DealType::Random, KVT::System::DateTime(2024, 3, 5));
+        analytics->events.clear();
+        game.DealGame(deal, false);
+        game.FinishDealAnimationImmediately();
+        game.ReportGameWonAnalytics(*deal, result, {});
+        game.OnGameLost();
+        for (const char* name : {"Game dealt", "Game won", "Game lost"}) {
+            const auto* td = Find(Services::TreasureData, name);
+            ASSERT_NE(td, nullptr) << name;
+            const auto* app = Find(Services::Firebase, name);
+            EXPECT_EQ(app != nullptr, send) << name;
+            if (app) EXPECT_EQ(app->parameters, td->parameters) << name;
         }
     }
 }

@@ -23,6 +23,12 @@ struct RummyUserSettings {
     AutoHandSortingSetting autoHandSortingSetting = AutoHandSortingSetting::Melds;
     bool isSortingBySuit = false;
     bool confirmLayoffsAndSwaps = false;
+    // The person's switches for the opponents' reactions (image emotes and
+    // text lines) and for the hints (the potential-meld glow, idle hints).
+    bool emotesEnabled = true;
+    bool textReactionsEnabled = true;
+    bool meldHighlightEnabled = true;
+    bool idleHintsEnabled = true;
 };
 
 }  // namespace Rummy::Controller

@@ -119,7 +119,7 @@ bool RummyHintManager::CanShowHints() const {
 }
 
 bool RummyHintManager::CanShowAutoHints() const {
-    if (!idleHintsEnabled || (isTableBusy && isTableBusy())) return false;
+    if (!gameLogic_.userSettings().idleHintsEnabled || (isTableBusy && isTableBusy())) return false;
     return CanShowHints();
 }
 
@@ -390,7 +390,7 @@ bool RummyHintManager::TryShowPotentialMeldHighlighting() {
     for (const auto& meld : *melds) {
         for (const Model::RummyCard& c : meld) potentialMeldCards.Add(c);
     }
-    if (!meldHighlightEnabled) {
+    if (!gameLogic_.userSettings().meldHighlightEnabled) {
         potentialMeldCards.clear();
         return false;
     }

@@ -84,8 +84,9 @@ public:
     // --- The hint base's operations --------------------------------------------------
     bool CanShowHints() const override;
     bool CanShowAutoHints() const override;
-    // The framework's automatic-hints setting, unless a source is given (tests
-    // without a game manager give one).
+    // The framework's automatic-hints setting, which the game logic reads from
+    // the game manager; a game logic run without a game manager (tests) is
+    // given the setting here.
     bool AreAutoHintsEnabled() const override {
         return autoHintsSetting ? autoHintsSetting() : KVTHintManager::AreAutoHintsEnabled();
     }
@@ -173,9 +174,6 @@ public:
     std::function<std::int32_t()> completedRounds;
     // The emote manager, for the banter settings hint; may be absent.
     RummyEmoteManager* emotes = nullptr;
-    // Settings the play screen and the settings menu switch.
-    bool idleHintsEnabled = true;
-    bool meldHighlightEnabled = true;
     // Whether the table is busy with a touch, a drag, raised cards or a view.
     std::function<bool()> isTableBusy;
 

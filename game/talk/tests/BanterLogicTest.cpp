@@ -247,7 +247,7 @@ TEST_F(EmoteManagerRules, CooldownsSpaceImageEmotesButNotLinesAndABubbleTakesOne
     emotes->TryPlayEmote(1, Rummy::Controller::RummyEmotes::Emote_GrinningFaceWithBigEyes);
     Show(2);
     EXPECT_EQ(shown.size(), 3u);
-    emotes->emotesEnabledSetting = false;
+    gm.settings.emotesEnabled = false;
     Show(600);
     emotes->TryPlayEmote(2, Rummy::Controller::RummyEmotes::Emote_GrinningFaceWithBigEyes);
     Show(2);
@@ -328,7 +328,7 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
              leagues = std::make_unique<LeaguesTest::FakeRummyLeaguesManager>();
              leagues->tutorialCompleted = false;
          }},
-        {"lines switched off", [&] { emotes->textReactionsEnabledSetting = false; }},
+        {"lines switched off", [&] { gm.settings.textReactionsEnabled = false; }},
         {"outside the banter bucket",
          [&] { emotes->isFriendlyBanterEnabled = [] { return false; }; }},
         {"seen today",
@@ -340,7 +340,7 @@ TEST_F(EmoteManagerRules, TheReplyTutorialRunsInAGamesFirstRoundWhenBotsSpeakAnd
     };
     for (const auto& c : blockers) {
         leagues.reset();
-        emotes->textReactionsEnabledSetting = true;
+        gm.settings.textReactionsEnabled = true;
         emotes->isFriendlyBanterEnabled = [] { return true; };
         emotes->replyFtueSeenCount = 0;
         game.logicState()->currentRoundIndex = 1;

@@ -567,7 +567,7 @@ TEST_F(Hints, TheLeaguesIntroductionDealCallsOutTheCardsThatWouldMeld) {
         SCOPED_TRACE(std::string(c.introductionDeal ? "introduction" : "other deal") +
                      (c.highlighting ? "" : ", no highlighting"));
         h.gameLogic().currDeal()->isLeaguesFTUEDeal = c.introductionDeal;
-        h.meldHighlightEnabled = c.highlighting;
+        h.gameLogic().userSettings().meldHighlightEnabled = c.highlighting;
         const std::size_t before = backend->Played().size();
         h.OnAppUserStartsTakingInput(Rummy::Model::RummyModelRound::kDrawPhaseIndex);
         EXPECT_EQ(backend->Played().size() - before, c.sounds);

@@ -117,8 +117,8 @@ TEST_F(OnlineEmotes, AReceivedEmoteShowsInTheSendersSeatAndNothingArrivesOffline
     ASSERT_TRUE(online.OnRoomMessage(sad));
     Show(2);
     EXPECT_EQ(shown, (std::vector<Shown>{{1, 1001, 0}})) << "server seat 0 is the app's seat 1";
-    emotes->emotesEnabledSetting = false;
-    emotes->textReactionsEnabledSetting = false;
+    gm.settings.emotesEnabled = false;
+    gm.settings.textReactionsEnabled = false;
     EXPECT_FALSE(online.OnRoomMessage(Emote(1, 1000, "")));
     Show(2);
     EXPECT_EQ(shown.size(), 1u);

@@ -36,6 +36,7 @@ struct RecordingAnalytics : KVT::Platform::KVTIAnalyticsManager {
         events.push_back({services, std::string(name),
                           parameters ? *parameters : KVT::Platform::AnalyticsParameters{}});
     }
+    bool shouldSendFirebaseDealEvents() const override { return true; }
     std::vector<Event> Named(const std::string& name) const {
         std::vector<Event> found;
         for (const auto& e : events)

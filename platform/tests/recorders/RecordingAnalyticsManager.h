@@ -36,6 +36,9 @@ public:
 
     void SendExpensiveEventsImmediate() override { ++expensiveSends; }
 
+    bool shouldSendFirebaseDealEvents() const override { return sendsFirebaseDealEvents; }
+    bool sendsFirebaseDealEvents = false;
+
     std::vector<Event> events;
     int expensiveSends = 0;
     std::vector<std::function<void()>> initializedListeners;

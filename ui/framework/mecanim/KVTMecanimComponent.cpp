@@ -31,19 +31,21 @@ int KVTMecanimComponent::StateHash(const std::string& name) {
     return hash;
 }
 
-void KVTMecanimComponent::InternalPlayAnimation(const std::string& anim, int /*layer*/,
+void KVTMecanimComponent::InternalPlayAnimation(const std::string& anim, int layer,
                                                 float normalizedTime) {
     const int hash = StateHash(anim);
+    bool played = false;
     if (IsSupported()) {
         // Leaving the state to play it again is not the end of the new play:
         // its own exit, reported while it is entered, reaches no callback.
         const int outer = replayedHash_;
         replayedHash_ = hash;
-        animator->GetAnimator().Play(hash, normalizedTime);
+        played = animator->GetAnimator().Play(hash, layer, normalizedTime);
         replayedHash_ = outer;
-    } else {
-        ExecuteState(Callback::Exit, hash, 0.0f);
     }
+    // A state the animator cannot play (none to play with, no such state or
+    // layer) is over at once: a completion bound to its exit runs now.
+    if (!played) ExecuteState(Callback::Exit, hash, 0.0f);
 }
 
 void KVTMecanimComponent::SetParameters(const BoolParameters& params) {

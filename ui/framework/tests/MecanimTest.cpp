@@ -109,6 +109,24 @@ TEST(Mecanim, WithoutAControllerOrComponentCompletionsRunAtOnce) {
     EXPECT_FLOAT_EQ(missing.GetFloatParameter("speed"), 0.0f);
 }
 
+// The play's layer reaches the animator: a layer it has plays, a layer it
+// lacks cannot play, so the completion runs at once rather than at the
+// time-out, and the state on show stays.
+TEST(Mecanim, ThePlaysLayerReachesTheAnimator) {
+    MecanimFixture fx;
+    fx.Frames(1);
+    int done = 0;
+    fx.mecanim.PlayWithExit(
+        "Show", [&] { ++done; }, 0, 0.0f);
+    EXPECT_EQ(fx.animator.GetAnimator().CurrentStateName(), "Show");
+    EXPECT_EQ(done, 0);
+    fx.mecanim.PlayWithExit(
+        "Loop", [&] { ++done; }, 1, 0.0f);
+    EXPECT_EQ(done, 2) << "the first play ends as the second begins; the second cannot play";
+    EXPECT_EQ(fx.animator.GetAnimator().CurrentStateName(), "Show");
+    EXPECT_FALSE(fx.mecanim.HasPendingCompletion());
+}
+
 TEST(Mecanim, AdditiveEnterCancelsTheWaitingPlay) {
     MecanimFixture fx;
     fx.Frames(1);

@@ -18,8 +18,8 @@ bool RummySettingsMenuFields::IsComplete() const {
     return true;
 }
 
-void RummySettingsMenuOwner::ShowMessageBox(const std::string& title, const std::string& text,
-                                            const std::string& image) {
+void ShowSettingsMessageBox(const std::string& title, const std::string& text,
+                            const std::string& image) {
     using namespace KVT::UI;
     KVTUIManagerBaseCore* manager = KVTUIControlsHost::UIManager();
     Engine::World* world = KVT::Common::KVTEngineContext::World();

@@ -31,11 +31,11 @@ struct StoredSettings {
         f.goalsHeaderCollapsed = &app.goalsHeaderCollapsed;
         f.rulesHeaderCollapsed = &app.rulesHeaderCollapsed;
         f.informationHeaderCollapsed = &app.informationHeaderCollapsed;
-        f.emotesEnabled = &app.emotesEnabled;
-        f.textReactionsEnabled = &app.textReactionsEnabled;
-        f.meldHighlightEnabled = &app.meldHighlightEnabled;
+        f.emotesEnabled = &app.game.emotesEnabled;
+        f.textReactionsEnabled = &app.game.textReactionsEnabled;
+        f.meldHighlightEnabled = &app.game.meldHighlightEnabled;
         f.confirmDiscards = &app.confirmDiscards;
-        f.idleHintsEnabled = &app.idleHintsEnabled;
+        f.idleHintsEnabled = &app.game.idleHintsEnabled;
         f.warningMessagesEnabled = &app.warningMessagesEnabled;
         f.hasSeenAutomaticSortingPromptOrChangedSetting =
             &app.hasSeenAutomaticSortingPromptOrChangedSetting;

@@ -43,6 +43,39 @@ struct RecordingOwner : RummySettingsMenuOwner {
                         const std::string&) override {
         boxes.emplace_back(title, text);
     }
+    // The rest do nothing here (a test that needs one overrides it).
+    bool IsLeaguesGameActive() override { return false; }
+    bool AreSocialFeaturesAvailable() override { return false; }
+    void OnSoundOptionChanged(bool) override {}
+    void SortHandBySuitSetting() override {}
+    void RefreshQuickActionButtons() override {}
+    void RefreshGoOutButton() override {}
+    void ShowPotentialMeldHighlighting() override {}
+    void OnIdleHintsChanged(bool) override {}
+    void OnTextReactionsChanged(bool) override {}
+    bool GoalAnimationsEnabled() override { return false; }
+    void SetGoalAnimationsEnabled(bool) override {}
+    bool GoalNotificationsEnabled() override { return false; }
+    void SetGoalNotificationsEnabled(bool) override {}
+    void ShowCustomization(Rummy::Menus::RummyCustomizationType) override {}
+    void ShowSeasonsBadgeCollection() override {}
+    void ShowPlayerProfilePage() override {}
+    void ShowProfileCustomizations(Rummy::Menus::RummyProfileTab) override {}
+    void ShowStatistics() override {}
+    void ShowAvatarSelector() override {}
+    void ShowOnlineAvatarSelector() override {}
+    void ShowEmotePicker(std::string_view) override {}
+    void ShowHowToPlay() override {}
+    void ShowFAQPage(std::string_view) override {}
+    void ShowFAQSection(std::string_view) override {}
+    void ShowSupport() override {}
+    void ShowCustomerSupportEmail() override {}
+    void ShowMoreGamesPage() override {}
+    void ShowLegalSettings() override {}
+    void ShowSocialDefaultUI() override {}
+    KVTListViewEntryModelList DataPrivacyEntries() override { return {}; }
+    void DismissSettingsMenu() override {}
+    void UpdateCrashReporterKeyValues() override {}
 };
 
 // Settings fields of plain values, for lists that need no store.

@@ -30,7 +30,20 @@ float KVTWinningAnimationPulse::RandomYInScreen() const {
 }
 
 std::size_t KVTWinningAnimationPulse::runningTweenCount() const {
-    return tracks_.size();
+    return static_cast<std::size_t>(positionTweens_.Count() + scaleTweens_.Count() +
+                                    colourTweens_.Count());
+}
+
+KVTWinningAnimationPulse::TrackMap& KVTWinningAnimationPulse::TracksOf(Kind kind) {
+    switch (kind) {
+        case Kind::Position:
+            return positionTweens_;
+        case Kind::Scale:
+            return scaleTweens_;
+        case Kind::Colour:
+            break;
+    }
+    return colourTweens_;
 }
 
 void KVTWinningAnimationPulse::StartSequence(std::function<void()> onComplete) {
@@ -57,21 +70,22 @@ void KVTWinningAnimationPulse::OnPulse() {
 
 void KVTWinningAnimationPulse::DoUpdate(KVTTimeVals timeVals) {
     const float dt = timeVals.deltaGameTime();
-    // Finished tracks are dropped after their last sample.
-    for (std::size_t i = 0; i < tracks_.size();) {
-        Track& t = tracks_[i];
-        t.elapsed += dt;
-        const float f = t.duration > 0.0f ? std::min(1.0f, t.elapsed / t.duration) : 1.0f;
-        Apply(t, f);
-        if (f >= 1.0f) {
-            tracks_[i] = tracks_.back();
-            tracks_.pop_back();
-        } else {
-            ++i;
-        }
-    }
+    for (TrackMap* tracks : {&positionTweens_, &scaleTweens_, &colourTweens_}) Advance(*tracks, dt);
     KVTWinningAnimationBase::DoUpdate(timeVals);
     pulseTimer_.Advance(timeVals.deltaRealTime());
+}
+
+void KVTWinningAnimationPulse::Advance(TrackMap& tracks, float dt) {
+    // Walked from a list, as completed tweens leave the map on the way; a
+    // tween leaves after its last sample.
+    std::vector<TrackPtr> running;
+    tracks.FillWithSeconds(running);
+    for (const TrackPtr& t : running) {
+        t->elapsed += dt;
+        const float f = t->duration > 0.0f ? std::min(1.0f, t->elapsed / t->duration) : 1.0f;
+        Apply(*t, f);
+        if (f >= 1.0f) tracks.RemoveSecond(t);
+    }
 }
 
 void KVTWinningAnimationPulse::Apply(const Track& t, float factor) {
@@ -97,12 +111,12 @@ void KVTWinningAnimationPulse::Animate(Kind kind, KVTCard* card, const float (&t
                                        bool fastForwardPreviousTweener) {
     if (!card) return;
     // At most one tween of a kind per card: the earlier one ends first.
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        if (tracks_[i].card != card || tracks_[i].kind != kind) continue;
-        if (fastForwardPreviousTweener) Apply(tracks_[i], 1.0f);
-        tracks_[i] = tracks_.back();
-        tracks_.pop_back();
-        break;
+    TrackMap& tracks = TracksOf(kind);
+    if (tracks.ContainsFirst(card)) {
+        TrackPtr previous;
+        tracks.GetSecond(card, previous);
+        if (fastForwardPreviousTweener) Apply(*previous, 1.0f);
+        tracks.RemoveFirst(card);
     }
     Track t;
     t.card = card;
@@ -121,7 +135,7 @@ void KVTWinningAnimationPulse::Animate(Kind kind, KVTCard* card, const float (&t
     std::copy(std::begin(to), std::end(to), t.to);
     t.duration = duration;
     t.easing = easing;
-    tracks_.push_back(t);
+    tracks.Add(card, std::make_shared<Track>(t));
 }
 
 void KVTWinningAnimationPulse::AnimateCardPosition(KVTCard* card, Engine::Vector3 to,
@@ -145,9 +159,10 @@ void KVTWinningAnimationPulse::AnimateCardVertexColor(KVTCard* card, Engine::Col
 }
 
 void KVTWinningAnimationPulse::EndAllTweens(bool toEnd) {
-    if (toEnd)
-        for (const Track& t : tracks_) Apply(t, 1.0f);
-    tracks_.clear();
+    for (TrackMap* tracks : {&positionTweens_, &scaleTweens_, &colourTweens_}) {
+        if (toEnd) tracks->ExecuteOnEachSecond([](const TrackPtr& t) { Apply(*t, 1.0f); });
+        tracks->Clear();
+    }
 }
 
 void KVTWinningAnimationPulse::CancelSequence(bool performCallback, bool immediate) {

@@ -5,9 +5,11 @@
 // cancel jumps to the final pulse; every way out ends with the deck's cards
 // opaque white at their resting scale.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "foundations/containers/KVTOneToOneMap.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
 
@@ -68,13 +70,20 @@ private:
         float duration = 0.0f, elapsed = 0.0f;
         Easing easing = Easing::Linear;
     };
+    using TrackPtr = std::shared_ptr<Track>;
+    // Each card to the tween now moving, scaling or colouring it: a tween
+    // leaves its map when it completes; a card has at most one of each.
+    using TrackMap = KVTOneToOneMap<KVTCard*, TrackPtr>;
+    TrackMap& TracksOf(Kind kind);
     void Animate(Kind kind, KVTCard* card, const float (&to)[4], float duration, Easing easing,
                  bool fastForwardPreviousTweener);
     static void Apply(const Track& track, float factor);
+    // Advances the map's tweens by dt; the completed ones leave it.
+    static void Advance(TrackMap& tracks, float dt);
     void EndAllTweens(bool toEnd);
     void OnPulse();
 
-    std::vector<Track> tracks_;
+    TrackMap positionTweens_, scaleTweens_, colourTweens_;
     KVTWinningAnimationCountdown pulseTimer_;
 };
 
