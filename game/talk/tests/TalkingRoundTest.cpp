@@ -29,6 +29,15 @@ using TBX::Emotes::TBXEmoteRequest;
 
 namespace {
 
+// An emote definition of that id and name, offered, with the two flags.
+TBX::Emotes::TBXEmoteDefinition EmoteDef(std::int32_t id, std::string name, bool premium = false,
+                                         bool celebration = false) {
+    TBX::Emotes::TBXEmoteDefinition d;
+    d.PopulateInfo(id, std::move(name), 0, false, true, premium, "", "", "");
+    d.usesCelebrationEffect = celebration;
+    return d;
+}
+
 // The hint banner's texts with the frame they showed at.
 class HintBanner : public Rummy::Talk::RummyHintView {
 public:
@@ -78,7 +87,7 @@ protected:
         configuration->banterConfiguration = banterConfig;
         for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1014, 1015, 1101,
                        1102, 1105})
-            configuration->definitions.push_back({id, "", false, false, {}, "", 0, true});
+            configuration->definitions.push_back(EmoteDef(id, ""));
         emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
         emotes->isFriendlyBanterEnabled = [inBucket] { return inBucket; };
         emotes->languageCode = [language] { return language; };

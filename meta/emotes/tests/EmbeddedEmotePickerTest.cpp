@@ -32,10 +32,19 @@ public:
     int GetCurrentNumberOfPlayers() const override { return 2; }
 };
 
+// An emote definition of that id and name, offered, with the two flags.
+TBX::Emotes::TBXEmoteDefinition EmoteDef(std::int32_t id, std::string name, bool premium = false,
+                                         bool celebration = false) {
+    TBX::Emotes::TBXEmoteDefinition d;
+    d.PopulateInfo(id, std::move(name), 0, false, true, premium, "", "", "");
+    d.usesCelebrationEffect = celebration;
+    return d;
+}
+
 std::shared_ptr<TBXEmoteConfiguration> Configuration() {
     auto c = std::make_shared<TBXEmoteConfiguration>();
     for (std::int32_t id = 1000; id < 1012; ++id)
-        c->definitions.push_back({id, "emote" + std::to_string(id), false, false, {}, ""});
+        c->definitions.push_back(EmoteDef(id, "emote" + std::to_string(id)));
     TBX::Emotes::TBXEmoteButtonPage first, second;
     for (std::int32_t id = 1000; id < 1004; ++id) first.buttonConfigs.push_back({id});
     for (std::int32_t id = 1004; id < 1008; ++id) second.buttonConfigs.push_back({id});
