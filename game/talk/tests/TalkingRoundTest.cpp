@@ -20,6 +20,7 @@
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 #include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/hints/RummyHintView.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 
 using namespace ControllerTest;
 using TalkBanter = Rummy::Talk::RummyBanterLogic;
@@ -29,14 +30,7 @@ using TBX::Emotes::TBXEmoteRequest;
 
 namespace {
 
-// An emote definition of that id and name, offered, with the two flags.
-TBX::Emotes::TBXEmoteDefinition EmoteDef(std::int32_t id, std::string name, bool premium = false,
-                                         bool celebration = false) {
-    TBX::Emotes::TBXEmoteDefinition d;
-    d.PopulateInfo(id, std::move(name), 0, false, true, premium, "", "", "");
-    d.usesCelebrationEffect = celebration;
-    return d;
-}
+using TBX::Emotes::Testing::EmoteDef;
 
 // The hint banner's texts with the frame they showed at.
 class HintBanner : public Rummy::Talk::RummyHintView {

@@ -18,6 +18,7 @@
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "player/avatars/TBXCustomizationOptions.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 
 namespace {
 
@@ -35,14 +36,7 @@ public:
     int GetCurrentNumberOfPlayers() const override { return 2; }
 };
 
-// An emote definition of that id and name, offered, with the two flags.
-TBX::Emotes::TBXEmoteDefinition EmoteDef(std::int32_t id, std::string name, bool premium = false,
-                                         bool celebration = false) {
-    TBX::Emotes::TBXEmoteDefinition d;
-    d.PopulateInfo(id, std::move(name), 0, false, true, premium, "", "", "");
-    d.usesCelebrationEffect = celebration;
-    return d;
-}
+using TBX::Emotes::Testing::EmoteDef;
 
 std::shared_ptr<TBXEmoteConfiguration> Configuration() {
     auto c = std::make_shared<TBXEmoteConfiguration>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 
 #include <memory>
 #include <optional>
@@ -35,14 +36,7 @@ using Config = TBXEmoteTextBanterConfiguration;
 
 namespace {
 
-// An emote definition of that id and name, offered, with the two flags.
-TBX::Emotes::TBXEmoteDefinition EmoteDef(std::int32_t id, std::string name, bool premium = false,
-                                         bool celebration = false) {
-    TBX::Emotes::TBXEmoteDefinition d;
-    d.PopulateInfo(id, std::move(name), 0, false, true, premium, "", "", "");
-    d.usesCelebrationEffect = celebration;
-    return d;
-}
+using TBX::Emotes::Testing::EmoteDef;
 
 Config::TriggerItem Row(std::int32_t trigger, int lines, std::string chance = "",
                         std::int32_t priority = 0) {
