@@ -168,3 +168,18 @@ TEST_F(ServiceHooks, TheStatisticsEndWithThePlayersLevelWhileProgressionIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The statistics ask the cloud save how it merges: with no cloud save (as in
+// this game) neither the server-hosted merge nor the free transfer is under
+// way; the hooks go when the menus do.
+TEST_F(ServiceHooks, TheStatisticsAskTheCloudSaveHowItMerges) {
+    const auto& statistics = menus.statistics();
+    ASSERT_TRUE(statistics.isServerHostedCloudMerging);
+    ASSERT_TRUE(statistics.isPerformingFreeTransferMerge);
+    EXPECT_FALSE(statistics.isServerHostedCloudMerging());
+    EXPECT_FALSE(statistics.IsPerformingFreeTransferMerge());
+}
+
+}  // namespace
