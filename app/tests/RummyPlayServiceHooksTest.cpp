@@ -19,6 +19,7 @@
 #include "app/play/RummyPlaySupport.h"
 #include "app/tests/PlayScreenWorld.h"
 #include "content/audio/RummyAudioManager.h"
+#include "content/cards/KVTCardAtlasLoader.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
 #include "foundations/time/KVTDateTime.h"
@@ -180,6 +181,22 @@ TEST_F(ServiceHooks, TheStatisticsAskTheCloudSaveHowItMerges) {
     ASSERT_TRUE(statistics.isPerformingFreeTransferMerge);
     EXPECT_FALSE(statistics.isServerHostedCloudMerging());
     EXPECT_FALSE(statistics.IsPerformingFreeTransferMerge());
+}
+
+}  // namespace
+
+namespace {
+
+// The card atlas's rebuilds ask the world's resources to let go of what
+// nothing holds any more.
+TEST_F(ServiceHooks, TheCardAtlasRebuildsReleaseTheWorldsUnusedAssets) {
+    const auto* loader =
+        dynamic_cast<const KVT::Common::KVTCardAtlasLoader*>(play.manager.cardLoader);
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->atlasLogic(), nullptr);
+    const auto& release = loader->atlasLogic()->settings().releaseUnusedAssets;
+    ASSERT_TRUE(release);
+    release();
 }
 
 }  // namespace
