@@ -17,6 +17,8 @@
 #include "meta/progression/KVTProgressionManager.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "player/profile/TBXPlayerProfileManager.h"
+#include "services/cloud/KVTCloudSaveClientQVCloud.h"
+#include "services/cloud/KVTCloudSaveManager.h"
 #include "ui/menus/KVTUIMenusTypes.h"
 
 namespace Rummy::App {
@@ -245,6 +247,19 @@ void WireStatistics(Stats::RummyStatistics& statistics) {
         return m ? m->GetNumDealsCompleted() : 0;
     };
     statistics.SetEventDealsCompleted(std::move(events));
+    // The cloud save's merges: the maker's server-hosted client also adds up
+    // the four game counters; the free edition's transfer takes the larger
+    // totals.
+    statistics.isServerHostedCloudMerging = [] {
+        const auto* cloud = KVT::Common::KVTCloudSaveManager::instance();
+        const auto* server =
+            cloud ? cloud->GetClient<KVT::Common::KVTCloudSaveClientQVCloud>() : nullptr;
+        return server && server->isPerformingMerge();
+    };
+    statistics.isPerformingFreeTransferMerge = [] {
+        const auto* cloud = KVT::Common::KVTCloudSaveManager::instance();
+        return cloud && cloud->IsPerformingFreeTransferMerge();
+    };
 }
 
 }  // namespace
@@ -321,6 +336,8 @@ RummyPlayMenus::~RummyPlayMenus() {
     statistics_->onLoadStatistics = nullptr;
     statistics_->onStatisticsUpdated = nullptr;
     statistics_->SetEventDealsCompleted({});
+    statistics_->isServerHostedCloudMerging = nullptr;
+    statistics_->isPerformingFreeTransferMerge = nullptr;
     if (manager_.statisticsRecords == statistics_.get()) manager_.statisticsRecords = nullptr;
 }
 

@@ -144,6 +144,7 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     atlas.artRoot = folders.assets / "cards";
     atlas.persistentDataPath = folders.data;
     atlas.appVersion = std::string(KVT::Common::TBXGameManager::APP_VERSION);
+    atlas.releaseUnusedAssets = [&world] { world.GetResources().ReleaseUnused(); };
     loader_ = std::make_unique<Table::RummyCardLoader>(atlas, table_);
     const Engine::Vector2 cardSize =
         AtlasCardSizeFor(world.GetScreen().Width(), world.GetScreen().Height());

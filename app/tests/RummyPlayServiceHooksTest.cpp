@@ -20,6 +20,7 @@
 #include "app/play/RummyPlaySupport.h"
 #include "app/tests/PlayScreenWorld.h"
 #include "content/audio/RummyAudioManager.h"
+#include "content/cards/KVTCardAtlasLoader.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Object.h"
 #include "foundations/time/KVTDateTime.h"
@@ -203,6 +204,37 @@ TEST_F(ServiceHooks, TheStatisticsEndWithThePlayersLevelWhileProgressionIsOn) {
     std::erase(totalXp, ',');
     EXPECT_EQ(totalXp, std::to_string(levels->GetTotalPlayerExp() -
                                       levels->GetTotalExperiencePointsNeededForLevel(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics ask the cloud save how it merges: with no cloud save (as in
+// this game) neither the server-hosted merge nor the free transfer is under
+// way; the hooks go when the menus do.
+TEST_F(ServiceHooks, TheStatisticsAskTheCloudSaveHowItMerges) {
+    const auto& statistics = menus.statistics();
+    ASSERT_TRUE(statistics.isServerHostedCloudMerging);
+    ASSERT_TRUE(statistics.isPerformingFreeTransferMerge);
+    EXPECT_FALSE(statistics.isServerHostedCloudMerging());
+    EXPECT_FALSE(statistics.IsPerformingFreeTransferMerge());
+}
+
+}  // namespace
+
+namespace {
+
+// The card atlas's rebuilds ask the world's resources to let go of what
+// nothing holds any more.
+TEST_F(ServiceHooks, TheCardAtlasRebuildsReleaseTheWorldsUnusedAssets) {
+    const auto* loader =
+        dynamic_cast<const KVT::Common::KVTCardAtlasLoader*>(play.manager.cardLoader);
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->atlasLogic(), nullptr);
+    const auto& release = loader->atlasLogic()->settings().releaseUnusedAssets;
+    ASSERT_TRUE(release);
+    release();
 }
 
 }  // namespace

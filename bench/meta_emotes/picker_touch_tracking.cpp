@@ -27,8 +27,11 @@ public:
 
 std::shared_ptr<TBXEmoteConfiguration> Configuration() {
     auto c = std::make_shared<TBXEmoteConfiguration>();
-    for (std::int32_t id = 1000; id < 1024; ++id)
-        c->definitions.push_back({id, "emote" + std::to_string(id), false, false, {}, ""});
+    for (std::int32_t id = 1000; id < 1024; ++id) {
+        TBX::Emotes::TBXEmoteDefinition d;
+        d.PopulateInfo(id, "emote" + std::to_string(id), 0, false, true, false, "", "", "");
+        c->definitions.push_back(std::move(d));
+    }
     TBX::Emotes::TBXEmoteButtonPage first, second;
     for (std::int32_t id = 1000; id < 1004; ++id) first.buttonConfigs.push_back({id});
     for (std::int32_t id = 1004; id < 1008; ++id) second.buttonConfigs.push_back({id});

@@ -235,6 +235,10 @@ void KVTCardAtlasLoaderLogic::RegenerateAltasFromAssetBundleInPath(
         textures.insert(textures.end(), loaded.begin(), loaded.end());
     }
     cardAtlas.RegenerateAtlas(textures);
+    // The art is in the atlas now: its images go, and with them whatever the
+    // engine kept only for them.
+    textures.clear();
+    if (settings_.releaseUnusedAssets) settings_.releaseUnusedAssets();
     cardAtlas.validationString = code;
 }
 

@@ -28,7 +28,11 @@ public:
         std::string appVersion = "1.0";
         // The app clock in seconds (retry time stamps).
         std::function<float()> clock;
+        // Asks the engine to let go of the assets nothing holds any more; run
+        // after every rebuild, once the card art loaded for it is released.
+        std::function<void()> releaseUnusedAssets;
     };
+    const Settings& settings() const { return settings_; }
 
     static constexpr const char* LANDSCAPE_FILENAME = "CardAtlasLandscape.png";
     static constexpr const char* PORTRAIT_FILENAME = "CardAtlasPortrait.png";

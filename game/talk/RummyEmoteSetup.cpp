@@ -19,8 +19,10 @@ RummyEmoteSetup RummyEmoteSetup::CreateDefault(
     setup.configuration = std::make_shared<TBX::Emotes::TBXEmoteConfiguration>();
     setup.configuration->banterConfiguration = std::move(banter);
     for (std::int32_t id = 1000; id <= 1107; ++id) {
-        if (TBXEmoteConfigurationReader::IsImageEmoteId(id))
-            setup.configuration->definitions.push_back({id, "", false, false, {}, "", 0, true});
+        if (!TBXEmoteConfigurationReader::IsImageEmoteId(id)) continue;
+        TBX::Emotes::TBXEmoteDefinition d;
+        d.PopulateInfo(id, "", 0, false, true, false, "", "", "");
+        setup.configuration->definitions.push_back(std::move(d));
     }
     for (int n = 2; n <= RummyEmoteManager::SEAT_BUBBLES; ++n) {
         RummyEmoteManager::PlayerIndexToBubbleIndexMapEntry entry;

@@ -15,14 +15,35 @@ void RummyWorldCupAvatarItem::DescribeFields(Engine::FieldTable<RummyWorldCupAva
         .Field("outline", &I::outline);
 }
 
+void RummyWorldCupAvatarItem::OnCreated() {
+    if (auto* b = button.Get()) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self = Engine::Handle<RummyWorldCupAvatarItem>(this)] {
+            if (auto* item = self.Get(); item && item->onClicked) item->onClicked(*item);
+        });
+    }
+}
+
+void RummyWorldCupAvatarItem::OnDestroyed() {
+    onClicked = nullptr;
+    Cleanup();
+}
+
 void RummyWorldCupAvatarItem::LoadAvatar(const RummyWorldCupFlagPicker::Tile& tile) {
+    AvatarDefinition = tile.definition;
+    loadedAsset = tile.loadedTexture;
     if (auto* image = avatarImage.Get()) {
-        if (tile.loadedTexture)
-            image->SetSprite(Engine::Sprite::FromTexture(tile.loadedTexture));
+        if (loadedAsset)
+            image->SetSprite(Engine::Sprite::FromTexture(loadedAsset));
         else
             image->SetSprite(std::nullopt);
     }
     SetOutlineEnabled(false);
+}
+
+void RummyWorldCupAvatarItem::Cleanup() {
+    loadedAsset.reset();
+    if (auto* image = avatarImage.Get()) image->SetSprite(std::nullopt);
 }
 
 // [SECTION] the layout element
@@ -76,12 +97,9 @@ void RummyWorldCupAvatarPickerElement::LoadContentForType(CustomizationType, con
         auto* item = copy.Find<RummyWorldCupAvatarItem>();
         if (!item) continue;
         item->LoadAvatar(tiles[i]);
-        if (auto* b = item->button.Get()) {
-            b->onClick.RemoveAllListeners();
-            b->onClick.AddListener([owner = avatarPickerController, i] {
-                if (auto* c = owner.Get()) c->TapTile(i);
-            });
-        }
+        item->onClicked = [owner = avatarPickerController, i](RummyWorldCupAvatarItem&) {
+            if (auto* c = owner.Get()) c->TapTile(i);
+        };
         avatarItems.emplace_back(item);
     }
     ShowSelection();

@@ -33,15 +33,28 @@ class RummyWorldCupAvatarPickerController;
 class RummyWorldCupAvatarItem : public Engine::Component {
 public:
     static void DescribeFields(Engine::FieldTable<RummyWorldCupAvatarItem>& t);
-    // Shows the tile's picture (none: the plain white picture) with no outline.
+    // Keeps the tile's flag and its picture and shows the picture (none: the
+    // plain white picture) with no outline.
     void LoadAvatar(const RummyWorldCupFlagPicker::Tile& tile);
     void SetOutlineEnabled(bool on) {
         if (auto* o = outline.Get()) o->SetActive(on);
     }
+    // Lets the picture go and shows the plain white picture.
+    void Cleanup();
+    const std::shared_ptr<Engine::Texture>& loadedTexture() const { return loadedAsset; }
 
     Engine::Handle<Engine::UI::Image> avatarImage;
     Engine::Handle<KVT::UI::KVTButton> button;
     Engine::Handle<Engine::Object> outline;
+    // The tile's flag, what a tap on it runs (given the tile), and the
+    // picture it holds while it shows it.
+    std::shared_ptr<const TBXAvatarDefinition> AvatarDefinition;
+    std::function<void(RummyWorldCupAvatarItem&)> onClicked;
+    std::shared_ptr<Engine::Texture> loadedAsset;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
 };
 
 class RummyWorldCupAvatarPickerElement : public KVT::UI::KVTCustomizePickerElements {

@@ -136,7 +136,7 @@ TBXCustomizeEmotePickerElements::GetCustomizationOptionsForExtension(const Optio
     if (!tbx) return out;
     for (const auto& emote : tbx->GetCustomizationEmotes()) {
         if (!emote) continue;
-        Definition& d = definitions_[emote->uniqueId];
+        Definition& d = definitions_[emote->UniqueId];
         if (!d) d = std::make_shared<TBXEmoteCustomizationDefinition>(emote);
         out.push_back(d);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // An emote as a tile of the customization grids: the resource definition the
 // picker's tiles show, over the emote's own definition (its id, name, order
-// and whether it is offered now). Its picture is "emotes/emote_<id>".
+// and whether it is offered now). Its picture is the emote's own in the
+// current art style, or "emotes/emote_<id>" for an emote that names none.
 #include <memory>
 
 #include "game/base/services/KVTResourceDefinitions.h"

@@ -18,7 +18,7 @@ void TBXEmoteReward::SetRewardStatus(bool unlocked) {
 
 std::optional<std::int32_t> TBXEmoteReward::CorrespondingOptionUniqueId() const {
     const auto emote = Option();
-    return emote ? std::optional<std::int32_t>(emote->uniqueId) : std::nullopt;
+    return emote ? std::optional<std::int32_t>(emote->UniqueId) : std::nullopt;
 }
 
 std::shared_ptr<Engine::Sprite> TBXEmoteReward::GetRewardSprite() const {

@@ -7,7 +7,7 @@ namespace TBX::Common {
 std::shared_ptr<TBX::Emotes::TBXEmoteDefinition> TBXCustomizationOptions::FindEmoteDefinitionById(
     std::int32_t emoteId) const {
     for (const auto& emote : emotes)
-        if (emote && emote->uniqueId == emoteId) return emote;
+        if (emote && emote->UniqueId == emoteId) return emote;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "player/emotes/TBXEmoteConfiguration.h"
 
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+
 #include <array>
 #include <utility>
 
@@ -57,7 +59,7 @@ std::int32_t TBXEmoteConfiguration::GetCrossCompatEmoteIdByName(const std::strin
 
 const TBXEmoteDefinition* TBXEmoteConfiguration::FindDefinition(std::int32_t id) const {
     for (const TBXEmoteDefinition& d : definitions) {
-        if (d.uniqueId == id) return &d;
+        if (d.UniqueId == id) return &d;
     }
     return nullptr;
 }
@@ -67,6 +69,30 @@ bool TBXEmoteConfiguration::TryGetTextForUserBanterOption(std::int32_t id,
     text.clear();
     if (!banterConfiguration || !banterConfiguration->HasTriggerId(id)) return false;
     return banterConfiguration->TryGetStringForLineId(id, text, false);
+}
+
+void TBXEmoteDefinition::PopulateInfo(std::int32_t id, std::string argName,
+                                      std::int32_t argDisplayOrder, bool argIsDefault,
+                                      bool argIsActive, bool argIsPremiumOption,
+                                      std::string argBundleName, std::string argResourceName,
+                                      std::string modernBundleName) {
+    UniqueId = id;
+    name = std::move(argName);
+    displayOrder = argDisplayOrder;
+    isDefault = argIsDefault;
+    isActive = argIsActive;
+    isPremiumOption = argIsPremiumOption;
+    bundleName = std::move(argBundleName);
+    resourceName = std::move(argResourceName);
+    modernEmoteAssetBundleName = std::move(modernBundleName);
+}
+
+std::string TBXEmoteDefinition::GetRelativeAssetBundlePath() const {
+    const auto* assets = TBX::Assets::TBXAssetBundleAssetManager::instance();
+    // An emote without a modern bundle keeps its classic one in either style.
+    if (assets && assets->IsUsingModernStyleAssets() && !modernEmoteAssetBundleName.empty())
+        return modernEmoteAssetBundleName;
+    return bundleName;
 }
 
 }  // namespace TBX::Emotes

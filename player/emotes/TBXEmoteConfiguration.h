@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/services/KVTResourceDefinitions.h"
 #include "player/emotes/TBXEmoteTextBanterConfiguration.h"
 
 namespace TBX::Emotes {
@@ -30,19 +31,26 @@ struct TBXEmoteButtonPage {
     TBXEmoteButtonPage Copy() const { return *this; }
 };
 
-struct TBXEmoteDefinition {
-    std::int32_t uniqueId = 0;
-    std::string name;
+// An emote of the customization catalogue: its id, name, order, flags
+// (offered now: an emote reward switches it on when it is unlocked) and its
+// picture's bundle and name, with the bundle of the modern art style.
+struct TBXEmoteDefinition : KVT::Common::KVTResourceDefinition {
+    // The picture's folder while the modern art style is on.
+    std::string modernEmoteAssetBundleName;
     bool isPremiumOption = false;
     bool usesCelebrationEffect = false;
     // The emote's own sounds, in place of the sound table's: a set of which
     // one plays, and a single sound; each a clip file (empty: none).
     std::vector<std::string> audioHookArray;
     std::string audioHookSingle;
-    // The customization catalogue's order, and whether the emote is offered
-    // now (an emote reward switches it on when it is unlocked).
-    std::int32_t displayOrder = 0;
-    bool isActive = true;
+
+    void PopulateInfo(std::int32_t id, std::string name, std::int32_t displayOrder, bool isDefault,
+                      bool isActive, bool isPremiumOption, std::string bundleName,
+                      std::string resourceName, std::string modernBundleName);
+    // The modern bundle while the card game's pictures use the modern
+    // style, else the classic one.
+    std::string GetRelativeAssetBundlePath() const;
+    const std::string& GetModernAssetBundlePath() const { return modernEmoteAssetBundleName; }
 };
 
 class TBXEmoteConfiguration {

@@ -149,9 +149,9 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
             const std::string path = "/definitions/" + std::to_string(i);
             if (!d.is_object() || !d.contains("id")) return fail(path + ": expected an id");
             TBXEmoteDefinition def;
-            if (std::string e = R::ReadInt(d, "id", path, def.uniqueId); !e.empty()) return fail(e);
-            if (!IsImageEmoteId(def.uniqueId))
-                return fail(path + "/id: unknown emote id " + std::to_string(def.uniqueId));
+            if (std::string e = R::ReadInt(d, "id", path, def.UniqueId); !e.empty()) return fail(e);
+            if (!IsImageEmoteId(def.UniqueId))
+                return fail(path + "/id: unknown emote id " + std::to_string(def.UniqueId));
             for (auto [key, target] : {std::pair{"isPremiumOption", &def.isPremiumOption},
                                        {"usesCelebrationEffect", &def.usesCelebrationEffect}}) {
                 const auto it = d.find(key);
@@ -162,6 +162,15 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
             if (const auto n = d.find("name"); n != d.end()) {
                 if (!n->is_string()) return fail(path + "/name: expected a text");
                 def.name = n->get<std::string>();
+            }
+            for (auto [key, target] :
+                 {std::pair{"bundleName", &def.bundleName},
+                  {"resourceName", &def.resourceName},
+                  {"modernEmoteAssetBundleName", &def.modernEmoteAssetBundleName}}) {
+                const auto it = d.find(key);
+                if (it == d.end()) continue;
+                if (!it->is_string()) return fail(path + "/" + key + ": expected a text");
+                *target = it->get<std::string>();
             }
             // A clip file inside the audio folder.
             auto clip = [&](const json& v, const std::string& at, std::string& out) {

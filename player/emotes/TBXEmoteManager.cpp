@@ -202,7 +202,7 @@ bool TBXEmoteManager::HasEmoteDefinitionsNeededToBeBadged() const {
         !definitionNeedsToBeSeen)
         return false;
     for (const TBXEmoteDefinition& d : configuration_->definitions)
-        if (definitionNeedsToBeSeen(d.uniqueId)) return true;
+        if (definitionNeedsToBeSeen(d.UniqueId)) return true;
     return false;
 }
 

@@ -104,7 +104,11 @@ public:
         return false;
     }
     // The cloud save's free-transfer merge takes the larger of two totals.
-    virtual bool IsPerformingFreeTransferMerge() const { return false; }
+    virtual bool IsPerformingFreeTransferMerge() const {
+        return isPerformingFreeTransferMerge && isPerformingFreeTransferMerge();
+    }
+    // Whether the cloud save merges the free edition's data now.
+    std::function<bool()> isPerformingFreeTransferMerge;
 
     // The local leaderboards, while their manager exists: emptied when
     // another device reset the statistics, merged and exported with them.

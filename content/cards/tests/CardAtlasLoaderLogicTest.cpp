@@ -28,6 +28,7 @@ struct AtlasLogic : ::testing::Test {
     KVTStandardCardArt art = KVTStandardCardArt::Make();
     KVT::Testing::LogCapture log;
     float now = 0;
+    int releases = 0;  // asks to let go of unused assets
     std::unique_ptr<KVTCardAtlasLoader> loader;
 
     void SetUp() override {
@@ -39,9 +40,9 @@ struct AtlasLogic : ::testing::Test {
     void TearDown() override { fs::remove_all(cache); }
     KVTCardAtlasLoaderLogic& Make(Engine::Vector2 portrait, Engine::Vector2 landscape,
                                   std::string version = "1.0") {
-        loader = std::make_unique<KVTCardAtlasLoader>(
-            KVTCardAtlasLoaderLogic::Settings{fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards",
-                                              cache, version, [this] { return now; }});
+        loader = std::make_unique<KVTCardAtlasLoader>(KVTCardAtlasLoaderLogic::Settings{
+            fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards", cache, version, [this] { return now; },
+            [this] { ++releases; }});
         loader->Init(portrait, landscape);
         return *loader->atlasLogic();
     }
@@ -195,4 +196,22 @@ TEST_F(AtlasLogic, CardSidesShowTheirSpritesAndAMissingOneLeavesTheCard) {
     EXPECT_EQ(texture, logic.cardAtlas.atlasTexture);
     EXPECT_EQ(rect, logic.cardAtlas.Item("back_blue")->spriteRect);
     KVTEngineContext::SetWorld(nullptr);
+}
+
+// Every rebuild lets its loaded art go and asks the engine to release what
+// nothing holds any more: once for a shared atlas, once per orientation for
+// separate ones; an atlas read back from its cache builds nothing and asks
+// nothing.
+TEST_F(AtlasLogic, EveryRebuildAsksTheEngineToReleaseUnusedAssets) {
+    auto& shared = Make({102, 152}, {102, 152});
+    shared.Configure(face(), back(), shadow(), {}, nullptr);
+    EXPECT_EQ(releases, 1);
+    releases = 0;
+    auto& separate = Make({102, 152}, {188, 280});
+    separate.Configure(face(), back(), shadow(), {}, nullptr);
+    EXPECT_EQ(releases, 2);
+    releases = 0;
+    auto& again = Make({102, 152}, {188, 280});
+    again.LoadForLayout(KVTLayoutOrientation::Portrait, face(), back(), shadow(), {}, nullptr);
+    EXPECT_EQ(releases, 0) << "read back from the cache";
 }

@@ -20,6 +20,7 @@
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
 #include "game/talk/hints/RummyHintManager.h"
 #include "game/talk/hints/RummyHintView.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 
 using namespace ControllerTest;
 using TalkBanter = Rummy::Talk::RummyBanterLogic;
@@ -28,6 +29,8 @@ using TBX::Emotes::TBXEmoteConfiguration;
 using TBX::Emotes::TBXEmoteRequest;
 
 namespace {
+
+using TBX::Emotes::Testing::EmoteDef;
 
 // The hint banner's texts with the frame they showed at.
 class HintBanner : public Rummy::Talk::RummyHintView {
@@ -78,7 +81,7 @@ protected:
         configuration->banterConfiguration = banterConfig;
         for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1014, 1015, 1101,
                        1102, 1105})
-            configuration->definitions.push_back({id, "", false, false, {}, "", 0, true});
+            configuration->definitions.push_back(EmoteDef(id, ""));
         emotes = std::make_unique<Rummy::Talk::RummyEmoteManager>(configuration, &game);
         emotes->isFriendlyBanterEnabled = [inBucket] { return inBucket; };
         emotes->languageCode = [language] { return language; };

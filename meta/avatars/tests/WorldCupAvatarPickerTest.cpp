@@ -99,6 +99,25 @@ TEST(WorldCupAvatarPicker, RegionFlagFirstAndOutlined) {
     EXPECT_LT(outline.y0 - panel.y0, fx.height / 3);
 }
 
+// A flag tile keeps its flag and picture; a tap runs its click action with
+// the tile; cleaning up lets the picture go and shows plain white.
+TEST(WorldCupAvatarPicker, AFlagTileHoldsItsFlagAndPictureUntilCleanedUp) {
+    FlagFixture fx;
+    fx.Open(false);
+    RummyWorldCupAvatarItem& tile = *fx.Shown().Items()[2];
+    const auto& model = fx.screen->Picker()->Tiles()[2];
+    EXPECT_EQ(tile.AvatarDefinition, model.definition);
+    ASSERT_NE(tile.loadedTexture(), nullptr);
+    EXPECT_EQ(tile.loadedTexture(), model.loadedTexture);
+    RummyWorldCupAvatarItem* clicked = nullptr;
+    tile.onClicked = [&](RummyWorldCupAvatarItem& t) { clicked = &t; };
+    tile.button->onClick.Invoke();
+    EXPECT_EQ(clicked, &tile);
+    tile.Cleanup();
+    EXPECT_EQ(tile.loadedTexture(), nullptr);
+    EXPECT_FALSE(tile.avatarImage->GetSprite().has_value());
+}
+
 TEST(WorldCupAvatarPicker, TappedFlagSurvivesALayoutSwitchAndIsSaved) {
     FlagFixture fx;
     fx.Open(false);

@@ -14,6 +14,7 @@
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "player/avatars/TBXCustomizationOptions.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -32,10 +33,12 @@ public:
     int GetCurrentNumberOfPlayers() const override { return 2; }
 };
 
+using TBX::Emotes::Testing::EmoteDef;
+
 std::shared_ptr<TBXEmoteConfiguration> Configuration() {
     auto c = std::make_shared<TBXEmoteConfiguration>();
     for (std::int32_t id = 1000; id < 1012; ++id)
-        c->definitions.push_back({id, "emote" + std::to_string(id), false, false, {}, ""});
+        c->definitions.push_back(EmoteDef(id, "emote" + std::to_string(id)));
     TBX::Emotes::TBXEmoteButtonPage first, second;
     for (std::int32_t id = 1000; id < 1004; ++id) first.buttonConfigs.push_back({id});
     for (std::int32_t id = 1004; id < 1008; ++id) second.buttonConfigs.push_back({id});

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "player/avatars/TBXCustomizationOptions.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 
 namespace {
 
@@ -34,10 +36,12 @@ public:
     int GetCurrentNumberOfPlayers() const override { return 2; }
 };
 
+using TBX::Emotes::Testing::EmoteDef;
+
 std::shared_ptr<TBXEmoteConfiguration> Configuration() {
     auto c = std::make_shared<TBXEmoteConfiguration>();
     for (std::int32_t id : {1000, 1001, 1002, 1003, 1004, 1005, 1006})
-        c->definitions.push_back({id, "emote" + std::to_string(id), false, false, {}, ""});
+        c->definitions.push_back(EmoteDef(id, "emote" + std::to_string(id)));
     TBX::Emotes::TBXEmoteButtonPage first, second;
     first.buttonConfigs = {{1000}, {1001}, {1002}};
     second.buttonConfigs = {{1003}, {1004}};
@@ -175,7 +179,7 @@ TEST(EmotePickerOrder, TheGridKeepsTheCatalogueOrderAmongEmotesOfOneDisplayOrder
     TBX::Common::TBXCustomizationOptions options;
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 2000; id < 2031; ++id) {
-        TBX::Emotes::TBXEmoteDefinition d{id, "emote" + std::to_string(id), false, false, {}, ""};
+        TBX::Emotes::TBXEmoteDefinition d = EmoteDef(id, "emote" + std::to_string(id));
         if (id == 2030) d.displayOrder = -1;
         options.emotes.push_back(std::make_shared<TBX::Emotes::TBXEmoteDefinition>(d));
         if (id != 2030) expected.push_back(id);
@@ -186,6 +190,28 @@ TEST(EmotePickerOrder, TheGridKeepsTheCatalogueOrderAmongEmotesOfOneDisplayOrder
     std::vector<std::int32_t> shown;
     for (const auto& d : f.elements->currentOptions) shown.push_back(d->UniqueId);
     EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// An emote's tile shows the emote's own picture in the current art style;
+// an emote that names none shows the shared picture of its id.
+TEST(EmoteTiles, ATileShowsTheEmotesOwnPictureInTheCurrentStyle) {
+    TBX::Assets::TBXAssetBundleAssetManager assets;
+    assets.SetModernStyleSource([] { return true; });
+    auto own = std::make_shared<TBX::Emotes::TBXEmoteDefinition>();
+    own->PopulateInfo(1000, "Happy", 0, false, true, false, "emotes_classic", "happy",
+                      "emotes_modern");
+    const TBX::Customization::TBXEmoteCustomizationDefinition tile(own);
+    EXPECT_EQ(tile.bundleName, "emotes_modern");
+    EXPECT_EQ(tile.resourceName, "happy");
+    auto plain = std::make_shared<TBX::Emotes::TBXEmoteDefinition>();
+    plain->PopulateInfo(1001, "Sad", 0, false, true, false, "", "", "");
+    const TBX::Customization::TBXEmoteCustomizationDefinition shared(plain);
+    EXPECT_EQ(shared.bundleName, "emotes");
+    EXPECT_EQ(shared.resourceName, "emote_1001");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ struct CardGameRewards : ::testing::Test {
             {"type": "TBXOnlineHatsReward", "rewardKey": "no-hat"}]})";
         for (int id : {1000, 1001, 1002}) {
             auto e = std::make_shared<TBX::Emotes::TBXEmoteDefinition>();
-            e->uniqueId = id;
+            e->UniqueId = id;
             options.emotes.push_back(e);
         }
         for (int id : {1, 7}) {
@@ -154,8 +154,11 @@ TEST_F(CardGameRewards, EachKindIsHiddenUntilUnlockedAndThenFlaggedToBeSeen) {
 
 TEST_F(CardGameRewards, EquippingReplacesOnlyItsOwnSlotOrSaysTheAvatarManagerIsMissing) {
     auto configuration = std::make_shared<TBX::Emotes::TBXEmoteConfiguration>();
-    for (int id : {1000, 1001, 1002})
-        configuration->definitions.push_back({id, "e", false, false, {}, "", 0, true});
+    for (int id : {1000, 1001, 1002}) {
+        TBX::Emotes::TBXEmoteDefinition d;
+        d.PopulateInfo(id, "e", 0, false, true, false, "", "", "");
+        configuration->definitions.push_back(std::move(d));
+    }
     TBX::Emotes::TBXEmoteButtonPage page;
     page.buttonConfigs = {{1000}, {1001}};
     configuration->pages = {page, page};

@@ -13,7 +13,7 @@ namespace {
 
 std::shared_ptr<TBXEmoteDefinition> Emote(int id, const char* name) {
     auto e = std::make_shared<TBXEmoteDefinition>();
-    e->uniqueId = id;
+    e->UniqueId = id;
     e->name = name;
     return e;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
+#include "player/emotes/tests/EmoteDefinitionForTests.h"
 
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "competition/tests/leagues/FakeLeaguesManager.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTTimerManager.h"
@@ -33,6 +35,8 @@ using namespace TBX::Emotes;
 using Config = TBXEmoteTextBanterConfiguration;
 
 namespace {
+
+using TBX::Emotes::Testing::EmoteDef;
 
 Config::TriggerItem Row(std::int32_t trigger, int lines, std::string chance = "",
                         std::int32_t priority = 0) {
@@ -68,10 +72,8 @@ std::shared_ptr<TBXEmoteConfiguration> MakeConfiguration() {
     banter->BuildDerivedTables();
     auto config = std::make_shared<TBXEmoteConfiguration>();
     config->banterConfiguration = banter;
-    config->definitions = {{1000, "Happy", false, false, {}, ""},
-                           {1100, "Party", true, true, {}, ""},
-                           {1010, "ExtremeHappy", false, false, {}, ""},
-                           {1102, "Happy", false, false, {}, ""}};
+    config->definitions = {EmoteDef(1000, "Happy"), EmoteDef(1100, "Party", true, true),
+                           EmoteDef(1010, "ExtremeHappy"), EmoteDef(1102, "Happy")};
     return config;
 }
 
@@ -610,6 +612,42 @@ TEST(EmoteMenu, PagesCarryTheirPageButtonAndAlignedPagesHaveAPositionForIt) {
     ASSERT_TRUE(menu.DisplayPageImmediate(1, false));
     const auto positions = menu.GetEmoteButtonPositions(menu.loadedEmotePages()[1]);
     EXPECT_EQ(positions, (std::vector<float>{2.0f / 3.0f, 1.0f}));
+}
+
+// An emote's picture comes from its definition: the bundle and resource
+// names it is read with, and its modern bundle while the card game's
+// pictures use the modern style (the classic one when it names none).
+TEST(EmoteDefinitions, ThePictureBundleFollowsTheArtStyle) {
+    TBXEmoteConfiguration config;
+    ASSERT_EQ(
+        TBX::Emotes::TBXEmoteConfigurationReader::Read(nlohmann::json::parse(R"({"definitions": [
+                      {"id": 1000, "name": "Happy", "bundleName": "emotes_classic",
+                       "resourceName": "happy", "modernEmoteAssetBundleName": "emotes_modern"},
+                      {"id": 1001, "name": "Sad", "bundleName": "emotes_classic"}]})"),
+                                                       "emotes.json", config),
+        "");
+    ASSERT_EQ(config.definitions.size(), 2u);
+    const TBXEmoteDefinition& happy = config.definitions[0];
+    const TBXEmoteDefinition& sad = config.definitions[1];
+    EXPECT_EQ(happy.UniqueId, 1000);
+    EXPECT_EQ(happy.resourceName, "happy");
+    EXPECT_EQ(happy.GetModernAssetBundlePath(), "emotes_modern");
+    // No bundle manager: the classic bundle.
+    EXPECT_EQ(happy.GetRelativeAssetBundlePath(), "emotes_classic");
+    TBX::Assets::TBXAssetBundleAssetManager assets;
+    bool modern = false;
+    assets.SetModernStyleSource([&] { return modern; });
+    EXPECT_EQ(happy.GetRelativeAssetBundlePath(), "emotes_classic");
+    modern = true;
+    EXPECT_EQ(happy.GetRelativeAssetBundlePath(), "emotes_modern");
+    EXPECT_EQ(sad.GetRelativeAssetBundlePath(), "emotes_classic");
+    // A bundle name that is not a text refuses the document.
+    TBXEmoteConfiguration bad;
+    EXPECT_NE(TBX::Emotes::TBXEmoteConfigurationReader::Read(
+                  nlohmann::json::parse(R"({"definitions": [{"id": 1000, "bundleName": 3}]})"),
+                  "emotes.json", bad)
+                  .find("/definitions/0/bundleName"),
+              std::string::npos);
 }
 
 // A configuration without pages: the menu's fallback pages size it and are

@@ -158,6 +158,12 @@ TEST_F(MergeFixture, FreeTransferTakesTheLargerTotal) {
     previous.SetInt("KVTStat.c", 5);
     stats.MergeNewDataFromCloud(cloud, &previous);
     EXPECT_EQ(stats.GetCumulativeRecord("c")->value(), 10);
+    // The cloud save says so through the statistics' hook.
+    KVTStatistics told(Records());
+    told.GetCumulativeRecord("c")->Update(10);
+    told.isPerformingFreeTransferMerge = [] { return true; };
+    told.MergeNewDataFromCloud(cloud, &previous);
+    EXPECT_EQ(told.GetCumulativeRecord("c")->value(), 10);
 }
 
 TEST_F(MergeFixture, ResetCountersDecideWhatMerges) {

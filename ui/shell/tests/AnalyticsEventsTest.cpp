@@ -16,6 +16,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/popups/KVTGenderPickerController.h"
 #include "ui/menus/KVTUIMenusTypes.h"
+#include "ui/shell/tests/ChallengerCalendarTaps.h"
 #include "ui/shell/tests/FakeCustomizationHost.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -140,13 +141,7 @@ TEST(AnalyticsEvents, EveryEventGoesToItsServicesWithItsParameters) {
          {},
          [](EventsFixture& fx) {
              fx.OpenCalendar();
-             auto* screen = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerController*>(
-                 fx.shell->dailyChallengesMenu.Get());
-             ASSERT_NE(screen, nullptr);
-             auto* e = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerElements*>(
-                 screen->currentlyDisplayedElement);
-             ASSERT_NE(e, nullptr);
-             e->closeButton->onClick.Invoke();
+             PressChallengerCalendarClose(fx);
          }},
         // The new card face's notice and its preview.
         {"NewCardFrontShown", Routing::Flurry, {}, newCardFace},

@@ -15,6 +15,7 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/shell/tests/ChallengerCalendarTaps.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -253,15 +254,7 @@ struct ChallengerCalendarFlow : CalendarFlow {
                                          "dailychallenges/TBXDailyChallengerMenu"}})") {
         TBX::DailyChallenges::RegisterDailyChallengerScreensTypes(fx.world);
     }
-    void PressClose() {
-        auto* screen = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerController*>(
-            fx.shell->dailyChallengesMenu.Get());
-        ASSERT_NE(screen, nullptr);
-        auto* e = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerElements*>(
-            screen->currentlyDisplayedElement);
-        ASSERT_NE(e, nullptr);
-        e->closeButton->onClick.Invoke();
-    }
+    void PressClose() { PressChallengerCalendarClose(fx); }
 };
 
 // The card-game calendar's close button: the daily challenger's toast

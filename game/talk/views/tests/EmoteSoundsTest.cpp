@@ -46,11 +46,13 @@ TEST(EmoteSounds, EachEmoteNamesItsSetOrItsSingleSound) {
     EXPECT_TRUE(TBX::Emotes::GetHookArray(hooks, 1000).empty());
     // A definition's own sounds come first; one without them, or whose single
     // sound names no clip, falls back to the table.
-    TBX::Emotes::TBXEmoteDefinition silent{1003, "RaisedEyebrow", false, false, {}, ""};
+    TBX::Emotes::TBXEmoteDefinition silent;
+    silent.PopulateInfo(1003, "RaisedEyebrow", 0, false, true, false, "", "", "");
     EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1003, &silent), nullptr);
     EXPECT_EQ(TBX::Emotes::GetHook(hooks, 1000, &silent), TBX::Emotes::GetHook(hooks, 1000));
-    TBX::Emotes::TBXEmoteDefinition own{
-        1003, "RaisedEyebrow", false, false, {"/tmp/e1.wav", "/tmp/e2.wav"}, "/tmp/e.wav"};
+    TBX::Emotes::TBXEmoteDefinition own = silent;
+    own.audioHookArray = {"/tmp/e1.wav", "/tmp/e2.wav"};
+    own.audioHookSingle = "/tmp/e.wav";
     auto* single = TBX::Emotes::GetHook(hooks, 1003, &own);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->normalClip()->path(), "/tmp/e.wav");
