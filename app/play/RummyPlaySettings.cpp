@@ -5,6 +5,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/controller/RummyGameLogic.h"
 #include "platform/system/KVTIHelpdeskProvider.h"
+#include "services/ads/KVTAdManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
 namespace Rummy::App {
@@ -31,8 +32,13 @@ Menus::RummySettingsMenuFields SettingsMenuFields(RummyAppUserSettings& s) {
     return f;
 }
 
+// The sound setting also reaches the ad library, so ads follow the player's
+// change at once, not only at the next start.
 void RummyPlaySettingsOwner::OnSoundOptionChanged(bool enabled) {
     audio_.SetAudioSetting(enabled);
+    if (auto* ads =
+            dynamic_cast<KVT::Common::KVTAdManager*>(KVT::Common::KVTIAdManager::instance()))
+        ads->SetAdAudioEnabled(enabled);
 }
 
 void RummyPlaySettingsOwner::RefreshHandSorting() {
