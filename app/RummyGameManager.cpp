@@ -642,10 +642,21 @@ void RummyGameManager::OnFirstUpdateFinished() {
         logic->ShowFTUEOnStartupIfNeeded();
 }
 
+std::string RummyGameManager::GetAppStoreID() const {
+    return std::string(kPackageIdentifier);
+}
+
 bool RummyGameManager::ShowStartupPrompts() {
+    // Nothing opens while a finished round's results are still to come at
+    // launch: a resumed game's round (its won flow starts a frame after the
+    // resume) or a game saved between two rounds (its round results show once
+    // the start has decided, after this pass). A prompt opened now would end
+    // under those results (the streak hub among them).
+    using Flow = Controller::RummyGameLogic::GameFlowState;
     if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(gameLogic))
         if (logic->isRunningRummyScoringFlow || logic->gameWonPendingAnim ||
-            logic->willStartWorldCupFlow)
+            logic->HasRoundBeenWonAndIsPlayingScoringAnimations() ||
+            logic->GetCurrGameFlowState() == Flow::Results || logic->willStartWorldCupFlow)
             return false;
     return TBXGameManager::ShowStartupPrompts();
 }

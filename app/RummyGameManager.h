@@ -38,7 +38,8 @@ public:
     // The translated title of the game.
     std::string GetAppTitle() const override;
     bool PuzzleFeaturesEnabled() const override { return false; }
-    std::string GetAppStoreID() const override { return "com.quorvant.rummy"; }
+    // The store page names the app by its package identifier.
+    std::string GetAppStoreID() const override;
     KVT::Common::KVTScreenOrientation GetSupportedScreenOrientation() const override {
         return userSettings.supportedOrientation;
     }

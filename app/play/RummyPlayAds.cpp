@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/RummyAppIdentity.h"
 #include "app/TBXGameManager.h"
 #include "app/config/AppSettingsFile.h"
 #include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayServiceHooks.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -45,6 +48,21 @@ namespace Rummy::App {
 
 using namespace Quorvant::Engine::AdControl2;
 using KVT::Common::KVTScreenOrientation;
+
+namespace {
+
+// The window's focus changes reach the ad manager: a focus gain after an
+// offline start re-initialises the ads (or starts the poll that does).
+class AdFocusHook : public Engine::Component {
+public:
+    void OnFocus(bool focused) override {
+        if (auto* ads =
+                dynamic_cast<KVT::Common::KVTAdManager*>(KVT::Common::KVTIAdManager::instance()))
+            ads->OnApplicationFocus(focused);
+    }
+};
+
+}  // namespace
 
 // The full-screen ad with its countdown and the banner strip
 // (assets/ads/DesktopAd.json), counted down by the frame's real step. It is
@@ -283,8 +301,10 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
             if (id.empty()) id = KVT::Platform::ReadOrMakeDesktopStableId(file);
             return id;
         });
+    // Connectivity is the system's reachability, which the network services
+    // keep: an offline start waits for it before the ads start again.
     KVT::Common::KVTAdManagerServices services;
-    services.isInternetAvailable = [] { return true; };
+    services.isInternetAvailable = [] { return KVT::Common::KVTUtil::IsInternetAvailable(); };
     RummyPlayServiceHooks::AddDeviceOptions(services);
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
     services.isAudioEnabled = [&manager] { return manager.baseSettings.isAudioEnabled; };
@@ -322,12 +342,17 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
         services.setAdLoadingOverlayActive = [](bool) {};
     }
     ads_ = std::make_unique<KVT::Common::KVTAdManager>(std::move(services));
+    ads_->applicationIdentifier = std::string(kPackageIdentifier);
     ads_->Start();
     manager.managers.Attach("KVTAdManager", *ads_);
+    Engine::Object& focus = world.CreateObject("AdFocus");
+    focus.Add<AdFocusHook>();
+    focusHook_ = Engine::Handle<Engine::Object>(&focus);
 }
 
 RummyPlayAds::~RummyPlayAds() {
     if (ui_ && ui_->bannerAdService == banners_.get()) ui_->bannerAdService = nullptr;
+    if (Engine::Object* focus = focusHook_.Get()) Engine::Destroy(*focus);
     manager_.managers.Detach("KVTAdManager");
     ads_.reset();
     AdControl2ClientFactory::SetDesktopClientMaker({});

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Handle.h"
+
 namespace Engine {
 class Camera;
+class Object;
 class World;
 }  // namespace Engine
 namespace KVT::Common {
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<KVT::Common::KVTAdManager> ads_;
     std::unique_ptr<BannerService> banners_;
     KVT::UI::KVTUIManagerBaseCore* ui_ = nullptr;
+    // The object whose component forwards the window's focus changes.
+    Engine::Handle<Engine::Object> focusHook_;
 };
 
 }  // namespace Rummy::App

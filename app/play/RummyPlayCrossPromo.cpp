@@ -18,6 +18,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTStatisticsBase.h"
+#include "game/controller/RummyGameLogic.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTDesktopPackageManager.h"
 #include "services/analytics/KVTAnalyticsManager.h"
@@ -40,7 +41,6 @@ struct RummyPlayCrossPromo::Parts {
     KVT::Common::KVTHttpWebImageTransfers transfers;
     std::unique_ptr<KVTCrossPromoManager> manager;
     std::unique_ptr<Rummy::RummyCrossPromoPlayMenuManager> playMenu;
-    std::int32_t newDealListener = -1;
     Engine::Handle<Engine::Object> pauseHook;
 };
 
@@ -124,7 +124,6 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
                                         KVT::Common::KVTHttpWebImageTransfers(http),
                                         nullptr,
                                         {},
-                                        -1,
                                         {}})) {
     KVT::Platform::KVTIPackageManager::SetInstance(&parts_->packages);
     KVT::CrossPromotion::RegisterCrossPromoTypes(world);
@@ -185,19 +184,20 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
     manager.managers.Attach("KVTCrossPromoManager", promo);
     parts_->playMenu = MakePlayMenuPromotion(world, manager, assets / "crosspromo" / "playmenu");
     manager.managers.Attach("KVTCrossPromoPlayMenuManager", *parts_->playMenu);
-    if (auto* logic = manager.gameLogic)
-        parts_->newDealListener = logic->AddOnNewDeal(
-            [playMenu = parts_->playMenu.get()](KVT::Common::KVTDealBase&, bool isReplay) {
-                if (!isReplay) playMenu->OnNewGameStarted();
-            });
+    // The promotion counts games: it hears each game's start, not each deal
+    // (every round is a deal of its own).
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(manager.gameLogic))
+        logic->onNewRummyGameStarted = [playMenu = parts_->playMenu.get()] {
+            playMenu->OnNewGameStarted();
+        };
     Engine::Object& hook = world.CreateObject("CrossPromoPause");
     hook.Add<CrossPromoPauseHook>();
     parts_->pauseHook = Engine::Handle<Engine::Object>(&hook);
 }
 
 RummyPlayCrossPromo::~RummyPlayCrossPromo() {
-    if (parts_->newDealListener >= 0 && manager_.gameLogic)
-        manager_.gameLogic->RemoveOnNewDeal(parts_->newDealListener);
+    if (auto* logic = dynamic_cast<Controller::RummyGameLogic*>(manager_.gameLogic))
+        logic->onNewRummyGameStarted = nullptr;
     manager_.managers.Detach("KVTCrossPromoPlayMenuManager");
     parts_->playMenu.reset();
     manager_.managers.Detach("KVTCrossPromoManager");

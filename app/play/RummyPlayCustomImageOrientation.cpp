@@ -14,6 +14,11 @@ void AttachCustomImageOrientation(KVT::UI::KVTGameLogicCustomizationHost::Hooks&
         manager.LockScreenOrientation(
             portrait ? KVTScreenOrientation::Portrait : KVTScreenOrientation::Landscape, false);
     };
+    hooks.lockScreenToOrientation = [&manager](bool portrait) {
+        using KVT::Common::KVTScreenOrientation;
+        manager.LockScreenOrientation(
+            portrait ? KVTScreenOrientation::Portrait : KVTScreenOrientation::Landscape, false);
+    };
     hooks.restoreSupportedScreenOrientation = [&manager] {
         manager.RestoreScreenToSupportedOrientation(false);
     };

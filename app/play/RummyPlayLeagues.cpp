@@ -258,6 +258,11 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
     };
     special.versionFull = [] { return KVT::Common::KVTUtil::versionFull(); };
     special.appTitle = [&manager] { return manager.GetAppTitle(); };
+    // An arriving opponent not yet seen in the goals tab badges the goals button.
+    special.updateGoalsButtonBadge = [] {
+        if (auto* shellUI = KVT::UI::KVTUIManager::instance())
+            shellUI->UpdateGoalsButtonBadgeIfNeeded();
+    };
     special.updateAllAvatars = [&manager] {
         if (manager.avatarManager) manager.avatarManager->UpdateAllAvatars();
     };

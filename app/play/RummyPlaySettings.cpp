@@ -19,6 +19,7 @@
 #include "platform/system/KVTIHelpdeskProvider.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "services/ads/KVTAdManager.h"
 #include "ui/menus/social/KVTSocialManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
 
@@ -109,8 +110,13 @@ std::optional<Engine::Sprite> RummyPlaySettingsOwner::BadgeSettingsMenuIconOverr
 
 // --- Changes that take effect at once -----------------------------------------------------
 
+// The sound setting also reaches the ad library, so ads follow the player's
+// change at once, not only at the next start.
 void RummyPlaySettingsOwner::OnSoundOptionChanged(bool enabled) {
     manager_.userSettings.SetIsAudioEnabled(enabled);
+    if (auto* ads =
+            dynamic_cast<KVT::Common::KVTAdManager*>(KVT::Common::KVTIAdManager::instance()))
+        ads->SetAdAudioEnabled(enabled);
 }
 
 int RummyPlaySettingsOwner::SupportedScreenOrientation() {

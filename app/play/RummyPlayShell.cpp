@@ -38,6 +38,7 @@
 #include "meta/emotes/TBXMetaEmotesTypes.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
 #include "player/screens/TBXPlayerProfilePageController.h"
+#include "services/analytics/RummyAnalytics.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -161,6 +162,14 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
                                                const Table::RummyHUDManager& hud) {
     using State = KVT::Common::KVTGameLogic::State;
     Rummy::UI::RummyUIManagerServices r;
+    // The rules panel's pages seen go to the game's analytics manager.
+    r.reportInfoPanelPagesViewed = [](int openedLocation, int pagesViewed) {
+        using Location = Rummy::Analytics::RummyAnalytics::InfoPanelOpenLocation;
+        if (auto* analytics = dynamic_cast<Rummy::Analytics::RummyAnalytics*>(
+                KVT::Analytics::KVTAnalyticsManager::instance()))
+            analytics->ReportNumberInfoPanelPagesViewed(static_cast<Location>(openedLocation),
+                                                        pagesViewed);
+    };
     // No toolbar or header button acts while the cards are dealt, a won game
     // waits for its animation or the how-to-play view is about to show.
     r.isDealAnimating = [&logic] { return logic.gameState() != State::Normal; };

@@ -23,8 +23,12 @@ using KVT::DailyStreak::KVTDailyStreakManager;
 
 namespace {
 
-// The XP bar as the progression feature builds it; none without one.
+// The XP bar the UI manager shows: the app's bar view holds the progression
+// controller (a bar the progression feature builds is one itself); none
+// without a bar.
 KVT::Progression::KVTProgressionController* Bar(KVT::UI::KVTUIManager& ui) {
+    if (auto* view = dynamic_cast<RummyPlayProgressionBar*>(ui.progressionBarController))
+        return view->bar();
     return dynamic_cast<KVT::Progression::KVTProgressionController*>(ui.progressionBarController);
 }
 

@@ -1,5 +1,6 @@
-// Framing a custom picture locks the game manager's screen orientation to
-// the one shown, and the player's own setting returns after it.
+// Framing a custom picture locks the game manager's screen orientation (a
+// card back to the one shown, a background to the one being framed), and the
+// player's own setting returns after it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +40,17 @@ TEST(CustomImageOrientation, TheFramingLocksTheShownOrientationAndTheSettingRetu
         hooks.restoreSupportedScreenOrientation();
         EXPECT_TRUE(service.autorotateToPortrait && service.autorotateToLandscapeLeft);
     }
+    // Framing a background for one orientation locks that one, whichever shows.
+    ASSERT_TRUE(hooks.lockScreenToOrientation);
+    world.GetScreen().SetSize(1280, 720);
+    hooks.lockScreenToOrientation(true);
+    EXPECT_TRUE(service.autorotateToPortrait);
+    EXPECT_FALSE(service.autorotateToLandscapeLeft);
+    world.GetScreen().SetSize(720, 1280);
+    hooks.lockScreenToOrientation(false);
+    EXPECT_FALSE(service.autorotateToPortrait);
+    EXPECT_TRUE(service.autorotateToLandscapeLeft);
+    hooks.restoreSupportedScreenOrientation();
 }
 
 }  // namespace

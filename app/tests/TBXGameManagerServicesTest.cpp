@@ -169,7 +169,7 @@ TEST_F(GameManagerServices, FaqLinksOpenTheirSectionOrPageOrTellThatSupportIsIna
 TEST_F(GameManagerServices, PagesVersionAndAliases) {
     manager->LaunchAppStorePage();
     ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened[0], "market://details?id=com.quorvant.rummy");
+    EXPECT_EQ(opener.opened[0], "market://details?id=com.quorvant.Rummy");
     manager->ShowMoreGamesPopup();
     ASSERT_EQ(boxes.size(), 1u);
     boxes[0].button2.action();
@@ -256,7 +256,7 @@ TEST_F(GameManagerServices, TheRatePromptFollowsAGameThePersonWonAndRatingOpensT
     boxes[0].button2.action();
     EXPECT_TRUE(manager->appRater.rated);
     ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_NE(opener.opened[0].find("com.quorvant.rummy"), std::string::npos);
+    EXPECT_NE(opener.opened[0].find("id=com.quorvant.Rummy"), std::string::npos);
 }
 
 }  // namespace

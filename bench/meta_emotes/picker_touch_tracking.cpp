@@ -51,6 +51,7 @@ struct Host : KVT::UI::KVTICustomizationHost {
     KVT::UI::KVTCustomizationChoice LastSavedCustomization() const override { return {}; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
     void LockScreenToCurrentOrientation() override {}
+    void LockScreenToOrientation(bool) override {}
     void RestoreSupportedScreenOrientation() override {}
     std::string AppTitle() const override { return "Rummy"; }
     void CacheCurrentCustomizationOptions() override {}

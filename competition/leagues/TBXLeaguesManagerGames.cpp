@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "competition/leagues/TBXILeaguesRulesetManager.h"
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
@@ -12,6 +13,8 @@
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTConversionEventType.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace TBX::Leagues {
@@ -361,6 +364,7 @@ void TBXLeaguesManager::IncrementGamesPlayedSinceBotProgression() {
 }
 
 void TBXLeaguesManager::OnEndGameFlowFinishedForLeaguesDeal() {
+    PlayAudio(TBXLeaguesAudioType::NextButtonPressed);
     if (!uiManager) return;
     uiManager->ShowLeaguesHubUI(true, false, false);
     uiManager->SetupLeaguesHubUIAnimation();
@@ -382,6 +386,7 @@ void TBXLeaguesManager::CheckForMissedPromotionFlow(std::function<void(bool)> on
 
 void TBXLeaguesManager::UpdateLeaguesPromotionDataAndDisplayPopup(
     std::function<void()> onCompletion) {
+    PlayAudio(TBXLeaguesAudioType::NewTierPopupSound);
     UpdateLeaguesPromotionParticipantLogic(true);
     auto afterHub = [this, onCompletion] {
         if (uiManager) {
@@ -452,15 +457,17 @@ void TBXLeaguesManager::PromoteLeaguesTier() {
     LogLeaguesEvent("LeaguesAdvance");
 }
 
+// The tier reached is a conversion milestone, sent once per install under the
+// tier's English title (blanks as underscores).
 void TBXLeaguesManager::LogLeaguesTierReachedEvent() {
-    auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
-    if (analytics == nullptr) return;
+    if (KVT::Platform::KVTIAnalyticsManager::Instance() == nullptr) return;
+    auto* conversions = KVT::Common::KVTIConversionValueAnalytics::instance();
+    if (conversions == nullptr) return;
     const auto tier = GetCurrentLeagueTier();
     std::string name = tier ? tier->tierTitle : std::string();
     std::replace(name.begin(), name.end(), ' ', '_');
-    KVT::Platform::AnalyticsParameters parameters{
-        {"value", std::to_string(humanPlayerCurrentLeagueTier)}};
-    analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, name, &parameters);
+    conversions->LogEventWithNameOverride(KVT::Common::KVTConversionEventType::LeaguesTierReached,
+                                          humanPlayerCurrentLeagueTier, name);
 }
 
 }  // namespace TBX::Leagues

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "competition/dynamicevents/TBXDynamicEventCollectionManager.h"
 #include "competition/leagues/TBXILeaguesRulesetManager.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
@@ -103,9 +104,14 @@ bool TBXLeaguesManager::Recurse_OnLeaguesHubWaitingForPlayersAnimationFinished(
 bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(
     std::function<void()> next, const std::vector<LeaguesAnimationConditions>& conditions,
     int depth) {
-    // In order: the points-allocation popups, champions, the seasons, then
-    // the special opponent; the dynamic events' step is added by a subclass
-    // after these.
+    // A mini hub showing goes, with the hub, and nothing more follows.
+    if (uiManager && uiManager->IsShowingMiniLeagueHub()) {
+        uiManager->CallDismissalOfMiniPanelHubUI();
+        uiManager->DimissLeaguesHubUI(false);
+        return true;
+    }
+    // In order: the points-allocation popups, champions, the seasons, the
+    // special opponent, then the dynamic events.
     if (pointsAllocationManager) {
         std::vector<TBXLeaguesPointsAllocationManager::AnimationCondition> previous;
         for (const auto c : conditions)
@@ -119,12 +125,19 @@ bool TBXLeaguesManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFini
     if (seasonsManager != nullptr &&
         seasonsManager->CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(next, depth))
         return true;
-    if (!isSpecialOpponentCapabilityEnabled()) return false;
-    // The conditions travel to the special opponent as a set of bits.
-    int conditionBits = 0;
-    for (const auto c : conditions) conditionBits |= 1 << static_cast<int>(c);
-    return specialOpponentManager_->AttemptToDoSpecialOpponentActionsWhileHubIsOpen(
-        next, conditionBits, depth);
+    if (isSpecialOpponentCapabilityEnabled()) {
+        // The conditions travel to the special opponent as a set of bits.
+        int conditionBits = 0;
+        for (const auto c : conditions) conditionBits |= 1 << static_cast<int>(c);
+        if (specialOpponentManager_->AttemptToDoSpecialOpponentActionsWhileHubIsOpen(
+                next, conditionBits, depth))
+            return true;
+    }
+    auto* events = TBX::DynamicEvent::TBXDynamicEventCollectionManager::instance();
+    if (events == nullptr) return false;
+    TBX::DynamicEvent::TBXLeaguesAnimationConditions previous;
+    for (const auto c : conditions) previous.push_back(static_cast<std::int32_t>(c));
+    return events->AttemptToDoDynamicEventActionsWhileLeaguesHubIsOpen(next, previous, depth);
 }
 
 void TBXLeaguesManager::OpenLeaguesFromPlayMenu() {

@@ -16,6 +16,19 @@
 
 namespace TBX::Leagues {
 
+namespace {
+
+// A restore that starts play: every view goes at once, and the game starts
+// without an interstitial or the deal's intro.
+void StartLeaguesGameAfterRestore(TBXLeaguesManager& leagues) {
+    leagues.DismissAllViewsForRestore();
+    leagues.willDisableNextAdDueToRestore = true;
+    leagues.willDisableDealIntroAnimationDueToRestore = true;
+    leagues.StartGame();
+}
+
+}  // namespace
+
 using KVT::Common::KVTLogger;
 
 void TBXLeaguesManager::AttemptRestoreFromUrl(const std::string& launchUrl) {
@@ -94,11 +107,7 @@ void TBXLeaguesManager::AttemptLeagueRestoreToTier(std::int32_t tierToRestore) {
     RefreshIsPromoting();
     humanPlayerParticipantData->isPromoting = false;
     autoShowLeaguesInfoPopup = false;
-    if (!startGame) return;
-    DismissAllViewsForRestore();
-    willDisableNextAdDueToRestore = true;
-    willDisableDealIntroAnimationDueToRestore = true;
-    StartGame();
+    if (startGame) StartLeaguesGameAfterRestore(*this);
 }
 
 void TBXLeaguesManager::CancelLeaguesGameForTierRestore() {
@@ -139,6 +148,7 @@ void TBXLeaguesManager::RestoreChampionsTier(std::int32_t argTier) {
     RefreshIsPromoting();
     humanPlayerParticipantData->isPromoting = false;
     if (IsInChampionsTier()) championsManager->OnDidRestoreChampionsTier();
+    if (ShouldStartLeaguesGameAfterTierRestore()) StartLeaguesGameAfterRestore(*this);
 }
 
 }  // namespace TBX::Leagues

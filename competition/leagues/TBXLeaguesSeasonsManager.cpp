@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "foundations/extensions/StringExtensions.h"
@@ -191,16 +192,39 @@ void TBXLeaguesSeasonsManager::RefreshNotifications() const {
 // --- The hub's seasons step -------------------------------------------------------------------
 
 void TBXLeaguesSeasonsManager::ShowMessage(const char* title, std::string body, const char* button,
-                                           const char* image, const char* popupName,
-                                           std::function<void()> onClosed) {
+                                           const char* image, std::function<void()> onClosed) {
     auto* ui = leagues_.GetUIManager();
     if (ui == nullptr) {
         if (onClosed) onClosed();
         return;
     }
-    ui->ShowLeaguesMessagePopup({LeaguesText(title), std::move(body), LeaguesText(button), image,
-                                 popupName ? popupName : ""},
+    ui->ShowLeaguesMessagePopup({LeaguesText(title), std::move(body), LeaguesText(button), image},
                                 std::move(onClosed));
+}
+
+// The seasons' rebalance notices (seasons removed, tier rebalanced): the
+// rebalance sound as the box appears and again at its button, and the box's
+// analytics name, when it has one, as a shown popup.
+void TBXLeaguesSeasonsManager::ShowRebalanceMessage(const char* title, std::string body,
+                                                    const char* button, const char* popupName,
+                                                    std::function<void()> onClosed) {
+    if (leagues_.GetUIManager() == nullptr) {
+        if (onClosed) onClosed();
+        return;
+    }
+    ShowMessage(title, std::move(body), button,
+                "Message Box Images/img_messagebox_leagues_rebalance",
+                [onClosed = std::move(onClosed)] {
+                    PlayNamedAudio("rebalanceTiersPopupDone");
+                    if (onClosed) onClosed();
+                });
+    PlayNamedAudio("rebalanceTiersPopupAppear");
+    if (popupName == nullptr) return;
+    if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance()) {
+        const KVT::Platform::AnalyticsParameters parameters{{"parameter_popup_name", popupName}};
+        analytics->LogEvent(KVT::Platform::AnalyticsServices::FlurryAndTD, "PopupShown",
+                            &parameters);
+    }
 }
 
 bool TBXLeaguesSeasonsManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimationFinished(
@@ -212,10 +236,9 @@ bool TBXLeaguesSeasonsManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimat
     if (!isSeasonsCapabilityEnabled() && HasStartedASeason()) {
         DeactivateSeason();
         refreshHub();
-        ShowMessage("LEAGUES_SEASONS_REMOVAL_TITLE", LeaguesText("LEAGUES_SEASONS_REMOVAL_BODY"),
-                    "LEAGUES_SEASONS_REMOVAL_BUTTON",
-                    "Message Box Images/img_messagebox_leagues_rebalance", nullptr,
-                    std::move(onContinueHubAnimations));
+        ShowRebalanceMessage(
+            "LEAGUES_SEASONS_REMOVAL_TITLE", LeaguesText("LEAGUES_SEASONS_REMOVAL_BODY"),
+            "LEAGUES_SEASONS_REMOVAL_BUTTON", nullptr, std::move(onContinueHubAnimations));
         return true;
     }
     if (isUserEligibleToExperienceNewSeasons()) {
@@ -237,13 +260,13 @@ bool TBXLeaguesSeasonsManager::CheckForAnyAnimationsAfterWaitingForPlayersAnimat
         KVTLogger::LogError("Seasons Rebalance, Tier requirement does not exist.");
         requirementTier = leagues_.GetCurrentLeagueTier();
     }
-    ShowMessage("LEAGUES_SEASONS_REBALANCE_TIER_TITLE",
-                LeaguesTextFormat(
-                    "LEAGUES_SEASONS_REBALANCE_TIER_BODY",
-                    requirementTier ? LeaguesText(requirementTier->gemTierName) : std::string()),
-                "LEAGUES_SEASONS_REBALANCE_GENERIC_BUTTON",
-                "Message Box Images/img_messagebox_leagues_rebalance", "SeasonsRebalance",
-                std::move(onContinueHubAnimations));
+    ShowRebalanceMessage(
+        "LEAGUES_SEASONS_REBALANCE_TIER_TITLE",
+        LeaguesTextFormat(
+            "LEAGUES_SEASONS_REBALANCE_TIER_BODY",
+            requirementTier ? LeaguesText(requirementTier->gemTierName) : std::string()),
+        "LEAGUES_SEASONS_REBALANCE_GENERIC_BUTTON", "SeasonsRebalance",
+        std::move(onContinueHubAnimations));
     return true;
 }
 
@@ -362,7 +385,7 @@ void TBXLeaguesSeasonsManager::ShowLeaguesResetRemovalPrompt(
     }
     ShowMessage("LEAGUE_LEAGUE_UPDATED_PROMPT_TITLE",
                 LeaguesText("LEAGUE_LEAGUE_UPDATED_PROMPT_CONTENT_TEXT"), "LETS_GO",
-                "img_SeasonReset", nullptr, std::move(argOnPromptClose));
+                "img_SeasonReset", std::move(argOnPromptClose));
 }
 
 // --- Notifications ------------------------------------------------------------------------------

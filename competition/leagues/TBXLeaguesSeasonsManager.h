@@ -171,7 +171,9 @@ private:
     void StartSeasonNow();
     void RefreshNotifications() const;
     void ShowMessage(const char* title, std::string body, const char* button, const char* image,
-                     const char* popupName, std::function<void()> onClosed);
+                     std::function<void()> onClosed);
+    void ShowRebalanceMessage(const char* title, std::string body, const char* button,
+                              const char* popupName, std::function<void()> onClosed);
     std::int32_t ChampionsSeriesNow() const;
 
     TBXLeaguesManager& leagues_;

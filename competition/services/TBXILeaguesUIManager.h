@@ -28,8 +28,6 @@ struct TBXLeaguesMessagePopup {
     std::string body;
     std::string button;
     std::string image;
-    // The analytics name of the popup ("PopupShown"); empty for none.
-    std::string popupName;
 };
 
 // A leagues message box with two buttons: texts are shown as given (the
@@ -68,6 +66,10 @@ public:
     virtual void ShowLeaguesPromotedPopup(std::function<void()> onCompletion) = 0;
     virtual bool IsShowingHub() const = 0;
     virtual void DimissLeaguesHubUI(bool dismissImmediately) = 0;
+    // The mini hub panel shown after a game, and its dismissal (once its
+    // minimum time has passed when its animations were still waited for).
+    virtual bool IsShowingMiniLeagueHub() const = 0;
+    virtual void CallDismissalOfMiniPanelHubUI() = 0;
     // The end of the hub's end-of-game animation reaches the hub (its back
     // key works again).
     virtual void OnLeaguesHubPointsAnimationFinished() = 0;

@@ -719,6 +719,9 @@ public:
         const KVT::Common::KVTDailyChallengeResults& dc) override;
     // The highlights step the app makes, none when it shows none.
     std::function<std::shared_ptr<KVT::Common::KVTIWinningSequence>()> reportCardHighlightsStep;
+    // Told at each new Rummy game's start (once a game, never per round): the
+    // play menu's promotion counts the games between its promotions.
+    std::function<void()> onNewRummyGameStarted;
     // The game results left: a new relaxed game.
     void OnEndGameFlowFinished() override;
     void OnGameLost() override;

@@ -88,6 +88,7 @@ void RummyGameLogic::OnNewRummyGameStarted(GameMode mode,
     CheckForGameForfeit();
     ClearAllHints();
     if (emotes_) emotes_->OnNewGameStarted();
+    if (onNewRummyGameStarted) onNewRummyGameStarted();
     ClearAllHandsAnimations();
     currentDealDifficulty = userSettings().botsDifficultySetting;
     std::vector<std::shared_ptr<Bots::RummyBotRules>> bots = SetupRulesBots(false);

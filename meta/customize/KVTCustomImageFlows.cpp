@@ -76,9 +76,9 @@ Photos::KVTCustomImageScreenServices ScreenServices(KVTUIManager& ui) {
     s.canvasSizeForOrientation = [&ui](bool portrait) {
         return ui.GetCanvasSizeForOrientation(portrait);
     };
-    // A desktop window does not turn: the lock keeps the orientation shown.
-    s.lockScreenOrientation = [&ui](bool) {
-        if (ui.customizationHost) ui.customizationHost->LockScreenToCurrentOrientation();
+    // The screen is locked to the orientation being framed.
+    s.lockScreenOrientation = [&ui](bool portrait) {
+        if (ui.customizationHost) ui.customizationHost->LockScreenToOrientation(portrait);
     };
     s.restoreScreenToSupportedOrientation = [&ui] {
         if (ui.customizationHost) ui.customizationHost->RestoreSupportedScreenOrientation();

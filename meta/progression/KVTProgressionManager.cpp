@@ -131,7 +131,11 @@ KVTProgressionDelta KVTProgressionManager::AddExpToPlayer(std::uint64_t xp, bool
             allowUpdateNewTitleList &&
             (GetTitleGenderSelected() != KVTGender::Unknown || AreAllTitlesGenderNeutral());
         CrossTitleLevels(startLevel, endLevel, recordTitles, !doQueueDelta);
-        profile.SetPlayerProgressionLevel(endLevel);
+        // The profile is raised one level at a time: what hangs off its level
+        // setter (the per-level conversion milestone, the level leaderboard)
+        // must see every level crossed, not only the last.
+        for (std::uint32_t level = startLevel; level < endLevel;)
+            profile.SetPlayerProgressionLevel(++level);
     }
     // XP within the level saturates at the stored width.
     const std::uint32_t remaining =

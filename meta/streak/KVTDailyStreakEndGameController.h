@@ -3,20 +3,27 @@
 // ends the step through its dismissal callback (after the flow, or at once
 // when the screen size changes without an award message box open).
 //
-// Data fields: "layoutPrefabs".
+// The table behind it is dimmed by the view's own dimmer, which a click does
+// not dismiss.
+//
+// Data fields: "layoutPrefabs", "bgDim" (KVTBackgroundDimmer id).
 #include <functional>
 
+#include "engine/core/Handle.h"
 #include "meta/streak/KVTDailyStreakEndGameElements.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/shell/screens/KVTIDailyStreakEndGameView.h"
 
 namespace KVT {
 
 class KVTDailyStreakEndGameController : public UI::KVTMultiLayoutUI<KVTDailyStreakEndGameElements>,
-                                        public virtual UI::KVTIDailyStreakEndGameView {
+                                        public virtual UI::KVTIDailyStreakEndGameView,
+                                        public virtual UI::KVTIDimmableView {
 public:
     static void DescribeFields(Engine::FieldTable<KVTDailyStreakEndGameController>& t) {
         KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTDailyStreakEndGameElements>>());
+        t.Field("bgDim", &KVTDailyStreakEndGameController::bgDim);
     }
 
     void Configure(std::function<void()> onViewDismiss) override;
@@ -33,8 +40,13 @@ public:
     void SetBannerAdsContainerText(const std::string& text);
     void SetBannerAdsPresentIconState(bool isPresentOpen);
     void SetBannerAdsContainerVisibility(bool visible);
+    UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
+    bool onlyDimTablet() override { return false; }
+    bool clickingDimmerDismissesView() override { return false; }
+    void ViewDismissedByClickingDimmer() override {}
 
     std::function<void()> viewDismissCallback;
+    Engine::Handle<UI::KVTBackgroundDimmer> bgDim;
 };
 
 }  // namespace KVT

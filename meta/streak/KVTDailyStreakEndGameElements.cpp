@@ -143,7 +143,8 @@ void KVTDailyStreakEndGameElements::StartAnimations(
     lastCelebrationSound = calendar->IsMilestone() ? "dailyStreakMilestoneCelebration"
                            : m->IsPerfectWeek()    ? "dailyStreakPerfectWeekCelebration"
                                                    : "dailyStreakNormalCelebration";
-    Play(m, lastCelebrationSound.c_str());
+    // Every layout runs the flow; the sound is heard once, from the one shown.
+    if (IsActiveLayout()) Play(m, lastCelebrationSound.c_str());
     auto done = std::make_shared<std::function<void()>>(std::move(onRewardAnimationsComplete));
     // The transition clip starts before the day is marked seen, as the flow reads.
     PlayClip(TRANSITION_IN_CLIP, [this, done] {

@@ -3,6 +3,8 @@
 // at start-up the day after a freeze was spent (Opening), when it animates
 // the freeze onto yesterday's day 1.5 s after it is shown. Closing it, by
 // its button or the back key, runs the dismissal it was configured with once.
+// A layout that covers the screen hides the views under it (they stop while
+// it shows).
 //
 // Data fields: "layoutPrefabs".
 #include <functional>
@@ -14,7 +16,8 @@
 namespace KVT {
 
 class KVTDailyStreakHubController : public UI::KVTMultiLayoutUI<KVTDailyStreakHubElements>,
-                                    public virtual UI::KVTIDailyStreakHubView {
+                                    public virtual UI::KVTIDailyStreakHubView,
+                                    public UI::KVTIFullScreenCover {
 public:
     using DailyStreakHubEntryPoint = KVTDailyStreakHubElements::EntryPoint;
     static constexpr float FREEZE_ANIMATION_DELAY = 1.5f;
@@ -35,6 +38,9 @@ public:
     void HandleScreenSizeChanged(const UI::KVTLayout& currentLayout) override;
     const UI::KVTPresentationParams* GetPresentationParams() override;
     Engine::Object* GetPresentationTarget() override;
+    bool IsCovering() override {
+        return currentlyDisplayedElement && currentlyDisplayedElement->isCovering();
+    }
 
     DailyStreakHubEntryPoint entryPoint = DailyStreakHubEntryPoint::PlayMenu;
     bool freezeAnimationsStarted = false;

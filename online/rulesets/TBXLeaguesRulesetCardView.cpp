@@ -1,8 +1,8 @@
 #include "online/rulesets/TBXLeaguesRulesetCardView.h"
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesArt.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "engine/core/Object.h"
 #include "online/rulesets/TBXLeaguesRulesetManager.h"
 

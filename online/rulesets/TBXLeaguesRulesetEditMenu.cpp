@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "engine/anim/AnimationClipField.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"

@@ -145,7 +145,7 @@ void KVTConversionValueAnalytics::LogEvent(KVTConversionEventType argEvent, std:
 }
 
 void KVTConversionValueAnalytics::LogEventWithNameOverride(KVTConversionEventType argEvent,
-                                                           int argValue,
+                                                           std::int32_t argValue,
                                                            std::string_view argEventNameOverride) {
     if (auto* event = Find(argEvent)) event->LogEvent(argValue, argEventNameOverride);
 }

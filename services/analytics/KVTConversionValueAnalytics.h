@@ -51,8 +51,8 @@ public:
     KVTConversionValueAnalytics();
 
     void LogEvent(KVTConversionEventType argEvent, std::int32_t argValue) override;
-    void LogEventWithNameOverride(KVTConversionEventType argEvent, int argValue,
-                                  std::string_view argEventNameOverride);
+    void LogEventWithNameOverride(KVTConversionEventType argEvent, std::int32_t argValue,
+                                  std::string_view argEventNameOverride) override;
     void AddValuesToEvent(KVTConversionEventType argEvent, std::initializer_list<int> argValues);
     void AddDxValuesToEvent(KVTConversionEventType argEvent, int argValue, int argDayThreshold);
     int GetCalendarDaysSinceInstall() const;

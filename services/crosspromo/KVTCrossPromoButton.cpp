@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 #include "services/crosspromo/KVTCrossPromoManager.h"
@@ -16,8 +21,7 @@ namespace KVT::CrossPromotion {
 void KVTCrossPromoButton::DescribeFields(Engine::FieldTable<KVTCrossPromoButton>& t) {
     t.Field("crossPromoTag", &KVTCrossPromoButton::crossPromoTag)
         .Field("button", &KVTCrossPromoButton::button)
-        .Field("image", &KVTCrossPromoButton::image)
-        .Field("videoPlayer", &KVTCrossPromoButton::videoPlayer);
+        .Field("image", &KVTCrossPromoButton::image);
 }
 
 void KVTCrossPromoButton::Init() {
@@ -81,17 +85,52 @@ void KVTCrossPromoButton::SetImageAndTitle(std::shared_ptr<Engine::Texture> text
 
 void KVTCrossPromoButton::SetAnimatedImageAndTitle(const std::string& videoPath,
                                                    const std::string& title,
-                                                   const std::string& /*maskMaterial*/) {
-    // This game's templates carry no video player and its build plays no
-    // video creative: the button keeps what it showed.
-    if (!videoPlayer.Get()) {
+                                                   const std::string& maskMaterial) {
+    auto* player = GetObject().FindInChildren<Engine::Video::VideoPlayer>(true);
+    animatedImageVideoPlayer = Engine::Handle<Engine::Video::VideoPlayer>(player);
+    if (!player) {
         Common::KVTLogger::LogErrorFormat(
             "Attempted to setup '{0}' as an animated promo without a video player", crossPromoTag);
         return;
     }
     currentVideoPath = videoPath;
+    if (!animatedImageRenderTexture) animatedImageRenderTexture = MakeAnimatedImageRenderTexture();
+    if (auto* img = image.Get()) {
+        img->GetObject().SetActive(true);
+        img->SetTexture(animatedImageRenderTexture);
+        if (!maskMaterial.empty())
+            if (auto mask = GetWorld().GetResources().Load<Engine::Material>(maskMaterial))
+                img->SetMaterial(std::move(mask));
+    }
     if (auto* b = button.Get())
         if (auto* label = b->label.Get()) label->SetText(title);
+    player->SetEnabled(true);
+    player->SetTargetTexture(animatedImageRenderTexture);
+    player->SetUrl(videoPath);
+    if (!preparedListenerAdded_) {
+        preparedListenerAdded_ = true;
+        std::weak_ptr<bool> alive = alive_;
+        player->AddPrepareCompletedListener([this, alive](Engine::Video::VideoPlayer&) {
+            if (alive.lock()) OnVideoPrepared();
+        });
+    }
+    if (IsActiveAndEnabled()) player->Prepare();
+}
+
+// The video's target at the recorded design size of the image, to the
+// nearest pixel (halves to even), else 160 by 160.
+std::shared_ptr<Engine::Texture> KVTCrossPromoButton::MakeAnimatedImageRenderTexture() const {
+    int width = 160, height = 160;
+    if (const auto* record = GetObject().FindInChildren<UI::KVTUIRectTransformSnapshotData>(true)) {
+        width = static_cast<int>(std::nearbyint(record->width()));
+        height = static_cast<int>(std::nearbyint(record->height()));
+    }
+    return std::make_shared<Engine::Texture>(width, height, "rt_" + crossPromoTag);
+}
+
+void KVTCrossPromoButton::OnVideoPrepared() {
+    if (!IsActiveAndEnabled()) return;
+    if (auto* player = animatedImageVideoPlayer.Get()) player->Play();
 }
 
 void KVTCrossPromoButton::ImpressionAction() {
@@ -145,18 +184,43 @@ void KVTCrossPromoButton::AnimateButtonPulse(UI::KVTTweenSequenceController& seq
 }
 
 bool KVTCrossPromoButton::CrossPromoButtonFrameRateBlocker() const {
-    return IsActiveAndEnabled() && videoPlayer.Get() && !currentVideoPath.empty();
+    const auto* player = animatedImageVideoPlayer.Get();
+    return IsActiveAndEnabled() && player && player->IsPlaying();
 }
 
 void KVTCrossPromoButton::OnEnabled() {
     if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
         blockers->AddFrameRateLimiterBlocker(this,
                                              [this] { return CrossPromoButtonFrameRateBlocker(); });
+    // A video creative shown again starts again (into a fresh texture when
+    // the last one was let go).
+    auto* player = animatedImageVideoPlayer.Get();
+    if (!player || currentVideoPath.empty()) return;
+    if (!player->TargetTexture()) {
+        animatedImageRenderTexture = MakeAnimatedImageRenderTexture();
+        player->SetTargetTexture(animatedImageRenderTexture);
+        if (auto* img = image.Get()) img->SetTexture(animatedImageRenderTexture);
+    }
+    if (!player->IsPrepared())
+        player->Prepare();
+    else if (!player->IsPlaying())
+        player->Play();
 }
 
 void KVTCrossPromoButton::OnDisabled() {
     if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
         blockers->RemoveFrameRateLimiterBlocker(this);
+    // Hidden, the video stops and its texture goes (the next playback
+    // fills a new one).
+    if (auto* player = animatedImageVideoPlayer.Get()) {
+        if (player->IsPlaying()) player->Stop();
+        player->SetTargetTexture(nullptr);
+    }
+    if (animatedImageRenderTexture) {
+        if (auto* img = image.Get(); img && img->GetTexture() == animatedImageRenderTexture)
+            img->SetTexture(nullptr);
+        animatedImageRenderTexture.reset();
+    }
 }
 
 void KVTCrossPromoButton::OnDestroyed() {

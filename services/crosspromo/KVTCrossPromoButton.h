@@ -5,9 +5,13 @@
 // then (and again at every later ready event of the tag), and passes
 // impressions and taps back to the manager.
 //
+// A video creative plays into a render texture of the image's recorded size
+// (160 by 160 without a record) through a video player among the button's
+// children, while the button is shown; hidden, the video stops and its
+// texture goes.
+//
 // Data fields: "crossPromoTag" (text), "button" (a KVTTMPButton id; its label
-// shows the title), "image" (a RawImage id), "videoPlayer" (an optional id of
-// an object that would play a video creative; none in this game's templates).
+// shows the title), "image" (a RawImage id).
 #include <memory>
 #include <string>
 
@@ -24,6 +28,9 @@ namespace Engine {
 class Material;
 class Texture;
 }  // namespace Engine
+namespace Engine::Video {
+class VideoPlayer;
+}
 namespace KVT::UI {
 class KVTTweenSequenceController;
 }
@@ -57,13 +64,16 @@ public:
                             float pulseHeight2, float dropHeight, float upDuration1,
                             float upDuration2, float dropDuration, float delay,
                             UI::KVTTweenerBase::TweenEasing easing);
-    // A playing video keeps the frame rate up; no video plays in this game.
+    // A playing video keeps the frame rate up while the button shows.
     bool CrossPromoButtonFrameRateBlocker() const;
 
     std::string crossPromoTag;
     Engine::Handle<UI::KVTTMPButton> button;
     Engine::Handle<Engine::UI::RawImage> image;
-    Engine::Handle<Engine::Object> videoPlayer;
+    // Found among the children when a video creative is set up.
+    Engine::Handle<Engine::Video::VideoPlayer> animatedImageVideoPlayer;
+    // The video's target, made once (and again after the button was hidden).
+    std::shared_ptr<Engine::Texture> animatedImageRenderTexture;
     std::shared_ptr<Engine::Material> originalMaterial;
     bool hasOriginalMaterial = false;
     std::string currentVideoPath;
@@ -75,7 +85,10 @@ protected:
 
 private:
     void SetShown(bool shown);
+    void OnVideoPrepared();
+    std::shared_ptr<Engine::Texture> MakeAnimatedImageRenderTexture() const;
     bool subscribed_ = false;
+    bool preparedListenerAdded_ = false;
     // The one click listener this button keeps on its button.
     std::uint32_t clickListener_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

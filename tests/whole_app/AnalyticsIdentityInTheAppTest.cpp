@@ -2,7 +2,8 @@
 // executable reports them: the support summary that the crash reports carry
 // names the event service as on once the ad params switch it on, and a level
 // crossed in a played game is the level's conversion milestone at the
-// analytics and attribution services and at the event service.
+// analytics and attribution services and at the event service; an award
+// that crosses two levels at once is each level's milestone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ TEST(AnalyticsIdentityInTheApp, TheSupportSummaryNamesTheEventServiceOnceItIsSwi
     EXPECT_TRUE(LastCrashKey(data, "TD_UUID").empty());
 }
 
-TEST(AnalyticsIdentityInTheApp, ALevelCrossedInAGameIsItsConversionMilestone) {
+TEST(AnalyticsIdentityInTheApp, EachLevelCrossedInAGameIsItsConversionMilestone) {
     ShotFolder folder("rummy-identity-level-");
     const fs::path data = folder.path() / "data";
     WriteConfiguration(data);
@@ -86,28 +87,33 @@ TEST(AnalyticsIdentityInTheApp, ALevelCrossedInAGameIsItsConversionMilestone) {
                                      "--players", "2", "--frames", "40"}),
               0);
     {
-        // Level 3 with 130 of the 160 XP that level 4 needs.
+        // Level 2 holding 299 XP, one short of the 140 + 160 that levels 3
+        // and 4 need together: the first award, whatever its size, crosses
+        // both at once.
         ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
         KVT::Common::KVTStorageManager storage;
         storage.GetAndReloadStorageReader(data.string());
         auto& w = storage.GetStorageWriter(data.string());
-        w.SetUInt("Profile_Progression_Level", 3);
-        w.SetUInt("Profile_Progression_Exp", 130);
+        w.SetUInt("Profile_Progression_Level", 2);
+        w.SetUInt("Profile_Progression_Exp", 299);
         w.SetInt("Profile_Progression_Title_ID", 2);
         w.SetBool("KVTThemeEvents_EnableInGameNotificationKey", false);
         ASSERT_TRUE(storage.WriteStorageValues(data.string()));
         KVT::Common::KVTSaveWriter::WaitForAll();
     }
+    ASSERT_TRUE(SinksOf(data, "Level_3").empty());
     ASSERT_TRUE(SinksOf(data, "Level_4").empty());
     ASSERT_EQ(
         RunApp(folder.path(), {"--headless", "--size", "1280x720", "--data-dir", data.string(),
                                "--auto-person", "--seed", "5", "--players", "2", "--target-score",
                                "10", "--bot-delay", "0", "--frames", "30000"}),
         0);
-    const auto sinks = SinksOf(data, "Level_4");
-    for (const char* sink : {"app_analytics", "attribution", "event_service"})
-        EXPECT_NE(std::find(sinks.begin(), sinks.end(), sink), sinks.end())
-            << "Level_4 did not reach " << sink;
+    for (const char* level : {"Level_3", "Level_4"}) {
+        const auto sinks = SinksOf(data, level);
+        for (const char* sink : {"app_analytics", "attribution", "event_service"})
+            EXPECT_NE(std::find(sinks.begin(), sinks.end(), sink), sinks.end())
+                << level << " did not reach " << sink;
+    }
 }
 
 }  // namespace

@@ -117,6 +117,12 @@ TEST(AnalyticsLog, APlayedGameReachesTheSinksItsFlagsNameAndAKillSwitchSilencesO
     EXPECT_TRUE(Find(first, "app_analytics", "Game_won") ||
                 Find(first, "app_analytics", "Game_lost"));
 
+    // The first game dealt is the games-dealt conversion milestone at the
+    // analytics and attribution services, never an event of its own.
+    EXPECT_NE(Find(first, "app_analytics", "games_dealt_1"), nullptr);
+    EXPECT_NE(Find(first, "attribution", "games_dealt_1"), nullptr);
+    for (const auto& l : first) EXPECT_NE(l.name, "GamesDealt") << l.sink;
+
     // A popup, at the event service only, with its name.
     const Line* popup = Find(first, "event_service", "PopupShown");
     ASSERT_NE(popup, nullptr);

@@ -8,6 +8,7 @@
 // tracker over the play menu opens the hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "tests/whole_app/HeardSounds.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/RunZone.h"
 #include "tests/whole_app/ShotFolder.h"
@@ -28,11 +30,16 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
+// Monday to Wednesday of the streak runs: a won game each morning.
+constexpr const char* kWonDays[] = {"2026-06-01T10:00", "2026-06-02T10:00", "2026-06-03T10:00"};
+
 // One start of the app at a local time, until the shot of the event was taken
 // (the run then ends by itself). True when the event came.
+// The sounds the run started go to `heard` when it is given.
 bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::string& appTime,
                   const std::string& event, const fs::path& shot, bool playAGame,
-                  const fs::path& inputScript = {}) {
+                  const fs::path& inputScript = {},
+                  std::vector<PlayAppTest::HeardSound>* heard = nullptr) {
     std::vector<std::string> args{"--headless",
                                   "--size",
                                   "1280x720",
@@ -53,6 +60,7 @@ bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::strin
                                   "--shot-at",
                                   event + ":" + shot.string()};
     if (playAGame) args.push_back("--auto-person");
+    if (heard) args.push_back("--report-sounds");
     if (!inputScript.empty()) args.insert(args.end(), {"--input-script", inputScript.string()});
     PlayAppProcess app(args, (folder / ("stderr-" + shot.stem().string() + ".txt")).string());
     bool saw = false;
@@ -62,6 +70,7 @@ bool RunUntilShot(const fs::path& folder, const fs::path& data, const std::strin
             return false;
         },
         std::chrono::seconds(200));
+    if (heard) *heard = PlayAppTest::HeardSounds(app.lines());
     return app.Wait() == 0 && saw;
 }
 
@@ -73,11 +82,19 @@ TEST(DailyStreakInTheApp, ThreeDaysOfWinsThenAFreezeOpensTheHubAtStartUp) {
     std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
 
     // Monday to Wednesday, a game a day; each start is a new process.
-    const char* days[] = {"2026-06-01T10:00", "2026-06-02T10:00", "2026-06-03T10:00"};
     for (int d = 0; d < 3; ++d) {
         const fs::path shot = shots.path() / ("step" + std::to_string(d + 1) + ".png");
-        ASSERT_TRUE(RunUntilShot(shots.path(), data, days[d], "streak-step", shot, true))
+        std::vector<PlayAppTest::HeardSound> heard;
+        ASSERT_TRUE(
+            RunUntilShot(shots.path(), data, kWonDays[d], "streak-step", shot, true, {}, &heard))
             << "no streak step on day " << d + 1;
+        // The step's celebration is heard once (each layout of the step runs
+        // its flow, only the one shown plays it).
+        const auto celebrations =
+            std::count_if(heard.begin(), heard.end(), [](const PlayAppTest::HeardSound& h) {
+                return h.hook == "dailyStreakNormalCelebration";
+            });
+        EXPECT_EQ(celebrations, 1) << "day " << d + 1;
         std::string error;
         EXPECT_TRUE(Engine::Texture::LoadFile(shot, &error)) << error;
     }
@@ -225,6 +242,76 @@ TEST(DailyStreakInTheApp, AMissedDayEndsTheStreakInTheHubAndTheReminders) {
         ++comeBack;
     }
     EXPECT_GE(comeBack, 3) << file.dump(2);
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up hub waits while a resumed game's finished round comes to its
+// results: after three won days and a round left at its results on
+// Wednesday evening, Friday's start (Thursday frozen) shows the round's
+// results and does not open the hub under them, nor play its freeze there.
+TEST(DailyStreakInTheApp, AResumedRoundsResultsKeepTheStartUpHubAway) {
+    PlayAppTest::RunZone zone;
+    ShotFolder shots("rummy-streak-resumed-results-");
+    const fs::path data = shots.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "app-configuration.txt") << "SaveStoreCipherKey = 0123456789abcdef\n";
+    for (int d = 0; d < 3; ++d)
+        ASSERT_TRUE(RunUntilShot(shots.path(), data, kWonDays[d], "streak-step",
+                                 shots.path() / ("step" + std::to_string(d + 1) + ".png"), true))
+            << "no streak step on day " << d + 1;
+    {
+        // Wednesday evening: a long game's first round played to its
+        // results, the app stopped once they are saved.
+        PlayAppProcess app({"--headless",
+                            "--size",
+                            "1280x720",
+                            "--data-dir",
+                            data.string(),
+                            "--app-time",
+                            "2026-06-03T20:00",
+                            "--seed",
+                            "5",
+                            "--players",
+                            "2",
+                            "--target-score",
+                            "500",
+                            "--bot-delay",
+                            "0",
+                            "--auto-person",
+                            "--report-saves",
+                            "--frames",
+                            "20000",
+                            "--shot-at",
+                            "round-results:" + (shots.path() / "round.png").string()},
+                           (shots.path() / "stderr-round.txt").string());
+        ASSERT_TRUE(app.ReadUntil(
+            [](const std::string& l) {
+                return l.find("layout round-results") != std::string::npos;
+            },
+            std::chrono::seconds(200)));
+        app.ReadUntil([](const std::string& l) { return l.rfind("rummy: durable", 0) == 0; },
+                      std::chrono::seconds(5));
+        app.Kill();
+    }
+    PlayAppProcess app(
+        {"--headless", "--size", "1280x720", "--data-dir", data.string(), "--app-time",
+         "2026-06-05T10:00", "--seed", "5", "--players", "2", "--frames", "900", "--report-sounds",
+         "--shot-at", "round-results:" + (shots.path() / "friday-round.png").string(), "--shot-at",
+         "streak-hub:" + (shots.path() / "friday-hub.png").string()},
+        (shots.path() / "stderr-friday.txt").string());
+    app.ReadUntil({}, std::chrono::seconds(200));
+    ASSERT_EQ(app.Wait(), 0);
+    std::string all;
+    for (const auto& l : app.lines()) all += l + "\n";
+    EXPECT_NE(all.find("layout round-results"), std::string::npos)
+        << "the resumed round's results did not show";
+    EXPECT_EQ(all.find("layout streak-hub"), std::string::npos) << "the hub opened under them";
+    EXPECT_FALSE(PlayAppTest::FirstHeard(PlayAppTest::HeardSounds(app.lines()),
+                                         "dailyStreakFreezeUsedStart", 0))
+        << "the freeze animation played under the results";
 }
 
 }  // namespace

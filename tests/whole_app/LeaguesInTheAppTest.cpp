@@ -24,6 +24,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
+#include "tests/whole_app/HeardSounds.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
 
@@ -361,18 +362,31 @@ TEST(LeaguesInTheApp, ALowFirstThresholdPromotesThePersonAfterOneGameWithTheirPo
                           << PlayAppTest::ClickScript(13.0, kInfoCloseX, kInfoCloseY)
                           << PlayAppTest::ClickScript(14.5, kResumeX, kResumeY);
     const fs::path promoted = folder / "promoted.png";
-    PlayAppProcess app({"--headless",       "--size",
-                        "1280x720",         "--data-dir",
-                        data.string(),      "--auto-person",
-                        "--seed",           "5",
-                        "--players",        "2",
-                        "--target-score",   "60",
-                        "--bot-delay",      "0.05",
-                        "--app-time",       "2026-03-10T10:00",
-                        "--leagues-config", (ladder / "LeaguesConfiguration.json").string(),
-                        "--input-script",   script.string(),
-                        "--frames",         "30000",
-                        "--screenshot",     "29990:" + promoted.string()},
+    PlayAppProcess app({"--headless",
+                        "--size",
+                        "1280x720",
+                        "--data-dir",
+                        data.string(),
+                        "--auto-person",
+                        "--seed",
+                        "5",
+                        "--players",
+                        "2",
+                        "--target-score",
+                        "60",
+                        "--bot-delay",
+                        "0.05",
+                        "--app-time",
+                        "2026-03-10T10:00",
+                        "--leagues-config",
+                        (ladder / "LeaguesConfiguration.json").string(),
+                        "--input-script",
+                        script.string(),
+                        "--frames",
+                        "30000",
+                        "--report-sounds",
+                        "--screenshot",
+                        "29990:" + promoted.string()},
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(280));
     ASSERT_EQ(app.Wait(), 0);
@@ -389,6 +403,20 @@ TEST(LeaguesInTheApp, ALowFirstThresholdPromotesThePersonAfterOneGameWithTheirPo
     const std::string log((std::istreambuf_iterator<char>(logFile)),
                           std::istreambuf_iterator<char>());
     EXPECT_NE(log.find(R"("name":"LeaguesLevelUpShown")"), std::string::npos);
+    // Leaving the results for the hub plays the leagues' next sound, and the
+    // promotion popup its new-tier sound, after it.
+    const auto heard = PlayAppTest::HeardSounds(app.lines());
+    const auto next = PlayAppTest::FirstHeard(heard, "nextButtonPressed", 0);
+    EXPECT_TRUE(next) << "no leagues next sound as the results closed";
+    EXPECT_TRUE(next && PlayAppTest::FirstHeard(heard, "newTierPopupSound", next->at))
+        << "no new-tier sound with the promotion popup after it";
+    // The tier reached is its conversion milestone, named after the tier's
+    // title, at the analytics and attribution services, and remembered.
+    for (const char* sink : {"app_analytics", "attribution"})
+        EXPECT_NE(log.find(std::string(R"("sink":")") + sink + R"(","name":"Bronze_II")"),
+                  std::string::npos)
+            << sink;
+    EXPECT_EQ(reader.GetString("CVA_LeaguesTierReached_LoggedValues", "").value_or(""), "1 ");
     // The popup's blue button sits at the middle of the screen's lower part.
     const auto shot = shots.Shot("promoted");
     ASSERT_TRUE(shot);

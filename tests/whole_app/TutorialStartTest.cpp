@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,14 @@ TEST(TutorialStart, TheFirstLeaguesStartShowsTheHowToPlayPagesBeforeTheTutorialD
     input += PlayAppTest::ClickScript(8.4, kCloseX, kCloseY);
     const auto [closed, closedEvents] = start("closed", input, 700);
     EXPECT_NE(closedEvents.find("\"HowToPlayFirstRunHid\""), std::string::npos);
-    EXPECT_NE(closedEvents.find("\"parameter_info_pages_view\":\"3\""), std::string::npos);
+    // The pages seen, reported by the game's analytics manager as the
+    // first-run panel's.
+    bool reported = false;
+    std::istringstream lines(closedEvents);
+    for (std::string line; std::getline(lines, line);)
+        reported = reported || (line.find(R"("name":"HowToPlayShownFromFTUE")") != line.npos &&
+                                line.find(R"("parameter_info_pages_view":"3")") != line.npos);
+    EXPECT_TRUE(reported) << closedEvents;
     EXPECT_NE(closedEvents.find("\"name\":\"Game dealt\""), std::string::npos);
     EXPECT_NE(closedEvents.find("\"parameter_deal_type\":\"Tutorial\""), std::string::npos);
 }

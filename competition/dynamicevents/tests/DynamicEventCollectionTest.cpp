@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
+#include "competition/leagues/tests/LeaguesManagerFixture.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -134,6 +135,22 @@ TEST(DynamicEventCollection, AsksManagersInOrderAndStopsAtTheFirstThatActs) {
     EXPECT_EQ(first->playerTurnAsks + second->playerTurnAsks, 2);
     EXPECT_TRUE(world.collection.AttemptToDoDynamicEventActionsWhileLeaguesHubIsOpen({}, {}, 0));
     EXPECT_EQ(first->leaguesHubAsks, 2);
+}
+
+// The leagues hub's step chain ends with the events: an event that acts
+// while the hub opens takes the step.
+TEST(DynamicEventCollection, TheLeaguesHubsStepChainAsksTheEventsLast) {
+    DynamicEventWorld world;
+    auto manager = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    world.collection.Register(manager);
+    LeaguesTest::TestLeaguesManager leagues;
+    leagues.leaguesConfiguration = LeaguesTest::Ladder("AAB");
+    leagues.Create();
+    EXPECT_FALSE(leagues.OnLeaguesHubWaitingForPlayersAnimationFinished([] {}, {}));
+    EXPECT_EQ(manager->leaguesHubAsks, 1);
+    manager->actsInLeaguesHub = true;
+    EXPECT_TRUE(leagues.OnLeaguesHubWaitingForPlayersAnimationFinished([] {}, {}));
+    EXPECT_EQ(manager->leaguesHubAsks, 2);
 }
 
 TEST(DynamicEventCollection, EveryRestoreHandlerGetsTheParameters) {

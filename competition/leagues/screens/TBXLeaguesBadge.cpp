@@ -8,6 +8,9 @@
 #include "competition/leagues/screens/TBXChampionsBadge.h"
 #include "competition/leagues/screens/TBXLeaguesArt.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
 
 namespace TBX::Leagues {
 
@@ -196,6 +199,18 @@ void TBXLeaguesBadge::SetUpLeagueBadgeIconForMonth(const TBXLeaguesManager* leag
             if (auto sprite =
                     LoadLeaguesSprite(world, pictures[static_cast<std::size_t>(index - 1)]))
                 prize->SetSprite(sprite);
+        // The prize's material: the grandmaster one in the final category,
+        // else the step's of the season materials; unchanged past their end.
+        const auto& materials = configuration.seasonBadgeMaterials;
+        std::string material;
+        if (final)
+            material = configuration.seasonBadgeGrandmasterMaterial;
+        else if (step >= 0 && step < static_cast<std::int32_t>(materials.size()))
+            material = materials[static_cast<std::size_t>(step)];
+        if (!material.empty())
+            if (auto loaded = world.GetResources().Load<Engine::Material>(
+                    std::string(LEAGUES_ART_FOLDER) + material))
+                prize->SetMaterial(std::move(loaded));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"

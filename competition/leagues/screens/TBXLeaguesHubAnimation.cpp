@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
@@ -417,7 +417,10 @@ void Elements::OnPointsDisappearGenericTweenerCompleted() {
     auto* leagues = TheLeaguesManager();
     const auto* u = leagues ? leagues->GetHumanPlayerParticipantData() : nullptr;
     Engine::Handle<Elements> self(this);
-    if (u && u->ShouldPromote() && !leagues->IsInChampionsTier()) {
+    // Promotion runs here outside the champions tiers and in champions tiers
+    // with threshold rules (a promotion zone promotes through its own steps).
+    if (u && u->ShouldPromote() &&
+        (!leagues->IsInChampionsTier() || leagues->IsInChampionsTierWithThresholdRules())) {
         EndTweener(promotionFlowTimer, false, false);
         promotionFlowTimer =
             std::make_shared<KVT::UI::KVTGenericTweener>(PROMOTED_FLOW_DELAY, [self] {
@@ -469,6 +472,14 @@ void Elements::OnNextGameSlideInBegan() {
     PlayAudio(TBXLeaguesAudioType::OpponentsReadySound);
 }
 
+// The close button comes back at the end of the animations, unless the
+// panel's ruleset editor is open (it has its own way back).
+void Elements::ShowCloseButtonUnlessRulesetEditorIsOpen() {
+    const auto* panel = nextGame.Get();
+    if (panel && panel->rulesetEditViewActive) return;
+    if (auto* close = buttonClose.Get()) close->GetObject().SetActive(true);
+}
+
 void Elements::OnNextGameSlideInCompleted() {
     if (finishReported_) return;
     finishReported_ = true;
@@ -478,7 +489,7 @@ void Elements::OnNextGameSlideInCompleted() {
         scrollAboveFooter = list->ScrollLeaderboardToTopOfFooter();
         scrollAboveFooter->Start();
     }
-    if (auto* close = buttonClose.Get()) close->GetObject().SetActive(true);
+    ShowCloseButtonUnlessRulesetEditorIsOpen();
     SetAllButtonsInteractable(true);
     if (auto* leagues = TheLeaguesManager()) leagues->OnLeaguesHubPointsAnimationFinished();
 }
@@ -536,7 +547,7 @@ void Elements::CancelAllLeaderboardHubAnimations() {
     CancelAllSequences();
     CancelAllTweeners();
     if (auto* list = leaderboard.Get()) list->CancelAnimationsOnEachLineView();
-    if (auto* close = buttonClose.Get()) close->GetObject().SetActive(true);
+    ShowCloseButtonUnlessRulesetEditorIsOpen();
     SetAllButtonsInteractable(true);
     if (auto* panel = nextGame.Get()) panel->SetIsWaiting(false);
     // A slide-in already under way was cut without its end: the end is

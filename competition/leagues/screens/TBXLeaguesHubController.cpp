@@ -1,8 +1,8 @@
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"

@@ -2,6 +2,7 @@
 
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardLineItemView.h"
@@ -168,7 +169,13 @@ void Elements::HandleCloseButtonClicked(bool userPressedCloseButton) {
         leagues->RefreshPointsAndRanks();
         leagues->RefreshIsPromoting();
     }
+    const Engine::Handle<TBXLeaguesHubNextGameView> panelHandle = nextGame;
     if (onButtonCloseClicked) onButtonCloseClicked(userPressedCloseButton);
+    // A ruleset editor left open in the panel closes with the hub.
+    if (auto* panel = panelHandle.Get(); panel && panel->rulesetEditViewActive) {
+        PlayNamedAudio("rulesetClose");
+        panel->StartAnimationsForRulesetEditView(false, false, nullptr);
+    }
 }
 
 void Elements::HandleHelpButtonClicked() {

@@ -172,6 +172,7 @@ private:
     void RunQueuedHubSteps(std::vector<int> conditions);
     void OnNextGameSlideInBegan();
     void OnNextGameSlideInCompleted();
+    void ShowCloseButtonUnlessRulesetEditorIsOpen();
     static void EndTweener(KVT::UI::KVTTweenerPtr& tweener, bool toEnd, bool callOnComplete);
     // Step 14 has started the slide-in; step 17 has reported the end.
     bool slideInStarted_ = false;

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "competition/leagues/TBXLeaguesTierDefinition.h"
 #include "competition/leagues/screens/TBXLeaguesArt.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"

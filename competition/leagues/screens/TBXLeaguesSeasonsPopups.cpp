@@ -1,9 +1,9 @@
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "content/localization/KVTLocalization.h"

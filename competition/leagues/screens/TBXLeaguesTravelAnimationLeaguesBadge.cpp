@@ -1,6 +1,6 @@
 #include "competition/leagues/screens/TBXLeaguesTravelAnimationLeaguesBadge.h"
 
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "engine/core/Object.h"

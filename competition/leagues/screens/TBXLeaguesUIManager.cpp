@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesParticipantData.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/champions/TBXChampionsTierDefinition.h"
 #include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"

@@ -147,8 +147,8 @@ public:
         const KVT::UI::KVTLayout& layout) const;
     bool CanShowMiniPanelHub() const;
     void ShowMiniPanelHub(std::function<void()> onCompletion);
-    bool IsShowingMiniLeagueHub() const;
-    void CallDismissalOfMiniPanelHubUI();
+    bool IsShowingMiniLeagueHub() const override;
+    void CallDismissalOfMiniPanelHubUI() override;
     void ShowChampionsFirstTimePointsPromotionPopup(std::function<void()> argOnComplete) override;
     void ShowChampionsInfoPopup(std::function<void()> onClose) override;
     void ShowChampionsTimeEndedPopup(

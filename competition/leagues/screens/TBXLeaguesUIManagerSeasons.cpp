@@ -4,10 +4,10 @@
 // badge that flies from the awarded popup into the collection.
 #include <memory>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesSeasonsMonthArchive.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"

@@ -5,9 +5,9 @@
 // exactly once.
 #include <memory>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"

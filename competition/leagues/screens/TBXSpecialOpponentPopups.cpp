@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/screens/TBXSpecialOpponentProgressionContentView.h"

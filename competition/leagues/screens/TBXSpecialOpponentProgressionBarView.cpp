@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesArt.h"
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"

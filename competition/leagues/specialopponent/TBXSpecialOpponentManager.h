@@ -78,14 +78,14 @@ public:
     static constexpr std::int32_t MAX_COOLDOWN_HOURS = 12;
 
     // What the app supplies: remote values (the defaults when unset), the
-    // app's version text, a loader of pictures by path, the goals button's
-    // badge refresh, the avatars' refresh and the app's title.
+    // app's version text, the goals button's badge refresh, the avatars'
+    // refresh and the app's title. (The screens load the reward pictures
+    // with their own world's loader.)
     struct Services {
         std::function<bool(std::string_view key, bool fallback)> remoteBool;
         std::function<std::int32_t(std::string_view key, std::int32_t fallback)> remoteInt;
         std::function<std::string(std::string_view key, const std::string& fallback)> remoteString;
         std::function<std::string()> versionFull;
-        TBXSpecialOpponentRewardDefinition::SpriteLoader loadSprite;
         std::function<void()> updateGoalsButtonBadge;
         // The game logic's avatar manager redraws every seat's avatar.
         std::function<void()> updateAllAvatars;

@@ -28,6 +28,12 @@ struct RecordingLeaguesUI : TBX::Leagues::TBXILeaguesUIManager {
     }
     bool IsShowingHub() const override { return showing; }
     void DimissLeaguesHubUI(bool) override { showing = false; }
+    bool IsShowingMiniLeagueHub() const override { return miniHubShowing; }
+    void CallDismissalOfMiniPanelHubUI() override {
+        calls.push_back("MiniHubDismissed");
+        miniHubShowing = false;
+    }
+    bool miniHubShowing = false;
     // Popups close at once unless held (then `Close` closes the oldest).
     void Popup(std::string name, std::function<void()> done) {
         calls.push_back(std::move(name));

@@ -11,6 +11,8 @@
 
 #include "competition/leagues/tests/LeaguesManagerFixture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/base/tests/recorders/RecordingConversionValueAnalytics.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -231,6 +233,11 @@ TEST_F(Leagues, AnEmptyPlayersArrayAppliesNoPointsAndLogs) {
 }
 
 TEST_F(Leagues, PointsPastTwoThresholdsPromoteTwoTiersWithANewRoster) {
+    struct Analytics : KVT::Platform::RecordingAnalyticsManager {
+        Analytics() { SetInstance(this); }
+        ~Analytics() override { SetInstance(nullptr); }
+    } analytics;
+    KVT::Testing::RecordingConversionValueAnalytics conversions;
     auto m = Make(Ladder("AAABBC"));
     auto& user =
         const_cast<TBX::Leagues::TBXLeaguesParticipantData&>(*m->GetHumanPlayerParticipantData());
@@ -240,6 +247,12 @@ TEST_F(Leagues, PointsPastTwoThresholdsPromoteTwoTiersWithANewRoster) {
     m->CheckForMissedPromotionFlow([&](bool promoted) { done = promoted; });
     EXPECT_TRUE(done);
     EXPECT_EQ(m->GetHumanPlayerCurrentLeagueTier(), 2);
+    // Each tier reached is its conversion milestone, under the tier's title.
+    using Type = KVT::Common::KVTConversionEventType;
+    EXPECT_EQ(conversions.events,
+              (std::vector<std::pair<Type, std::int32_t>>{{Type::LeaguesTierReached, 1},
+                                                          {Type::LeaguesTierReached, 2}}));
+    EXPECT_EQ(conversions.names, (std::vector<std::string>{"Tier_1", "Tier_2"}));
     EXPECT_EQ(user.currentPoints, 250);
     EXPECT_EQ(m->GetSortedLeaguesParticipantsInTier().size(), 10u);
     EXPECT_EQ(m->GetActiveLeaguesPlayersInCurrentGame().size(), 4u);
@@ -518,6 +531,29 @@ TEST_F(Leagues, ClimbingTheAuthoredLadderNeverRepeatsARivalInARoster) {
         for (const auto& p : players) ASSERT_TRUE(p && seated.insert(p->UniqueId()).second);
     }
     EXPECT_EQ(m->GetHumanPlayerCurrentLeagueTier(), tiers - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A mini hub showing when the hub's step chain runs is dismissed with the
+// hub, and the chain ends there: no later step and no continuation runs.
+TEST_F(Leagues, AMiniHubShowingEndsTheHubsStepChainWithTheHub) {
+    auto m = Make(Ladder("AAB"));
+    auto& ui = *m->recordingUI;
+    ui.showing = true;
+    ui.miniHubShowing = true;
+    int continued = 0;
+    EXPECT_TRUE(m->OnLeaguesHubWaitingForPlayersAnimationFinished([&] { ++continued; }, {}));
+    EXPECT_EQ(ui.calls.back(), "MiniHubDismissed");
+    EXPECT_FALSE(ui.miniHubShowing);
+    EXPECT_FALSE(ui.showing) << "the hub stays";
+    EXPECT_EQ(continued, 0);
+    // Without it, nothing takes the step here and the hub goes on by itself.
+    ui.showing = true;
+    EXPECT_FALSE(m->OnLeaguesHubWaitingForPlayersAnimationFinished([&] { ++continued; }, {}));
+    EXPECT_TRUE(ui.showing);
 }
 
 }  // namespace

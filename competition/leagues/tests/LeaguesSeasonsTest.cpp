@@ -9,8 +9,14 @@
 
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/tests/LeaguesFeaturesFixture.h"
+#include "content/audio/KVTAudioHook.h"
+#include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCoreAudioHooks.h"
+#include "content/audio/TBXCoreAudioHooks.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace LeaguesTest {
 namespace {
@@ -256,24 +262,72 @@ TEST_F(Seasons, StateSurvivesARestartAndCloudCopiesMerge) {
     EXPECT_FALSE(s.HasStartedASeason());
 }
 
+// The leagues' rebalance sounds, each hook that starts written to `played`.
+class RebalanceSounds : public KVT::Audio::KVTAudioManager {
+public:
+    explicit RebalanceSounds(std::vector<std::string>& played)
+        : KVTAudioManager(std::make_unique<Engine::Audio::SilentAudioBackend>()) {
+        onHookStarted = [&played](const KVT::Audio::KVTAudioHook& hook) {
+            played.push_back(hook.name());
+        };
+        std::string error;
+        hooks_.Load(R"({"framework": {}, "cardGame": {}, "leagues": {
+            "rebalanceTiersPopupAppear": {"clips": ["chime_1.wav"]},
+            "rebalanceTiersPopupDone": {"clips": ["chime_1.wav"]}}})",
+                    std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx", error);
+        EXPECT_TRUE(error.empty()) << error;
+    }
+    KVT::Audio::KVTCoreAudioHooks* coreAudioHooks() override { return &hooks_; }
+
+private:
+    KVT::Audio::TBXCoreAudioHooks hooks_;
+};
+
+// Both rebalance notices play the rebalance sound as they appear and again
+// at their button; the tier rebalance is logged as a shown popup.
 TEST_F(Seasons, SeasonsSwitchedOffOrATierBelowTheRequirementEndTheSeason) {
+    std::vector<std::string> played;
+    RebalanceSounds sounds(played);
+    struct Analytics : KVT::Platform::RecordingAnalyticsManager {
+        Analytics() { SetInstance(this); }
+        ~Analytics() override { SetInstance(nullptr); }
+    } analytics;
+    const auto popupsShown = [&analytics] {
+        std::vector<std::string> names;
+        for (const auto& e : analytics.events)
+            if (e.name == "PopupShown") names.push_back(e.parameters.at("parameter_popup_name"));
+        return names;
+    };
     SetLocal(2026, 3, 5, 10);
     auto m = Make(Ladder("AAAB"));
     SetTierAndPoints(*m, 1, 30);
     OpenHub(*m);
     m->seasons().firebaseAppSupportsSeasons = false;
+    m->recordingUI->holdPopups = true;
     EXPECT_TRUE(OpenHub(*m));
+    EXPECT_EQ(played, std::vector<std::string>{"rebalanceTiersPopupAppear"});
+    m->recordingUI->Close();
     EXPECT_EQ(m->recordingUI->calls.back(),
               "Message:" + TBX::Leagues::LeaguesText("LEAGUES_SEASONS_REMOVAL_TITLE"));
     EXPECT_FALSE(m->seasons().HasStartedASeason());
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"rebalanceTiersPopupAppear", "rebalanceTiersPopupDone"}));
+    EXPECT_TRUE(popupsShown().empty());
+    played.clear();
+    m->recordingUI->holdPopups = false;
     m->seasons().firebaseAppSupportsSeasons = true;
     OpenHub(*m);
     ASSERT_TRUE(m->seasons().HasStartedASeason());
     SetTierAndPoints(*m, 0, 0);
+    played.clear();
     EXPECT_TRUE(OpenHub(*m));
     EXPECT_EQ(m->recordingUI->calls.back(),
               "Message:" + TBX::Leagues::LeaguesText("LEAGUES_SEASONS_REBALANCE_TIER_TITLE"));
     EXPECT_FALSE(m->seasons().HasStartedASeason());
+    // (The box closed at once here: its button's sound came first.)
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"rebalanceTiersPopupDone", "rebalanceTiersPopupAppear"}));
+    EXPECT_EQ(popupsShown(), std::vector<std::string>{"SeasonsRebalance"});
 }
 
 // --- The hub's step chain -----------------------------------------------------------------

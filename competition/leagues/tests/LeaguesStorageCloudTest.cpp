@@ -283,6 +283,20 @@ TEST_F(RestoreLinks, ASignedLinkRaisesTheTierAndStartsAGameWithoutAdOrIntro) {
     EXPECT_TRUE(m->ShouldShowAdForDeal(deal, false, reason));
 }
 
+// The champions manager's tier restore ends as a restore link does: the
+// leagues game starts at once, without an interstitial or the deal's intro.
+TEST_F(RestoreLinks, AChampionsTierRestoreStartsAGameWithoutAdOrIntro) {
+    auto m = Make(Ladder("AAAB"));
+    logic.leaguesDeal = true;
+    m->RestoreChampionsTier(2);
+    EXPECT_EQ(m->GetHumanPlayerCurrentLeagueTier(), 2);
+    EXPECT_EQ(logic.cleaned, 1);
+    EXPECT_EQ(logic.gamesDealt, 1);
+    EXPECT_EQ(m->viewsDismissed, 1);
+    EXPECT_TRUE(m->willDisableDealIntroAnimationDueToRestore);
+    EXPECT_TRUE(m->willDisableNextAdDueToRestore);
+}
+
 TEST_F(RestoreLinks, BadLinksChangeNothingAndSayWhy) {
     struct Case {
         std::string link, message;

@@ -303,6 +303,10 @@ TEST_F(HubManagerTest, RewardAnalyticsSumTheEarnedStatusValues) {
         void LogEvent(Common::KVTConversionEventType type, std::int32_t value) override {
             logged.emplace_back(type, value);
         }
+        void LogEventWithNameOverride(Common::KVTConversionEventType type, std::int32_t value,
+                                      std::string_view) override {
+            logged.emplace_back(type, value);
+        }
         std::vector<std::pair<Common::KVTConversionEventType, std::int32_t>> logged;
     } conversion;
     auto kind = Place();

@@ -15,11 +15,13 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIBrainTrainingEventsManager.h"
 #include "game/base/services/KVTICloudSaveClient.h"
+#include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
@@ -404,10 +406,11 @@ void KVTGameLogic::LogAnalyticsForNewDeal(const KVTDealBase& deal, bool isReplay
                                                                      : nullptr;
         if (name) analytics->LogEvent(AnalyticsServices::Flurry, name, nullptr);
     }
-    if (auto* stats = statisticsBase()) {
-        Platform::AnalyticsParameters c{{"count", std::to_string(stats->numGamesEverStarted)}};
-        analytics->LogEvent(AnalyticsServices::AppsFlyer, "GamesDealt", &c);
-    }
+    // The games-dealt count is a conversion milestone ("games_dealt_N" at its
+    // configured values, once per install), not an event of its own.
+    if (auto* stats = statisticsBase())
+        if (auto* conversions = KVTIConversionValueAnalytics::instance())
+            conversions->LogEvent(KVTConversionEventType::GamesDealt, stats->numGamesEverStarted);
 }
 
 std::int32_t KVTGameLogic::totalUndosUsed() const {

@@ -9,6 +9,7 @@
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/base/tests/recorders/RecordingBrainTrainingEventsManager.h"
 #include "game/base/tests/recorders/RecordingCloudSaveClient.h"
+#include "game/base/tests/recorders/RecordingConversionValueAnalytics.h"
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/tests/recorders/RecordingDailyStreakManager.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
@@ -150,6 +151,7 @@ public:
 
 TEST_F(GameLogicDealing, ADailyDealIsMarkedViewedAndReportedWithItsReplayFlag) {
     StandInDailyChallenges daily;
+    RecordingConversionValueAnalytics conversions;
     KVT::System::DateTime day(2024, 3, 5);
     daily.challengeInProgress = day;
     game.DealGame(game.MakeDeal(4, DealType::Daily, day), false);
@@ -157,7 +159,11 @@ TEST_F(GameLogicDealing, ADailyDealIsMarkedViewedAndReportedWithItsReplayFlag) {
     EXPECT_EQ(daily.archives().GetStatusForDay(day), KVTDailyChallengeStatus::Viewed);
     Strings names;
     for (const auto& e : analytics->events) names.push_back(e.name);
-    EXPECT_EQ(names, (Strings{"Game dealt", "Game dealt", "DailyDealDealt", "GamesDealt"}));
+    EXPECT_EQ(names, (Strings{"Game dealt", "Game dealt", "DailyDealDealt"}));
+    // The games started so far go to the games-dealt conversion milestone.
+    using Pair = std::pair<KVT::Common::KVTConversionEventType, std::int32_t>;
+    EXPECT_EQ(conversions.events,
+              (std::vector<Pair>{{KVT::Common::KVTConversionEventType::GamesDealt, 1}}));
     EXPECT_EQ(analytics->events[0].parameters.at("DailyChallengeDate").size(), 10u);  // 03/07/2026
     EXPECT_EQ(analytics->events[2].parameters.at("Notifications"), "Off");
     // A random deal after the daily one is counted as such.

@@ -96,12 +96,12 @@ TEST_F(GameLogicFlow, DealAnalyticsAndFirstMoveInOrder) {
     w.game.DealGame(w.game.MakeDeal(1), false);
     w.game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, false));
     w.game.HandleMoveMade(KVTMoveData(0, 1, 1, 0, 0, false));
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Game dealt", "Game dealt", "GamesDealt",
-                                                      "Game first move"}));
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"Game dealt", "Game dealt", "Game first move"}));
     EXPECT_EQ(analytics->events[0].parameters.at("parameter_random_seed"), "1");
     // Leaving a game with moves made counts it as lost.
     w.game.DealGame(w.game.MakeDeal(2), false);
-    EXPECT_EQ(EventNames()[4], "Game lost");
+    EXPECT_EQ(EventNames()[3], "Game lost");
     EXPECT_EQ(w.game.stats.numGamesLost, 1);
 }
 

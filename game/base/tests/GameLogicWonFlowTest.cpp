@@ -200,7 +200,7 @@ TEST_F(GameLogicWonFlow, LostFlowOnlyForPlayedOrEventDealsAndReplaysSkipTheLoss)
 
     Deal();
     game.LoseGame(false);  // no move made: not lost
-    EXPECT_EQ(EventNames(), (Strings{"Game dealt", "Game dealt", "GamesDealt"}));
+    EXPECT_EQ(EventNames(), (Strings{"Game dealt", "Game dealt"}));
     EXPECT_EQ(game.stats.numGamesLost, 0);
     EXPECT_TRUE(goals.lostCalls.empty());
 

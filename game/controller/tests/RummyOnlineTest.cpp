@@ -337,6 +337,10 @@ TEST_F(Online, TheRoundEndReportCountsRoundsWonAndCarriesTheStreak) {
     game.DealNewGame();
     Frames(4);
     ASSERT_EQ(game.GetHumanPlayerGamePlacement(), 0);  // no points yet: tied first
+    // The deal was the games-dealt milestone; the round end's come after it.
+    ASSERT_EQ(conversion.events.size(), 1u);
+    EXPECT_EQ(conversion.events[0].first, KVT::Common::KVTConversionEventType::GamesDealt);
+    conversion.events.clear();
 
     game.LogRoundEndEvent("RoundEnd");
     EXPECT_EQ(statistics.rounds, 0) << "only the analytics report counts";

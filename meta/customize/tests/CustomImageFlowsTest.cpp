@@ -36,6 +36,9 @@ struct Host : KVTICustomizationHost {
     KVTCustomizationChoice current;
     std::vector<std::string> calls;
     bool locked = false;
+    // The orientations the framing locked to, in order ("current" for the
+    // one shown).
+    std::vector<std::string> locks;
     explicit Host(const fs::path& data) {
         std::string error;
         options = KVT::Common::KVTCustomizationCatalogue::LoadFile(
@@ -51,7 +54,14 @@ struct Host : KVTICustomizationHost {
     KVTCustomizationChoice CurrentCustomization() const override { return current; }
     KVTCustomizationChoice LastSavedCustomization() const override { return current; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
-    void LockScreenToCurrentOrientation() override { locked = true; }
+    void LockScreenToCurrentOrientation() override {
+        locked = true;
+        locks.push_back("current");
+    }
+    void LockScreenToOrientation(bool portrait) override {
+        locked = true;
+        locks.push_back(portrait ? "portrait" : "landscape");
+    }
     void RestoreSupportedScreenOrientation() override { locked = false; }
     std::string AppTitle() const override { return "Rummy"; }
     void CacheCurrentCustomizationOptions() override {}
@@ -201,6 +211,15 @@ TEST(CustomImageFlows, TheBackgroundIsPreviewedReframedAndSavedAtTheScreensSizes
               preview->portraitWorkingTransformation);
     EXPECT_TRUE(repositioner->HandleBackButtonPressed());
     fx.Settle();
+    // The landscape picture is framed with the screen locked to landscape,
+    // whichever orientation shows now; closing the repositioner unlocks it.
+    preview->OnRepositionPressed(Preview::Orientation::Landscape);
+    repositioner = fx.shell->GetShowingUI<Repositioner>();
+    ASSERT_NE(repositioner, nullptr);
+    EXPECT_TRUE(repositioner->HandleBackButtonPressed());
+    fx.Settle();
+    EXPECT_EQ(fx.host.locks, (std::vector<std::string>{"portrait", "portrait", "landscape"}));
+    EXPECT_FALSE(fx.host.locked);
     preview->OnAcceptPressed();
     EXPECT_EQ(fx.reported, std::vector<bool>{true});
     struct File {

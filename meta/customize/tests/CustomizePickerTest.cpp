@@ -107,6 +107,7 @@ struct Host : KVTICustomizationHost {
     KVTCustomizationChoice LastSavedCustomization() const override { return current; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
     void LockScreenToCurrentOrientation() override {}
+    void LockScreenToOrientation(bool) override {}
     void RestoreSupportedScreenOrientation() override {}
     std::string AppTitle() const override { return "Rummy"; }
     void CacheCurrentCustomizationOptions() override { calls.push_back("cache"); }

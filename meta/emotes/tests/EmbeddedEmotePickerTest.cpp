@@ -59,6 +59,7 @@ struct Host : KVTICustomizationHost {
     KVTCustomizationChoice LastSavedCustomization() const override { return {}; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
     void LockScreenToCurrentOrientation() override {}
+    void LockScreenToOrientation(bool) override {}
     void RestoreSupportedScreenOrientation() override {}
     std::string AppTitle() const override { return "Rummy"; }
     void CacheCurrentCustomizationOptions() override {}

@@ -283,3 +283,31 @@ TEST(AuthoredTitles, AProfileThatNeverPickedATitleFollowsEachNewOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A profile that records every level it is given.
+struct LevelRecordingProfile : ProgressionTest::Profile {
+    std::vector<std::uint32_t> levelsSet;
+    void SetPlayerProgressionLevel(std::uint32_t l) override {
+        Profile::SetPlayerProgressionLevel(l);
+        levelsSet.push_back(l);
+    }
+};
+
+TEST_F(Progression, AnAwardCrossingSeveralLevelsSetsEachOfThemInTurn) {
+    LevelRecordingProfile recording;
+    recording.level = 1;
+    recording.exp = 90;
+    manager.SetProgressionProfile(&recording);
+    // 90 + 400 XP: 10 to level 2, then 150 each for levels 3 and 4, 90 left.
+    const auto d = manager.AddExpToPlayer(400, true, true);
+    EXPECT_EQ(d.endingLevel, 4u);
+    EXPECT_EQ(recording.levelsSet, (std::vector<std::uint32_t>{2, 3, 4}));
+    // An award within the level sets no level.
+    recording.levelsSet.clear();
+    manager.AddExpToPlayer(10, true, true);
+    EXPECT_TRUE(recording.levelsSet.empty());
+}
+
+}  // namespace

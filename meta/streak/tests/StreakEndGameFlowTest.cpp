@@ -74,9 +74,28 @@ TEST_F(EndGameFlow, AnOrdinaryDayTicksTodayAndEndsWithItsBadgeClip) {
     EXPECT_GT(t, 3.3f) << "the step ended before today's tick (2.9 s after the transition)";
     EXPECT_EQ(Today(*view), StreakDayState::Completed);
     EXPECT_EQ(shown.lastClipPlayed, "ani_daily_streak_reward_day");
+    // Heard once, though both layouts run the flow.
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "dailyStreakNormalCelebration"), 1);
     EXPECT_EQ(sounds.front(), "dailyStreakNormalCelebration");
     EXPECT_EQ(freezePopups, 0);
     EXPECT_TRUE(m.HasSeenDailyStreakAnimationsToday());
+}
+
+// The view dims the table behind it with its own dimmer (no click on it
+// dismisses the step), and its layouts draw no dim of their own.
+TEST_F(EndGameFlow, TheViewDimsTheTableWithItsOwnDimmer) {
+    WinToday(1);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    auto* dimmable = dynamic_cast<KVT::UI::KVTIDimmableView*>(view);
+    ASSERT_NE(dimmable, nullptr);
+    ASSERT_NE(dimmable->dimmer(), nullptr) << "the template gives no dimmer";
+    EXPECT_FALSE(dimmable->clickingDimmerDismissesView());
+    EXPECT_FALSE(dimmable->onlyDimTablet());
+    view->ForEachLayout([](KVT::KVTDailyStreakEndGameElements& layout) {
+        for (Engine::Object& child : layout.GetObject().Children())
+            EXPECT_NE(child.Name(), "Dim") << "a layout draws its own dim";
+    });
 }
 
 // The step's words tell the streak as it stands: a streak of one day (the

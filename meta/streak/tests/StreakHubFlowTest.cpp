@@ -69,6 +69,24 @@ struct HubFlow : StreakFixture {
     int dismissed = 0;
 };
 
+// Shown on the view stack over another view, the hub covers the screen: the
+// view under it stops (and its animations with it) until the hub goes.
+TEST_F(HubFlow, TheHubCoversTheViewsUnderIt) {
+    Engine::Object& belowObject = screen.world.CreateObject("Below", *screen.canvasObject);
+    auto& below = belowObject.Add<UiFrameworkTest::TestView>();
+    below.name = "below";
+    screen.ui->ShowView(&below, nullptr, {}, false);
+    screen.Steps(10);
+    ASSERT_TRUE(belowObject.IsActiveSelf());
+    auto* hub = KVT::UI::InstantiateMultiLayoutUI<KVTDailyStreakHubController>(
+        *screen.ui, screen.world, "streak/KVTDailyStreakHub");
+    ASSERT_NE(hub, nullptr);
+    hub->Configure(EntryPoint::PlayMenu, [this] { ++dismissed; });
+    screen.ui->ShowView(hub, nullptr, {}, false);
+    screen.Steps(10);
+    EXPECT_FALSE(belowObject.IsActiveSelf()) << "the view under the hub still runs";
+}
+
 TEST_F(HubFlow, AtStartUpAFreezeFliesOntoYesterdayAfterAPause) {
     auto* hub = Show(EntryPoint::Opening);
     ASSERT_NE(hub, nullptr);

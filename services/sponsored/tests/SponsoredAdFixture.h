@@ -73,6 +73,7 @@ struct FakeHost : KVT::UI::KVTICustomizationHost {
     KVT::UI::KVTCustomizationChoice LastSavedCustomization() const override { return current; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
     void LockScreenToCurrentOrientation() override {}
+    void LockScreenToOrientation(bool) override {}
     void RestoreSupportedScreenOrientation() override {}
     std::string AppTitle() const override { return "Rummy"; }
     void CacheCurrentCustomizationOptions() override {}

@@ -25,6 +25,10 @@ void KVTGameLogicCustomizationHost::LockScreenToCurrentOrientation() {
     if (hooks_.lockScreenToCurrentOrientation) hooks_.lockScreenToCurrentOrientation();
 }
 
+void KVTGameLogicCustomizationHost::LockScreenToOrientation(bool portrait) {
+    if (hooks_.lockScreenToOrientation) hooks_.lockScreenToOrientation(portrait);
+}
+
 void KVTGameLogicCustomizationHost::RestoreSupportedScreenOrientation() {
     if (hooks_.restoreSupportedScreenOrientation) hooks_.restoreSupportedScreenOrientation();
 }

@@ -22,6 +22,7 @@ public:
         std::function<bool()> isTablet;
         std::function<Common::KVTUserSettings*()> userSettings;
         std::function<void()> lockScreenToCurrentOrientation;
+        std::function<void(bool portrait)> lockScreenToOrientation;
         std::function<void()> restoreSupportedScreenOrientation;
         std::function<std::string()> appTitle;
         std::function<std::optional<EventObjective>()> holidayEventObjective;
@@ -36,6 +37,7 @@ public:
     KVTCustomizationChoice LastSavedCustomization() const override;
     Common::KVTUserSettings* UserSettings() override;
     void LockScreenToCurrentOrientation() override;
+    void LockScreenToOrientation(bool portrait) override;
     void RestoreSupportedScreenOrientation() override;
     std::string AppTitle() const override;
     std::optional<EventObjective> HolidayEventObjective() const override;

@@ -35,6 +35,9 @@ public:
     virtual KVTCustomizationChoice LastSavedCustomization() const = 0;
     virtual Common::KVTUserSettings* UserSettings() = 0;
     virtual void LockScreenToCurrentOrientation() = 0;
+    // Locks the screen to the given orientation (the one a picture is being
+    // framed for), whatever orientation is shown now.
+    virtual void LockScreenToOrientation(bool portrait) = 0;
     virtual void RestoreSupportedScreenOrientation() = 0;
     virtual std::string AppTitle() const = 0;
     // The holiday event's objective while one of its deals is played (the

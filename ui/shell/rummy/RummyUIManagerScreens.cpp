@@ -291,11 +291,9 @@ KVT::UI::KVTFTUEHelpController* RummyUIManager::ShowMultiPageView(
     view->ShowPage(startPage);
     view->SetOnCloseButtonPressed([this, view, openedLocation] {
         KVTUIManagerServices::Run(rummy_.playButtonTapSound);
-        static constexpr const char* kEvents[] = {
-            "HowToPlayShownFromFTUE", "HowToPlayShownFromSetting", "HowToPlayShownFromToolbar"};
-        LogEvent(kEvents[static_cast<int>(openedLocation)],
-                 {{"parameter_info_pages_view",
-                   std::to_string(view->GetNumberPagesViewedBeforeClosing())}});
+        if (rummy_.reportInfoPanelPagesViewed)
+            rummy_.reportInfoPanelPagesViewed(static_cast<int>(openedLocation),
+                                              view->GetNumberPagesViewedBeforeClosing());
         DismissView(view, nullptr, {}, true, true, true);
     });
     ShowView(view, nullptr, {}, true, true, false);

@@ -77,6 +77,9 @@ struct RummyUIManagerServices {
     std::function<void()> reloadAvatarAssets;
     std::function<void()> playMeldBreakWarningSound;
     std::function<void()> playButtonTapSound;
+    // The rules panel closed: where it was opened from (the manager's
+    // InfoPanelOpenLocation as its number) and the pages seen before.
+    std::function<void(int openedLocation, int pagesViewed)> reportInfoPanelPagesViewed;
 
     // The table around the HUD: the stock's draw counter shows its count
     // again; the hint banner and the sort and undo panels follow the table.

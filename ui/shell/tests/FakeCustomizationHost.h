@@ -57,6 +57,7 @@ struct FakeCustomizationHost : KVTICustomizationHost {
     KVTCustomizationChoice LastSavedCustomization() const override { return saved; }
     KVT::Common::KVTUserSettings* UserSettings() override { return &settings; }
     void LockScreenToCurrentOrientation() override { locked = true; }
+    void LockScreenToOrientation(bool) override { locked = true; }
     void RestoreSupportedScreenOrientation() override { locked = false; }
     std::string AppTitle() const override { return "Rummy"; }
     std::optional<EventObjective> holiday, weekly;

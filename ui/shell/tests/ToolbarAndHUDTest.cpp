@@ -304,6 +304,10 @@ TEST(ToolbarAndHUD, PlayMenuLeavesTheHUDHiddenWhileResultsShow) {
 
 TEST(ToolbarAndHUD, HelpButtonShowsTheHowToPlayPages) {
     ShellFixture fx;
+    std::vector<std::pair<int, int>> reports;
+    fx.shell->rummyServices().reportInfoPanelPagesViewed = [&](int location, int pages) {
+        reports.emplace_back(location, pages);
+    };
     fx.toolbar().Press(Buttons::Help);
     EXPECT_EQ(fx.game.events, (std::vector<std::string>{"ToolbarHelp"}));
     fx.Settle();
@@ -315,7 +319,10 @@ TEST(ToolbarAndHUD, HelpButtonShowsTheHowToPlayPages) {
     fx.shell->DismissTutorialView();
     fx.Settle();
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
-    EXPECT_EQ(fx.game.events.back(), "HowToPlayShownFromToolbar");
+    // Its close reports the pages seen once, as opened from the toolbar.
+    using Location = Rummy::UI::RummyUIManager::InfoPanelOpenLocation;
+    EXPECT_EQ(reports,
+              (std::vector<std::pair<int, int>>{{static_cast<int>(Location::INFO_TOOLBAR), 1}}));
 
     // The first-time help keeps its Close button waiting for the last page.
     auto* tutorial = fx.shell->ShowTutorialView(0, true);

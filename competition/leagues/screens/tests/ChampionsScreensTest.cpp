@@ -9,6 +9,7 @@
 #include "competition/leagues/screens/TBXChampionsBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
+#include "competition/leagues/screens/TBXLeaguesPromotionController.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 
@@ -166,6 +167,27 @@ TEST(ChampionsScreensTest, TheFirstTimeMessageBoxNamesTheUsersTierAsANumeral) {
     shown.button1->onClick.Invoke();
     f.Run(0.5f);
     EXPECT_EQ(continued, 1);
+}
+
+// After a game in a champions tier with threshold rules, a user who reached
+// the threshold is promoted through the hub's promotion flow (new-tier
+// popup), as in the tiers below.
+TEST(ChampionsScreensTest, AfterAGameAThresholdChampionsTierRunsThePromotionFlow) {
+    ChampionsScreens f;
+    ASSERT_TRUE(f.leagues->IsInChampionsTierWithThresholdRules());
+    auto* user = f.leagues->humanPlayerParticipantData.get();
+    ASSERT_NE(user, nullptr);
+    user->SetPoints(100000, true, 0, true);
+    f.FinishGame(1);
+    ASSERT_TRUE(user->ShouldPromote());
+    f.leagues->OnEndGameFlowFinishedForLeaguesDeal();
+    ASSERT_TRUE(f.RunUntil(
+        [&] {
+            return dynamic_cast<TBXLeaguesPromotionController*>(f.ui->GetTopDisplayedView()) !=
+                   nullptr;
+        },
+        60.0f))
+        << "no promotion popup";
 }
 
 }  // namespace

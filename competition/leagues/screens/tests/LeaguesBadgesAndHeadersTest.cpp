@@ -128,6 +128,43 @@ TEST(LeaguesTierBadge, ASeasonBadgeClampsItsTierAndShowsTheMonthsPoints) {
         << "a season badge always has its laurel";
 }
 
+// The season badge's prize takes its material: the grandmaster one in the
+// final category, else the one of the tier's step within its category; a
+// step past the list leaves the material as it was.
+TEST(LeaguesTierBadge, ASeasonBadgesPrizeTakesTheMaterialOfItsStepOrTheGrandmasters) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto& configuration = f.leagues->leaguesConfiguration;
+    configuration.seasonBadgeMaterials = {"season_badge_step_1", "season_badge_step_2"};
+    configuration.seasonBadgeGrandmasterMaterial = "season_badge_grandmaster";
+    auto& badge = *f.Shown().playerTier->tierBadge;
+    using TBX::Leagues::TBXLeaguesSeasonsMonth;
+    const auto material = [](const Engine::UI::Image* prize) {
+        return prize && prize->GetMaterial() ? prize->GetMaterial()->Name() : std::string();
+    };
+    struct Case {
+        std::int32_t tier;
+        const char* material;
+    } cases[] = {{0, "leagues/art/season_badge_step_1.material"},
+                 {4, "leagues/art/season_badge_step_2.material"},
+                 {7, "leagues/art/season_badge_grandmaster.material"}};
+    for (const auto& c : cases) {
+        const TBX::Leagues::TBXLeaguesSeasonsMonthArchive month(TBXLeaguesSeasonsMonth::MAR, c.tier,
+                                                                10, 0, -1, -1);
+        badge.SetUpLeagueBadgeIconForMonth(f.leagues.get(), &month);
+        const auto* prize =
+            c.tier >= 6 ? badge.finalGemBadgePrize.Get() : badge.leagueTierBadgePrize.Get();
+        EXPECT_EQ(material(prize), c.material) << "tier " << c.tier;
+    }
+    // Step 2 of a category: past the two materials, the prize keeps its own.
+    const TBX::Leagues::TBXLeaguesSeasonsMonthArchive third(TBXLeaguesSeasonsMonth::MAR, 5, 10, 0,
+                                                            -1, -1);
+    badge.SetUpLeagueBadgeIconForMonth(f.leagues.get(), &third);
+    EXPECT_EQ(material(badge.leagueTierBadgePrize.Get()),
+              "leagues/art/season_badge_step_2.material");
+}
+
 // A badge whose bases have no picture in the template (the results
 // screens') loads only the base it shows, the tier's base art; a base the
 // template gives a picture keeps it.

@@ -111,6 +111,19 @@ TEST(LeaguesHubAnimation, ASecondPlaceCountsThePointsSlidesTheRowAndEndsWithTheR
     EXPECT_EQ(f.Hub(), nullptr);
 }
 
+// With the panel's ruleset editor open, the end of the animation leaves the
+// close button hidden (the editor has its own way back).
+TEST(LeaguesHubAnimation, AnOpenRulesetEditorKeepsTheCloseButtonHiddenAtTheEnd) {
+    AfterAGame f;
+    f.EndGame(2);
+    auto* hub = f.Hub();
+    ASSERT_NE(hub, nullptr);
+    FakeRulesetEditor::Into(*f.Panel(), true);
+    ASSERT_TRUE(f.RunUntil([&] { return !hub->isAnimationPlaying; }, 60.0f));
+    EXPECT_FALSE(f.Shown().buttonClose->GetObject().IsActiveSelf());
+    EXPECT_FALSE(f.Panel()->IsWaiting()) << "the rest of the end runs";
+}
+
 // The points each row shows, from the top row down as the rows stand.
 std::vector<int> ShownPointsTopDown(TBXLeaguesHubElements& e) {
     std::vector<const TBX::Leagues::TBXLeaguesHubLeaderboardLineItemView*> rows;

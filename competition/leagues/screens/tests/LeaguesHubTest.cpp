@@ -239,6 +239,26 @@ TEST(LeaguesHub, ClosingItUnloadsTheLeaguesAvatarsAndRedrawsTheSeats) {
     EXPECT_EQ(f.leagues->avatarRefreshes, 1);
 }
 
+// A ruleset editor the panel's template holds (no ruleset manager here)
+// closes with the hub when it was left open, whichever way the hub closes;
+// one that is closed stays untouched.
+TEST(LeaguesHub, ClosingItClosesARulesetEditorLeftOpen) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        ScreensFixture f;
+        f.screens->ShowLeaguesHubUI();
+        f.Run(0.5f);
+        auto* panel = f.Shown().GetLeaguesHubNextGameView();
+        ASSERT_NE(panel, nullptr);
+        auto& editor = FakeRulesetEditor::Into(*panel, open);
+        f.Shown().buttonClose->onClick.Invoke();
+        EXPECT_FALSE(panel->rulesetEditViewActive);
+        EXPECT_EQ(editor.refreshes, open ? 1 : 0);
+        f.Run(1.0f);
+        EXPECT_EQ(f.Hub(), nullptr);
+    }
+}
+
 // The leagues avatars' textures are released when the hub goes, whether it
 // is closed or left for a game: the loaded map empties and the texture dies.
 TEST(LeaguesHub, TheLeaguesAvatarTexturesAreReleasedWhenTheHubGoes) {

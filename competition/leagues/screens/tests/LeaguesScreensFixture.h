@@ -10,7 +10,9 @@
 #include <string>
 
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "competition/leagues/screens/TBXILeaguesRulesetViews.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
+#include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/tests/LeaguesTestSupport.h"
@@ -93,6 +95,30 @@ public:
 private:
     Factory factory_;
     bool withSeasons_;
+};
+
+// A ruleset editor for a next-game panel (no template of this game holds
+// one): counts its refreshes, which its closing makes.
+struct FakeRulesetEditor : Engine::Component, TBX::Leagues::TBXILeaguesRulesetEditMenu {
+    void SetActive(bool) override {}
+    void Init() override {}
+    void AddOnCloseAction(std::function<void()>) override {}
+    void Populate() override {}
+    void JumpToSelectedRuleset() override {}
+    void RefreshCells() override { ++refreshes; }
+    void OnViewWasShown() override {}
+    std::int32_t GetCardIndex() const override { return 0; }
+    void SetCardIndex(std::int32_t) override {}
+    void ResyncCarousel() override {}
+    // Puts an editor, open or closed, into the panel.
+    static FakeRulesetEditor& Into(TBX::Leagues::TBXLeaguesHubNextGameView& panel, bool open) {
+        auto& editor = panel.GetObject().Add<FakeRulesetEditor>();
+        panel.rulesetEditView = Engine::Handle<Engine::Component>(&editor);
+        panel.rulesetEditViewInitialized = true;
+        panel.rulesetEditViewActive = open;
+        return editor;
+    }
+    int refreshes = 0;
 };
 
 struct ScreensFixture : ControlsTest::ControlsFixture {

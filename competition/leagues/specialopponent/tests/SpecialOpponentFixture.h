@@ -170,6 +170,7 @@ public:
         };
         services.versionFull = [] { return std::string("1.4.0"); };
         services.appTitle = [] { return std::string("Rummy"); };
+        services.updateGoalsButtonBadge = [this] { ++goalsBadgeRefreshes; };
         auto m = std::make_unique<TestSpecialOpponentManager>(*this, config, std::move(services));
         special = m.get();
         return m;
@@ -178,6 +179,7 @@ public:
     std::map<std::string, std::int32_t> remoteInts;
     std::map<std::string, bool> remoteBools;
     TestSpecialOpponentManager* special = nullptr;
+    int goalsBadgeRefreshes = 0;
 };
 
 struct SpecialOpponentFixture : ::testing::Test {

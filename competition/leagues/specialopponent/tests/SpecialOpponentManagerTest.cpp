@@ -47,6 +47,8 @@ TEST_F(Manager, TheAnnouncementPutsTheCyclesOpponentOnTheLeaderboardAndShowsItsP
     ASSERT_NE(archive, nullptr);
     EXPECT_EQ(archive->startedForUserDate, clock.now);
     EXPECT_EQ(archive->startedForUserVersion, "1.4.0");
+    // Not yet seen in the goals tab: the goals button's badge is refreshed.
+    EXPECT_EQ(leagues->goalsBadgeRefreshes, 1);
     // The roster's definitions find the opponent (a save keeps its row).
     EXPECT_NE(leagues->FindParticipantDefinitionFromConfig(100001), nullptr);
     // Once per cycle.

@@ -1,4 +1,4 @@
-#include "competition/leagues/screens/TBXLeaguesAudioType.h"
+#include "competition/leagues/TBXLeaguesAudioType.h"
 
 #include <string>
 
