@@ -348,7 +348,7 @@ void KVTJigsawScreenElements::AnimatePuzzleBoxRewardSequence(std::function<void(
 
 void KVTJigsawScreenElements::PlayPuzzleBoxRewardSequenceSounds(float delay, float duration) {
     StopPuzzleBoxSounds();
-    PlaySound("puzzleBoxAppears");
+    puzzleBoxSounds.push_back(PlaySoundNow("puzzleBoxAppears"));
     puzzleBoxSounds.push_back(PlaySoundAfter("puzzleBoxMovesDownToBottomRight", delay));
     puzzleBoxSounds.push_back(PlaySoundAfter("puzzleBoxLands", delay + duration));
     if (puzzleBoxToFooterCornerPositionTweener) puzzleBoxToFooterCornerPositionTweener->Start();
