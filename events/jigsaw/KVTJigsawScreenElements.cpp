@@ -39,10 +39,6 @@ KVTJigsawEventsManager* Manager() {
     return KVTJigsawEventsManager::instance();
 }
 
-void PlaySound(std::string_view hook) {
-    if (auto* m = Manager()) m->jigsawServices.PlaySound(hook);
-}
-
 }  // namespace
 
 void KVTJigsawScreenElements::DescribeFields(Engine::FieldTable<KVTJigsawScreenElements>& t) {
