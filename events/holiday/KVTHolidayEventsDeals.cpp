@@ -9,6 +9,9 @@
 #include "events/travel/KVTTravelPatternNoMoreMoves.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "game/base/KVTCard.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "meta/goals/KVTGoalLibrary.h"
 
 namespace KVT::Events::Holiday {
@@ -69,6 +72,18 @@ void KVTHolidayEventsManager::OnDealComplete() {
 void KVTHolidayEventsManager::OnCardFlipped(const Card::KVTICard& card, bool shownSide) {
     if (shownSide || !IsPlayingEventDeal()) return;
     if (Goal* goal = CurrentGoal()) goal->OnCardRevealed(GoalLogic(), &card);
+}
+
+void KVTHolidayEventsManager::SubscribeToCardFlips() {
+    auto* game = Common::KVTIGameManagerBase::instance();
+    auto* logic = game ? game->gameLogicBase() : nullptr;
+    if (!logic) return;
+    // Bound to this manager, so a flip after it is gone calls nothing; the
+    // card's shown-side flag is false for its front.
+    logic->onCardFlipped +=
+        Common::KVTDelegate<Common::KVTCard*>(*this, [this](Common::KVTCard* card) {
+            if (card) OnCardFlipped(*card, card->GetSideShown() != Card::KVTCardSide::Front);
+        });
 }
 
 void KVTHolidayEventsManager::InitializeUIForCurrentDealObjective() {

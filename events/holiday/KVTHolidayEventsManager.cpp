@@ -71,6 +71,7 @@ void KVTHolidayEventsManager::DoFirstUpdate() {
         InitializeUIForCurrentDealObjective();
         EvaluateDealObjective(false);
     }
+    SubscribeToCardFlips();
     mapScreen_->RebuildConfig();
     if (auto* ads = Common::KVTIAdManager::instance())
         ads->RegisterOnAdParamsReadyCB(this, "KVTHolidayEventsManager",

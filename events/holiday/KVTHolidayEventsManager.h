@@ -44,6 +44,7 @@
 #include "events/travel/KVTTravelEventSchedule.h"
 #include "events/travel/KVTTravelPatternDealManager.h"
 #include "events/travel/KVTTravelPatternManager.h"
+#include "foundations/events/KVTEventTarget.h"
 #include "foundations/util/KVTRandom.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
@@ -77,7 +78,8 @@ class KVTHolidayEventsManager
                                              KVTHolidayEventArchiveCollection>,
       public Travel::KVTTravelPatternDealManager<KVTHolidayEventsManager,
                                                  Common::KVTIHolidayEventsManager>,
-      public Common::KVTIMultiRestoreHandler {
+      public Common::KVTIMultiRestoreHandler,
+      public Common::KVTEventTarget {
 public:
     using Base = Travel::KVTTravelPatternManager<KVTHolidayEventsManager, KVTHolidayEventInstance,
                                                  KVTHolidayEventDefinition, KVTHolidayEventArchive,
@@ -258,6 +260,8 @@ public:
     void OnEventGameDealt();
     void OnDealComplete() override;
     void OnCardFlipped(const Card::KVTICard& card, bool shownSide);
+    // Subscribes OnCardFlipped to the game logic's card-flipped event.
+    void SubscribeToCardFlips();
     KVTHolidayEventBadgeStatus GetBadgeStatusForLevel(std::int32_t dealsComplete) const;
     void InitializeUIForCurrentDealObjective();
     bool ShouldHideToolbarToShowHeaderObjective() const { return false; }

@@ -9,19 +9,31 @@
 
 namespace KVT::Events::Jigsaw {
 
-KVT::UI::KVTTweenerPtr PlaySoundAfter(std::string hook, float delay) {
-    auto step = std::make_shared<KVT::UI::KVTGenericTweener>(
-        [](float, bool) {}, 0.0f, delay, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
-        [hook = std::move(hook)] {
-            if (auto* m = KVTJigsawEventsManager::instance()) m->jigsawServices.PlaySound(hook);
-        });
-    step->Start();
-    return step;
+KVTJigsawSound PlaySoundNow(const std::string& hook) {
+    KVTJigsawSound sound;
+    if (auto* m = KVTJigsawEventsManager::instance())
+        *sound.playing = m->jigsawServices.PlaySoundRequest(hook);
+    return sound;
 }
 
-void StopSounds(std::vector<KVT::UI::KVTTweenerPtr>& steps) {
-    for (auto& step : std::exchange(steps, {}))
-        if (step && !step->tweenCompleted()) step->Remove(false, false);
+KVTJigsawSound PlaySoundAfter(std::string hook, float delay) {
+    KVTJigsawSound sound;
+    sound.step = std::make_shared<KVT::UI::KVTGenericTweener>(
+        [](float, bool) {}, 0.0f, delay, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
+        [hook = std::move(hook), playing = sound.playing] {
+            if (auto* m = KVTJigsawEventsManager::instance())
+                *playing = m->jigsawServices.PlaySoundRequest(hook);
+        });
+    sound.step->Start();
+    return sound;
+}
+
+void StopSounds(std::vector<KVTJigsawSound>& sounds) {
+    for (auto& sound : std::exchange(sounds, {})) {
+        if (sound.step && !sound.step->tweenCompleted()) sound.step->Remove(false, false);
+        if (auto request = *sound.playing; request && request->IsPlaying())
+            request->StopRequest(false);
+    }
 }
 
 }  // namespace KVT::Events::Jigsaw

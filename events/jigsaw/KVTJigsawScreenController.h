@@ -40,6 +40,7 @@
 #include "engine/math/Vector3.h"
 #include "events/hub/KVTIEventsHubEventView.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
+#include "events/jigsaw/KVTJigsawDelayedSound.h"
 #include "events/jigsaw/KVTJigsawThumbnailToggle.h"
 #include "foundations/events/KVTEvent.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
@@ -193,7 +194,7 @@ public:
     Engine::Vector3 puzzleBoxStartLocalPosition;
     std::shared_ptr<KVT::UI::KVTPositionTweener> puzzleBoxToFooterCornerPositionTweener;
     // The box sequence's sounds not yet played, each a timed step.
-    std::vector<KVT::UI::KVTTweenerPtr> puzzleBoxSounds;
+    std::vector<KVTJigsawSound> puzzleBoxSounds;
     bool playButtonGleaming = false;
     // The thumbnail row, and the template of the earned-puzzle widget.
     Engine::Handle<Engine::UI::HorizontalLayoutGroup> puzzleToggleLayoutGroup;
@@ -364,7 +365,7 @@ public:
     std::string puzzleCompletedEffect = "jigsaw/KVTJigsawPuzzleCompletedEffect";
     Engine::Handle<Engine::Object> piecePointer, puzzleCompletedEffectInstance;
     // The sounds of pieces flying to the holding area not yet played.
-    std::vector<KVT::UI::KVTTweenerPtr> piecesFlyingToHoldingAreaSounds;
+    std::vector<KVTJigsawSound> piecesFlyingToHoldingAreaSounds;
     // The layout in force, for re-laying out after a temporary hide.
     KVT::UI::KVTLayout currentLayout;
 

@@ -39,10 +39,6 @@ KVTJigsawEventsManager* Manager() {
     return KVTJigsawEventsManager::instance();
 }
 
-void PlaySound(std::string_view hook) {
-    if (auto* m = Manager()) m->jigsawServices.PlaySound(hook);
-}
-
 }  // namespace
 
 void KVTJigsawScreenElements::DescribeFields(Engine::FieldTable<KVTJigsawScreenElements>& t) {
@@ -348,7 +344,7 @@ void KVTJigsawScreenElements::AnimatePuzzleBoxRewardSequence(std::function<void(
 
 void KVTJigsawScreenElements::PlayPuzzleBoxRewardSequenceSounds(float delay, float duration) {
     StopPuzzleBoxSounds();
-    PlaySound("puzzleBoxAppears");
+    puzzleBoxSounds.push_back(PlaySoundNow("puzzleBoxAppears"));
     puzzleBoxSounds.push_back(PlaySoundAfter("puzzleBoxMovesDownToBottomRight", delay));
     puzzleBoxSounds.push_back(PlaySoundAfter("puzzleBoxLands", delay + duration));
     if (puzzleBoxToFooterCornerPositionTweener) puzzleBoxToFooterCornerPositionTweener->Start();

@@ -7,11 +7,13 @@
 #include "events/objectives/KVTObjectiveHeaderDisplay.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTIEventManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
 namespace KVT::Objectives {
@@ -136,7 +138,10 @@ void KVTObjectiveHeaderElements::HandleScreenSizeChanged(const UI::KVTLayout&) {
     ResetObjectiveContainerState();
     const auto* deal = CurrentDeal();
     if (!deal || !services.isDealing || !services.isDealing()) return;
-    if (deal->type == DealType::WeeklyEvent || deal->type == DealType::HolidayEvent) {
+    const bool travelAsks =
+        Common::KVTITravelEventsManager::IsFeatureAvailable() &&
+        Common::KVTITravelEventsManager::instance()->ShouldPrepareForObjectiveIntroAnimation();
+    if (deal->type == DealType::WeeklyEvent || deal->type == DealType::HolidayEvent || travelAsks) {
         if (services.prepareIntroThroughHeader)
             services.prepareIntroThroughHeader();
         else
@@ -278,9 +283,10 @@ void KVTObjectiveHeaderElements::PrepareForObjectiveIntroAnimation() {
 
 void KVTObjectiveHeaderElements::PlayIntroSound(bool up) {
     if (!Common::KVTIEventsHubManager::IsFeatureAvailable()) {
-        if (services.playCoreSound)
-            services.playCoreSound(up ? "weeklyEventObjectiveHeaderIntroUp"
-                                      : "weeklyEventObjectiveHeaderIntroIn");
+        if (auto* audio = Common::KVTIAudioManager::instance())
+            audio->PlayCoreSound(
+                up ? "weeklyEventObjectiveHeaderIntroUp" : "weeklyEventObjectiveHeaderIntroIn",
+                nullptr, 0.0f, 1.0f);
         return;
     }
     auto* kind = Common::KVTIEventsHubManager::instance()->GetEventManagerForDeal(CurrentDeal());

@@ -50,7 +50,6 @@ public:
         std::function<bool()> isDealing;
         // The holiday kind's bar for its current objective.
         std::function<ObjectiveHeaderType()> holidayHeaderType;
-        std::function<void(std::string_view coreSound)> playCoreSound;
         // Prepares the intro again through the header.
         std::function<void()> prepareIntroThroughHeader;
     };

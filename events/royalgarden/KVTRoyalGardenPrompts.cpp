@@ -52,6 +52,8 @@ void KVTRoyalGardenEventsManager::ShowNewFeaturePopup() {
     box.button1 = {"TRY_LATER", {}, Common::KVTMessageBoxButton::ButtonColor::Blue, "TryLater"};
     box.button2 = {"PLAY_NOW", [this] { ShowRoyalGardenScreen("RoyalGardenNewFeaturePopup"); },
                    Common::KVTMessageBoxButton::ButtonColor::Green, "PlayNow"};
+    box.blueTheme = true;
+    box.godRays = true;
     if (gardenServices.showMessageBox) gardenServices.showMessageBox(box);
     shouldShowRoyalGardenNewFeaturePopup = false;
     MarkEventStartedPopupSeen();

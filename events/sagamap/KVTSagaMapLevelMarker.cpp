@@ -50,13 +50,19 @@ void KVTSagaMapLevelMarker::OnSegmentUpdated(const std::optional<KVTSagaMapNodeS
 void KVTSagaMapLevelMarker::AppearAtNode(const std::optional<KVTSagaMapNodeSpot>& node,
                                          std::int64_t blockerLevel, bool animate,
                                          std::function<void()> onComplete) {
+    const bool wasBlocked = isBlocked_;
     OnSegmentUpdated(node, blockerLevel);
+    // The node update's pop-in after a blocked (or just configured) state.
+    const bool poppingIn = wasBlocked && !isBlocked_ && !animationInProgress_;
     if (node && node->levelNumber != blockerLevel) {
         if (animate) {
             ScaleTo(1.0f, easingIn, std::move(onComplete));
             return;
         }
-        scaleTween_.Stop();
+        // At full size at once; a pop-in the node update started still runs
+        // from the scale it started at, so the marker visibly grows in. Any
+        // other running tween (a shrink) stops.
+        if (!poppingIn) scaleTween_.Stop();
         scale_ = 1.0f;
     } else {
         scaleTween_.Stop();

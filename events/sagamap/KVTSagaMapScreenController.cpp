@@ -408,21 +408,28 @@ void Controller::AttemptShowBadgeEarnedAnimation(
         if (onCompleted) onCompleted(false);
         return;
     }
+    // The badge as the badges book shows it: the week's grey art for the
+    // first and second badges when it has one, its colour art from the third.
+    const auto status = static_cast<Events::KVTWeeklyEventBadgeStatus>(badgeStatus);
+    const auto* weeklyDefinition =
+        dynamic_cast<const Events::KVTWeeklyEventDefinition*>(definition);
+    const std::string path = weeklyDefinition
+                                 ? weeklyDefinition->GetBadgeTexturePathForStatus(status)
+                             : definition ? definition->GetBadgeTexturePath()
+                                          : std::string();
     std::shared_ptr<Engine::Texture> texture;
-    if (definition && !definition->GetBadgeTexturePath().empty())
-        texture =
-            GetWorld().GetResources().Load<Engine::Texture>(definition->GetBadgeTexturePath());
+    if (!path.empty()) texture = GetWorld().GetResources().Load<Engine::Texture>(path);
     // The first layout to finish calls back; the others find it gone.
     auto once = std::make_shared<std::function<void(bool)>>(std::move(onCompleted));
     for (auto* e : instancedLayouts)
-        e->PlayWeeklyEventsBadgeEarnedAnimation(
-            texture, static_cast<Events::KVTWeeklyEventBadgeStatus>(badgeStatus),
-            data->sagaMapBadgeNodeConfig, eventCompleted, eventStartYear, [once](bool played) {
-                if (!*once) return;
-                auto f = std::move(*once);
-                *once = nullptr;
-                f(played);
-            });
+        e->PlayWeeklyEventsBadgeEarnedAnimation(texture, status, data->sagaMapBadgeNodeConfig,
+                                                eventCompleted, eventStartYear,
+                                                [once](bool played) {
+                                                    if (!*once) return;
+                                                    auto f = std::move(*once);
+                                                    *once = nullptr;
+                                                    f(played);
+                                                });
 }
 
 bool Controller::IsBadgeAnimationPlaying() const {

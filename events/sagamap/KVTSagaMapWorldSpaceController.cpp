@@ -81,8 +81,18 @@ void KVTSagaMapWorldSpaceController::SyncContext() {
 void KVTSagaMapWorldSpaceController::UpdateSagaMapConfigData(
     const Events::KVTSagaMapWeeklyEventsConfigData& config) {
     config_ = config;
-    if (config.sagaMapDefinitions) {
-        std::vector<KVTBlockerRange> ranges;
+    // The blocker spacing and exclusions the weekly manager holds for the
+    // event (its remote values), while the weekly events run; else those the
+    // configuration brings. A spacing below 1 (none known yet) leaves the
+    // map's own.
+    std::vector<KVTBlockerRange> ranges;
+    if (Events::KVTWeeklyEventsManager::IsFeatureAvailable()) {
+        const auto* weekly = Events::KVTWeeklyEventsManager::instance();
+        for (const auto& r : weekly->currentBlockerExcludeRanges)
+            ranges.push_back({r.startLevel, r.endLevel});
+        const std::int32_t distance = std::max(weekly->currentBlockerLevelDistance, 0);
+        scrollView_->SetRemoteBlockerTuning(distance, ranges);
+    } else if (config.sagaMapDefinitions) {
         for (const auto& r : config.sagaMapDefinitions->blockerExcludeRanges)
             ranges.push_back({r.startLevel, r.endLevel});
         scrollView_->SetRemoteBlockerTuning(config.sagaMapDefinitions->blockerLevelDistance,

@@ -3,6 +3,7 @@
 // three prompts. The map's flows are HolidayMapTest's.
 #include <gtest/gtest.h>
 
+#include "events/framework/tests/FlippingGame.h"
 #include "events/framework/tests/RecordingEventsHub.h"
 #include "events/holiday/tests/HolidayFixture.h"
 
@@ -38,6 +39,26 @@ TEST_F(HolidayFlowTest, TheTutorialEndsAfterItsObjectivesInTheEventItBeganIn) {
     EXPECT_FALSE(m.tutorialsAreActive);
     EXPECT_EQ(m.currentDealObjective()->dealNumber, 1002);
     EXPECT_EQ(m.GetCurrentDealNumber(), 1002);
+}
+
+// The manager listens to the game logic's card flips from its first
+// update: a card turned face up in a holiday deal reaches the objective's
+// goal; one turned face down, or any card outside a holiday deal, does not.
+TEST_F(HolidayFlowTest, ACardTurnedFaceUpInAHolidayDealReachesTheObjectiveGoal) {
+    Events::Testing::FlippingGame game;
+    auto& m = Place();
+    m.DealNextHolidayEventGame();
+    m.OnEventGameDealt();
+    ASSERT_TRUE(m.currentDealObjective() && m.currentDealObjective()->backingGoal());
+    auto& stat = static_cast<TestStat&>(*m.currentDealObjective()->backingGoal()->stats[0]);
+    Common::KVTCard up, down;
+    down.SetSideShownDataOnly(Card::KVTCardSide::Back);
+    game.onCardFlipped.Trigger(&up);
+    game.onCardFlipped.Trigger(&down);
+    EXPECT_EQ(stat.revealed, (std::vector<const Card::KVTICard*>{&up})) << "face up only";
+    deal.reset();  // no holiday deal
+    game.onCardFlipped.Trigger(&up);
+    EXPECT_EQ(stat.revealed.size(), 1u);
 }
 
 TEST_F(HolidayFlowTest, FailureBoxesOfferRetryThenANewDeal) {

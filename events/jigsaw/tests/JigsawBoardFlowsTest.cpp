@@ -494,6 +494,32 @@ TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
     EXPECT_FALSE(effect->IsActiveSelf());
 }
 
+// The box sequence keeps all three of its sounds: closing the board while
+// the box still flies stops the one playing ("puzzleBoxAppears") and keeps
+// the later two from playing.
+TEST_F(JigsawBoardFlows, ClosingTheBoardDuringTheBoxFlightStopsItsSounds) {
+    using Events::Testing::RecordedSound;
+    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> played;
+    manager->jigsawServices.playAudioHookRequest = [&](std::string_view hook, int) {
+        played.emplace_back(hook, std::make_shared<RecordedSound>());
+        return played.back().second;
+    };
+    auto& board = Open();
+    ASSERT_TRUE(closeOverlay);
+    closeOverlay();
+    Run(0.5f);
+    const auto appears = std::find_if(played.begin(), played.end(),
+                                      [](const auto& p) { return p.first == "puzzleBoxAppears"; });
+    ASSERT_NE(appears, played.end());
+    ASSERT_TRUE(appears->second->playing);
+    const auto sounds = played.size();
+    board.ViewWillBeDismissed();
+    EXPECT_FALSE(appears->second->playing) << "stopped";
+    Run(3.0f);
+    for (std::size_t i = sounds; i < played.size(); ++i)
+        EXPECT_NE(played[i].first.rfind("puzzleBox", 0), 0u) << played[i].first;
+}
+
 TEST_F(JigsawBoardFlows, TheEarnedPuzzlesConfettiSoundDiesAwayOverTwoSecondsAtDismissal) {
     Seen();
     auto a = manager->activeEvent();

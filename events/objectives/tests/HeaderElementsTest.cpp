@@ -20,6 +20,8 @@
 #include "events/objectives/KVTObjectiveHeaderDisplay.h"
 #include "events/objectives/KVTObjectiveHeaderElements.h"
 #include "events/objectives/KVTObjectivesTypes.h"
+#include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "meta/goals/KVTGoalStatInt.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -218,6 +220,45 @@ TEST(ObjectiveHeaderAnimations, TheCompletionShowsItsMessageAndReportsItsEndOnce
     EXPECT_EQ(ended, 2);
     fx.Advance(3.0f);
     EXPECT_EQ(ended, 2);
+}
+
+// A screen-size change while an event deal is dealt prepares the intro
+// again: for weekly and holiday deals, and for a travel deal when the travel
+// manager asks for it.
+TEST(ObjectiveHeaderAnimations, AScreenSizeChangeWhileDealingPreparesTheIntroAgain) {
+    HeaderFixture fx;
+    KVT::Testing::RecordingTravelEventsManager travel;
+    struct Case {
+        Common::KVTDealBase::Type type;
+        bool travelAsks;
+        int prepared;
+    };
+    using Type = Common::KVTDealBase::Type;
+    for (const Case c : {Case{Type::WeeklyEvent, false, 1}, Case{Type::TravelEvent, true, 1},
+                         Case{Type::TravelEvent, false, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Events::Testing::TestDeal deal(c.type);
+        travel.playObjectiveIntro = c.travelAsks;
+        int prepared = 0;
+        fx.header->services.currentDeal = [&] { return &deal; };
+        fx.header->services.isDealing = [] { return true; };
+        fx.header->services.prepareIntroThroughHeader = [&] { ++prepared; };
+        fx.header->HandleScreenSizeChanged(UI::KVTLayout());
+        EXPECT_EQ(prepared, c.prepared);
+    }
+}
+
+// Without the events hub the intro's sounds are the core sounds.
+TEST(ObjectiveHeaderAnimations, WithoutTheHubTheIntroPlaysTheCoreSounds) {
+    KVT::Testing::LogCapture log;
+    HeaderFixture fx;
+    KVT::Testing::RecordingAudioManager audio;
+    auto goal = Goal("ObjectiveHeaderDisplayStat", 60, 0);
+    fx.header->ConfigureObjectiveDisplay(*goal, ObjectiveHeaderType::Normal, false);
+    fx.header->PlayObjectiveIntroAnimation(nullptr, 1.0f);
+    fx.Advance(5.0f);
+    EXPECT_EQ(audio.played, (std::vector<std::string>{"weeklyEventObjectiveHeaderIntroIn",
+                                                      "weeklyEventObjectiveHeaderIntroUp"}));
 }
 
 TEST(ObjectiveHeaderAnimations, TheChallengeBarAndItsSpacing) {

@@ -79,6 +79,8 @@ TEST_F(GardenPromptsTest, TheNewFeaturePopupShowsItsBoxOnce) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].image, "Message Box Images/Img_Popup_Icon_MessageBox_RoyalGarden");
     EXPECT_EQ(boxes[0].button2.buttonName, "PlayNow");
+    EXPECT_TRUE(boxes[0].blueTheme);
+    EXPECT_TRUE(boxes[0].godRays);
     EXPECT_EQ(EventNames().back(), "PopupShown");
     EXPECT_FALSE(m.CanShowNewFeaturePopup());
     EXPECT_FALSE(m.CanShowNewEventPrompt());

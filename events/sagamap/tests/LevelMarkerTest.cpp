@@ -1,6 +1,7 @@
 // The level marker: hidden on the blocked level and back after, travel that
 // ends exactly on the node even when the path's ends lie elsewhere, node
-// updates that do not move it mid-travel, and the pathless shrink and grow.
+// updates that do not move it mid-travel, the pathless shrink and grow, and
+// the grow-in of a marker shown at once after its configuration.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,6 +29,29 @@ TEST(LevelMarkerTest, TheBlockedLevelHidesTheMarkerAndAnotherBringsItBack) {
     EXPECT_FLOAT_EQ(m.scale(), 1.0f);
     m.OnSegmentUpdated(std::nullopt, 6);
     EXPECT_FALSE(m.active());
+}
+
+// Configured (hidden) and then shown on a node at once, the marker is at
+// full size at once and yet grows in over its scale time from nothing, as
+// the node update pops it in; shown at once while it shrinks, it stays.
+TEST(LevelMarkerTest, ConfiguredThenShownAtOnceTheMarkerStillGrowsIn) {
+    KVTSagaMapLevelMarker m;
+    m.Configure("");
+    int done = 0;
+    m.AppearAtNode(Node(3, 0, 0), -1, false, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(m.scale(), 1.0f);
+    Advance(m, 0.1f);
+    EXPECT_GT(m.scale(), 0.0f);
+    EXPECT_LT(m.scale(), 0.9f) << "growing in";
+    Advance(m, 0.5f);
+    EXPECT_FLOAT_EQ(m.scale(), 1.0f);
+
+    m.LeaveNode(true, nullptr);
+    Advance(m, 0.1f);
+    m.AppearAtNode(Node(4, 0, 0), -1, false, nullptr);
+    Advance(m, 0.6f);
+    EXPECT_FLOAT_EQ(m.scale(), 1.0f) << "the shrink stopped";
 }
 
 TEST(LevelMarkerTest, TravelEndsOnTheNodeAndIgnoresNodeUpdatesOnTheWay) {

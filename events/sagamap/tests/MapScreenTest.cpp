@@ -155,6 +155,34 @@ TEST_F(MapScreen, TheBadgeEarnedAnimationCallsBackOnceOrAtOnceWithoutABadge) {
     }
 }
 
+// The earned badge shows as the badges book shows it: the week's grey art
+// for the first and second badges, its colour art from the third.
+TEST_F(MapScreen, TheEarnedBadgeIsGreyForTheFirstTwoBadgesAndInColourFromTheThird) {
+    auto& resources = *definition.eventResources;
+    resources.badgeResourceDefinition = {"weekly_art", "weekly_badge_00",
+                                         "Images/Weekly/weekly_badge_00.png"};
+    resources.grayscaleBadgeResourceDefinition = {"weekly_art", "weekly_badge_00_grey",
+                                                  "Images/Weekly/weekly_badge_00_grey.png"};
+    const auto colour =
+        world.GetResources().Load<Engine::Texture>("Images/Weekly/weekly_badge_00.png");
+    const auto grey =
+        world.GetResources().Load<Engine::Texture>("Images/Weekly/weekly_badge_00_grey.png");
+    ASSERT_TRUE(colour && grey);
+    for (const int status : {1, 2, 3}) {
+        SCOPED_TRACE(status);
+        auto* screen = Open(11);
+        ASSERT_NE(screen, nullptr);
+        screen->AttemptShowBadgeEarnedAnimation(10, &definition, status, false, 2026, [](bool) {});
+        Steps(2);
+        for (auto* e : screen->GetInstancedLayouts()) {
+            ASSERT_NE(e->earnedBadgeWidget.Get(), nullptr);
+            EXPECT_EQ(e->earnedBadgeWidget->badgeImage()->GetTexture(), status < 3 ? grey : colour);
+        }
+        Engine::Destroy(screen->GetObject());
+        Step();
+    }
+}
+
 TEST_F(MapScreen, ADestroyedScreenNeverCallsBackFromItsAnimation) {
     auto* screen = Open(11);
     ASSERT_NE(screen, nullptr);

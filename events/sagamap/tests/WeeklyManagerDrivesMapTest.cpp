@@ -37,6 +37,32 @@ TEST_F(WeeklyManagerDrivesMap, TheFirstUpdateConfiguresTheMapAtTheWeeksLevel) {
     EXPECT_TRUE(saved.HasKey("BlockerUnblockTime"));
 }
 
+// The blocker spacing and exclusions the weekly manager holds for the week
+// (from its remote values) reach the map; a spacing below 1 (none known) and
+// no ranges leave the map's own.
+TEST_F(WeeklyManagerDrivesMap, TheWeeksRemoteBlockerSpacingAndExclusionsReachTheMap) {
+    Begin();
+    const auto& shown = map->scrollView().definitions();
+    const std::int32_t own = definitions.blockerLevelsDistance;
+    const std::vector<KVT::SagaMap::KVTBlockerRange> ownRanges(
+        definitions.excludedBlockerLevels.begin(), definitions.excludedBlockerLevels.end());
+    manager.currentBlockerLevelDistance = own + 3;
+    manager.currentBlockerExcludeRanges = {{2, 9}};
+    map->UpdateSagaMapConfigData(manager.CreateSagaMapConfigData());
+    EXPECT_EQ(shown.GetBlockerLevelsDistance(), own + 3);
+    ASSERT_EQ(shown.GetBlockerExcludeLevels().size(), 1u);
+    EXPECT_EQ(shown.GetBlockerExcludeLevels()[0].startLevel, 2);
+    EXPECT_EQ(shown.GetBlockerExcludeLevels()[0].endLevel, 9);
+
+    for (const std::int32_t none : {0, -1}) {
+        manager.currentBlockerLevelDistance = none;
+        manager.currentBlockerExcludeRanges.clear();
+        map->UpdateSagaMapConfigData(manager.CreateSagaMapConfigData());
+        EXPECT_EQ(shown.GetBlockerLevelsDistance(), own) << none;
+        EXPECT_EQ(shown.GetBlockerExcludeLevels().size(), ownRanges.size());
+    }
+}
+
 // The map's node asks the running weekly manager for a decoration level's
 // picture: the week's n-th revealed decoration for the n-th decoration
 // level, none for any other level.

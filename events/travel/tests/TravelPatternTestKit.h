@@ -20,7 +20,12 @@ class TestStat : public Goals::KVTGoalStatKind<TestStat, Goals::KVTGoalStatInt> 
 public:
     TestStat() { backingLogicalOp.storedRhs = 1; }
     bool IsFailed() const override { return failed; }
+    bool OnCardRevealed(const Goals::KVTIGoalGameLogic*, const Card::KVTICard* card) override {
+        revealed.push_back(card);
+        return true;
+    }
     bool failed = false;
+    std::vector<const Card::KVTICard*> revealed;
 };
 
 // A goal named prefix + id over one test stat.

@@ -1,6 +1,7 @@
 // The deal flow of the weekly events: the objective index by week, the
 // remote replacement, retry then ease, the win and the saga map's nodes.
 #include "events/framework/tests/EventFrameworkFixture.h"
+#include "events/framework/tests/FlippingGame.h"
 #include "events/weekly/tests/WeeklyFixture.h"
 #include "game/base/KVTCard.h"
 #include "game/base/data/KVTCardVocabulary.h"
@@ -89,33 +90,8 @@ TEST_F(WeeklyDealFlow, TheAdParamsReplaceAnObjectiveOnlyWhenItDiffers) {
     }
 }
 
-// The game manager and its logic as far as the card flips go.
-struct FlippingGame : Common::KVTIGameManagerBase, Common::KVTIGameLogicBase {
-    Engine::Camera* gameCamera() const override { return nullptr; }
-    std::span<const Engine::Handle<Common::KVTCardStack>> GetAllStacksArray() const override {
-        return {};
-    }
-    float cardDragTweeningDuration() const override { return 0; }
-    UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override {
-        return UI::KVTTweenerBase::TweenEasing::Linear;
-    }
-    void HandleSupportGameCameras() override {}
-    Common::KVTIGameLogicBase* gameLogicBase() const override {
-        return const_cast<FlippingGame*>(this);
-    }
-    void OnTouchStarted(Engine::Vector3) override {}
-    void OnTouch(Engine::Vector3) override {}
-    void OnTouchEnded(Engine::Vector3) override {}
-    void BringCardGroupToFront(Common::KVTTouchCardGroup&) override {}
-    bool CanCardsBeTouchedRightNow() const override { return true; }
-    const Common::KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
-    Playfield::KVTPlayfield* playfieldBase() const override { return nullptr; }
-    const Common::KVTDealBase* currentDeal() const override { return nullptr; }
-    bool IsGameInProgress() const override { return true; }
-};
-
 TEST_F(WeeklyDealFlow, ACardTurnedFaceUpInAnEventDealReachesTheObjectiveGoal) {
-    FlippingGame game;
+    Events::Testing::FlippingGame game;
     Begin();
     deal = &weeklyDeal;
     manager.OnWeeklyEventGameDealt();

@@ -35,6 +35,9 @@ struct KVTMessageBoxConfig {
     KVTMessageBoxButton button2;
     bool button2Hidden = false;
     bool cancelable = true;
+    // The box's blue theme and its god rays behind the picture.
+    bool blueTheme = false;
+    bool godRays = false;
     // Run when the box is closed without a button (back key, outside tap).
     std::function<void()> cancelAction;
     // An optional check box (its text key and first state) and the action run

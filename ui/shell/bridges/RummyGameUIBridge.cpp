@@ -111,6 +111,8 @@ void RummyGameUIBridge::ShowMessageBox(KVT::Common::KVTMessageBoxConfig config) 
             std::move(config.imageTexture));
     } else if (!config.image.empty())
         box->SetImage(config.image);
+    if (config.blueTheme) box->SetBlueTheme(true);
+    if (config.godRays) box->GodRaysEnabled(true);
     // A named button of a named box logs its press under both names.
     const bool logsPresses = !config.popupName.empty();
     KVT::Common::KVTMessageBoxButton& b1 = config.button1;

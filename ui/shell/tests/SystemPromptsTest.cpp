@@ -117,6 +117,28 @@ TEST(SystemPrompts, TheGameBridgeShowsALoadedPictureAndTheBoxKeepsIt) {
     EXPECT_EQ(box->currentlyDisplayedElement->mainImage.Get()->GetTexture(), watch.lock());
 }
 
+// A box asked for the blue theme shows it; one not asked does not. (The
+// shipped box templates have no god-rays object, so asking for them shows
+// nothing more.)
+TEST(SystemPrompts, TheGameBridgeGivesABoxItsBlueThemeWhenAsked) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        ShellFixture fx;
+        Rummy::UI::RummyGameUIBridge bridge(*fx.shell);
+        KVT::Common::KVTMessageBoxConfig config;
+        config.title = "New feature";
+        config.blueTheme = asked;
+        config.godRays = asked;
+        bridge.ShowMessageBox(std::move(config));
+        auto* box = TopBox(fx);
+        ASSERT_NE(box, nullptr);
+        for (auto* e : box->GetInstancedLayouts()) {
+            ASSERT_NE(e->blueThemeBackground.Get(), nullptr);
+            EXPECT_EQ(e->blueThemeBackground->IsActiveSelf(), asked);
+        }
+    }
+}
+
 TEST(SystemPrompts, SignInSuccessShowsOneFrameLater) {
     ShellFixture fx;
     fx.shell->ShowSignInSuccessMessageGoogleAuth();
