@@ -106,8 +106,9 @@ void ExpectDimmedAsTheFelt(const fs::path& folder, int x, int y, int half, const
     ASSERT_TRUE(plain) << error;
     const auto menu = Engine::Texture::LoadFile(folder / "menu.png", &error);
     ASSERT_TRUE(menu) << error;
-    // The menu is up: its light box stands in the middle.
-    const Engine::Color32 middle = menu->GetPixel(640, 400);
+    // The menu is up: its light box stands in the middle (its margin beside
+    // the rows; the box ends under its last row).
+    const Engine::Color32 middle = menu->GetPixel(488, 250);
     ASSERT_TRUE(middle.r > 200 && middle.g > 200 && middle.b > 200) << "no play menu";
     const double dim = Brightness(*menu, x, y, half) / Brightness(*plain, x, y, half);
     const double feltDim = Brightness(*menu, 250, 300, 12) / Brightness(*plain, 250, 300, 12);
