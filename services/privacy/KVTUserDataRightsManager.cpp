@@ -241,8 +241,11 @@ std::optional<std::vector<KVTRESTParameter>> ReadKeptRequest() {
         if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
             !p.contains("type") || !p["type"].is_number_integer())
             return std::nullopt;
+        // Only what the request was made of: its body and its query (a
+        // header read from the file could stand beside the token's).
         const int type = p["type"].get<int>();
-        if (type < static_cast<int>(Type::HttpHeader) || type > static_cast<int>(Type::QueryString))
+        if (type != static_cast<int>(Type::UploadData) &&
+            type != static_cast<int>(Type::QueryString))
             return std::nullopt;
         std::optional<std::string> value;
         if (const auto v = p.find("value"); v != p.end() && v->is_string())

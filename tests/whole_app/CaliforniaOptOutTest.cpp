@@ -56,12 +56,7 @@ std::vector<nlohmann::json> Lines(const fs::path& log) {
 
 TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
     ScriptedHttpServer server;
-    server.Answer("*", [](const RecordedRequest& r) {
-        if (r.path == "/v1/apptoken")
-            return ScriptedReply{200, R"({"token":"tok-1","expiresAt":"2099-01-01T00:00:00Z"})"};
-        if (r.path == "/time") return ScriptedReply{200, "<string>1700000000</string>", "text/xml"};
-        return ScriptedReply{200, "{}"};
-    });
+    PlayAppTest::AnswerAsTheServices(server);
     ShotFolder shots{"rummy-california-"};
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);
@@ -78,31 +73,13 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
     adParams(1);
     const std::string base = server.BaseUrl();
     std::ofstream(data / "app-configuration.txt")
-        << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = " << params.string() << "\n"
-        << "ServerTimeUrl = " << base << "/time\n"
-        << "PostbackAnalyticsEndpoint = " << base << "/postback\n"
-        << "PostbackAnalyticsApiKey = 1234/abcdef\n"
-        << "IdentityServiceBaseUrl = " << base
-        << "\nIdentityServiceAppTokenRequest = /v1/apptoken\n"
-        << "IdentityAppId = app\nIdentityAppSharedKey = k\nIdentitySecretKey = s\n"
-        << "IdentitySemanticVersion = 1.0.0\n"
-        << "DataRightsBaseUrl = " << base << "/rights\nDataRightsVersionPath = /version\n"
-        << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n"
+        << PlayAppTest::ServiceSettings(base, base + "/rights", params)
         << "AttributionDevKey = dev-key\nDesktopDeviceSettingsFile = device.json\n"
         << "DownloadableBackgrounds = true\n";
     std::ofstream(data / "device.json") << R"({"countryCode": "US", "localeCountryCode": "US"})";
     const auto run = [&](std::vector<std::string> args, const std::string& script,
                          const std::string& name) {
-        const fs::path input = shots.path() / (name + ".txt");
-        std::ofstream(input) << script;
-        args.insert(args.end(),
-                    {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
-                     "--wait-for-replies", "--input-script", input.string()});
-        auto app = std::make_unique<PlayAppProcess>(
-            args, (shots.path() / (name + "-stderr.txt")).string(), true);
-        app->ReadUntil({}, std::chrono::seconds(240));
-        EXPECT_EQ(app->Wait(), 0) << name;
-        return app;
+        return PlayAppTest::RunDataRightsStart(shots.path(), data, std::move(args), script, name);
     };
     const fs::path log = data / "analytics.log";
 

@@ -79,6 +79,21 @@ std::string Setting(const fs::path& data, const std::string& name) {
     return {};
 }
 
+// The first start's options: the person plays.
+const std::vector<std::string> kFirstStart{"--auto-person", "--bot-delay", "0", "--frames", "700"};
+
+// The ids the first start made (its installation id and the cross-app id),
+// once it has collected and scheduled the three reminders.
+std::pair<std::string, std::string> WhatTheFirstStartLeft(const fs::path& data) {
+    const std::string installationId = Trimmed(ReadText(data / "firebase_installation_id"));
+    const std::string crossAppId = Trimmed(ReadText(data / "qvx_global_id"));
+    EXPECT_FALSE(installationId.empty());
+    EXPECT_FALSE(crossAppId.empty());
+    EXPECT_TRUE(fs::exists(data / "analytics.log"));
+    EXPECT_EQ(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].size(), 3u);
+    return {installationId, crossAppId};
+}
+
 // After the row's click: the warning's continue button, the typed word and
 // the confirm button.
 std::string ConfirmScript(bool deletion) {
@@ -140,14 +155,10 @@ TEST(ConsentWithdrawal, WithoutAServiceItEndsOnTheFinalScreenAndLeavesNothingOfT
     const std::set<std::string> freshFiles = Files(fresh), freshFolders = Folders(fresh);
 
     // First start: Accept, then the person plays.
-    run(data, {"--auto-person", "--bot-delay", "0", "--frames", "700"},
-        ClickScript(3.8, kAcceptX, kAcceptY), "first");
-    const std::string installationId = Trimmed(ReadText(data / "firebase_installation_id"));
-    const std::string crossAppId = Trimmed(ReadText(data / "qvx_global_id"));
-    ASSERT_FALSE(installationId.empty());
-    ASSERT_FALSE(crossAppId.empty());
-    ASSERT_TRUE(fs::exists(data / "analytics.log"));
-    ASSERT_EQ(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].size(), 3u);
+    run(data, kFirstStart, ClickScript(3.8, kAcceptX, kAcceptY), "first");
+    const auto firstIds = WhatTheFirstStartLeft(data);
+    const std::string installationId = firstIds.first, crossAppId = firstIds.second;
+    if (installationId.empty() || crossAppId.empty()) return;
 
     // Second start: withdraw through Settings.
     const std::string script = SettingsRowScript(kLastDataRightsRowY) + ConfirmScript(false);
@@ -214,44 +225,18 @@ TEST_P(ServiceDown, TheRequestIsKeptCollectionStopsForGoodAndTheRequestGoesFirst
         closedService = gone.BaseUrl() + "/rights";
     }
     ScriptedHttpServer server;
-    server.Answer("*", [](const RecordedRequest& r) {
-        if (r.path == "/v1/apptoken")
-            return ScriptedReply{200, R"({"token":"tok-1","expiresAt":"2099-01-01T00:00:00Z"})"};
-        if (r.path == "/time") return ScriptedReply{200, "<string>1700000000</string>", "text/xml"};
-        return ScriptedReply{200, "{}"};
-    });
+    PlayAppTest::AnswerAsTheServices(server);
     ShotFolder shots{deletion ? "rummy-delete-down-" : "rummy-withdraw-down-"};
     const fs::path data = shots.path() / "data";
     fs::create_directories(data);
     const fs::path params = shots.path() / "ad-params.json";
     std::ofstream(params) << R"({"treasuredata": true})";
     const std::string base = server.BaseUrl();
-    const auto configuration = [&](const std::string& dataRights) {
-        std::ofstream(data / "app-configuration.txt")
-            << "SaveStoreCipherKey = 0123456789abcdef\nAdParamsFile = " << params.string() << "\n"
-            << "ServerTimeUrl = " << base << "/time\n"
-            << "PostbackAnalyticsEndpoint = " << base << "/postback\n"
-            << "PostbackAnalyticsApiKey = 1234/abcdef\n"
-            << "IdentityServiceBaseUrl = " << base
-            << "\nIdentityServiceAppTokenRequest = /v1/apptoken\n"
-            << "IdentityAppId = app\nIdentityAppSharedKey = k\nIdentitySecretKey = s\n"
-            << "IdentitySemanticVersion = 1.0.0\n"
-            << "DataRightsBaseUrl = " << dataRights << "\nDataRightsVersionPath = /version\n"
-            << "DataRightsConsentPath = /consent\nDataRightsRevokePath = /revoke\n";
-    };
-    configuration(closedService);
+    std::ofstream(data / "app-configuration.txt")
+        << PlayAppTest::ServiceSettings(base, closedService, params);
     const auto run = [&](std::vector<std::string> args, const std::string& script,
                          const std::string& name) {
-        const fs::path input = shots.path() / (name + ".txt");
-        std::ofstream(input) << script;
-        args.insert(args.end(),
-                    {"--headless", "--size", "1280x720", "--seed", "3", "--data-dir", data.string(),
-                     "--wait-for-replies", "--input-script", input.string()});
-        auto app = std::make_unique<PlayAppProcess>(
-            args, (shots.path() / (name + "-stderr.txt")).string(), true);
-        app->ReadUntil({}, std::chrono::seconds(240));
-        EXPECT_EQ(app->Wait(), 0) << name;
-        return app;
+        return PlayAppTest::RunDataRightsStart(shots.path(), data, std::move(args), script, name);
     };
     const auto shot = [&](int frame, const std::string& name) {
         return std::to_string(frame) + ":" + (shots.path() / (name + ".png")).string();
@@ -265,14 +250,10 @@ TEST_P(ServiceDown, TheRequestIsKeptCollectionStopsForGoodAndTheRequestGoesFirst
     };
 
     // First start: Accept, then the person plays.
-    run({"--auto-person", "--bot-delay", "0", "--frames", "700"},
-        ClickScript(3.8, kAcceptX, kAcceptY), "first");
-    const std::string installationId = Trimmed(ReadText(data / "firebase_installation_id"));
-    const std::string crossAppId = Trimmed(ReadText(data / "qvx_global_id"));
-    ASSERT_FALSE(installationId.empty());
-    ASSERT_FALSE(crossAppId.empty());
-    ASSERT_TRUE(fs::exists(data / "analytics.log"));
-    ASSERT_EQ(nlohmann::json::parse(ReadText(data / "notifications.json"))["scheduled"].size(), 3u);
+    run(kFirstStart, ClickScript(3.8, kAcceptX, kAcceptY), "first");
+    const auto firstIds = WhatTheFirstStartLeft(data);
+    const std::string installationId = firstIds.first, crossAppId = firstIds.second;
+    if (installationId.empty() || crossAppId.empty()) return;
 
     // Second start: withdraw or delete through Settings while the service is down.
     const std::string script =

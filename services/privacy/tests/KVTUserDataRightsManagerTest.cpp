@@ -392,10 +392,12 @@ TEST_F(DataRights, AnUnreachableServiceWithoutIdsKeepsNothingAndDeletesNothing) 
     EXPECT_FALSE(Manager::HasKeptRequest());
 }
 
-// A kept text that does not read is dropped, so the next start asks for consent.
+// A kept text that does not read (or names a header) is dropped, so the
+// next start asks for consent.
 TEST_F(DataRights, AKeptRequestThatDoesNotReadIsDropped) {
     auto& prefs = KVT::Platform::KVTEnginePreferences::Get();
-    for (const char* text : {"not json", "[]", R"([{"name":"c","type":9}])", "{}"}) {
+    for (const char* text : {"not json", "[]", R"([{"name":"c","type":9}])", "{}",
+                             R"([{"name":"ApplicationToken","value":"x","type":0}])"}) {
         SCOPED_TRACE(text);
         prefs.SetString(Manager::PENDING_REQUEST_KEY, text);
         const std::size_t before = server.Requests().size();
