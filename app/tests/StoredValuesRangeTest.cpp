@@ -22,6 +22,7 @@
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyGameState.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
@@ -136,6 +137,14 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              return static_cast<std::int64_t>(avatar.hatId);
          },
          TBX::Avatars::TBXOnlineAvatarData::UNSET_COMPONENT_ID},
+        // A version no build wrote is named; the parts are read as they are.
+        {"UsersOnlineAvatar", std::string(R"({"vers":1e20,"base":3,"hat":7})"),
+         [](KVTDictionaryStorage& s) {
+             const auto avatar = AvatarAfterLoadAndSave(s);
+             EXPECT_EQ(avatar.hatId, 7);
+             return static_cast<std::int64_t>(avatar.baseId);
+         },
+         3},
         {"UsersOnlineAvatar", std::string(R"({"vers":2,"base":-5,"hat":7})"),
          [](KVTDictionaryStorage& s) {
              const auto avatar = AvatarAfterLoadAndSave(s);
@@ -270,6 +279,13 @@ TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          }},
         {"RummyLeaguesManager", LoadLeagues},
         {"TBXLeaguesManager", LoadLeagues},
+        {"KVTGameState",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             Rummy::Controller::RummyGameState state;
+             state.LoadData(s);
+         }},
         {"RummyCrossPromoPlayMenuManager",
          [](const std::string& key, std::int32_t value) {
              KVTDictionaryStorage s;

@@ -141,6 +141,10 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
         reader.LoadMyDataWithPrefix(*gameState, BuildKey(SAVED_GAME_STATE_KEY));
         if (gameState->loadingError()) {
             KVT::Common::KVTLogger::LogError("loading error");
+            // The game cannot be resumed: its saves are kept aside first,
+            // as a damaged save is, before a new game writes over them.
+            if (auto* storage = KVT::Common::KVTStorageManager::instance())
+                storage->KeepSaveFilesAside("The saved game cannot be resumed");
             logicState->gameInProgress = false;
             gameState.reset();
         }
