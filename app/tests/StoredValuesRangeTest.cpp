@@ -22,6 +22,8 @@
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/RummyGameSerializedData.h"
+#include "game/controller/RummyGameState.h"
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
@@ -136,6 +138,14 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              return static_cast<std::int64_t>(avatar.hatId);
          },
          TBX::Avatars::TBXOnlineAvatarData::UNSET_COMPONENT_ID},
+        // A version no build wrote is named; the parts are read as they are.
+        {"UsersOnlineAvatar", std::string(R"({"vers":1e20,"base":3,"hat":7})"),
+         [](KVTDictionaryStorage& s) {
+             const auto avatar = AvatarAfterLoadAndSave(s);
+             EXPECT_EQ(avatar.hatId, 7);
+             return static_cast<std::int64_t>(avatar.baseId);
+         },
+         3},
         {"UsersOnlineAvatar", std::string(R"({"vers":2,"base":-5,"hat":7})"),
          [](KVTDictionaryStorage& s) {
              const auto avatar = AvatarAfterLoadAndSave(s);
@@ -198,22 +208,33 @@ TEST_F(StoredValuesInTheSave, AValueOutOfItsTypeCostsThatValueOnly) {
     EXPECT_EQ(profile.GetPlayerProgressionLevel(), 1u);
 }
 
+// A game manager with a game logic over a stand-in table: what the game's
+// own records and looks are read for.
+class GameManagerWithLogic : public AppTest::GameManagerFixture {
+protected:
+    void StartWithLogic(const std::string& folderPrefix) {
+        Start(folderPrefix);
+        Rummy::Bots::RummyBotAssetReader bots(ControllerTest::BotAssets());
+        manager->bots = bots.LoadDefinitions();
+        logic =
+            std::make_unique<Rummy::Controller::RummyGameLogic>(*manager, standIn.table, nullptr);
+        manager->gameLogic = logic.get();
+    }
+    void TearDown() override {
+        if (manager) manager->gameLogic = nullptr;
+        logic.reset();
+        GameManagerFixture::TearDown();
+    }
+    ControllerTest::StandInTable standIn;
+    std::unique_ptr<Rummy::Controller::RummyGameLogic> logic;
+};
+
 // A stored look whose id the catalogue does not hold: the default look, and
 // a line naming the key and the id.
-class StoredLookIds : public AppTest::GameManagerFixture {};
+class StoredLookIds : public GameManagerWithLogic {};
 
 TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
-    Start("StoredLookIds");
-    Rummy::Bots::RummyBotAssetReader bots(ControllerTest::BotAssets());
-    manager->bots = bots.LoadDefinitions();
-    ControllerTest::StandInTable standIn;
-    auto logic =
-        std::make_unique<Rummy::Controller::RummyGameLogic>(*manager, standIn.table, nullptr);
-    manager->gameLogic = logic.get();
-    struct Detach {
-        Rummy::App::RummyGameManager& manager;
-        ~Detach() { manager.gameLogic = nullptr; }
-    } detach{*manager};
+    StartWithLogic("StoredLookIds");
     for (const auto& [key, id] : {std::pair{"KVTGameLogic.CurrentCardBackID", 999999},
                                   std::pair{"KVTGameLogic.CurrentBackgroundID", -2}}) {
         SCOPED_TRACE(key);
@@ -242,7 +263,11 @@ void LoadLeagues(const std::string& key, std::int32_t value) {
     leagues.LoadMyData(s);
 }
 
-TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
+class StoredKeyTables : public GameManagerWithLogic {};
+
+TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
+    // The game record is read for a game logic.
+    StartWithLogic("StoredKeyTables");
     // How each table's manager loads a store with the value.
     using Load = std::function<void(const std::string& key, std::int32_t value)>;
     const std::map<std::string, Load, std::less<>> loads{
@@ -270,6 +295,21 @@ TEST(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          }},
         {"RummyLeaguesManager", LoadLeagues},
         {"TBXLeaguesManager", LoadLeagues},
+        {"RummyGameSerializedData",
+         [this](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             Rummy::Controller::RummyGameSerializedData record;
+             record.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY,
+                               *logic);
+         }},
+        {"KVTGameState",
+         [](const std::string& key, std::int32_t value) {
+             KVTDictionaryStorage s;
+             s.SetInt(key, value);
+             Rummy::Controller::RummyGameState state;
+             state.LoadData(s);
+         }},
         {"RummyCrossPromoPlayMenuManager",
          [](const std::string& key, std::int32_t value) {
              KVTDictionaryStorage s;

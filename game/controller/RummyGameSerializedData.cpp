@@ -5,6 +5,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTStoredRange.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
@@ -29,6 +30,10 @@ constexpr std::int32_t kMaxScore = 1000000;
 // the meld places (a deck flip names none, -1).
 constexpr std::int32_t kMaxStackIndex = Model::RummyModelConsts::STACK_TYPE_MELD_START +
                                         Model::RummyModelConsts::NUM_MAX_MELD_STACKS - 1;
+
+// The stored numbers a record is read with rather than refused for.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyGameSerializedData", {{RummyGameSerializedData::NUMBER_OF_ROUNDS_KEY, 0, kMaxRounds}}};
 
 // Whether the stored numbers of a game record can stand; each one that cannot
 // is logged.
@@ -141,6 +146,10 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
         reader.LoadMyDataWithPrefix(*gameState, BuildKey(SAVED_GAME_STATE_KEY));
         if (gameState->loadingError()) {
             KVT::Common::KVTLogger::LogError("loading error");
+            // The game cannot be resumed: its saves are kept aside first,
+            // as a damaged save is, before a new game writes over them.
+            if (auto* storage = KVT::Common::KVTStorageManager::instance())
+                storage->KeepSaveFilesAside("The saved game cannot be resumed");
             logicState->gameInProgress = false;
             gameState.reset();
         }
@@ -183,7 +192,8 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
     const std::int32_t difficulty = reader.GetInt(BuildKey(CURRENT_DEAL_DIFFICULTY_KEY), 0);
     currentDealDifficulty = difficulty == 1 ? RummyUserSettings::BotsDifficulty::Hard
                                             : RummyUserSettings::BotsDifficulty::Normal;
-    numberOfRounds = reader.GetInt(BuildKey(NUMBER_OF_ROUNDS_KEY), 0);
+    numberOfRounds =
+        kStoredKeys.Clamp(NUMBER_OF_ROUNDS_KEY, reader.GetInt(BuildKey(NUMBER_OF_ROUNDS_KEY), 0));
     // A game in progress is rebuilt from its deal and its stored numbers.
     if (!damaged && logicState->gameInProgress)
         damaged = !currDeal || !NumbersCanStand(*logicState, *score, players, gameState.get());

@@ -155,7 +155,18 @@ TBXOnlineAvatarData TBXOnlineAvatarData::AvatarDataFromString(
     }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return data;
-    const std::int32_t version = ReadId(json, VERSION_KEY);
+    std::int32_t version = ReadId(json, VERSION_KEY);
+    // A version no build wrote (not a whole number, or out of range) is
+    // named and read as the current one, with no migration of older ones.
+    if (const auto it = json.find(VERSION_KEY);
+        it != json.end() &&
+        (!it->is_number_integer() || version < 0 || version > CURRENT_VERSION)) {
+        KVT::Common::KVTLogger::LogError("Stored value \"" + std::string(VERSION_KEY) + "\" of " +
+                                         it->dump() + " is outside [0, " +
+                                         std::to_string(CURRENT_VERSION) + "]; " +
+                                         std::to_string(CURRENT_VERSION) + " is used");
+        version = CURRENT_VERSION;
+    }
     data.baseId = ReadId(json, BASE_ID_KEY);
     data.hairstyleId = ReadId(json, HAIRSTYLE_ID_KEY);
     data.hairColorId = ReadId(json, HAIR_COLOR_ID_KEY);

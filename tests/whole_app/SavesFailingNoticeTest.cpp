@@ -76,3 +76,36 @@ TEST(SavesFailingNotice, AReadOnlyFolderIsToldOnceAndTheGamePlaysOn) {
         fs::remove(errors);
     }
 }
+
+// The configuration damaged beside the saves: nothing is saved until it is
+// mended, and the box names the file to put back.
+TEST(SavesFailingNotice, ADamagedConfigurationIsToldOnceWithItsFile) {
+    const fs::path data =
+        fs::temp_directory_path() / ("rummy-damaged-config-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const std::string errors = data.string() + "-stderr.txt";
+    const std::vector<std::string> args{"--headless",  "--size", "320x180",  "--data-dir",
+                                        data.string(), "--seed", "4",        "--auto-person",
+                                        "--bot-delay", "0",      "--frames", "600"};
+    {
+        PlayAppProcess first(args, errors);
+        first.ReadUntil({}, std::chrono::seconds(120));
+        ASSERT_EQ(first.Wait(), 0);
+    }
+    std::ofstream(data / "app-configuration.txt", std::ios::trunc) << "SaveStoreCipherKey = xyz\n";
+    PlayAppProcess second(args, errors);
+    second.ReadUntil({}, std::chrono::seconds(120));
+    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_EQ(CountStartingWith(second.lines(), "rummy: message box: Your Game Is Not Being Saved"),
+              1);
+    const auto box = std::find_if(second.lines().begin(), second.lines().end(), [](const auto& l) {
+        return l.rfind("rummy: message box: Your Game Is Not Being Saved", 0) == 0;
+    });
+    ASSERT_NE(box, second.lines().end());
+    EXPECT_NE(box->find((data / "app-configuration.txt").string()), std::string::npos) << *box;
+    if (!HasFailure()) {
+        fs::remove_all(data);
+        fs::remove(errors);
+    }
+}

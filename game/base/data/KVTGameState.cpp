@@ -7,6 +7,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 
 namespace KVT::Common {
@@ -109,10 +110,19 @@ void KVTGameState::SaveTotalMovesList(KVTIStorageWriter& writer) {
     writer.SetString(TOTAL_MOVES_KEY, MovesList::Serialize(totalMovesStack));
 }
 
+namespace {
+
+// A layout id names one of the deal layouts; -1 (none) is never stored.
+const KVTStoredKeyTable kStoredKeys{"KVTGameState", {{KVTGameState::LAYOUT_ID_KEY, 0, 1000000}}};
+
+}  // namespace
+
 bool KVTGameState::LoadData(KVTIStorageReader& reader) {
     _loadingError = false;
     layoutId = reader.GetInt(LAYOUT_ID_KEY, -1);
-    if (layoutId == -1) {
+    // A stored id out of its range is named; a missing one is no game state.
+    if (!reader.HasKey(LAYOUT_ID_KEY) || !kStoredKeys.InRange(LAYOUT_ID_KEY, layoutId)) {
+        layoutId = -1;
         _loadingError = true;
         return false;
     }
