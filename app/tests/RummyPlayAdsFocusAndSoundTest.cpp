@@ -9,8 +9,6 @@
 #include "app/play/RummyPlayAds.h"
 #include "app/play/RummyPlaySettings.h"
 #include "app/tests/PlayScreenWorld.h"
-#include "content/audio/KVTAudioManager.h"
-#include "engine/audio/SilentAudioBackend.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "services/adcontrol/AdControl.h"
 #include "services/adcontrol/DesktopAdControl2Client.h"
@@ -58,12 +56,8 @@ TEST(PlayAdsFocusAndSound, TheSettingsListsSoundSwitchReachesTheAdLibrary) {
         Quorvant::Engine::AdControl2::AdControl::client());
     ASSERT_NE(client, nullptr) << "the desktop ad library runs";
     ASSERT_TRUE(client->soundEnabled());
-    struct Audio : KVT::Audio::KVTAudioManager {
-        Audio() : KVTAudioManager(std::make_unique<Engine::Audio::SilentAudioBackend>()) {}
-        KVT::Audio::KVTCoreAudioHooks* coreAudioHooks() override { return nullptr; }
-    } audio;
     Rummy::App::RummyPlaySettingsOwner owner(w.play.manager, w.play.table.logic(),
-                                             w.play.shell.ui(), audio);
+                                             w.play.shell.ui());
     owner.OnSoundOptionChanged(false);
     EXPECT_FALSE(client->soundEnabled());
     owner.OnSoundOptionChanged(true);

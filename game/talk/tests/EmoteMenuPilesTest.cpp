@@ -27,6 +27,11 @@ public:
     void SetHeaderDealTypeButtonInteraction(bool) override {}
     void SetHeaderButtonInteraction(bool) override {}
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
+    void ShowDealBasedToolbarButtons() override {}
+    void CloseToolbarCrossPromoTray() override {}
+    void UnDimVictorySequence(bool) override {}
+    void BringGoalsAndProgressionBarToFront() override {}
+    void StartPlayButtonGlow() override {}
     void PlayDrawDiscardStackVFXIfNeeded() override { ++played; }
     void StopDrawDiscardStackVFXIfPossible() override { ++stopped; }
     int played = 0, stopped = 0;
