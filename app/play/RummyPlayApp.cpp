@@ -586,13 +586,9 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
         return 1;
     }
     std::vector<std::string> problems;
-    const bool folderWritable = [&] {
-        std::string why;
-        if (PrepareDataFolder(data, &why)) return true;
+    if (std::string why; !PrepareDataFolder(data, &why))
         problems.push_back("The data folder cannot be written (" + why +
                            "): the game is not saved this time.");
-        return false;
-    }();
     // One app a data folder: a second one would resume the same game and the
     // last to save would win. It ends before it reads or writes anything.
     std::string lockProblem;

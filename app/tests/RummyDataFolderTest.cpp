@@ -96,7 +96,9 @@ std::string TextOf(const fs::path& file) {
 void PutEntry(const fs::path& name, const std::string& kind, const fs::path& outside) {
     if (kind == "regular") std::ofstream(name) << "old";
     if (kind == "folder") fs::create_directory(name);
-    if (kind == "fifo") ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    }
     if (kind == "link to a file") fs::create_symlink(outside, name);
     if (kind == "link to nothing") fs::create_symlink(name.string() + "-missing", name);
     if (kind == "link to /dev/null") fs::create_symlink("/dev/null", name);

@@ -136,7 +136,9 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
         ASSERT_TRUE(line.is_object());
         const std::string text = line.dump();
         EXPECT_EQ(text.find(advertisingId), std::string::npos) << text;
-        if (!attributionId.empty()) EXPECT_EQ(text.find(attributionId), std::string::npos) << text;
+        if (!attributionId.empty()) {
+            EXPECT_EQ(text.find(attributionId), std::string::npos) << text;
+        }
         const auto& p = line["parameters"];
         EXPECT_FALSE(p.contains("idfa")) << text;
         EXPECT_FALSE(p.contains("AppsFlyerId")) << text;
@@ -155,7 +157,9 @@ TEST(CaliforniaOptOut, AfterTheTickTheSharingIdsLeaveInNoLineAndNoRequest) {
         std::string text = r.target + "\n" + r.body;
         for (const auto& [name, value] : r.headers) text += "\n" + name + ": " + value;
         EXPECT_EQ(text.find(advertisingId), std::string::npos) << text;
-        if (!attributionId.empty()) EXPECT_EQ(text.find(attributionId), std::string::npos) << text;
+        if (!attributionId.empty()) {
+            EXPECT_EQ(text.find(attributionId), std::string::npos) << text;
+        }
     }
     EXPECT_TRUE(manifestAskedFor);
 }

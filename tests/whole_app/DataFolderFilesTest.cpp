@@ -211,7 +211,9 @@ TEST(DataFolderFiles, SpecialFilesInPlaceOfTheStartFilesAreSetAsideWithTheirLine
         for (const char* name : names) {
             const fs::path file = data / name;
             const std::string k = kind;
-            if (k == "pipe") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            if (k == "pipe") {
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            }
             if (k == "link to nothing") fs::create_symlink(data / "missing", file);
             if (k == "link to a device") fs::create_symlink("/dev/zero", file);
             if (k == "link outside") fs::create_symlink(outside, file);

@@ -45,8 +45,9 @@ TEST(GoRummyExplanationSound, AResumedTurnPlaysItOnceTheLoadingScreenHasGone) {
     const auto& lines = app.lines();
     int popups = 0;
     for (const auto& line : lines) {
-        if (line.rfind("rummy: resumed ", 0) == 0)
+        if (line.rfind("rummy: resumed ", 0) == 0) {
             ASSERT_EQ(line.rfind("rummy: resumed r6 ", 0), 0u) << line;
+        }
         if (line == "rummy: first-time popup: Go Rummy!") ++popups;
     }
     ASSERT_EQ(popups, 1) << "the explanation did not come up once";

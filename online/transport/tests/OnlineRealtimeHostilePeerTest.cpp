@@ -369,7 +369,9 @@ TEST(OnlineRealtimeHostilePeer, AServiceDroppingEveryJoinIsRetriedWithGrowingWai
         // The waits between the tries: 1, 2, 4 and 8 seconds of game time.
         EXPECT_GE(TestClock::now - start, 15'000);
         EXPECT_TRUE(client.attachment.forfeits.empty());
-        if (stateFirst) EXPECT_TRUE(client.handler.Logged("GAME-SERVER: message received: "));
+        if (stateFirst) {
+            EXPECT_TRUE(client.handler.Logged("GAME-SERVER: message received: "));
+        }
 
         // While the popup waits for the person, nothing more is tried.
         loop.RunUntil([] { return false; }, 100);
