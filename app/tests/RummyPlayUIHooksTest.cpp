@@ -68,6 +68,16 @@ struct UIHooks : ::testing::Test {
         return std::make_unique<Rummy::App::RummyPlayUIHooks>(play.world, play.manager, play.table,
                                                               play.shell, nullptr);
     }
+    // The controller's hint manager as the app gives it the shipped library,
+    // the hooks attached, over a dealt game.
+    struct DealtWithHints {
+        explicit DealtWithHints(UIHooks& t) : app(t.play.table.logic()), hooks(t.Hooks()) {
+            app.logic.DealNewGame();
+            app.logic.FinishDealAnimationImmediately();
+        }
+        AppTest::AppHintManager app;
+        std::unique_ptr<Rummy::App::RummyPlayUIHooks> hooks;
+    };
     // The table's timers, the views' tweens and the shell, as the game
     // manager's frame runs them.
     void Frames(int n) {
@@ -82,12 +92,8 @@ struct UIHooks : ::testing::Test {
 
 TEST_F(UIHooks, AnIdleHintWaitsWhileTheTableIsBusy) {
     auto& logic = play.table.logic();
-    // The controller's hint manager, as the app gives it the shipped library.
-    AppTest::AppHintManager app(logic);
-    auto& hints = app.hints;
-    const auto hooks = Hooks();
-    logic.DealNewGame();
-    logic.FinishDealAnimationImmediately();
+    DealtWithHints dealt(*this);
+    auto& hints = dealt.app.hints;
     ASSERT_TRUE(hints.CanShowAutoHints()) << "no idle hint over the bare table";
 
     auto* hand = play.table.table().handStack(logic.GetAppUserIndex());
@@ -121,13 +127,8 @@ TEST_F(UIHooks, AnIdleHintWaitsWhileTheTableIsBusy) {
 // Automatic hints follow the person's setting in the game manager's
 // settings: off, a deal's end schedules none; on again, it does.
 TEST_F(UIHooks, AutomaticHintsFollowThePersonsSetting) {
-    auto& logic = play.table.logic();
-    // The controller's hint manager, as the app gives it the shipped library.
-    AppTest::AppHintManager app(logic);
-    auto& hints = app.hints;
-    const auto hooks = Hooks();
-    logic.DealNewGame();
-    logic.FinishDealAnimationImmediately();
+    DealtWithHints dealt(*this);
+    auto& hints = dealt.app.hints;
     auto& setting = play.manager.baseSettings.isAutoHintsEnabled;
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "on" : "off");

@@ -100,6 +100,7 @@ Controller::RummyITouchInputController* RummyPlayfield::touchInputController() c
 }
 
 void RummyPlayfield::DoFirstUpdate() {
+    KVTLayoutPlayfield::DoFirstUpdate();
     if (!parameters_) parameters_.emplace();
     const RummyPlayfieldParameterSet& p = *parameters_;
     portraitPositioner_ = std::make_unique<RummyPlayfieldPortraitPositioner>(
@@ -340,10 +341,13 @@ void RummyPlayfield::PlaceDecksBackground() {
 }
 
 void RummyPlayfield::ChangeLayout(std::int32_t layoutId) {
-    if (layoutId == layoutId_ && hasStacks()) return;
-    layoutId_ = layoutId;
-    CreateStacks();
+    if (layoutId == currLayoutId() && hasStacks()) return;
+    KVTLayoutPlayfield::CreateStacksBasedOnLayout(layoutId);
     UpdatePlayfield();
+}
+
+void RummyPlayfield::CreateStacksBasedOnLayout(const KVT::Playfield::KVTLayoutsReader::Layout*) {
+    CreateStacks();
 }
 
 std::vector<Controller::RummyIHandCardStack*> RummyPlayfield::handStacks() const {

@@ -107,8 +107,15 @@ public:
     std::vector<Controller::RummyIHandCardStack*> handStacks() const override;
     bool hasMeldStacks() const override { return meldStacks_[0] != nullptr; }
     void BindMeldStacks(const Model::RummyModelTableMelds& melds) override;
-    std::int32_t currLayoutId() const override { return layoutId_; }
+    std::int32_t currLayoutId() const override { return KVTLayoutPlayfield::currLayoutId(); }
+    // Another layout id: the stacks are built again through the layout
+    // playfield's by-id path (an id the loaded layouts lack is logged and
+    // changes nothing), then the table is laid out.
     void ChangeLayout(std::int32_t layoutId) override;
+    // The Rummy table's piles are fixed: the layout, when there is one, is
+    // not used.
+    using KVTLayoutPlayfield::CreateStacksBasedOnLayout;
+    void CreateStacksBasedOnLayout(const KVT::Playfield::KVTLayoutsReader::Layout* layout) override;
     void LayoutStacks() override { UpdatePlayfield(); }
     // Every card animation ends (completions called or not) and the
     // animation timers are cleared the same way.
@@ -302,7 +309,6 @@ private:
     std::unique_ptr<RummyPlayfieldPositionerBase> portraitPositioner_;
     std::unique_ptr<RummyPlayfieldPositionerBase> landscapePositioner_;
     Controller::RummyGameLogic* logic_ = nullptr;
-    std::int32_t layoutId_ = -1;
     std::array<RummyHandCardStack*, HAND_STACK_COUNT> handStacks_{};
     std::array<RummyMeldCardStack*, MELD_STACK_COUNT> meldStacks_{};
     RummyDrawStack* drawStack_ = nullptr;

@@ -273,6 +273,60 @@ TEST_F(SettingsByMouse, IdleHintsSwitchedOffStayOff) {
     EXPECT_TRUE(off.empty()) << "a reminder at " << off.front().at << " s with idle hints off";
 }
 
+// The yellow-white rim of the hint glows, over the person's hand (image rows
+// of the cards, the hand's width): how many pixels show it.
+int HandGlowPixels(const Engine::Texture& shot) {
+    int n = 0;
+    for (int y = 470; y < 635; ++y)
+        for (int x = 300; x < 1000; ++x) {
+            const auto c = shot.GetPixel(x, y);
+            n += c.r > 150 && c.g > 140 && c.b < 110 && std::abs(c.r - c.g) < 60 ? 1 : 0;
+        }
+    return n;
+}
+
+// Meld highlighting switched off in the list stays off: seed 25 deals the
+// person 8 and 10 of diamonds with the 9 on the discard pile, so that at the
+// person's draw the three glow as a meld to be had. The list is visited in
+// the first start (the switch turned off, or left on); the second start
+// takes the game up again at that draw, glowing only with the switch on.
+TEST_F(SettingsByMouse, MeldHighlightingSwitchedOffStaysOff) {
+    auto glowAfterRestart = [&](const std::string& name, bool switchOff) {
+        const fs::path script = folder / (name + ".txt");
+        {
+            std::ofstream in(script);
+            in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "8.9 mouse move "
+               << kListX << " " << kListY << "\n";
+            for (int notch = 0; notch < 5; ++notch) in << 9.0 + notch * 0.5 << " wheel 0 -1\n";
+            if (switchOff) in << PlayAppTest::ClickScript(12.0, kHighlightMeldsX, kHighlightMeldsY);
+            in << PlayAppTest::ClickScript(13.0, kAllDoneX, kAllDoneY);
+        }
+        const std::string data = (folder / (name + "-data")).string();
+        {
+            PlayAppProcess app(
+                {"--headless", "--size", "1280x720", "--seed", "25", "--app-time",
+                 "2026-06-15T12:00", "--launch-url",
+                 "rummy://launch?abtest=ab_FriendlyBanter&abbucket=banter_off", "--data-dir", data,
+                 "--input-script", script.string(), "--frames", "900"},
+                (folder / (name + "-stderr.txt")).string());
+            app.ReadUntil({}, std::chrono::seconds(240));
+            EXPECT_EQ(app.Wait(), 0) << name;
+        }
+        PlayAppProcess app({"--headless", "--size", "1280x720", "--app-time", "2026-06-15T13:00",
+                            "--data-dir", data, "--frames", "320", "--screenshot",
+                            "300:" + (folder / (name + "-resumed.png")).string()},
+                           (folder / (name + "-stderr.txt")).string());
+        app.ReadUntil({}, std::chrono::seconds(240));
+        EXPECT_EQ(app.Wait(), 0) << name;
+        auto shot = Shot(name + "-resumed");
+        return shot ? HandGlowPixels(*shot) : -1;
+    };
+    const int on = glowAfterRestart("glow-on", false);
+    ASSERT_GT(on, 500) << "no meld glow over the hand with the switch on";
+    const int off = glowAfterRestart("glow-off", true);
+    EXPECT_LT(off, 100) << "the hand glows with meld highlighting off";
+}
+
 // The list scrolled to its end shows the Information section's last four
 // links, above the data-rights block, at these heights (screen pixels,
 // origin at the bottom left).

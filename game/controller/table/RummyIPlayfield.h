@@ -10,7 +10,7 @@
 
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
-#include "game/base/KVTPlayfield.h"
+#include "game/base/KVTLayoutPlayfield.h"
 #include "game/controller/table/RummyCardActions.h"
 #include "game/controller/table/RummyPlayedCardsMoveStyle.h"
 #include "game/model/rummy/RummyCard.h"
@@ -39,7 +39,7 @@ class RummyIHandCardStack;
 class RummyILeaguesVersusAnimationController;
 class RummyMeldChangeAnimations;
 
-class RummyIPlayfield : public KVT::Playfield::KVTPlayfield {
+class RummyIPlayfield : public KVT::Playfield::KVTLayoutPlayfield {
 public:
     virtual std::vector<RummyIHandCardStack*> handStacks() const = 0;
     virtual bool hasMeldStacks() const = 0;

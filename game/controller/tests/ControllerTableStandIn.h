@@ -91,6 +91,8 @@ public:
     void BindMeldStacks(const Rummy::Model::RummyModelTableMelds&) override {}
     std::int32_t currLayoutId() const override { return layout; }
     void ChangeLayout(std::int32_t id) override { layout = id; }
+    using KVTLayoutPlayfield::CreateStacksBasedOnLayout;
+    void CreateStacksBasedOnLayout(const KVT::Playfield::KVTLayoutsReader::Layout*) override {}
     void LayoutStacks() override {}
     void CancelAllCardAnimations(bool) override {}
     void MoveAllStacks(float, std::function<void()> done) override {

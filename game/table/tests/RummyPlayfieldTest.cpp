@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Asset.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTTimerBase.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/controller/RummyGameLogic.h"
@@ -31,6 +34,33 @@ using Rummy::Table::RummyStack;
 namespace {
 
 class Playfield : public PlayScreen {};
+
+// The table's stacks come through the layout playfield's by-id path: without
+// a layouts file any id builds the fixed piles and is kept; with one loaded,
+// an id it lacks is logged and leaves the piles as they are.
+TEST_F(Playfield, TheStacksComeByLayoutIdAndAnIdTheLayoutsLackIsLogged) {
+    Deal(2, 1, 11);
+    const auto* before = table->handStack(0);
+    table->ChangeLayout(7);
+    EXPECT_EQ(table->currLayoutId(), 7);
+    ASSERT_EQ(table->allStacks().size(), 27u);
+    EXPECT_NE(table->handStack(0), before) << "the piles were not built again";
+
+    // Loadable while it is held.
+    const auto layouts = std::make_shared<Engine::TextAsset>(
+        R"(<layouts><layout name="table" id="1"><tableau cards="OO" x="0.5" y="0.5"/></layout></layouts>)");
+    world->GetResources().Add<Engine::TextAsset>("rummyLayouts", layouts);
+    ASSERT_TRUE(table->LoadLayouts("rummyLayouts"));
+    KVT::Testing::LogCapture log;
+    const auto* built = table->handStack(0);
+    table->ChangeLayout(9);
+    EXPECT_NE(log.All().find("ERROR : layout requested does not exist, id = 9"), std::string::npos)
+        << log.All();
+    EXPECT_EQ(table->handStack(0), built) << "a missing layout rebuilt the piles";
+    table->ChangeLayout(1);
+    EXPECT_EQ(table->currLayoutId(), 1);
+    EXPECT_EQ(table->allStacks().size(), 27u);
+}
 
 TEST_F(Playfield, TwentySevenIndexedStacksFollowTheModelRound) {
     auto& game = Deal(2, 1, 11);

@@ -333,7 +333,8 @@ RummyHintLogic::Config RummyFTUEHintLogic::GetTakeDiscardHint(const RummyCard& d
         std::string text =
             run ? hint.Format({manager.GetTMPLabelSuitSymbol(first.Suit())})
                 : hint.Format({manager.FormatCardToTMPLabel(discard),
-                               RummyCard::GetRankString(discard.Rank(), false, false)});
+                               KVT::Card::GetCardRankCardText(
+                                   static_cast<KVT::Card::KVTCardRank>(discard.Rank()))});
         auto c = MakeConfig(hint, std::move(text), std::nullopt);
         c.onHintShownCB = [this] { manager.TryShowPotentialMeldHighlighting(); };
         return c;

@@ -463,6 +463,32 @@ TEST_F(Hints, TheTutorialDiscardHintNamesALooseCardOrADuplicate) {
     }
 }
 
+// The tutorial's take-the-discard hint names the meld the discard completes:
+// a run by its suit, a set by the card and its rank text ("J", not "Jack").
+TEST_F(Hints, TheTakeTheDiscardHintNamesASetByItsRankText) {
+    RummyGameLogic& game = MakeLogic(18);
+    RummyHintManager& h = Attach(game);
+    game.DealNewGame();
+    Frames(8);
+    h.completedRounds = [] { return 100; };
+    using Rummy::Model::RummyCard;
+    auto* round = game.activeGameModel().currentRound();
+    ASSERT_NE(round, nullptr);
+    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0) << "not the person's draw";
+    auto& hand = round->hands[0];
+    hand.SetSortingOverrideEnabled(false, true);
+    hand.allCards = {RummyCard(11, 1), RummyCard(11, 4), RummyCard(2, 3),
+                     RummyCard(5, 2),  RummyCard(9, 1),  RummyCard(4, 4)};
+    hand.RecalculateMelds(true);
+    const RummyCard jack(11, 2);
+    round->discardStack.allCards.Add(jack);
+    const auto config = h.FTUEHintLogic->GetTakeDiscardHint(jack);
+    ASSERT_TRUE(config.has_value()) << "no hint to take the jack";
+    EXPECT_EQ(config->hintDefinition, &h.library().completeASet);
+    EXPECT_EQ(config->textToDisplay,
+              h.library().completeASet.Format({h.FormatCardToTMPLabel(jack), "J"}));
+}
+
 // The tutorial's first discard prompt waits while the hand holds a meld
 // (its Meld button is up): the meld is pointed at first.
 TEST_F(Hints, TheTutorialPointsAtAHeldMeldBeforeItTeachesTheDiscard) {
