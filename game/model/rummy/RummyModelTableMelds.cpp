@@ -220,7 +220,9 @@ std::int32_t RummyModelTableMelds::GetSuggestedStackIdxLocation(const RummyCardL
             }
         }
     } else if (cards.size() > 1) {
-        const std::int32_t stackIdx = GetSuggestedStackIdxForNewMeld();
+        // A full table is an ordinary answer here (no place), not the gameplay
+        // error that asking for a new meld's stack reports.
+        const std::int32_t stackIdx = FirstEmptyStackIdx();
         if (stackIdx != -1 && CanCreateNewMeld(stackIdx, cards)) return stackIdx;
     }
     cardPosition = 0;

@@ -124,6 +124,11 @@ TEST(RummyMeldTableMeldsTest, RefusedAndFullTable) {
                   "CRITICAL GAMEPLAY ERROR, there are no available melds for gameplay.", 0),
               0u);
     EXPECT_TRUE(table.GetAllPossibleStackIdxLocation(L("9s 9h 9d")).empty());
+    // Where a group could go on a full table: nowhere, and no gameplay error.
+    int position = 5;
+    EXPECT_EQ(table.GetSuggestedStackIdxLocation(L("9s 9h 9d"), position), -1);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(log.errors.size(), 4u) << log.All();
 }
 
 TEST(RummyMeldTableMeldsTest, DeadwoodLayoffs) {
