@@ -7,6 +7,7 @@
 // entry. (Texts read as their keys.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
+#include "ui/controls/messagebox/KVTMessageBoxElements.h"
+#include "ui/controls/toasts/KVTToastManager.h"
+#include "ui/framework/badges/KVTBadge.h"
 #include "ui/shell/tests/ChallengerCalendarTaps.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
 #include "ui/shell/tests/ShellFixture.h"
@@ -236,6 +240,94 @@ TEST_F(CalendarFlow, TheCardGamesCalendarOpensAtOnceAndItsPlayClosesIt) {
     EXPECT_EQ(entryPoints.back(), "CalendarPlayDC");
     fx.Settle();
     EXPECT_FALSE(fx.shell->IsDailyChallengesUIShowing());
+}
+
+// The future days' box: its texts and picture, the future button badged
+// for a rewarded video and leaving the box open, the back key dealing the
+// classic day, the popup reported by name; closing it from outside.
+TEST_F(CalendarFlow, TheFutureDaysBoxOffersTheClassicDealAndAVideoForTheFuture) {
+    int classic = 0, future = 0;
+    std::vector<std::string> popups;
+    fx.shell->services().firePopupShown = [&](std::string_view name,
+                                              const KVTUIManagerServices::Params&) {
+        popups.emplace_back(name);
+    };
+    fx.shell->ShowDailyChallengeFutureDaysMessageBox([&] { ++classic; }, [&] { ++future; });
+    fx.Settle();
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    auto& e = *box->currentlyDisplayedElement;
+    EXPECT_EQ(e.titleText->GetText(), "DAILY_CHALLENGE_RV_HEADER");
+    EXPECT_EQ(e.mainText->GetText(), "DAILY_CHALLENGE_RV_BODY");
+    EXPECT_EQ(e.button1->label->GetText(), "NAVIGATION_CLASSIC_HEADER");
+    EXPECT_EQ(e.button2->label->GetText(), "DAILY_CHALLENGE_RV_BUTTON_FUTURE");
+    EXPECT_NE(e.button2->GetObject().FindInChildren<KVTBadge>(true), nullptr);
+    EXPECT_EQ(popups, std::vector<std::string>{"DailyChallengeFutureDays"});
+    const Engine::Handle<KVTMessageBoxController> stays(box);
+    e.button2->onClick.Invoke();
+    fx.Settle();
+    EXPECT_EQ(future, 1);
+    ASSERT_TRUE(stays.IsAlive() && fx.shell->IsViewDisplayed(box))
+        << "the future button leaves it open";
+    box->HandleBackButtonPressed();
+    fx.Settle();
+    EXPECT_EQ(classic, 1);
+    fx.shell->ShowDailyChallengeFutureDaysMessageBox(nullptr, nullptr);
+    fx.Settle();
+    ASSERT_NE(fx.shell->GetTopDisplayedView(), nullptr);
+    fx.shell->CloseRVFutureDayPopUp();
+    fx.Settle();
+    EXPECT_FALSE(fx.shell->IsViewDisplayed());
+}
+
+// The day's toast is queued while its challenge is in progress, dealt or
+// resumed, and not during a replay. (The queue keeps its texts to itself;
+// the "starting" and "resume" texts are not read here.)
+TEST_F(CalendarFlow, TheDailyChallengeToastSaysStartingOrResume) {
+    auto deal = std::make_unique<FakeDeal>(KVTDealBase::Type::Daily);
+    deal->date = today;
+    fx.game.deal = std::move(deal);
+    dc.inProgress.insert(today);
+    struct Case {
+        bool dealing, replay;
+        const char* text;  // none: no toast
+    };
+    for (const Case c :
+         {Case{true, false, "DAILY_CHALLENGE_TOAST"},
+          Case{false, false, "DAILY_CHALLENGE_RESUME_TOAST"}, Case{false, true, nullptr}}) {
+        KVTToastManager toasts(*fx.shell);
+        fx.shell->toastManager = &toasts;
+        fx.game.dealing = c.dealing;
+        fx.game.replay = c.replay;
+        fx.shell->KVT::UI::KVTUIManager::ShowDailyChallengeToast();
+        ASSERT_EQ(toasts.PendingCount(), c.text ? 1u : 0u) << c.dealing << c.replay;
+        EXPECT_EQ(toasts.IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge),
+                  c.text != nullptr);
+        fx.shell->toastManager = nullptr;
+    }
+}
+
+// The calendar's play buttons report the last dealt day (seconds since the
+// epoch), the calendar day and its type; the future button sounds the
+// rewarded-video tap.
+TEST_F(CalendarFlow, ThePlayButtonsReportTheirDayAndTheFutureOneSoundsTheVideoTap) {
+    dc.lastDailyChallengeDealtAtTime = DateTime(2026, 12, 9, 8, 0, 0);
+    const auto params = fx.shell->GetDailyChallengeButtonAnalyticsParameters(today);
+    EXPECT_EQ(params.at("last_daily_challenge_date"), "1796803200");
+    EXPECT_FALSE(params.at("parameter_DC_calendar_date").empty());
+    EXPECT_EQ(params.count("parameter_dc_type"), 1u);
+    EXPECT_EQ(params.size(), 3u);
+    dc.lastDailyChallengeDealtAtTime = DateTime();
+    EXPECT_EQ(fx.shell->GetDailyChallengeButtonAnalyticsParameters(today).count(
+                  "last_daily_challenge_date"),
+              0u);
+    std::vector<std::string> sounds;
+    ASSERT_NE(Open(), nullptr);
+    fx.shell->playAudioHook = [&](std::string_view hook) { sounds.emplace_back(hook); };
+    Press(Tap::PlayFuture);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "uiButtonRV");
+    EXPECT_EQ(fx.game.logged.back().name, "CalendarPlayDC");
 }
 
 // The framework calendar's done button closes it.
