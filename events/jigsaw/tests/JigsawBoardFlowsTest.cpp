@@ -54,6 +54,18 @@ constexpr const char* kElement =
 
 class JigsawBoardFlows : public JigsawFixture {
 protected:
+    using SoundRequests =
+        std::vector<std::pair<std::string, std::shared_ptr<Events::Testing::RecordedSound>>>;
+    // Hands out a recorded sound for every sound request, kept in order.
+    SoundRequests& RecordSoundRequests() {
+        manager->jigsawServices.playAudioHookRequest = [this](std::string_view hook, int) {
+            requested.emplace_back(hook, std::make_shared<Events::Testing::RecordedSound>());
+            return requested.back().second;
+        };
+        return requested;
+    }
+    SoundRequests requested;
+
     JigsawBoardFlows() {
         RegisterJigsawTypes(ui.world);
         Engine::RegisterRenderTypes(ui.world);
@@ -498,12 +510,7 @@ TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
 // the box still flies stops the one playing ("puzzleBoxAppears") and keeps
 // the later two from playing.
 TEST_F(JigsawBoardFlows, ClosingTheBoardDuringTheBoxFlightStopsItsSounds) {
-    using Events::Testing::RecordedSound;
-    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> played;
-    manager->jigsawServices.playAudioHookRequest = [&](std::string_view hook, int) {
-        played.emplace_back(hook, std::make_shared<RecordedSound>());
-        return played.back().second;
-    };
+    auto& played = RecordSoundRequests();
     auto& board = Open();
     ASSERT_TRUE(closeOverlay);
     closeOverlay();
@@ -527,11 +534,7 @@ TEST_F(JigsawBoardFlows, TheEarnedPuzzlesConfettiSoundDiesAwayOverTwoSecondsAtDi
     for (std::int32_t i = 0; i < 9; ++i) a->puzzleData[0].placed().insert(i);
     view->InitializePuzzle(a);
     using Events::Testing::RecordedSound;
-    std::vector<std::pair<std::string, std::shared_ptr<RecordedSound>>> played;
-    manager->jigsawServices.playAudioHookRequest = [&](std::string_view hook, int) {
-        played.emplace_back(hook, std::make_shared<RecordedSound>());
-        return played.back().second;
-    };
+    auto& played = RecordSoundRequests();
     auto& board = Open();
     ASSERT_TRUE(board.AttemptToCompleteCurrentPuzzle());
     Run(0.3f);  // the dimmer is in: the confetti sounds
