@@ -289,8 +289,10 @@ void RummyAutoPerson::Update() {
         idleFrames_ = -kLookFrames;
         return;
     }
-    // The level-up view waits for its continue button.
-    if (results_.LevelUpButtonCentre(x, y) || results_.ButtonCentre(x, y)) {
+    // The level-up view waits for its continue button. Results a start shows
+    // again are the person's to leave: the driver plays the games.
+    if (results_.LevelUpButtonCentre(x, y) ||
+        (!results_.GameResultsOutsideTheirFlow() && results_.ButtonCentre(x, y))) {
         ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;

@@ -114,6 +114,12 @@ bool RummyPlayResults::covering() const {
     return table_.results().scoringPresentation() != nullptr || coveringTouches();
 }
 
+bool RummyPlayResults::GameResultsOutsideTheirFlow() const {
+    const auto* host = table_.results().screenHost();
+    const auto* game = host ? host->gameResultsScreen() : nullptr;
+    return game && ui_.IsViewDisplayed(game) && !game->displayedInEndGameFlow;
+}
+
 bool RummyPlayResults::coveringTouches() const {
     return visible() || table_.results().showing() != Showing::None;
 }

@@ -50,6 +50,9 @@ public:
     // The centre of the shown screen's Next button on the screen (pixels,
     // origin bottom left), while it takes clicks.
     bool ButtonCentre(float& x, float& y) const;
+    // The game results stand outside the end of a game's flow (shown again
+    // at a start, or from the header).
+    bool GameResultsOutsideTheirFlow() const;
     // The centre of the first button (the closing one) of a message box on
     // top of the views, while it takes clicks; with `last`, of its last
     // shown button (a question's Yes).

@@ -57,6 +57,8 @@ void RummyGameLogic::DealNextRound() {
 
 void RummyGameLogic::DealNewRandomGame() {
     if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
+    // Results shown at a start stay until the next game is dealt under them.
+    if (results_) results_->DismissGameResults();
     DealGame(CreateFilteredRandomDeal(), false);
 }
 

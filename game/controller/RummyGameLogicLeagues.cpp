@@ -20,6 +20,7 @@
 #include "game/controller/services/RummyILeaguesManager.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIPlayfield.h"
+#include "game/controller/table/RummyResultsPresenter.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
 #include "meta/achievements/TBXGoalsManager.h"
@@ -173,6 +174,8 @@ std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::GetLeaguesPlayerBotRules(
 
 void RummyGameLogic::DealNewLeaguesRound() {
     if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissResultsUI();
+    // Results shown at a start stay until the next game is dealt under them.
+    if (results_) results_->DismissGameResults();
     TBXILeaguesManager* leagues = EnabledLeagues();
     std::shared_ptr<RummyDeal> deal;
     if (leagues && leagues->ShouldGiveStartingDeal()) {

@@ -94,6 +94,7 @@ RummyGameResultsController* RummyResultsScreenHost::CreateGameResults(
         if (finished) finished();
     };
     gameScreen->onNewGame = std::move(actions.onNewGame);
+    gameScreen->onOpenLeaguesHub = std::move(actions.onOpenLeaguesHub);
     gameScreen->onRematch = std::move(actions.onRematch);
     gameScreen->onShowSpecialOpponentRewards = std::move(actions.onShowSpecialOpponentRewards);
     gameScreen->leaguesPointsTallyBadge = leaguesPointsTallyBadge;

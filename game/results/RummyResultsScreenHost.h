@@ -38,6 +38,7 @@ public:
         Action onAnimationComplete;    // the after-game prompts
         Action onEndGameFlowFinished;  // Next at the end of the game
         Action onNewGame;              // Next when shown after the game
+        Action onOpenLeaguesHub;       // Next after a leagues game, shown after it
         Action onRematch;              // Rematch after a lost leagues game
         // The special opponent's rewards just earned, if any.
         std::function<void(bool inEndGameFlow)> onShowSpecialOpponentRewards;

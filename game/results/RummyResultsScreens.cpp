@@ -268,6 +268,11 @@ RummyResultsScreenHost::GameResultsActions RummyResultsScreens::GameResultsActio
         }
         game_.DealNewGame();
     };
+    // Next after a leagues game (outside its end flow): the leagues' next
+    // game, from their hub.
+    actions.onOpenLeaguesHub = [] {
+        if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance()) leagues->StartGame();
+    };
     actions.onShowSpecialOpponentRewards = [](bool inEndGameFlow) {
         auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();
         if (auto* special = leagues ? leagues->specialOpponentManager() : nullptr)
@@ -312,6 +317,11 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyResultsScreens::CreateVic
 
 void RummyResultsScreens::ProvideVictoryViews(KVT::UI::KVTUIManager& ui) {
     ui.victoryViews = host_ ? &host_->victoryViews() : nullptr;
+}
+
+void RummyResultsScreens::DismissGameResults() {
+    if (showing_ == Showing::GameResults) showing_ = Showing::None;
+    if (host_) host_->DismissGameResults();
 }
 
 bool RummyResultsScreens::IsNonDismissingViewDisplayed() const {

@@ -87,6 +87,7 @@ public:
     void PlayScoringPresentation(std::function<void()> onComplete) override;
     void ShowRoundResults() override;
     void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override;
+    void DismissGameResults() override;
     // A view of the UI the screens were attached to that is not on its way
     // out; none before they are attached.
     bool IsNonDismissingViewDisplayed() const override;

@@ -28,6 +28,8 @@ constexpr int kNewGameX = 640, kNewGameY = 392;
 constexpr int kHubPlayX = 1017, kHubPlayY = 93;
 // The play menu's Close, the header's settings and the settings' Stats row.
 constexpr int kMenuCloseX = 640, kMenuCloseY = 322;
+// The Next of the game results, which a start shows again.
+constexpr int kResultsNextX = 798, kResultsNextY = 80;
 // The toolbar's Play and the tutorial's menu with its single new game.
 constexpr int kPlayX = 640, kPlayY = 48, kTutorialNewGameX = 640, kTutorialNewGameY = 478;
 constexpr int kSettingsX = 39, kSettingsY = 687, kStatsX = 200, kStatsY = 357;
@@ -136,13 +138,16 @@ TEST(LeaguesAfterTheTutorial, TheStatisticsListTheLeaguesGameAndTheLevelItBrough
     const bool won = over[1] == "0";
 
     const fs::path script = folder / "clicks.txt";
+    // The play menu is closed, then the game's results the start shows
+    // again lead on to the next leagues game; once it is dealt, the stats.
     std::ofstream(script) << PlayAppTest::ClickScript(3.0, kMenuCloseX, kMenuCloseY)
-                          << PlayAppTest::ClickScript(4.0, kSettingsX, kSettingsY)
-                          << PlayAppTest::ClickScript(5.0, kStatsX, kStatsY);
+                          << PlayAppTest::ClickScript(3.5, kResultsNextX, kResultsNextY)
+                          << PlayAppTest::ClickScript(9.0, kSettingsX, kSettingsY)
+                          << PlayAppTest::ClickScript(10.0, kStatsX, kStatsY);
     const auto next = RunApp(
         folder, "stats",
         {"--auto-person", "--app-time", "2026-03-10T12:00", "--input-script", script.string(),
-         "--frames", "500", "--screenshot", "480:" + (folder / "statistics.png").string()});
+         "--frames", "760", "--screenshot", "740:" + (folder / "statistics.png").string()});
     const std::string all = Joined(next);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(

@@ -28,6 +28,8 @@ public:
         (void)header, (void)subHeader, (void)gotNewRecord;
         return nullptr;
     }
+    // The game results go, when they show (a new game is dealt under them).
+    virtual void DismissGameResults() = 0;
     // A view that is not on its way out covers the table: the table's plays
     // wait for it to go.
     virtual bool IsNonDismissingViewDisplayed() const = 0;

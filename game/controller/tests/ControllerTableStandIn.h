@@ -146,6 +146,8 @@ public:
     }
     void ShowRoundResults() override { ++roundResults; }
     bool IsNonDismissingViewDisplayed() const override { return false; }
+    void DismissGameResults() override { ++gameResultsDismissed; }
+    int gameResultsDismissed = 0;
     void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override {
         ++gameResults;
         gameResultsContexts.push_back({inEndGameFlow, shownAtLaunch});

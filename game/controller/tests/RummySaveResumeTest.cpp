@@ -340,6 +340,9 @@ TEST_F(SaveResume, AStartBetweenRoundsOrAfterTheGameShowsItsResults) {
         EXPECT_EQ(second.results->roundResults, c.roundResults);
         EXPECT_EQ(second.results->gameResultsContexts, c.gameResults);
         EXPECT_FALSE(second.logic->IsGameInProgress());
+        // A new game dealt under results shown at the start takes them down.
+        second.logic->DealNewGame();
+        EXPECT_EQ(second.results->gameResultsDismissed, 1);
     }
 }
 

@@ -179,7 +179,7 @@ TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
         ui->Step(0.02f);
         Frames(1);
     }
-    ASSERT_NE(screens->showing(), RummyResultsScreens::Showing::None);
+    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
     Steps(30);
     EXPECT_TRUE(screens->IsNonDismissingViewDisplayed());
     int ran = 0;
@@ -187,11 +187,9 @@ TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
     EXPECT_EQ(ran, 0);
     game.OnBlockingViewDismissed();
     EXPECT_EQ(ran, 1);
-    if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
-        ui->PressRoundResultsNext(host);
-        Steps(30);
-        EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
-    }
+    ui->PressRoundResultsNext(host);
+    Steps(30);
+    EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
 }
 
 }  // namespace
