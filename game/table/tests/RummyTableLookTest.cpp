@@ -458,8 +458,8 @@ TEST_F(PlayScreen, TheRummyCardArtGivesTheShadowTheBarChannelsAndEveryBarTheWhol
         fs::temp_directory_path() / ("rummy-card-art-" + std::to_string(::getpid()));
     fs::create_directories(cache);
     auto standard = KVT::Common::KVTStandardCardArt::Make();
-    Rummy::Table::RummyCardLoader loader({fs::path(RUMMY_CARD_ART_SOURCE_DIR), cache, "1.0", {}},
-                                         table);
+    Rummy::Table::RummyCardLoader loader(
+        {fs::path(RUMMY_CARD_ART_SOURCE_DIR), cache, "1.0", {}, {}}, table);
     loader.Init({67, 100}, {67, 100});
     loader.Configure(standard.faces[0].get(), standard.backs[0].get(), standard.shadows[0].get());
     auto* logic = dynamic_cast<Rummy::Table::RummyCardAtlasLoaderLogic*>(loader.atlasLogic());
