@@ -1,7 +1,8 @@
 // The analytics events the UI manager sends, each from the press or flow
 // that sends it: its name, the services it goes to (the event-collection
 // service, the other service or both) and its parameters. Each case runs on
-// a shell of its own.
+// a shell of its own. The rules panel's pages seen are not among them: the
+// UI manager hands them to the analytics manager, which names the event.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,14 +100,6 @@ TEST(AnalyticsEvents, EveryEventGoesToItsServicesWithItsParameters) {
         {"ToolbarHint", Routing::Flurry, {}, press(Buttons::Hint)},
         {"ToolbarHelp", Routing::FlurryAndTD, {}, press(Buttons::Help)},
         {"ToolbarGames", Routing::FlurryAndTD, {}, press(Buttons::MoreGames)},
-        {"HowToPlayShownFromToolbar",
-         Routing::FlurryAndTD,
-         {{"parameter_info_pages_view", "1"}},
-         [](EventsFixture& fx) {
-             fx.toolbar().Press(Buttons::Help);
-             fx.Settle();
-             fx.shell->DismissTutorialView();
-         }},
         {"SettingsEnter",
          Routing::FlurryAndTD,
          {},
