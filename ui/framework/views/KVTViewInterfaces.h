@@ -95,7 +95,7 @@ public:
     virtual void ShowBannerAd(int position) = 0;
     virtual void DismissBannerAd() = 0;
     // A banner has arrived since the last dismissal; until then the space shows empty.
-    virtual bool HasReceivedBannerAd() { return false; }
+    virtual bool HasReceivedBannerAd() = 0;
 };
 
 }  // namespace KVT::UI

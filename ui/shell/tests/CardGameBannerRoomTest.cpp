@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/ui/LayoutElement.h"
 #include "events/objectives/KVTObjectivesTypes.h"
@@ -51,7 +52,18 @@ struct NoBannerYet : KVTIBannerAdService {
     bool AreBannerAdsEnabled() override { return true; }
     void ShowBannerAd(int) override { ++shown; }
     void DismissBannerAd() override {}
+    bool HasReceivedBannerAd() override { return false; }
 };
+
+// The banner service declares every operation without a default answer: a
+// service that forgets whether a banner has arrived does not compile into a
+// service at all, instead of reporting "no banner" for ever.
+struct ForgetsTheArrival : KVTIBannerAdService {
+    bool AreBannerAdsEnabled() override { return true; }
+    void ShowBannerAd(int) override {}
+    void DismissBannerAd() override {}
+};
+static_assert(std::is_abstract_v<ForgetsTheArrival>);
 
 // A portrait phone whose header's or toolbar's layout carries the banner.
 struct BannerRoom {
