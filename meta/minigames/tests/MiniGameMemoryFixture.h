@@ -119,8 +119,11 @@ struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
                 Engine::Vector2(102, 152), Engine::Vector2(102, 152), material, shadowMaterial,
                 1.0f,
                 Common::KVTCardAtlasLoaderLogic::Settings{
-                    fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards", cache, "1.0",
-                    [] { return 0.0f; }});
+                    fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards",
+                    cache,
+                    "1.0",
+                    [] { return 0.0f; },
+                    {}});
         };
         s.playAudio = [this](const std::string& hook, float delay) {
             sounds.push_back(delay > 0 ? hook + " after " + std::to_string(delay).substr(0, 4)
