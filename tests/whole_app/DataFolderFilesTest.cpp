@@ -18,13 +18,9 @@
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
+using PlayAppTest::ReadAll;
 
 namespace {
-
-std::string FileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The files a played run leaves in its data folder, with the ones the run's
 // configuration points at.
@@ -143,7 +139,7 @@ TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreW
             std::ofstream(outside, std::ios::app) << "";
             if (!save) std::ofstream(outside, std::ios::trunc) << "kept as it was\n";
             ::chmod(outside.c_str(), 0644);
-            const std::string before = FileText(outside);
+            const std::string before = ReadAll(outside);
             fs::remove_all(file, ec);
             // The atlas cache and the ids are written only when missing.
             const std::string n = name;
@@ -161,7 +157,7 @@ TEST(DataFolderFiles, PipesAndLinksInPlaceOfWrittenFilesNeitherHoldTheAppNorAreW
             EXPECT_TRUE(finished) << "the app is held by the " << kind;
             if (!finished) app.Kill();
             EXPECT_EQ(app.Wait(), finished ? 0 : -1);
-            EXPECT_TRUE(FileText(outside) == before) << "the app wrote through the link";
+            EXPECT_TRUE(ReadAll(outside) == before) << "the app wrote through the link";
             struct stat st {};
             ASSERT_EQ(::stat(outside.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, 0644u) << "the app changed the linked file's mode";
@@ -222,7 +218,7 @@ TEST(DataFolderFiles, SpecialFilesInPlaceOfTheStartFilesAreSetAsideWithTheirLine
         PlayAppProcess app(args, errors);
         app.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(120));
         EXPECT_EQ(app.Wait(), 0);
-        const std::string said = FileText(errors);
+        const std::string said = ReadAll(errors);
         for (const char* name : names) {
             SCOPED_TRACE(name);
             EXPECT_NE(said.find("The file " + (data / name).string() + " is not a regular file"),
@@ -232,7 +228,7 @@ TEST(DataFolderFiles, SpecialFilesInPlaceOfTheStartFilesAreSetAsideWithTheirLine
             const auto now = fs::symlink_status(data / name);
             EXPECT_TRUE(!fs::exists(now) || fs::is_regular_file(now));
         }
-        EXPECT_EQ(FileText(outside), "kept as it was\n");
+        EXPECT_EQ(ReadAll(outside), "kept as it was\n");
     }
     if (!HasFailure()) {
         fs::remove_all(data);
@@ -257,7 +253,7 @@ TEST(DataFolderFiles, SettingsFilesOutsideTheDataFolderAreRefusedWithALine) {
         {"--headless", "--size", "320x180", "--data-dir", data.string(), "--frames", "60"}, errors);
     app.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(60));
     EXPECT_EQ(app.Wait(), 0);
-    const std::string said = FileText(errors);
+    const std::string said = ReadAll(errors);
     for (const char* setting : {"RemoteConfigFile", "DesktopDeviceSettingsFile"})
         EXPECT_NE(said.find(std::string("The configuration's ") + setting + " names"),
                   std::string::npos)

@@ -103,9 +103,7 @@ TEST_P(DataRightsDeletion, AWrongWordIsRefusedAndTheRightOneAsksTheServiceAndEnd
     const fs::path script = shots.path() / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
         in << PlayAppTest::ClickScript(12.5, kRowX, kDeleteMyDataY)
            << PlayAppTest::ClickScript(14.0, kWarningDeleteX, kWarningDeleteY)
            << PlayAppTest::ClickScript(15.5, kFieldX, kFieldY)

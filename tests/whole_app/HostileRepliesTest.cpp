@@ -12,7 +12,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,9 @@
 namespace fs = std::filesystem;
 using PlayAppTest::HostileHttpServer;
 using PlayAppTest::PlayAppProcess;
+using PlayAppTest::ReadAll;
 
 namespace {
-
-std::string FileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -75,7 +70,7 @@ TEST(HostileReplies, EachKindOfHostileReplyIsSurvivedAndLoggedOnceWithTheService
         if (!finished) app.Kill();
         EXPECT_EQ(app.Wait(), finished ? 0 : -1);
         EXPECT_GT(server.requests(), 0) << "the service was never asked";
-        const std::string log = FileText(data / "crash_reports.log");
+        const std::string log = ReadAll(data / "crash_reports.log");
         if (c.kind) {
             EXPECT_EQ(Count(log, std::string(" failed: ") + c.kind), 1) << log;
         } else {

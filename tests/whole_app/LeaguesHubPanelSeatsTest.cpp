@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "tests/whole_app/LeaguesGameStart.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
 
@@ -23,9 +23,6 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-// Window pixels (origin bottom left): the toolbar's Play and the tutorial
-// menu's single new game.
-constexpr int kPlayX = 640, kPlayY = 48, kMenuX = 640, kMenuY = 478;
 // The panel's box (image pixels from the top left), the rows through the
 // person's picture and through the rivals' row, and the band of "VS".
 constexpr int kPanelLeft = 800, kPanelRight = 1236, kPanelCentre = 1018;
@@ -57,31 +54,8 @@ TEST_P(LeaguesHubPanelSeats, ThePersonStandsAgainstTheRivalsCentredInTheirRow) {
     const int seats = GetParam();
     ShotFolder shots("rummy-leagues-panel-" + std::to_string(seats) + "-");
     const fs::path& folder = shots.path();
-    const fs::path script = folder / "clicks.txt";
-    std::ofstream(script) << PlayAppTest::ClickScript(8.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(9.0, kMenuX, kMenuY);
-    PlayAppProcess app({"--headless",
-                        "--size",
-                        "1280x720",
-                        "--data-dir",
-                        (folder / "data").string(),
-                        "--auto-person",
-                        "--seed",
-                        "5",
-                        "--players",
-                        std::to_string(seats),
-                        "--target-score",
-                        "20",
-                        "--bot-delay",
-                        "0.05",
-                        "--app-time",
-                        "2026-03-10T10:00",
-                        "--input-script",
-                        script.string(),
-                        "--frames",
-                        "60000",
-                        "--shot-at",
-                        "leagues-hub-panel:" + (folder / "panel.png").string()},
+    PlayAppProcess app(PlayAppTest::LeaguesGameStart(
+                           folder, seats, "leagues-hub-panel:" + (folder / "panel.png").string()),
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(240));
     ASSERT_EQ(app.Wait(), 0);

@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "tests/whole_app/LeaguesGameStart.h"
 #include "tests/whole_app/PlayAppProcess.h"
 #include "tests/whole_app/ShotFolder.h"
 
@@ -19,10 +19,6 @@ using PlayAppTest::PlayAppProcess;
 
 namespace {
 
-// Window pixels (origin bottom left): the toolbar's Play and the tutorial
-// menu's single new game.
-constexpr int kPlayX = 640, kPlayY = 48, kMenuX = 640, kMenuY = 478;
-
 bool Bright(Engine::Color32 c) {
     return c.r > 235 && c.g > 235 && c.b > 235;
 }
@@ -30,31 +26,8 @@ bool Bright(Engine::Color32 c) {
 TEST(LeaguesPodiumPoints, EachPlaceOfAFourSeatLeaguesGameShowsItsPoints) {
     ShotFolder shots("rummy-leagues-podium-");
     const fs::path& folder = shots.path();
-    const fs::path script = folder / "clicks.txt";
-    std::ofstream(script) << PlayAppTest::ClickScript(8.0, kPlayX, kPlayY)
-                          << PlayAppTest::ClickScript(9.0, kMenuX, kMenuY);
-    PlayAppProcess app({"--headless",
-                        "--size",
-                        "1280x720",
-                        "--data-dir",
-                        (folder / "data").string(),
-                        "--auto-person",
-                        "--seed",
-                        "5",
-                        "--players",
-                        "4",
-                        "--target-score",
-                        "20",
-                        "--bot-delay",
-                        "0.05",
-                        "--app-time",
-                        "2026-03-10T10:00",
-                        "--input-script",
-                        script.string(),
-                        "--frames",
-                        "60000",
-                        "--shot-at",
-                        "game-results-points:" + (folder / "results.png").string()},
+    PlayAppProcess app(PlayAppTest::LeaguesGameStart(
+                           folder, 4, "game-results-points:" + (folder / "results.png").string()),
                        (folder / "stderr.txt").string(), false, /*leagues=*/true);
     app.ReadUntil({}, std::chrono::seconds(240));
     ASSERT_EQ(app.Wait(), 0);

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,13 +18,9 @@
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
+using PlayAppTest::ReadAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The load failure events of the log, each (type, description) with its count.
 std::map<std::pair<std::string, std::string>, int> LoadFailureEvents(const fs::path& log) {

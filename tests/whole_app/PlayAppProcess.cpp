@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -118,12 +120,25 @@ std::string ClickScript(double at, int x, int y) {
     return s.str();
 }
 
+std::string SettingsListEndScript(int settingsX, int settingsY, int listX, int listY) {
+    std::ostringstream out;
+    out << ClickScript(7.0, settingsX, settingsY) << "9.0 mouse move " << listX << " " << listY
+        << "\n";
+    for (int notch = 0; notch < 13; ++notch) out << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+    return out.str();
+}
+
 bool InstallRunConfiguration(const std::filesystem::path& data) {
     auto config =
         KVT::Platform::KVTAppConfiguration::LoadFromFile((data / "app-configuration.txt").string());
     if (!config) return false;
     KVT::Platform::KVTAppConfiguration::Install(std::move(*config));
     return true;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace PlayAppTest

@@ -68,9 +68,17 @@ private:
 // pixel (origin at the bottom left): move there, press, release.
 std::string ClickScript(double at, int x, int y);
 
+// The input-script lines that open the settings from the header's button
+// (window pixel settingsX, settingsY) at 7 seconds, move the mouse over the
+// list (listX, listY) at 9 and scroll it to its end in 13 wheel notches.
+std::string SettingsListEndScript(int settingsX, int settingsY, int listX, int listY);
+
 // Installs the app configuration that a run's data folder holds (its save
 // key among it), so that the test can read the run's saves; false when the
 // folder has none that reads.
 bool InstallRunConfiguration(const std::filesystem::path& data);
+
+// The whole of a file, byte for byte; empty when it does not open.
+std::string ReadAll(const std::filesystem::path& file);
 
 }  // namespace PlayAppTest

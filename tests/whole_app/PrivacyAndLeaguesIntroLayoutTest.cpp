@@ -86,8 +86,7 @@ TEST(PrivacyAndLeaguesIntroLayout,
     const fs::path script = shots.path() / "input.txt";
     {
         std::ofstream in(script);
-        in << Click(7.0, 39, 687) << "9.0 mouse move 640 360\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(39, 687, 640, 360);
         in << Click(12.5, 105, 171) << Click(14.0, 755, 230) << Click(15.5, 640, 322);
         double at = 16.0;
         for (const char* key : {"D", "E", "L", "E", "T", "E"}) {

@@ -31,6 +31,13 @@ int CountStartingWith(const std::vector<std::string>& lines, const std::string& 
         lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
+// The first of lines that is the notice's message box; lines.end() when none is.
+std::vector<std::string>::const_iterator NoticeBox(const std::vector<std::string>& lines) {
+    return std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("rummy: message box: Your Game Is Not Being Saved", 0) == 0;
+    });
+}
+
 }  // namespace
 
 TEST(SavesFailingNotice, AReadOnlyFolderIsToldOnceAndTheGamePlaysOn) {
@@ -63,9 +70,7 @@ TEST(SavesFailingNotice, AReadOnlyFolderIsToldOnceAndTheGamePlaysOn) {
     // (the table changed after the box).
     EXPECT_EQ(CountStartingWith(second.lines(), "rummy: message box: Your Game Is Not Being Saved"),
               1);
-    const auto box = std::find_if(second.lines().begin(), second.lines().end(), [](const auto& l) {
-        return l.rfind("rummy: message box: Your Game Is Not Being Saved", 0) == 0;
-    });
+    const auto box = NoticeBox(second.lines());
     ASSERT_NE(box, second.lines().end());
     EXPECT_NE(box->find(data.string()), std::string::npos) << *box;
     EXPECT_GT(CountStartingWith({box, second.lines().end()}, "rummy: state "), 0)
@@ -99,9 +104,7 @@ TEST(SavesFailingNotice, ADamagedConfigurationIsToldOnceWithItsFile) {
     EXPECT_EQ(second.Wait(), 0);
     EXPECT_EQ(CountStartingWith(second.lines(), "rummy: message box: Your Game Is Not Being Saved"),
               1);
-    const auto box = std::find_if(second.lines().begin(), second.lines().end(), [](const auto& l) {
-        return l.rfind("rummy: message box: Your Game Is Not Being Saved", 0) == 0;
-    });
+    const auto box = NoticeBox(second.lines());
     ASSERT_NE(box, second.lines().end());
     EXPECT_NE(box->find((data / "app-configuration.txt").string()), std::string::npos) << *box;
     if (!HasFailure()) {

@@ -352,9 +352,7 @@ TEST_F(SettingsByMouse, TheInformationLinksAtTheListsEndOpenWhatTheyName) {
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
         in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY)
            << PlayAppTest::ClickScript(14.0, kFaqOkayX, kFaqOkayY)
            << PlayAppTest::ClickScript(15.0, kRowX, kMoreGamesY)
@@ -397,9 +395,7 @@ TEST_F(SettingsByMouse, TheListEndsWithTheDataRightsBlockWhoseDeletionWarnsFirst
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
         in << PlayAppTest::ClickScript(12.5, kRowX, kDeleteMyDataY);
     }
     auto shot = [&](int frame, const char* name) {

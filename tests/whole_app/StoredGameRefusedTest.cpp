@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,9 @@
 
 namespace fs = std::filesystem;
 using PlayAppTest::PlayAppProcess;
+using PlayAppTest::ReadAll;
 
 namespace {
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool AnySaveKeptAside(const fs::path& data) {
     return fs::exists(data / "KVTPlayerPrefsA.txt.damaged") ||

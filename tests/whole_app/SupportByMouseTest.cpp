@@ -40,9 +40,7 @@ TEST(SupportByMouse, AShortTapOnSupportOpensTheHelpdesksFaqs) {
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
         in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY);
     }
     PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
@@ -80,9 +78,7 @@ TEST(SupportByMouse, WithoutAHelpdeskServiceTheBundledFaqOpens) {
         const fs::path script = folder / "input.txt";
         {
             std::ofstream in(script);
-            in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move "
-               << kListX << " " << kListY << "\n";
-            for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+            in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
             in << PlayAppTest::ClickScript(12.5, kRowX, c.y);
         }
         PlayAppProcess app({"--headless", "--size", "1280x720", "--seed", "3", "--data-dir",
@@ -120,9 +116,7 @@ TEST(SupportByMouse, EachFaqRowOpensItsAnswersAndOkGoesBackToTheList) {
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
         in << PlayAppTest::ClickScript(12.5, kRowX, kSupportY)
            << PlayAppTest::ClickScript(14.0, kFaqRowX, kLayingOffY)
            << PlayAppTest::ClickScript(15.5, kFaqOkayX, kFaqOkayY)
@@ -201,9 +195,7 @@ TEST_P(BasicRulesBySize, BasicRulesOpensTheRulesSectionInsideItsBox) {
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, settingsX, settingsY) << "9.0 mouse move " << listX
-           << " " << listY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(settingsX, settingsY, listX, listY);
         in << PlayAppTest::ClickScript(12.5, kRowX, kBasicRulesY);
     }
     PlayAppProcess app({"--headless", "--size", size, "--seed", "3", "--data-dir", data.string(),
@@ -279,9 +271,7 @@ TEST(SupportByMouse, ALongPressOnSupportOpensTheSupportMailNamingOnlyTheMailbox)
     const fs::path script = folder / "input.txt";
     {
         std::ofstream in(script);
-        in << PlayAppTest::ClickScript(7.0, kSettingsX, kSettingsY) << "9.0 mouse move " << kListX
-           << " " << kListY << "\n";
-        for (int notch = 0; notch < 13; ++notch) in << 9.1 + notch * 0.2 << " wheel 0 -1\n";
+        in << PlayAppTest::SettingsListEndScript(kSettingsX, kSettingsY, kListX, kListY);
         // Held for a second and a half: a long press.
         in << "12.5 mouse move " << kRowX << " " << kSupportY << "\n"
            << "12.55 mouse down " << kRowX << " " << kSupportY << "\n"

@@ -17,6 +17,7 @@
 #include "game/controller/RummyGameSerializedData.h"
 #include "game/controller/RummyGameState.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/QuietUIManager.h"
 #include "game/controller/tests/RecordingOnlineSession.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
@@ -32,20 +33,8 @@ constexpr int kDrawStack = Rummy::Model::RummyModelConsts::STACK_TYPE_DRAW;
 constexpr int kDiscardStack = Rummy::Model::RummyModelConsts::STACK_TYPE_DISCARD;
 
 // The UI manager's online prompt: the two answers are kept for the test.
-class PromptUI : public RummyIUIManager {
+class PromptUI : public QuietUIManager {
 public:
-    bool CanShowAutomaticSortingPrompt() const override { return false; }
-    void ShowAutomaticSortingMessageBox() override {}
-    void SetToolBarButtonInteraction(ToolbarButton, bool) override {}
-    void SetHeaderButtonInteraction(bool) override {}
-    void SetAllToolBarButtonsInteraction(bool) override {}
-    void SetHeaderDealTypeButtonInteraction(bool) override {}
-    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
-    void ShowDealBasedToolbarButtons() override {}
-    void CloseToolbarCrossPromoTray() override {}
-    void UnDimVictorySequence(bool) override {}
-    void BringGoalsAndProgressionBarToFront() override {}
-    void StartPlayButtonGlow() override {}
     void ShowOnlineModeMessageBox(std::function<void()> onDeclined,
                                   std::function<void()> onAccepted) override {
         ++boxesShown;

@@ -411,6 +411,15 @@ public:
 // destroys (its clean-up still talks to the UI).
 class Prompts : public ControllerFixture {
 protected:
+    // A whole two-player game with the fixture's UI manager, its rounds'
+    // results shown by `results`, its first deal under way.
+    RummyGameLogic& DealAWholeGame(FakeResults& results) {
+        RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
+        game.SetResultsPresenter(&results);
+        game.SetUIManager(&ui);
+        game.DealNewGame();
+        return game;
+    }
     RecordingUI ui;
 };
 
@@ -434,11 +443,8 @@ TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
 }
 
 TEST_F(Prompts, TheScoringOfARoundLocksTheToolbarAndTheDealTypeUntilTheGameIsWon) {
-    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
     FakeResults results(table->animations);
-    game.SetResultsPresenter(&results);
-    game.SetUIManager(&ui);
-    game.DealNewGame();
+    RummyGameLogic& game = DealAWholeGame(results);
     ASSERT_TRUE(PlayUntilTheScoring(game));
     for (const auto& [button, on] : ui.toolbar) EXPECT_FALSE(on) << static_cast<int>(button);
     EXPECT_EQ(ui.dealType, game.HasGameBeenWon());
@@ -471,11 +477,8 @@ TEST_F(Prompts, AGameGivenUpLeavesTheToolbarForANewGameWithPlayGlowing) {
 
 // The scoring of a round closes the toolbar's cross-promotion tray.
 TEST_F(Prompts, TheScoringOfARoundClosesTheToolbarsCrossPromotionTray) {
-    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 21);
     FakeResults results(table->animations);
-    game.SetResultsPresenter(&results);
-    game.SetUIManager(&ui);
-    game.DealNewGame();
+    RummyGameLogic& game = DealAWholeGame(results);
     ASSERT_TRUE(PlayUntilTheScoring(game));
     EXPECT_EQ(ui.crossPromoTrayCloses, 1);
     game.SetResultsPresenter(nullptr);

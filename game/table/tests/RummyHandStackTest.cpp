@@ -11,6 +11,7 @@
 #include "game/controller/RummyGameLogicState.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyMeldChangeAnimations.h"
+#include "game/controller/tests/QuietUIManager.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/model/rummy/RummyModelStackHand.h"
 #include "game/table/RummyAnimationStacksMove.h"
@@ -118,21 +119,9 @@ TEST_F(HandStack, ADrawnCardRisesWhileItFliesAndSettlesAtItsSlotAfterLanding) {
 }
 
 // Counts the hand's requests for the last-card sparkle.
-class SparkleCountingUI : public Rummy::Controller::RummyIUIManager {
+class SparkleCountingUI : public ControllerTest::QuietUIManager {
 public:
     int lastCardRequests = 0;
-    bool CanShowAutomaticSortingPrompt() const override { return false; }
-    void ShowAutomaticSortingMessageBox() override {}
-    void SetToolBarButtonInteraction(ToolbarButton, bool) override {}
-    void SetAllToolBarButtonsInteraction(bool) override {}
-    void SetHeaderDealTypeButtonInteraction(bool) override {}
-    void SetHeaderButtonInteraction(bool) override {}
-    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
-    void ShowDealBasedToolbarButtons() override {}
-    void CloseToolbarCrossPromoTray() override {}
-    void UnDimVictorySequence(bool) override {}
-    void BringGoalsAndProgressionBarToFront() override {}
-    void StartPlayButtonGlow() override {}
     void PlayLastCardInHandVFXIfNeeded() override { ++lastCardRequests; }
 };
 

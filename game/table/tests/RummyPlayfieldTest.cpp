@@ -13,6 +13,7 @@
 #include "foundations/timers/KVTTimerBase.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/table/RummyDiscardStack.h"
 #include "game/table/RummyHUDManager.h"
@@ -184,14 +185,7 @@ TEST_F(Playfield, RestingEveryCardPlacesTheScoringHandsAndTheActionButton) {
         void RefreshDeckVFXSizes() override { ++resized; }
         int resized = 0;
     } effects;
-    struct CountingButtons : Rummy::Controller::RummyIHUDManager {
-        void HideAll() override {}
-        void SetPlayerActive(int, bool) override {}
-        bool SetAvatarHighlight(int, bool, bool) override { return false; }
-        void SetVisibilityOfInGameplayHUDs(bool, bool) override {}
-        void SetSortAndUndoPanelsVisible(bool, bool) override {}
-        void RefreshPlayerScores() override {}
-        void UpdateGoOutButtonStatus(bool) override {}
+    struct CountingButtons : ControllerTest::QuietHUD {
         void PositionCardActionButton() override { ++repositioned; }
         int repositioned = 0;
     } buttons;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/QuietUIManager.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "game/talk/RummyEmoteSetup.h"
 #include "game/talk/RummyEmoteTextBanterConfiguration.h"
@@ -15,23 +16,9 @@ using namespace ControllerTest;
 
 namespace {
 
-using Rummy::Controller::RummyIUIManager;
-
 // The UI manager's side: counts what is asked of the piles' highlight.
-class PileHighlightUI : public RummyIUIManager {
+class PileHighlightUI : public QuietUIManager {
 public:
-    bool CanShowAutomaticSortingPrompt() const override { return false; }
-    void ShowAutomaticSortingMessageBox() override {}
-    void SetToolBarButtonInteraction(ToolbarButton, bool) override {}
-    void SetAllToolBarButtonsInteraction(bool) override {}
-    void SetHeaderDealTypeButtonInteraction(bool) override {}
-    void SetHeaderButtonInteraction(bool) override {}
-    void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
-    void ShowDealBasedToolbarButtons() override {}
-    void CloseToolbarCrossPromoTray() override {}
-    void UnDimVictorySequence(bool) override {}
-    void BringGoalsAndProgressionBarToFront() override {}
-    void StartPlayButtonGlow() override {}
     void PlayDrawDiscardStackVFXIfNeeded() override { ++played; }
     void StopDrawDiscardStackVFXIfPossible() override { ++stopped; }
     int played = 0, stopped = 0;
