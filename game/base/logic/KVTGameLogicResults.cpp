@@ -382,14 +382,17 @@ void KVTGameLogic::ShowAndroidNotificationPromptIfNeeded() {
     box.message = FormatLenient(TranslateKey("ANDROID_COMEBACK_HOOK_PROMPT_BODY"),
                                 gm ? gm->GetAppTitle() : std::string());
     box.image = gm ? gm->GetMessageBoxAppIcon() : std::string();
-    box.button1 = {"NO_THANKS", {}};
-    box.button2 = {"YES", [] {
+    using Color = KVTMessageBoxButton::ButtonColor;
+    box.button1 = {"NO_THANKS", {}, Color::Grey};
+    box.button2 = {"YES",
+                   [] {
                        if (auto* n = KVTINotificationManager::instance())
                            n->RegisterForLocalNotifications([](bool enabled) {
                                auto* m = KVTINotificationManager::instance();
                                if (enabled && m) m->RefreshLocalNotifications();
                            });
-                   }};
+                   },
+                   Color::Green};
     ui->ShowMessageBox(std::move(box));
 }
 

@@ -8,6 +8,7 @@
 #include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/services/KVTDailyChallengeStatus.h"
 #include "game/base/services/KVTIRoyalGardenEventsManager.h"
+#include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTPuzzleUpdateResult.h"
 #include "game/base/services/KVTResultIcons.h"
 #include "game/base/services/LeaderboardImages.h"
@@ -221,6 +222,11 @@ TEST_F(GameLogicResults, NotificationPermissionBoxOnTheTenthWinOnly) {
         EXPECT_EQ(box.title, "GREAT_JOB");
         EXPECT_EQ(box.button1.text, "NO_THANKS");
         EXPECT_FALSE(box.button1.action);
+        // A grey way out and a green "YES".
+        using Color = KVT::Common::KVTMessageBoxButton::ButtonColor;
+        EXPECT_EQ(box.button1.color, Color::Grey);
+        EXPECT_EQ(box.button2.text, "YES");
+        EXPECT_EQ(box.button2.color, Color::Green);
         box.button2.action();
         EXPECT_EQ(notifications.registrations, 1);
         EXPECT_EQ(notifications.refreshes, 1);
