@@ -254,10 +254,10 @@ TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
 // its range with the stored-value line that names the key and the value. A
 // table whose manager this test cannot load fails here too, so a new table
 // comes with its way to load it (the loads below also link each table in).
-// The leagues (both their tables) as a start reads them.
-void LoadLeagues(const std::string& key, std::int32_t value) {
+// The leagues (their tables and their seasons') as a start reads them.
+void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
     KVTDictionaryStorage s;
-    s.SetInt(key, value);
+    s.SetValue(key, value);
     Rummy::Leagues::RummyLeaguesManager leagues;
     leagues.Create();
     leagues.LoadMyData(s);
@@ -269,51 +269,52 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
     // The game record is read for a game logic.
     StartWithLogic("StoredKeyTables");
     // How each table's manager loads a store with the value.
-    using Load = std::function<void(const std::string& key, std::int32_t value)>;
+    using Load = std::function<void(const std::string& key, const KVTStorageValue& value)>;
     const std::map<std::string, Load, std::less<>> loads{
         {"KVTDailyStreakManager",
-         [](const std::string& key, std::int32_t value) {
+         [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
-             s.SetInt(key, value);
+             s.SetValue(key, value);
              KVT::DailyStreak::KVTDailyStreakManager streak;
              streak.LoadMyData(s);
          }},
         {"KVTAdManager",
-         [](const std::string& key, std::int32_t value) {
+         [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
-             s.SetInt(key, value);
+             s.SetValue(key, value);
              KVT::Common::KVTAdManager ads;
              ads.LoadMyData(s);
          }},
         {"RummyScore",
-         [](const std::string& key, std::int32_t value) {
+         [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
-             s.SetInt(key, value);
+             s.SetValue(key, value);
              const Rummy::Controller::RummyUserSettings settings;
              Rummy::Controller::RummyScore score(settings, nullptr);
              score.LoadMyData(s);
          }},
         {"RummyLeaguesManager", LoadLeagues},
         {"TBXLeaguesManager", LoadLeagues},
+        {"TBXLeaguesSeasonsManager", LoadLeagues},
         {"RummyGameSerializedData",
-         [this](const std::string& key, std::int32_t value) {
+         [this](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
-             s.SetInt(key, value);
+             s.SetValue(key, value);
              Rummy::Controller::RummyGameSerializedData record;
              record.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY,
                                *logic);
          }},
         {"KVTGameState",
-         [](const std::string& key, std::int32_t value) {
+         [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
-             s.SetInt(key, value);
+             s.SetValue(key, value);
              Rummy::Controller::RummyGameState state;
              state.LoadData(s);
          }},
         {"RummyCrossPromoPlayMenuManager",
-         [](const std::string& key, std::int32_t value) {
+         [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
-             s.SetInt(key, value);
+             s.SetValue(key, value);
              Rummy::RummyCrossPromoPlayMenuManager promos({}, {});
              promos.LoadMyData(s);
          }},
@@ -326,10 +327,20 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
             const std::string key(k.key);
             for (const std::int64_t value : {k.min - 1, k.max + 1}) {
                 SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));
-                ASSERT_GE(value, std::numeric_limits<std::int32_t>::min());
-                ASSERT_LE(value, std::numeric_limits<std::int32_t>::max());
+                // A date is stored in its binary form, which for a date of
+                // no kind is its ticks; the line names the ticks.
+                KVTStorageValue stored;
+                if (k.isDate) {
+                    ASSERT_GE(value, KVT::System::DateTime::MinTicks);
+                    ASSERT_LE(value, KVT::System::DateTime::MaxTicks);
+                    stored = KVT::System::DateTime(value).ToBinary();
+                } else {
+                    ASSERT_GE(value, std::numeric_limits<std::int32_t>::min());
+                    ASSERT_LE(value, std::numeric_limits<std::int32_t>::max());
+                    stored = static_cast<std::int32_t>(value);
+                }
                 KVT::Testing::LogCapture log;
-                load->second(key, static_cast<std::int32_t>(value));
+                load->second(key, stored);
                 EXPECT_NE(
                     log.All().find("Stored value \"" + key + "\" of " + std::to_string(value)),
                     std::string::npos)

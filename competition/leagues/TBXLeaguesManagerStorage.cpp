@@ -140,10 +140,32 @@ namespace {
 // track can count through.
 constexpr std::int64_t kMaxStoredPoints = 100000000;
 constexpr std::int64_t kMaxStoredDealsIndex = 1000000;
+// Games counted between two daily bot progressions: far above what a player
+// plays in the days between two starts.
+constexpr std::int64_t kMaxStoredGamesSinceProgress = 1000000;
+// The daily progression date is today's date when written: none lies before
+// 2000 or after the last whole day the date type holds.
+const std::int64_t kEarliestStoredProgressDate = KVT::System::DateTime(2000, 1, 1).Ticks();
+const std::int64_t kLatestStoredProgressDate = KVT::System::DateTime(9999, 12, 31).Ticks();
 const KVT::Common::KVTStoredKeyTable kStoredKeys{
     "TBXLeaguesManager",
     {{TBXLeaguesManager::KEY_STARTING_DEALS_INDEX, 0, kMaxStoredDealsIndex},
-     {TBXLeaguesManager::KEY_HIGHEST_POINTS, 0, kMaxStoredPoints}}};
+     {TBXLeaguesManager::KEY_HIGHEST_POINTS, 0, kMaxStoredPoints},
+     {TBXLeaguesManager::KEY_GAMES_SINCE_PROGRESS, 0, kMaxStoredGamesSinceProgress},
+     {TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE, kEarliestStoredProgressDate,
+      kLatestStoredProgressDate, true}}};
+
+// The stored daily progression date. A stored 0 is the "never progressed"
+// date the manager writes before its first league game and is kept; any other
+// date outside the table's range (the first day of year 1 stored with another
+// kind among them) is brought into it with the stored-value line.
+KVT::System::DateTime ReadDailyProgressDate(const KVT::Common::KVTIStorageReader& reader) {
+    const std::string_view key = TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE;
+    const KVT::System::DateTime read = reader.GetDateTime(key, KVT::System::DateTime{});
+    if (reader.GetLong(key, 0) == 0) return read;
+    const std::int64_t ticks = kStoredKeys.Clamp(key, read.Ticks());
+    return ticks == read.Ticks() ? read : KVT::System::DateTime(ticks);
+}
 
 }  // namespace
 
@@ -178,12 +200,11 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     hasCompletedTutorialGame_ = reader.HasKey(KEY_COMPLETED_TUTORIAL)
                                     ? reader.GetBool(KEY_COMPLETED_TUTORIAL, false)
                                     : AreAllFTUEDealsCompleted();
-    lastDailyBotProgressDateTime =
-        reader.GetDateTime(KEY_DAILY_PROGRESS_DATE, KVT::System::DateTime{});
+    lastDailyBotProgressDateTime = ReadDailyProgressDate(reader);
     scheduledWeeklyGrandMasterBotReplacementDateTime =
         reader.GetDateTime(KEY_WEEKLY_REPLACEMENT_DATE, KVT::System::DateTime{});
     numGamesPlayedSinceLastDailyBotProgression =
-        std::max(0, reader.GetInt(KEY_GAMES_SINCE_PROGRESS, 0));
+        kStoredKeys.Clamp(KEY_GAMES_SINCE_PROGRESS, reader.GetInt(KEY_GAMES_SINCE_PROGRESS, 0));
     humanPlayerTotalTierPoints =
         kStoredKeys.Clamp(KEY_HIGHEST_POINTS, reader.GetInt(KEY_HIGHEST_POINTS, 0));
     autoShowLeaguesInfoPopup = reader.GetBool(KEY_AUTO_SHOW_INFO, true);

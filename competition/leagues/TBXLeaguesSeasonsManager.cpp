@@ -15,6 +15,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/time/TimeSpan.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTNotificationRequestCodes.h"
@@ -28,6 +29,11 @@ using KVT::Common::KVTLogger;
 using KVT::System::DateTime;
 
 namespace {
+
+// Season resets counted ahead of the player: one a season, far below this.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesSeasonsManager",
+    {{TBXLeaguesSeasonsManager::KEY_NUMBER_OF_FUTURE_RESETS, 0, 100000}}};
 
 void LogEvent(KVT::Platform::AnalyticsServices services, std::string_view name) {
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
@@ -522,7 +528,8 @@ void TBXLeaguesSeasonsManager::PopulatePlayerData(KVT::Common::KVTPlayerData* da
 }
 
 void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    numberOfFutureResets = std::max(0, reader.GetInt(KEY_NUMBER_OF_FUTURE_RESETS, 0));
+    numberOfFutureResets = kStoredKeys.Clamp(KEY_NUMBER_OF_FUTURE_RESETS,
+                                             reader.GetInt(KEY_NUMBER_OF_FUTURE_RESETS, 0));
     hasPlayedAGameThisSeason = reader.GetBool(KEY_HAS_PLAYED_A_GAME, false);
     currentSeasonStartedForUserDate = FromStoredTicks(reader.GetLong(KEY_CURRENT_STARTED_DATE, 0));
     const DateTime now = KVTDateTime::Now();

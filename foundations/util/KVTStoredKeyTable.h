@@ -23,6 +23,9 @@ struct KVTStoredKeyRange {
     std::string_view key;
     std::int64_t min;
     std::int64_t max;
+    // The key holds a date, stored as its binary form; `min` and `max` are
+    // the ticks of the earliest and the latest date taken.
+    bool isDate = false;
 };
 
 class KVTStoredKeyTable {

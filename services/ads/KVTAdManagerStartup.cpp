@@ -40,8 +40,14 @@ enum Slot { kDismissed = 1, kRewarded, kAdData, kCrashData, kClick, kBanner, kTr
 
 // A game offers a handful of rewarded videos; more than this is no count
 // the game made.
-const KVTStoredKeyTable kStoredKeys{"KVTAdManager",
-                                    {{KVTAdManager::RV_WATCHED_IN_CURRENT_GAME, 0, 1000}}};
+// Ads counted over the whole install: far above what any player is shown.
+constexpr std::int64_t kMaxStoredLifetimeAds = 100000000;
+const KVTStoredKeyTable kStoredKeys{
+    "KVTAdManager",
+    {{KVTAdManager::RV_WATCHED_IN_CURRENT_GAME, 0, 1000},
+     {KVTAdManager::ADS_SHOWN_LIFETIME_KEY, 0, kMaxStoredLifetimeAds},
+     {KVTAdManager::INTERSTITIAL_ADS_SHOWN_LIFETIME_KEY, 0, kMaxStoredLifetimeAds},
+     {KVTAdManager::PAID_INTERSTITIAL_AND_RV_ADS_SHOWN_LIFETIME_KEY, 0, kMaxStoredLifetimeAds}}};
 }  // namespace
 
 void KVTAdManager::Start() {
@@ -236,10 +242,13 @@ void KVTAdManager::LoadMyData(KVTIStorageReader& reader) {
         adsShownToday =
             static_cast<std::uint32_t>(std::max(0, reader.GetInt(ADS_SHOWN_TODAY_KEY, 0)));
     }
-    adsShownLifetime = reader.GetInt(ADS_SHOWN_LIFETIME_KEY, 0);
-    interstitialAdsShownLifetime = reader.GetInt(INTERSTITIAL_ADS_SHOWN_LIFETIME_KEY, 0);
+    adsShownLifetime =
+        kStoredKeys.Clamp(ADS_SHOWN_LIFETIME_KEY, reader.GetInt(ADS_SHOWN_LIFETIME_KEY, 0));
+    interstitialAdsShownLifetime = kStoredKeys.Clamp(
+        INTERSTITIAL_ADS_SHOWN_LIFETIME_KEY, reader.GetInt(INTERSTITIAL_ADS_SHOWN_LIFETIME_KEY, 0));
     paidInterstitialAndRVAdsShownLifetime =
-        reader.GetInt(PAID_INTERSTITIAL_AND_RV_ADS_SHOWN_LIFETIME_KEY, 0);
+        kStoredKeys.Clamp(PAID_INTERSTITIAL_AND_RV_ADS_SHOWN_LIFETIME_KEY,
+                          reader.GetInt(PAID_INTERSTITIAL_AND_RV_ADS_SHOWN_LIFETIME_KEY, 0));
     paidInterstitialAdsMigrationComplete =
         reader.GetBool(PAID_INTERSTITIAL_ADS_MIGRATION_COMPLETE_KEY, false);
     if (!paidInterstitialAdsMigrationComplete) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -554,6 +556,40 @@ TEST_F(Leagues, AMiniHubShowingEndsTheHubsStepChainWithTheHub) {
     ui.showing = true;
     EXPECT_FALSE(m->OnLeaguesHubWaitingForPlayersAnimationFinished([&] { ++continued; }, {}));
     EXPECT_TRUE(ui.showing);
+}
+
+// The stored daily progression date: the "never" date the manager writes
+// before its first league game, and a day it wrote, are read as they are;
+// a date no build writes (the first day of year 1 with the local-time bit,
+// as a stored -2^63 decodes) is named and brought to the earliest date kept.
+TEST_F(Leagues, AStoredProgressDateOutOfWhatTheGameWritesIsResetWithItsLine) {
+    const KVT::System::DateTime day(2026, 3, 10);
+    struct Case {
+        const char* name;
+        std::int64_t stored;
+        KVT::System::DateTime expected;
+        bool named;
+    };
+    const Case cases[] = {
+        {"never", 0, KVT::System::DateTime{}, false},
+        {"a day it wrote", day.ToBinary(), day, false},
+        {"-2^63", std::numeric_limits<std::int64_t>::min(), KVT::System::DateTime(2000, 1, 1),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVT::Common::KVTDictionaryStorage store;
+        store.SetLong(std::string(TBX::Leagues::TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE),
+                      c.stored);
+        KVT::Testing::LogCapture log;
+        auto m = std::make_unique<TestLeaguesManager>();
+        m->leaguesConfiguration = Ladder("AAB");
+        m->Create();
+        m->LoadMyData(store);
+        EXPECT_EQ(m->lastDailyBotProgressDateTime.Ticks(), c.expected.Ticks());
+        EXPECT_EQ(log.Contains("Stored value \"LeaguesDailyBotProgressDate\""), c.named)
+            << log.All();
+    }
 }
 
 }  // namespace
