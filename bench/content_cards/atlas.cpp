@@ -19,7 +19,7 @@ const fs::path kArt = RUMMY_CARD_ART_SOURCE_DIR;
 struct Fixture {
     fs::path cache = fs::temp_directory_path() / ("bench-atlas-" + std::to_string(::getpid()));
     KVTStandardCardArt art = KVTStandardCardArt::Make();
-    KVTCardAtlasLoader loader{{kArt, cache, "1.0", {}}};
+    KVTCardAtlasLoader loader{{kArt, cache, "1.0", {}, {}}};
     Fixture() {
         fs::create_directories(cache);
         loader.Init({102, 152}, {102, 152});

@@ -60,7 +60,7 @@ TEST(DealtTableRender, EveryFaceReadsBackAsItsOwnRankAndSuitAt1x) {
         fs::temp_directory_path() / ("dealt-table-" + std::to_string(::getpid()));
     fs::create_directories(cache);
     auto standard = KVT::Common::KVTStandardCardArt::Make();
-    KVT::Common::KVTCardAtlasLoader atlasLoader({art, cache, "1.0", {}});
+    KVT::Common::KVTCardAtlasLoader atlasLoader({art, cache, "1.0", {}, {}});
     atlasLoader.Init({67, 100}, {67, 100});
     atlasLoader.Configure(standard.faces[0].get(), standard.backs[0].get(),
                           standard.shadows[0].get());

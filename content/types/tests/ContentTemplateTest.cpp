@@ -101,7 +101,7 @@ struct ContentTemplate : ::testing::Test {
         ASSERT_TRUE(plain.SavePng(folder / "resources" / "Pictures" / "plain.png"));
         KVT::Assets::KVTResourcesAssetLoader::SetResourcesRoot(folder / "resources");
         loader = std::make_unique<KVTCardAtlasLoader>(KVTCardAtlasLoaderLogic::Settings{
-            fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards", folder / "cache", "1.0", {}});
+            fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards", folder / "cache", "1.0", {}, {}});
         loader->Init({67, 100}, {67, 100});
         loader->Configure(art.faces[0].get(), art.backs[0].get(), art.shadows[0].get());
         ASSERT_TRUE(loader->atlasLogic()->cardAtlas.ContainsSprite("h13"));

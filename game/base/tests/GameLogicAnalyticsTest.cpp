@@ -135,7 +135,9 @@ TEST_F(GameLogicAnalytics, DealAndGameEndEventsReachAppAnalyticsByTheManagersSwi
             ASSERT_NE(td, nullptr) << name;
             const auto* app = Find(Services::Firebase, name);
             EXPECT_EQ(app != nullptr, send) << name;
-            if (app) EXPECT_EQ(app->parameters, td->parameters) << name;
+            if (app) {
+                EXPECT_EQ(app->parameters, td->parameters) << name;
+            }
         }
     }
 }

@@ -54,8 +54,9 @@ TEST(ImageHolderTest, AnElementIndexAlwaysWearsTheSamePicturesOfItsHoldersTypes)
         g.Randomize(element);
         EXPECT_EQ(Shown(g), first) << element;
         for (const auto& h : g.holders)
-            if (h->visible)
+            if (h->visible) {
                 EXPECT_EQ(h->sprite[0], 'a' + static_cast<int>(h->holderType)) << element;
+            }
     }
 }
 
@@ -72,7 +73,9 @@ TEST(ImageHolderTest, OnePrimaryWithItsSecondariesOrABareMaskedElement) {
         EXPECT_EQ(primaries, 1) << element;
         // Holder 0's required secondary comes with it, and only with it.
         EXPECT_EQ(g.holders[0]->visible, g.holders[3]->visible) << element;
-        if (!g.holders[0]->visible) EXPECT_FALSE(g.holders[4]->visible) << element;
+        if (!g.holders[0]->visible) {
+            EXPECT_FALSE(g.holders[4]->visible) << element;
+        }
     }
     // A frozen group keeps what it shows.
     g.Randomize(0);
