@@ -8,6 +8,8 @@
 #include "engine/render/Texture.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingOnlineSession.h"
+#include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyResultsScreenHost.h"
 #include "game/results/RummyResultsScreens.h"
@@ -190,6 +192,107 @@ TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
     ui->PressRoundResultsNext(host);
     Steps(30);
     EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
+}
+
+}  // namespace
+}  // namespace ResultsTest
+
+namespace ResultsTest {
+namespace {
+
+// A leagues double whose points for a player differ from every placement's
+// (100 - 10 * placement), noting what it was asked.
+class PointsLeagues : public LeaguesTest::FakeRummyLeaguesManager {
+public:
+    std::int32_t GetPointsForPlayer(int seat,
+                                    const std::vector<std::int32_t>& totals) const override {
+        askedSeat = seat;
+        askedTotals = totals;
+        return 37;
+    }
+    mutable int askedSeat = -1;
+    mutable std::vector<std::int32_t> askedTotals;
+};
+
+// An online session that notes where the person started an online game from.
+struct StartingOnline : ControllerTest::RecordingOnlineSession {
+    void OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) override {
+        locations.push_back(location);
+    }
+    std::vector<std::string> locations;
+};
+
+class ScreensGameEnd : public ScreensGame {
+protected:
+    // Plays the dealt game to its results, every round's Next pressed.
+    void PlayToTheGameResults(Rummy::Controller::RummyGameLogic& game) {
+        const auto& host = *screens->screenHost();
+        for (int frame = 0; frame < 200000 && !ui->GameResultsShown(host); ++frame) {
+            if (screens->showing() == RummyResultsScreens::Showing::RoundResults) {
+                Steps(30);
+                ui->PressRoundResultsNext(host);
+            }
+            PlayPerson(game);
+            if (HasFatalFailure()) return;
+            ui->Step(0.02f);
+            Frames(1);
+        }
+        ASSERT_TRUE(ui->GameResultsShown(host));
+        Steps(30);
+    }
+    Rummy::Controller::RummyGameLogic& Start() {
+        ui = std::make_unique<ScreensWorld>(1280, 720);
+        auto& game = MakeWholeGameLogic(2, 1, 5);
+        screens = std::make_unique<RummyResultsScreens>(game);
+        screens->AttachScreens(ui->ui(), ui->world());
+        game.SetResultsPresenter(screens.get());
+        return game;
+    }
+};
+
+// A finished leagues game's points come from the leagues' rule for the
+// person over the game's totals in seat order, not from a placement.
+TEST_F(ScreensGameEnd, ALeaguesGamesPointsAreTheLeaguesPointsForThePerson) {
+    PointsLeagues leagues;
+    leagues.SetLadder(2);
+    auto& game = Start();
+    leagues.AttachGameLogic(game);
+    game.DealNewLeaguesGame();
+    ASSERT_TRUE(game.IsLeaguesDeal());
+    PlayToTheGameResults(game);
+    if (HasFatalFailure()) return;
+    const auto& shown = screens->gameContent().leagues;
+    EXPECT_TRUE(shown.awardsLeaguesPoints);
+    EXPECT_TRUE(shown.isLeaguesGame);
+    EXPECT_EQ(shown.humanPointsChange, 37);
+    EXPECT_EQ(leagues.askedSeat, 0);
+    EXPECT_EQ(leagues.askedTotals, (std::vector<std::int32_t>{game.GetPlayer(0)->GetTotalScore(),
+                                                              game.GetPlayer(1)->GetTotalScore()}));
+    leagues.SetLeaguesGameLogic(nullptr);
+}
+
+// Shown again after the game (the toolbar's score button) while an online
+// game is played, Next closes the results and goes on online from the game
+// results instead of dealing.
+TEST_F(ScreensGameEnd, NextAfterTheGameGoesOnOnlineFromTheGameResults) {
+    auto& game = Start();
+    game.DealNewGame();
+    PlayToTheGameResults(game);
+    if (HasFatalFailure()) return;
+    const auto& host = *screens->screenHost();
+    screens->DismissGameResults();
+    Steps(30);
+    ASSERT_FALSE(ui->GameResultsShown(host));
+    StartingOnline online;
+    const int rounds = game.logicState()->currentRoundIndex;
+    screens->ShowGameResults(false, false);
+    Steps(30);
+    ASSERT_TRUE(ui->GameResultsShown(host));
+    ui->PressGameResultsNext(host);
+    Steps(30);
+    EXPECT_FALSE(ui->GameResultsShown(host));
+    EXPECT_EQ(online.locations, std::vector<std::string>{"MPGameResults"});
+    EXPECT_EQ(game.logicState()->currentRoundIndex, rounds) << "no new game is dealt";
 }
 
 }  // namespace

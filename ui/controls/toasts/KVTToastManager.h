@@ -83,6 +83,10 @@ public:
     bool isToastTweeningIn() const { return _isToastTweeningIn; }
     bool isToastTweeningOut() const { return _isToastTweeningOut; }
     std::size_t PendingCount() const { return toastQueue.size(); }
+    // The queued toast at this place (0 shows next); none past the queue.
+    const ToastDisplayInfo* PendingToast(std::size_t index) const {
+        return index < toastQueue.size() ? &toastQueue[index] : nullptr;
+    }
 
     // What the app answers; none: the loading screen is gone, no auto-complete
     // runs, no deal is current, the offset is 0, icons keep their sprite.

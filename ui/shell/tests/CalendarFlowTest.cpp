@@ -288,6 +288,7 @@ TEST_F(CalendarFlow, TheDailyChallengeToastSaysStartingOrResume) {
     deal->date = today;
     fx.game.deal = std::move(deal);
     dc.inProgress.insert(today);
+    fx.host.lookUpText = [](std::string_view key) { return std::string(key) + " of {0}"; };
     struct Case {
         bool dealing, replay;
         const char* text;  // none: no toast
@@ -303,6 +304,18 @@ TEST_F(CalendarFlow, TheDailyChallengeToastSaysStartingOrResume) {
         ASSERT_EQ(toasts.PendingCount(), c.text ? 1u : 0u) << c.dealing << c.replay;
         EXPECT_EQ(toasts.IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge),
                   c.text != nullptr);
+        if (c.text) {
+            // The text of its key with the challenge's day in place of its mark.
+            const auto* queued = toasts.PendingToast(0);
+            ASSERT_NE(queued, nullptr);
+            ASSERT_NE(queued->config, nullptr);
+            EXPECT_EQ(
+                queued->config->text,
+                std::string(c.text) + " of " +
+                    KVT::Common::KVTIDailyChallengesManager::FormatDailyChallengeDateRegionAware(
+                        today));
+            EXPECT_EQ(queued->config->icon, KVT::UI::ToastImages::DailyChallenge);
+        }
         fx.shell->toastManager = nullptr;
     }
 }
