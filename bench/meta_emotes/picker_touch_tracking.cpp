@@ -54,6 +54,8 @@ struct Host : KVT::UI::KVTICustomizationHost {
     void LockScreenToOrientation(bool) override {}
     void RestoreSupportedScreenOrientation() override {}
     std::string AppTitle() const override { return "Rummy"; }
+    std::optional<EventObjective> HolidayEventObjective() const override { return std::nullopt; }
+    std::optional<EventObjective> WeeklyEventObjective() const override { return std::nullopt; }
     void CacheCurrentCustomizationOptions() override {}
     void ChangeBackground(std::shared_ptr<KVT::Common::KVTBackgroundDefinition>) override {}
     void ChangeCardVisuals(std::shared_ptr<KVT::Common::KVTCardFaceDefinition>,

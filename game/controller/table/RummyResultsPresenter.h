@@ -24,17 +24,14 @@ public:
     virtual void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) = 0;
     // The victory banner step of a round end; none leaves the game logic's own.
     virtual std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
-        const std::string& header, const std::string& subHeader, bool gotNewRecord) {
-        (void)header, (void)subHeader, (void)gotNewRecord;
-        return nullptr;
-    }
+        const std::string& header, const std::string& subHeader, bool gotNewRecord) = 0;
     // The game results go, when they show (a new game is dealt under them).
     virtual void DismissGameResults() = 0;
     // A view that is not on its way out covers the table: the table's plays
     // wait for it to go.
     virtual bool IsNonDismissingViewDisplayed() const = 0;
     // The running scoring presentation ends at once (its completion runs).
-    virtual void EndScoringPresentationNow() {}
+    virtual void EndScoringPresentationNow() = 0;
 };
 
 }  // namespace Rummy::Controller

@@ -152,6 +152,12 @@ public:
         ++gameResults;
         gameResultsContexts.push_back({inEndGameFlow, shownAtLaunch});
     }
+    // No banner step of its own: the game logic's plays.
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(const std::string&,
+                                                                            const std::string&,
+                                                                            bool) override {
+        return nullptr;
+    }
     // The presentation playing now ends at once, its completion with it.
     void EndScoringPresentationNow() override {
         ++scoringEndedNow;

@@ -64,6 +64,8 @@ struct Host : KVTICustomizationHost {
     }
     void RestoreSupportedScreenOrientation() override { locked = false; }
     std::string AppTitle() const override { return "Rummy"; }
+    std::optional<EventObjective> HolidayEventObjective() const override { return std::nullopt; }
+    std::optional<EventObjective> WeeklyEventObjective() const override { return std::nullopt; }
     void CacheCurrentCustomizationOptions() override {}
     void ChangeBackground(std::shared_ptr<KVT::Common::KVTBackgroundDefinition> b) override {
         calls.push_back("background");

@@ -110,6 +110,8 @@ struct Host : KVTICustomizationHost {
     void LockScreenToOrientation(bool) override {}
     void RestoreSupportedScreenOrientation() override {}
     std::string AppTitle() const override { return "Rummy"; }
+    std::optional<EventObjective> HolidayEventObjective() const override { return std::nullopt; }
+    std::optional<EventObjective> WeeklyEventObjective() const override { return std::nullopt; }
     void CacheCurrentCustomizationOptions() override { calls.push_back("cache"); }
     void ChangeBackground(std::shared_ptr<KVTBackgroundDefinition> b) override {
         calls.push_back("bg " + b->name);

@@ -42,9 +42,9 @@ public:
     virtual std::string AppTitle() const = 0;
     // The holiday event's objective while one of its deals is played (the
     // highest unlocked level tells whether it is a challenge), else none.
-    virtual std::optional<EventObjective> HolidayEventObjective() const { return std::nullopt; }
+    virtual std::optional<EventObjective> HolidayEventObjective() const = 0;
     // The weekly event's objective while one of its deals is played, else none.
-    virtual std::optional<EventObjective> WeeklyEventObjective() const { return std::nullopt; }
+    virtual std::optional<EventObjective> WeeklyEventObjective() const = 0;
 };
 
 }  // namespace KVT::UI
