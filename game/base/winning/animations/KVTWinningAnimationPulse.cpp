@@ -30,20 +30,20 @@ float KVTWinningAnimationPulse::RandomYInScreen() const {
 }
 
 std::size_t KVTWinningAnimationPulse::runningTweenCount() const {
-    return static_cast<std::size_t>(positionTweens_.Count() + scaleTweens_.Count() +
-                                    colourTweens_.Count());
+    return static_cast<std::size_t>(positionTweeners.Count() + scaleTweeners.Count() +
+                                    vertexColorTweeners.Count());
 }
 
 KVTWinningAnimationPulse::TrackMap& KVTWinningAnimationPulse::TracksOf(Kind kind) {
     switch (kind) {
         case Kind::Position:
-            return positionTweens_;
+            return positionTweeners;
         case Kind::Scale:
-            return scaleTweens_;
+            return scaleTweeners;
         case Kind::Colour:
             break;
     }
-    return colourTweens_;
+    return vertexColorTweeners;
 }
 
 void KVTWinningAnimationPulse::StartSequence(std::function<void()> onComplete) {
@@ -65,14 +65,15 @@ void KVTWinningAnimationPulse::OnPulse() {
     }
     if (currentPulse_ == pulseCount()) isRunning = false;
     DoPulse();
-    pulseTimer_.Start(pulseDuration(), [this] { OnPulse(); });
+    pulseTimer.Start(pulseDuration(), [this] { OnPulse(); });
 }
 
 void KVTWinningAnimationPulse::DoUpdate(KVTTimeVals timeVals) {
     const float dt = timeVals.deltaGameTime();
-    for (TrackMap* tracks : {&positionTweens_, &scaleTweens_, &colourTweens_}) Advance(*tracks, dt);
+    for (TrackMap* tracks : {&positionTweeners, &scaleTweeners, &vertexColorTweeners})
+        Advance(*tracks, dt);
     KVTWinningAnimationBase::DoUpdate(timeVals);
-    pulseTimer_.Advance(timeVals.deltaRealTime());
+    pulseTimer.Advance(timeVals.deltaRealTime());
 }
 
 void KVTWinningAnimationPulse::Advance(TrackMap& tracks, float dt) {
@@ -158,16 +159,23 @@ void KVTWinningAnimationPulse::AnimateCardVertexColor(KVTCard* card, Engine::Col
     Animate(Kind::Colour, card, v, duration, easing, fastForwardPreviousTweener);
 }
 
+void KVTWinningAnimationPulse::CleanupMappingCollection(TrackMap& tracks, bool toEnd) {
+    // Ended from a copy: ending a tween may change the map it came from.
+    std::vector<TrackPtr> running;
+    tracks.FillWithSeconds(running);
+    if (toEnd)
+        for (const TrackPtr& t : running) Apply(*t, 1.0f);
+    tracks.Clear();
+}
+
 void KVTWinningAnimationPulse::EndAllTweens(bool toEnd) {
-    for (TrackMap* tracks : {&positionTweens_, &scaleTweens_, &colourTweens_}) {
-        if (toEnd) tracks->ExecuteOnEachSecond([](const TrackPtr& t) { Apply(*t, 1.0f); });
-        tracks->Clear();
-    }
+    for (TrackMap* tracks : {&positionTweeners, &scaleTweeners, &vertexColorTweeners})
+        CleanupMappingCollection(*tracks, toEnd);
 }
 
 void KVTWinningAnimationPulse::CancelSequence(bool performCallback, bool immediate) {
     if (isRunning || immediate) EndAllTweens(fastForwardTweenersOnCancel);
-    pulseTimer_.Stop();
+    pulseTimer.Stop();
     const bool wasRunning = isRunning;
     isRunning = false;
     if (wasRunning && !immediate) {
@@ -181,7 +189,7 @@ void KVTWinningAnimationPulse::CancelSequence(bool performCallback, bool immedia
 
 void KVTWinningAnimationPulse::Cleanup(bool performCallback) {
     EndAllTweens(fastForwardTweenersOnCancel);
-    pulseTimer_.Stop();
+    pulseTimer.Stop();
     if (deck_) cards_ = deck_->myCards();
     KVTWinningAnimationBase::Cleanup(performCallback);
     for (KVTCard* card : cards_) {

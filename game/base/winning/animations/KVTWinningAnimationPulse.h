@@ -80,11 +80,13 @@ private:
     static void Apply(const Track& track, float factor);
     // Advances the map's tweens by dt; the completed ones leave it.
     static void Advance(TrackMap& tracks, float dt);
+    // Ends every tween of one map (at its end value when `toEnd`) and forgets them.
+    static void CleanupMappingCollection(TrackMap& tracks, bool toEnd);
     void EndAllTweens(bool toEnd);
     void OnPulse();
 
-    TrackMap positionTweens_, scaleTweens_, colourTweens_;
-    KVTWinningAnimationCountdown pulseTimer_;
+    TrackMap positionTweeners, scaleTweeners, vertexColorTweeners;
+    KVTWinningAnimationCountdown pulseTimer;
 };
 
 // Cards line up along the top edge, then fall in uneven steps to the bottom.
