@@ -907,13 +907,18 @@ RummyHandCardStack::Fan RummyHandCardStack::CalculateCardSpread() const {
         T = maxMeld * o + maxDead * r;
         B0 = 0.0f;
     }
+    if (fan.used >= T) return fan;
     const float cMin = minDead * r + minMeld * o;
     const float cMax = maxDead * r + maxMeld * o;
-    if (cMin == cMax || fan.used >= T) return fan;
-    const float f = std::clamp((cMin - (fan.used - B0)) / (cMin - cMax), 0.0f, 1.0f);
-    fan.meldSpread = minMeld + (maxMeld - minMeld) * f;
-    fan.deadSpread = minDead + (maxDead - minDead) * f;
-    const float B = B0 + fan.meldSpread * o + fan.deadSpread * r;
+    // Spreads that cannot give (their limits equal) keep their maximum and
+    // the whole width; a hand wider than its place is then squeezed evenly.
+    float B = T;
+    if (cMin != cMax) {
+        const float f = std::clamp((cMin - (fan.used - B0)) / (cMin - cMax), 0.0f, 1.0f);
+        fan.meldSpread = minMeld + (maxMeld - minMeld) * f;
+        fan.deadSpread = minDead + (maxDead - minDead) * f;
+        B = B0 + fan.meldSpread * o + fan.deadSpread * r;
+    }
     if (fan.used + 1.0f < B && r + o > 0.0f) {
         fan.meldSpread = fan.deadSpread = (fan.used - B0) / (r + o);
     }

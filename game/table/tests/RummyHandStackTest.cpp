@@ -82,6 +82,43 @@ TEST_F(HandStack, ARaisedCardLeavesTheCurveAtTheRaisedHeightAndStandsUpright) {
     EXPECT_NEAR(card->GetTransform().LocalPosition().y, hand->GetPositionForCardIndex(0).y, 1e-3f);
 }
 
+TEST_F(HandStack, AHandWiderThanItsPlaceWithSpreadsThatCannotGiveIsSqueezedEvenly) {
+    // Every spread limit of every layout at one value: the spreads cannot
+    // give, so only the even squeeze keeps the hand inside its place.
+    std::string error;
+    auto set = Rummy::Table::RummyPlayfieldParameterSet::LoadFolder(AssetsFolder(), &error);
+    ASSERT_TRUE(set) << error;
+    const KVT::Playfield::KVTAspectRatioLerpedValue fixed({{1.0f, 0.5f}});
+    for (auto* p :
+         {&set->phonePortrait, &set->phoneLandscape, &set->tabletPortrait, &set->tabletLandscape})
+        for (auto* v :
+             {&p->humanHandMinMeldCardSpread, &p->humanHandMaxMeldCardSpread,
+              &p->humanHandMinDeadwoodCardSpread, &p->humanHandMaxDeadwoodCardSpread,
+              &p->humanHandOverfullMinMeldCardSpread, &p->humanHandOverfullMaxMeldCardSpread,
+              &p->humanHandOverfullMinDeadwoodCardSpread,
+              &p->humanHandOverfullMaxDeadwoodCardSpread})
+            *v = fixed;
+    table->SetParameters(std::move(*set), false);
+    table->DoFirstUpdate();
+    Deal(2, 1, 11);
+    ASSERT_TRUE(UntilThePersonDraws());
+    auto* hand = table->handStack(0);
+    ASSERT_GE(hand->Count(), 10);
+    const auto* positioner = table->RummyPositioner();
+    ASSERT_NE(positioner, nullptr);
+    const float W = positioner->cardRect.width;
+    const float Wm = positioner->playfieldParameters().meldsCardScale * W;
+    const auto width = [&](int i) { return hand->IsCardInMelds(*hand->Item(i)) ? Wm : W; };
+    // A place far too narrow for the hand at its fixed spread.
+    hand->maxRegionSize = 4.0f * W;
+    const int last = hand->Count() - 1;
+    const float left = hand->GetPositionForCardIndex(0).x - width(0) / 2.0f;
+    const float right = hand->GetPositionForCardIndex(last).x + width(last) / 2.0f;
+    // The hand fills at most its place (a manually arranged hand a share of it).
+    EXPECT_LE(right - left, hand->maxRegionSize + 1e-3f);
+    EXPECT_GT(right - left, 0.5f * hand->maxRegionSize);
+}
+
 TEST_F(HandStack, TheDrawRaiseLiftsTheWholeHandMeldOrTheCardAlone) {
     Deal(2, 1, 11);
     ASSERT_TRUE(UntilThePersonDraws());
