@@ -268,10 +268,15 @@ RummyResultsScreenHost::GameResultsActions RummyResultsScreens::GameResultsActio
         }
         game_.DealNewGame();
     };
-    // Next after a leagues game (outside its end flow): the leagues' next
-    // game, from their hub.
+    // Next after a leagues game (outside its end flow, as when a start shows
+    // it again): the leagues hub, opened as from a menu. Its Play deals the
+    // next game; its close leaves the person at the table, free to reach the
+    // settings first.
     actions.onOpenLeaguesHub = [] {
-        if (auto* leagues = TBX::Leagues::TBXILeaguesManager::instance()) leagues->StartGame();
+        auto* ladder = dynamic_cast<TBX::Leagues::TBXLeaguesManager*>(
+            TBX::Leagues::TBXILeaguesManager::instance());
+        if (auto* hub = ladder ? ladder->GetUIManager() : nullptr)
+            hub->ShowLeaguesHubUI(false, true, false);
     };
     actions.onShowSpecialOpponentRewards = [](bool inEndGameFlow) {
         auto* leagues = TBX::Leagues::TBXILeaguesManager::instance();

@@ -28,8 +28,9 @@ constexpr int kNewGameX = 640, kNewGameY = 392;
 constexpr int kHubPlayX = 1017, kHubPlayY = 93;
 // The play menu's Close, the header's settings and the settings' Stats row.
 constexpr int kMenuCloseX = 640, kMenuCloseY = 322;
-// The Next of the game results, which a start shows again.
-constexpr int kResultsNextX = 798, kResultsNextY = 80;
+// The Next of the game results, which a start shows again, and the hub's
+// close.
+constexpr int kResultsNextX = 798, kResultsNextY = 80, kHubCloseX = 1228, kHubCloseY = 659;
 // The toolbar's Play and the tutorial's menu with its single new game.
 constexpr int kPlayX = 640, kPlayY = 48, kTutorialNewGameX = 640, kTutorialNewGameY = 478;
 constexpr int kSettingsX = 39, kSettingsY = 687, kStatsX = 200, kStatsY = 357;
@@ -139,9 +140,10 @@ TEST(LeaguesAfterTheTutorial, TheStatisticsListTheLeaguesGameAndTheLevelItBrough
 
     const fs::path script = folder / "clicks.txt";
     // The play menu is closed, then the game's results the start shows
-    // again lead on to the next leagues game; once it is dealt, the stats.
+    // again lead on to the hub, whose close leaves the table; the stats.
     std::ofstream(script) << PlayAppTest::ClickScript(3.0, kMenuCloseX, kMenuCloseY)
                           << PlayAppTest::ClickScript(3.5, kResultsNextX, kResultsNextY)
+                          << PlayAppTest::ClickScript(6.0, kHubCloseX, kHubCloseY)
                           << PlayAppTest::ClickScript(9.0, kSettingsX, kSettingsY)
                           << PlayAppTest::ClickScript(10.0, kStatsX, kStatsY);
     const auto next = RunApp(
