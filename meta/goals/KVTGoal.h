@@ -1,8 +1,14 @@
 #pragma once
 // A daily goal: a goal with a difficulty, an XP reward, a weight for the
-// library's draw and a state the goals manager moves along.
+// library's draw and a state the goals manager moves along. It is also what
+// its goal-progress toast watches: the toast reads the live state when its
+// turn comes, and a slot's goal answers for the slot by this same object.
+#include <memory>
+
 #include "foundations/containers/KVTIWeightedItem.h"
+#include "foundations/core/KVTAliveToken.h"
 #include "meta/goals/KVTGoalBase.h"
+#include "ui/controls/toasts/KVTIToastGoal.h"
 
 namespace KVT::Goals {
 
@@ -18,7 +24,7 @@ enum class GoalDifficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2 };
 std::string_view GoalStateName(GoalState state);
 std::string_view GoalDifficultyName(GoalDifficulty difficulty);
 
-class KVTGoal : public KVTGoalBase, public Common::KVTIWeightedItem {
+class KVTGoal : public KVTGoalBase, public Common::KVTIWeightedItem, public UI::KVTIToastGoal {
 public:
     static constexpr std::string_view STATUS_KEY = "Status";
     static constexpr std::string_view NUM_GAMES_WHILE_IN_PROG_KEY = "NumGamesWhileInProg";
@@ -54,6 +60,15 @@ public:
     bool MarkGoalAsExtra();
     const Content::LocString& locDisplayFormatString() const { return displayFormatString; }
 
+    // The toast's view of this goal: premium for an extra goal, the current
+    // state by its number. The watch expires with this goal (a copy is
+    // another goal with a watch of its own).
+    bool isPremium() const override { return isExtraGoal; }
+    int state() const override { return static_cast<int>(currentGoalState_); }
+    std::weak_ptr<const UI::KVTIToastGoal> ToastWatch() const {
+        return std::shared_ptr<const UI::KVTIToastGoal>(alive_.Watch().lock(), this);
+    }
+
     bool isEased = false;
     std::int32_t numGamesCompletedWhileInProgress = 0;
     GoalDifficulty difficulty = GoalDifficulty::Easy;
@@ -78,6 +93,7 @@ protected:
 private:
     std::int32_t weight_ = 100;
     GoalState currentGoalState_ = GoalState::New;
+    Common::KVTAliveToken alive_;
 };
 
 }  // namespace KVT::Goals

@@ -27,19 +27,6 @@ constexpr std::array<Common::KVTRequestCodes, 5> kRequestCodes = {
     Common::KVTRequestCodes::RetentionThreeDays, Common::KVTRequestCodes::RetentionSevenDays,
     Common::KVTRequestCodes::RetentionThirtyDays};
 
-// What the goal-progress toast shows of a goal: a snapshot, as the toast
-// may outlive the goal.
-class ToastGoal : public UI::KVTIToastGoal {
-public:
-    ToastGoal(bool premium, int state) : premium_(premium), state_(state) {}
-    bool isPremium() const override { return premium_; }
-    int state() const override { return state_; }
-
-private:
-    bool premium_;
-    int state_;
-};
-
 }  // namespace
 
 std::vector<Common::KVTNotification> KVTGoalsManager::GetLocalNotificationsToSchedule() {
@@ -204,10 +191,10 @@ void KVTGoalsManager::ShowGoalsProgressToast(KVTGoal* goal) {
         if (GetActiveGoalAtIndex(i) == goal) slot = i;
     }
     if (slot < 0) return;
-    auto snapshot = std::make_shared<const ToastGoal>(goal->isExtraGoal,
-                                                      static_cast<int>(goal->currentGoalState()));
+    // The toast watches the live goal: by its turn the goal may have been
+    // awarded or replaced, and then the toast is dropped unseen.
     auto config = std::make_shared<UI::KVTGoalProgressToastConfig>(
-        goalsProgressToastText, slot + 1, std::move(snapshot), 4.0f, UI::KVTToastConfig::Action{},
+        goalsProgressToastText, slot + 1, goal->ToastWatch(), 4.0f, UI::KVTToastConfig::Action{},
         UI::KVTToastConfig::Action{}, [this] {
             isGoalsProgressToastQueued = false;
             if (playGoalProgressToastSound) playGoalProgressToastSound();

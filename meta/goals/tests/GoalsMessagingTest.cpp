@@ -20,11 +20,7 @@ protected:
     GoalsMessagingTest() {
         KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
         PinnedZone::SetNow(2026, 6, 1, 23, 30);
-        auto lib = std::make_shared<KVTGoalLibrary>();
-        for (int d = 0; d < 3; ++d)
-            lib->allGoals_.push_back(
-                WinGoal("G" + std::to_string(d), d + 1, static_cast<GoalDifficulty>(d)));
-        manager = std::make_unique<KVTGoalsManager>(lib, false);
+        manager = std::make_unique<KVTGoalsManager>(OneWinGoalPerDifficulty(), false);
         manager->SetGoalGameLogic(&game);
         manager->appTitle = [] { return std::string("Rummy"); };
         manager->DoFirstUpdate();

@@ -94,6 +94,15 @@ inline std::shared_ptr<KVTGoal> WinGoal(std::string name, std::int32_t id, GoalD
     return g;
 }
 
+// A library of one win goal per difficulty ("G0" to "G2").
+inline std::shared_ptr<KVT::Goals::KVTGoalLibrary> OneWinGoalPerDifficulty() {
+    auto lib = std::make_shared<KVT::Goals::KVTGoalLibrary>();
+    for (int d = 0; d < 3; ++d)
+        lib->allGoals_.push_back(
+            WinGoal("G" + std::to_string(d), d + 1, static_cast<GoalDifficulty>(d)));
+    return lib;
+}
+
 inline std::unique_ptr<KVTGoal> Runtime(const KVTGoal& t) {
     auto g = KVT::Goals::KVTGoalLibrary::CreateRuntimeGoalFromTemplate(t);
     g->setCurrentGoalState(GoalState::InProgress);

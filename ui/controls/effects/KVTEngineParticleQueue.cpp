@@ -40,7 +40,7 @@ void KVTEngineParticleQueue::PrepareParticles(Item& item) {
     KVTEngineParticles* p = item.Get();
     if (!p) return;
     p->GetObject().SetActive(true);
-    p->SetOnParticlesEndedCallback([this, item] { Release(item.Get()); });
+    p->SetOnParticlesEndedCallback(alive.Guard([this, item] { Release(item.Get()); }));
 }
 
 void KVTEngineParticleQueue::ReturnParticles(Item& item) {

@@ -2,12 +2,14 @@
 // A pool of copies of one particle effect. A fetched copy is active and goes
 // back to the pool by itself on the first frame its particles have all
 // ended; a copy waiting in the pool is inactive. A copy that was destroyed
-// while it waited counts as missing and is replaced by a new one.
+// while it waited counts as missing and is replaced by a new one. A copy out
+// in the scene when its queue goes keeps playing and returns nowhere.
 #include <cstddef>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "foundations/containers/KVTPool.h"
+#include "foundations/core/KVTAliveToken.h"
 #include "ui/controls/effects/KVTEngineParticles.h"
 
 namespace KVT::Effects {
@@ -49,6 +51,9 @@ private:
     static void ReturnParticles(Item& item);
 
     Common::KVTPool<Item> particlePool;
+    // Guards the return of fetched copies, whose burst may end after the
+    // queue is gone.
+    Common::KVTAliveToken alive;
 };
 
 }  // namespace KVT::Effects

@@ -78,7 +78,8 @@ TEST(GoalToasts, SlotNumberIsClampedAndTakesTheSlotsColour) {
         // Without a goal the toast is always valid, whatever its number.
         ASSERT_TRUE(fx.toasts.EnqueueToast(
             Type::GoalProgress,
-            std::make_shared<KVTGoalProgressToastConfig>("Goal done", c.number, nullptr, 4.0f)));
+            std::make_shared<KVTGoalProgressToastConfig>(
+                "Goal done", c.number, std::weak_ptr<const KVTIToastGoal>{}, 4.0f)));
         fx.Frames(2);
         auto* e = fx.Element<KVTGoalProgressToastElement>();
         ASSERT_NE(e, nullptr) << c.number;
@@ -113,7 +114,8 @@ TEST(GoalToasts, AToastWhoseGoalMovedOnIsDropped) {
     GoalToastFixture fx;
     auto awarded = fx.Progress(1, 0);
     auto replaced = fx.Progress(2, 1);
-    auto noGoal = std::make_shared<KVTGoalProgressToastConfig>("Plain", 3, nullptr, 4.0f);
+    auto noGoal = std::make_shared<KVTGoalProgressToastConfig>(
+        "Plain", 3, std::weak_ptr<const KVTIToastGoal>{}, 4.0f);
     EXPECT_TRUE(awarded->IsStillValid());
     EXPECT_TRUE(noGoal->IsStillValid());
     EXPECT_TRUE(*awarded == *fx.Progress(1, 0));

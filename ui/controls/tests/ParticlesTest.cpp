@@ -88,6 +88,22 @@ TEST(ParticleQueue, ReparentsWaitingCopiesAndReplacesDestroyedOnes) {
     EXPECT_TRUE(copy->GetObject().IsActiveSelf());
 }
 
+TEST(ParticleQueue, ACopyOutWhenItsQueueGoesEndsItsBurstAndStaysWhereItIs) {
+    ParticleFixture fx;
+    Engine::Object& scene = fx.world.CreateObject("Scene");
+    KVTEngineParticles* copy = nullptr;
+    {
+        KVTEngineParticleQueue queue(fx.effect, &scene);
+        copy = queue.Fetch();
+        ASSERT_NE(copy, nullptr);
+        copy->GetObject().Children()[0].Find<Engine::ParticleEmitter>()->Play();
+        fx.Step();
+    }
+    fx.Steps(10);  // the burst ends with no queue to return to
+    EXPECT_TRUE(copy->GetObject().IsActiveSelf());
+    EXPECT_EQ(copy->GetObject().Parent(), &scene);
+}
+
 TEST(ParticleEmitterResize, ShapeTakesTheRectangleSize) {
     ControlsFixture fx;
     Engine::Object& o = fx.world.CreateObject("Burst", *fx.canvasObject);

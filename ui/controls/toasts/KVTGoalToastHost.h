@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
+#include "ui/controls/toasts/KVTIToastGoal.h"
 
 namespace Engine {
 class Object;
@@ -14,18 +15,10 @@ class Object;
 
 namespace KVT::UI {
 
-// The goal a goal-progress toast announces, as the goals feature sees it.
-class KVTIToastGoal {
-public:
-    static constexpr int ACHIEVED_STATE = 2;
-    virtual ~KVTIToastGoal() = default;
-    virtual bool isPremium() const = 0;
-    virtual int state() const = 0;
-};
-
 class KVTGoalToastHost : public Common::KVTSingletonBehaviour<KVTGoalToastHost> {
 public:
-    // The goal in slot `index` (from 0), or none.
+    // The goal in slot `index` (from 0), or none: the same object the goals
+    // feature handed the slot's toast.
     std::function<const KVTIToastGoal*(int index)> getActiveGoalAtIndex;
     std::function<float()> toolbarWidth;
     std::function<float()> bottomBarHeight;
