@@ -48,6 +48,6 @@ void SetVertexColor(Engine::Mesh& argMesh, Engine::Color argColor);
 std::shared_ptr<Engine::Mesh> DuplicateMesh(const Engine::Mesh& original);
 // Flat 2D drawing needs no probes or shadows; the engine's renderers have
 // none, so there is nothing to switch off.
-inline void SetSimpleMeshRendererSettings(Engine::Renderer&) {}
+inline void SetSimpleMeshRendererSettings(Engine::Renderer& /*argRenderer*/) {}
 
 }  // namespace KVT::Common::KVTUtil

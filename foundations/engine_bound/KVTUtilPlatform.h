@@ -123,8 +123,10 @@ inline std::optional<std::string> GetSigningType() {
 inline std::string GetAppleIFV() {
     return {};
 }
-// Does nothing on this platform.
-inline void OpenStoreProductPage(std::string_view, std::string_view) {}
+// Does nothing on this platform (the store page of a product opens only
+// where the platform has an in-app store sheet).
+inline void OpenStoreProductPage(std::string_view /*argITunesProductIdentifier*/,
+                                 std::string_view /*argSKAdNetworkParamsJson*/) {}
 // Quits the application.
 void DebugKillApplication();
 

@@ -9,7 +9,9 @@
 namespace KVT::Extensions {
 namespace {
 
-std::unordered_map<const void*, GetNextRandomElement_ArrayData>& ArrayDataTable() {
+// One record per array, known by its address, kept for the life of the process.
+std::unordered_map<const void*, GetNextRandomElement_ArrayData>&
+getNextRandomElementArrayDataTable() {
     static std::unordered_map<const void*, GetNextRandomElement_ArrayData> table;
     return table;
 }
@@ -18,7 +20,7 @@ std::unordered_map<const void*, GetNextRandomElement_ArrayData>& ArrayDataTable(
 
 std::size_t GetNextRandomIndex(const void* arrayKey, std::size_t n, bool argReshuffleOnRestart,
                                bool argResetData) {
-    auto& table = ArrayDataTable();
+    auto& table = getNextRandomElementArrayDataTable();
     if (argResetData) table.erase(arrayKey);
     auto it = table.find(arrayKey);
     if (it != table.end() && it->second.shuffledIndices.size() != n) {

@@ -35,8 +35,8 @@ std::size_t GetNextRandomIndex(const void* arrayKey, std::size_t n, bool argResh
 template <typename ArrayType>
 auto GetNextRandomElement(const ArrayType* argArray, bool argReshuffleOnRestart, bool argResetData)
     -> std::decay_t<decltype((*argArray)[0])> {
-    using Element = std::decay_t<decltype((*argArray)[0])>;
-    if (argArray == nullptr || argArray->size() == 0) return Element{};
+    using ArrayValue = std::decay_t<decltype((*argArray)[0])>;
+    if (argArray == nullptr || argArray->size() == 0) return ArrayValue{};
     if (argArray->size() == 1) return (*argArray)[0];
     return (*argArray)[GetNextRandomIndex(argArray, argArray->size(), argReshuffleOnRestart,
                                           argResetData)];

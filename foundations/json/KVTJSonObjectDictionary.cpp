@@ -1,27 +1,15 @@
 #include "foundations/json/KVTJSonObjectDictionary.h"
 
-#include "foundations/logging/KVTLogger.h"
-
 namespace KVT::Common {
 
 using Reader = KVTUtil::JSonObjectDictionary;
 
+// A text that is not one JSON object gives none, silently: the callers decide
+// whether a missing reader is worth a line of their own.
 std::optional<Reader> KVTUtil::DeserializeJSonStringToDictionary(std::string_view argData) {
     if (argData.empty()) return std::nullopt;
-    std::string error;
-    auto parsed = ParseJsonSafely(argData, &error);
-    if (!parsed) {
-        KVTLogger::LogErrorFormat(
-            "KVTUtil.DeserializeJSonStringToDictionary : JSON text of {0} bytes not read: {1}",
-            argData.size(), error);
-        return std::nullopt;
-    }
-    if (!parsed->is_object()) {
-        KVTLogger::LogErrorFormat(
-            "KVTUtil.DeserializeJSonStringToDictionary : JSON text holds {0}, not an object",
-            parsed->type_name());
-        return std::nullopt;
-    }
+    auto parsed = ParseJsonSafely(argData, nullptr);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
     return Reader(std::move(*parsed));
 }
 

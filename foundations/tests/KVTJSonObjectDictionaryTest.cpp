@@ -43,9 +43,7 @@ TEST(KVTJSonObjectDictionary, DeserializeGivesAReaderOnlyForAnObject) {
     for (const char* notAnObject : {"[1,2]", "5", "null", "{\"a\":", "{'a':1}", "nonsense"}) {
         LogCapture one;
         EXPECT_FALSE(KVTUtil::DeserializeJSonStringToDictionary(notAnObject)) << notAnObject;
-        ASSERT_EQ(one.errors.size(), 1u) << notAnObject;
-        EXPECT_NE(one.errors[0].find("KVTUtil.DeserializeJSonStringToDictionary"),
-                  std::string::npos);
+        EXPECT_TRUE(one.errors.empty()) << notAnObject;  // none, with nothing logged
     }
     const Reader r = Read(R"({"z":1,"a":{"b":2},"m":[true]})");
     EXPECT_EQ(r.GetKeys(), (std::vector<std::string>{"z", "a", "m"}));  // the object's order

@@ -1,8 +1,10 @@
 #include "foundations/engine_bound/extensions/GameObjectExtensions.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/LayerNames.h"
 #include "engine/core/World.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -26,6 +28,17 @@ void SetLayerRecursively(Engine::Object* gameObject, int argNewLayer) {
         return;
     }
     ApplyLayer(*gameObject, argNewLayer);
+}
+
+void SetLayerRecursively(Engine::Object* gameObject, std::string_view argNewLayer) {
+    if (gameObject == nullptr) return;
+    const int layer = Engine::LayerNames::NameToLayer(argNewLayer);
+    if (layer < 0) {
+        Common::KVTLogger::LogError("Layer " + std::string(argNewLayer) +
+                                    " does not exist. Check or add layer.");
+        return;
+    }
+    ApplyLayer(*gameObject, layer);
 }
 
 void DestroyAllChildren(Engine::Object& gameObject, bool argDestoryImmediate) {

@@ -147,6 +147,14 @@ TEST_F(SceneExtensionsTest, PositionsChildOrderLayersAndComponents) {
     EXPECT_NE(log.errors[0].find("Layer 32 does not exist. Check or add layer."),
               std::string::npos);
     X::SetLayerRecursively(nullptr, 2);
+    X::SetLayerRecursively(&parent, "MiniGames");  // by name: the engine's layer 12
+    EXPECT_EQ(parent.Layer(), 12);
+    EXPECT_EQ(child.Layer(), 12);
+    X::SetLayerRecursively(&parent, "Cards");
+    EXPECT_EQ(parent.Layer(), 12);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[1].find("Layer Cards does not exist. Check or add layer."),
+              std::string::npos);
 
     auto& filter = X::AddOrGetComponentIfExists<Engine::MeshFilter>(child);
     EXPECT_EQ(&X::AddOrGetComponentIfExists<Engine::MeshFilter>(child), &filter);

@@ -11,13 +11,22 @@
 
 namespace KVT::UI::MultiLayoutDetail {
 
-void ReportUnloadablePrefab(const std::type_info& elementType) {
+namespace {
+std::string ReadableTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(elementType.name(), nullptr, nullptr, &status), std::free);
-    const std::string name = status == 0 && readable ? readable.get() : elementType.name();
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : type.name();
+}
+}  // namespace
+
+void ReportUnloadablePrefab(const std::type_info& elementType) {
     Common::KVTLogger::LogError(KVT::Extensions::SafeFormat(
-        "Unable to load prefab {0} [leagues prefab list element]", name));
+        "Unable to load prefab {0} [leagues prefab list element]", ReadableTypeName(elementType)));
+}
+
+void ReportElementNotOfType(const std::string& elementName, const std::type_info& type) {
+    Common::KVTLogger::LogErrorFormat("'{0}' is not '{1}'", elementName, ReadableTypeName(type));
 }
 
 KVTLayout TemplateLayoutType(const Engine::ObjectTemplate& objectTemplate) {

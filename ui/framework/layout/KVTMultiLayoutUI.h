@@ -3,6 +3,7 @@
 // elements this device can ever need from its element templates (JSON
 // documents), shows the one that matches the current layout, and switches
 // elements on a screen change without building anything.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ namespace MultiLayoutDetail {
 KVTLayout TemplateLayoutType(const Engine::ObjectTemplate& objectTemplate);
 // Fits the rectangle to the safe area (canvas units), or fills its anchors.
 void FitRect(Engine::UI::RectTransform& rect, bool constrainToSafeArea);
+// Logs "'{0}' is not '{1}'" with the element's name and the type's readable name.
+void ReportElementNotOfType(const std::string& elementName, const std::type_info& type);
 }  // namespace MultiLayoutDetail
 
 template <typename LayoutType>
@@ -86,8 +89,7 @@ public:
             if (auto* t = dynamic_cast<T*>(element)) {
                 action(*t);
             } else {
-                Common::KVTLogger::LogErrorFormat("'{0}' is not '{1}'", element->GetObject().Name(),
-                                                  std::string(typeid(T).name()));
+                MultiLayoutDetail::ReportElementNotOfType(element->GetObject().Name(), typeid(T));
             }
         }
     }
@@ -151,17 +153,25 @@ public:
     }
 
     // Child elements taken as they are: the matching rule of the templates
-    // applies to them in the same backward walk.
+    // applies to them in the same backward walk, and when none fits the
+    // device (and no template is left to build) the first one is used for
+    // every layout, as with templates.
     std::vector<Engine::Handle<LayoutType>> embeddedLayouts;
 
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override {
+        LayoutType* first = nullptr;
         for (int i = static_cast<int>(embeddedLayouts.size()) - 1; i >= 0; --i) {
             LayoutType* element = embeddedLayouts[static_cast<std::size_t>(i)].Get();
-            if (element && element->GetObject().IsChildOf(this->GetObject()) &&
-                KVTLayout::IsMatch(element->layoutType().device, supportedLayouts.device) &&
+            if (!element || !element->GetObject().IsChildOf(this->GetObject())) continue;
+            first = element;
+            if (KVTLayout::IsMatch(element->layoutType().device, supportedLayouts.device) &&
                 KVTLayout::IsMatch(element->layoutType().platform, currentLayout.platform))
                 this->instancedLayouts.push_back(element);
         }
+        const bool anyTemplate = std::any_of(this->layoutPrefabs.begin(), this->layoutPrefabs.end(),
+                                             [](const auto& t) { return static_cast<bool>(t); });
+        if (this->instancedLayouts.empty() && !anyTemplate && first)
+            this->instancedLayouts.push_back(first);
         KVTMultiLayoutUI<LayoutType>::Init(currentLayout, supportedLayouts);
     }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "foundations/logging/KVTLogger.h"
 
 namespace KVT::UI {
@@ -44,20 +45,20 @@ bool KVTOutlineEffectCore::SetupOutlineIfNeeded(bool forceSetup) {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({0, 0});
     outline_ = &object;
-    outlineGraphic_ = AddOutlineGraphic(object);
+    outlineImage = AddOutlineGraphic(object);
     ConfigureOutline();
     UpdateOutlineColor();
     return true;
 }
 
 void KVTOutlineEffectCore::ConfigureOutline() {
-    if (auto* outline = outlineGraphic_.Get(); outline && target_)
+    if (auto* outline = outlineImage.Get(); outline && target_)
         outline->SetMaskable(target_->Maskable());
 }
 
 void KVTOutlineEffectCore::UpdateOutlineColor() {
     auto* target = target_.Get();
-    auto* outline = outlineGraphic_.Get();
+    auto* outline = outlineImage.Get();
     if (!target || !outline) return;
     lastOutlineColor = outlineColor;
     lastTargetColor = target->GetColor();
@@ -69,11 +70,33 @@ void KVTOutlineEffectCore::UpdateOutlineColor() {
                           : outlineColor);
 }
 
-Engine::Vector2 KVTOutlineEffectCore::WorldSize() const {
-    auto* rect = Engine::UI::RectTransform::Of(GetObject());
+namespace {
+Engine::Vector2 WorldSizeOf(const Engine::Object& object) {
+    auto* rect = Engine::UI::RectTransform::Of(object);
     if (!rect) return {};
     const auto c = rect->GetWorldCorners();
     return {c[2].x - c[1].x, c[1].y - c[0].y};
+}
+
+// The rectangle's size on screen: its world size in its canvas's units times
+// the canvas's pixels per unit, so the texture density is measured against
+// what the screen shows; the world size when it is on no canvas.
+Engine::Vector2 ScreenPixelSize(const Engine::Object& object) {
+    const Engine::Vector2 world = WorldSizeOf(object);
+    for (const Engine::Object* o = &object; o; o = o->Parent()) {
+        if (const auto* canvas = o->Find<Engine::UI::Canvas>()) {
+            const float worldPerUnit = canvas->WorldScale();
+            if (worldPerUnit <= 0.0f) break;
+            const float pixelsPerWorld = canvas->ScaleFactor() / worldPerUnit;
+            return {world.x * pixelsPerWorld, world.y * pixelsPerWorld};
+        }
+    }
+    return world;
+}
+}  // namespace
+
+Engine::Vector2 KVTOutlineEffectCore::WorldSize() const {
+    return WorldSizeOf(GetObject());
 }
 
 void KVTOutlineEffectCore::RenderOutline() {
@@ -104,8 +127,7 @@ void KVTOutlineEffectCore::RenderOutline() {
         return;
     }
     const Engine::Rect o = outlineRect->GetRect();
-    // The canvas is drawn one unit per pixel here unless a camera says otherwise.
-    const Engine::Vector2 screen{o.width, o.height};
+    const Engine::Vector2 screen = ScreenPixelSize(*outline_);
     const KVTOutlinePlan plan = KVTOutlineRenderer::Plan(
         {r.width, r.height}, {float(texture->Width()), float(texture->Height())},
         {o.width, o.height}, screen, settings);
@@ -215,7 +237,7 @@ void KVTOutlineEffectCore::ReleaseOutline() {
     // When this object is going, the world takes the child with it.
     if (!IsDestroyPending() && !GetObject().IsDestroyPending()) GetWorld().DestroyNow(*outline_);
     outline_.Reset();
-    outlineGraphic_.Reset();
+    outlineImage.Reset();
 }
 
 const Engine::Texture* KVTOutlineEffect::TargetTexture() const {

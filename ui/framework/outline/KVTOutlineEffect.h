@@ -56,7 +56,7 @@ protected:
     void OnDestroyed() override { ReleaseOutline(); }
 
     Engine::Handle<Engine::UI::Graphic> target_;
-    Engine::Handle<Engine::UI::Graphic> outlineGraphic_;
+    Engine::Handle<Engine::UI::Graphic> outlineImage;
 
 private:
     void CheckSupport(bool forceRecheck);
@@ -102,7 +102,7 @@ protected:
     std::optional<bool>& SupportFlag() override { return doesDeviceSupportNeededGraphicsFeatures; }
     int& FailedInstances() override { return numFailedInstances; }
     ImageType* Target() const { return dynamic_cast<ImageType*>(target_.Get()); }
-    ImageType* Outline() const { return dynamic_cast<ImageType*>(outlineGraphic_.Get()); }
+    ImageType* Outline() const { return dynamic_cast<ImageType*>(outlineImage.Get()); }
 };
 
 // For a sprite image: the outline is a sprite (centre pivot, 1 pixel per unit).

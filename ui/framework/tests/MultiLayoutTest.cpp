@@ -117,7 +117,36 @@ TEST(MultiLayout, ForEachLayoutLogsElementsOfAnotherType) {
     EXPECT_EQ(seen, 2);
     s->ForEachLayout<DemoScreen>([&](DemoScreen&) { ++seen; });
     EXPECT_EQ(seen, 2);
-    EXPECT_TRUE(fx.log.Contains("'PhoneLandscape' is not '"));
+    EXPECT_TRUE(fx.log.Contains("'PhoneLandscape' is not 'UiFrameworkTest::DemoScreen'"));
+}
+
+class EmbeddedScreen : public KVTEmbeddedMultiLayoutUI<KVTMultiLayoutElementBase> {};
+
+// Elements already under the controller are used as they are; when none is
+// made for this device the first one stands for every layout.
+TEST(MultiLayout, EmbeddedElementsAreTakenInPlace) {
+    ScreenFixture fx(1080, 1920);
+    auto make = [&](std::vector<L::LayoutDevices> devices) {
+        Engine::Object& root = fx.world.CreateObject("Embedded");
+        auto& screen = root.Add<EmbeddedScreen>();
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            Engine::Object& child = fx.world.CreateObject("E" + std::to_string(i), root);
+            auto& element = child.Add<KVTMultiLayoutElementBase>();
+            element._layoutType.device = devices[i];
+            screen.embeddedLayouts.emplace_back(&element);
+        }
+        screen.Init(KVTUIManagerBaseCore::currentLayout(), fx.ui->supportedLayouts());
+        return &screen;
+    };
+    EmbeddedScreen* phone = make({L::LayoutDevices::Tablet, L::LayoutDevices::Phone});
+    ASSERT_NE(phone->currentlyDisplayedElement, nullptr);
+    EXPECT_EQ(phone->currentlyDisplayedElement->GetObject().Name(), "E1");
+    EXPECT_EQ(phone->GetInstancedLayouts().size(), 1u);
+
+    EmbeddedScreen* tablets = make({L::LayoutDevices::Tablet, L::LayoutDevices::Tablet});
+    ASSERT_NE(tablets->currentlyDisplayedElement, nullptr);
+    EXPECT_EQ(tablets->currentlyDisplayedElement->GetObject().Name(), "E0");
+    EXPECT_TRUE(tablets->currentlyDisplayedElement->GetObject().IsActiveSelf());
 }
 
 // String-backed assets name templates by their project path under a

@@ -127,6 +127,24 @@ TEST(OutlineEffect, NoTextureNoRenderAndDisablingTheTargetHidesTheOutline) {
     EXPECT_EQ(fx.effect->renderCount(), 1);
 }
 
+// The texture's density is measured in screen pixels: on this 1536-pixel
+// screen a canvas unit is 0.75 pixels, so 2 texels per unit are 2.67 per
+// pixel and the texture is brought down to about 1.25 per pixel.
+TEST(OutlineEffect, TextureDensityIsMeasuredOnScreen) {
+    OutlineFixture fx;
+    fx.ui->uiRootCanvas.second->SetScaleMode(Engine::UI::CanvasScaleMode::ScaleWithScreenSize);
+    fx.ui->uiRootCanvas.second->ForceUpdate();
+    fx.image.SetSprite(Engine::Sprite::FromTexture(Disc(128), 1.0f));
+    fx.Add(false);
+    fx.Run(2);
+    ASSERT_EQ(fx.effect->renderCount(), 1);
+    ASSERT_FLOAT_EQ(fx.ui->GetUIRootCanvas()->ScaleFactor(), 0.75f);
+    const auto* outline = fx.effect->outlineObject()->Find<Engine::UI::Image>();
+    ASSERT_TRUE(outline && outline->GetSprite());
+    // 76 units are 57 pixels: 1.25 texels per pixel is 71 texels, not 152.
+    EXPECT_EQ(outline->GetSprite()->GetTexture()->Width(), 71);
+}
+
 TEST(OutlineEffect, UnsupportedMachinesNeverMakeAnOutline) {
     OutlineFixture fx;
     KVTOutlineSupport::query = [] { return false; };

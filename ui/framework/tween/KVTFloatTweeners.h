@@ -49,9 +49,10 @@ protected:
 
 // The float tweeners of a scene component held by handle.
 template <typename Target>
-class KVTComponentFloatTweener : public KVTFloatTweenerBase, public KVTITargetTweener<Target> {
+class KVTComponentFloatTweenerCore : public KVTFloatTweenerBase {
 public:
-    Target* target() const override { return _target.Get(); }
+    // The live element, or null when it is gone.
+    Target* target() const { return _target.Get(); }
 
 protected:
     void InitTarget(float argFrom, float argTo, Target* argTarget, KVT_TWEEN_TIMING_DEFS) {
@@ -68,6 +69,14 @@ protected:
     virtual void Write(Target& target, float value) = 0;
 
     Engine::Handle<Target> _target;
+};
+
+// The same, found by the tween manager's lookups of its element.
+template <typename Target>
+class KVTComponentFloatTweener : public KVTComponentFloatTweenerCore<Target>,
+                                 public KVTITargetTweener<Target> {
+public:
+    Target* target() const override { return this->_target.Get(); }
 };
 
 class KVTCanvasGroupAlphaTweener : public KVTComponentFloatTweener<Engine::UI::CanvasGroup> {
@@ -124,7 +133,9 @@ protected:
     void Write(Engine::UI::LayoutElement& element, float value) override;
 };
 
-class KVTNumericLabelTweener : public KVTComponentFloatTweener<Engine::UI::Label> {
+// Not a target tweener: the manager's lookups of a label do not find its
+// count-ups; its label is a plain read-only property.
+class KVTNumericLabelTweener : public KVTComponentFloatTweenerCore<Engine::UI::Label> {
 public:
     using ValueFormatter = std::function<std::string(float)>;
     KVTNumericLabelTweener() = default;

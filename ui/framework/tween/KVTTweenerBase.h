@@ -206,13 +206,23 @@ protected:
     // constructor and are marked as taken from the pool unless the type says
     // otherwise (kPoolMarksFetched).
     static constexpr bool kPoolMarksFetched = true;
+    // The pool's create callback: a tweener from the parameterless
+    // constructor, not yet initialised.
+    template <typename T>
+    static std::shared_ptr<T> PoolCreate() {
+        return std::make_shared<T>();
+    }
+    // The pool's fetch callback: marks the tweener as taken from its pool.
+    template <typename T>
+    static void PooledTweenerFetch(std::shared_ptr<T>& tweener) {
+        tweener->_wasFetchedFromPool = true;
+    }
     template <typename T>
     static Common::KVTPool<std::shared_ptr<T>>& PoolOf() {
         using Pool = Common::KVTPool<std::shared_ptr<T>>;
-        static Pool pool([] { return std::make_shared<T>(); }, nullptr,
+        static Pool pool(&PoolCreate<T>, nullptr,
                          T::kPoolMarksFetched
-                             ? typename Pool::FetchPooledItem(
-                                   [](std::shared_ptr<T>& t) { t->_wasFetchedFromPool = true; })
+                             ? typename Pool::FetchPooledItem(&PooledTweenerFetch<T>)
                              : typename Pool::FetchPooledItem(),
                          nullptr);
         return pool;

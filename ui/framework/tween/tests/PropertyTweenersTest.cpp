@@ -155,6 +155,10 @@ TEST(PropertyTweeners, LabelShowsFormattedValues) {
         0.3f);
     count->Start();
     EXPECT_EQ(label.GetText(), "0");
+    // A count-up is not one of the label's tweeners for the manager's lookups:
+    // a screen that clears a label's tweens leaves its count running.
+    EXPECT_EQ(count->target(), &label);
+    EXPECT_FALSE(fx.manager.HasTweenersForTarget(&label));
     fx.Finish(count);
     EXPECT_EQ(label.GetText(), "100");
 }
