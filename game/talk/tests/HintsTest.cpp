@@ -41,6 +41,10 @@ public:
     void ShowCardGlows(const Rummy::Model::RummyCardList& c, bool, bool) override {
         glows += static_cast<int>(c.size());
     }
+    void ShowCardGlowsBeside(const Rummy::Model::RummyCardList& c, bool, bool, Engine::Color,
+                             float) override {
+        glows += static_cast<int>(c.size());
+    }
     void ShowStackGlow(int, bool) override {}
     void ShowMoveHint(const Rummy::Model::RummyCardList& c, int stack,
                       const std::vector<int>&) override {
