@@ -145,15 +145,14 @@ public:
 class RummyHintReactions {
 public:
     virtual ~RummyHintReactions() = default;
-    virtual void OnRoundDealt() {}
-    virtual void ClearAllHints() {}
-    virtual void OnAppUserStartsTakingInput(int /*phaseIndex*/) {}
-    virtual void OnDrawApplied(int /*seat*/, const Model::RummyCard& /*card*/,
-                               bool /*fromDiscard*/) {}
-    virtual void OnOpponentTablePlayShown(int /*seat*/, bool /*isNewMeld*/) {}
-    virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& /*prediction*/) {}
+    virtual void OnRoundDealt() = 0;
+    virtual void ClearAllHints() = 0;
+    virtual void OnAppUserStartsTakingInput(int phaseIndex) = 0;
+    virtual void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) = 0;
+    virtual void OnOpponentTablePlayShown(int seat, bool isNewMeld) = 0;
+    virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) = 0;
     // After a tap or input that does not fit the phase; true when a hint showed.
-    virtual bool TryShowWrongPhaseHint(bool /*cardInHumanHand*/) { return false; }
+    virtual bool TryShowWrongPhaseHint(bool cardInHumanHand) = 0;
 };
 
 // The emote ids the reactions send, by the emote configuration's names.
