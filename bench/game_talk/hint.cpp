@@ -27,6 +27,9 @@ public:
     void ShowHintText(const std::string&, float) override {}
     void HideHintText() override {}
     void ShowCardGlows(const Rummy::Model::RummyCardList&, bool, bool) override {}
+    void FadeOutHintText(float, float) override {}
+    void ShowCardGlowsBeside(const Rummy::Model::RummyCardList&, bool, bool, Engine::Color,
+                             float) override {}
     void ShowStackGlow(int, bool) override {}
     void ShowMoveHint(const Rummy::Model::RummyCardList& c, int, const std::vector<int>&) override {
         moved += static_cast<int>(c.size());

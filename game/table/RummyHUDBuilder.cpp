@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextSpriteAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UiServices.h"
 #include "engine/ui/UiTypes.h"
 #include "foundations/json/KVTJson.h"
+#include "game/controller/RummyGameLogic.h"
 #include "game/table/RummyCardActionButtonView.h"
 #include "game/table/RummyDrawCounterController.h"
 #include "game/table/RummyGoOutButtonController.h"
@@ -227,7 +229,10 @@ RummyHUDPlayerScoreView* MakeScoreItem(Object& parent, const RummyHUDStyle& styl
 
 // The four suits drawn as the hint label's inline pictures: red hearts and
 // diamonds, black spades and clubs, each shape a union of discs, a diamond
-// and triangles in a square of its own.
+// and triangles in a square of its own. The hint texts name a suit by the
+// table's outlined suit label, so the same shapes also stand for the two-
+// and four-colour outlined sets (the latter in the four-colour deck's suit
+// colours).
 std::shared_ptr<Engine::Text::TextSpriteAssets> MakeHintTextSprites() {
     constexpr int kSize = 48;
     auto inDisc = [](float x, float y, float cx, float cy, float r) {
@@ -244,24 +249,25 @@ std::shared_ptr<Engine::Text::TextSpriteAssets> MakeHintTextSprites() {
     };
     struct Suit {
         const char* name;
+        KVT::Common::KVTCard::Suit suit;
         Engine::Color32 colour;
         std::function<bool(float, float)> inside;
     };
     const Engine::Color32 red(210, 30, 40), black(25, 25, 30);
     const Suit suits[] = {
-        {"Spades", black, [&](float x, float y) { return heart(x, -y + 0.1f) || stem(x, y); }},
-        {"Diamonds", red,
+        {"Spades", KVT::Common::KVTCard::Suit::Spades, black,
+         [&](float x, float y) { return heart(x, -y + 0.1f) || stem(x, y); }},
+        {"Diamonds", KVT::Common::KVTCard::Suit::Diamonds, red,
          [](float x, float y) { return std::abs(x) / 0.7f + std::abs(y) <= 0.95f; }},
-        {"Clubs", black,
+        {"Clubs", KVT::Common::KVTCard::Suit::Clubs, black,
          [&](float x, float y) {
              return inDisc(x, y, 0, 0.42f, 0.36f) || inDisc(x, y, -0.42f, -0.08f, 0.36f) ||
                     inDisc(x, y, 0.42f, -0.08f, 0.36f) || inDisc(x, y, 0, 0.05f, 0.22f) ||
                     stem(x, y);
          }},
-        {"Hearts", red, heart},
+        {"Hearts", KVT::Common::KVTCard::Suit::Hearts, red, heart},
     };
-    auto assets = std::make_shared<Engine::Text::TextSpriteAssets>();
-    for (const Suit& suit : suits) {
+    auto picture = [&](const Suit& suit, Engine::Color32 colour) {
         auto texture = std::make_shared<Engine::Texture>(kSize, kSize, suit.name);
         for (int py = 0; py < kSize; ++py)
             for (int px = 0; px < kSize; ++px) {
@@ -272,13 +278,22 @@ std::shared_ptr<Engine::Text::TextSpriteAssets> MakeHintTextSprites() {
                     const float y = 1 - (py + 0.25f + 0.5f * (s / 2)) / kSize * 2;
                     hits += suit.inside(x, y) ? 1 : 0;
                 }
-                Engine::Color32 c = suit.colour;
+                Engine::Color32 c = colour;
                 c.a = static_cast<std::uint8_t>(hits * 255 / 4);
                 texture->SetPixel(px, py, c);
             }
-        assets->Add(RummyHUDManager::HINT_TEXT_SPRITE_ASSET,
-                    Engine::Sprite(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f,
-                                   {}, suit.name));
+        return Engine::Sprite(texture, Engine::Rect(0, 0, kSize, kSize), {0.5f, 0.5f}, 100.0f, {},
+                              suit.name);
+    };
+    auto assets = std::make_shared<Engine::Text::TextSpriteAssets>();
+    for (const Suit& suit : suits) {
+        assets->Add(RummyHUDManager::HINT_TEXT_SPRITE_ASSET, picture(suit, suit.colour));
+        assets->Add(RummyHUDManager::OUTLINED_SUITS_SPRITE_ASSET, picture(suit, suit.colour));
+        Engine::Color32 fourColour = suit.colour;
+        Engine::Text::ParseColorText(
+            Controller::RummyGameLogic::GetCardSuitFourColorDeckColor(suit.suit), fourColour);
+        assets->Add(RummyHUDManager::OUTLINED_FOUR_COLOUR_SUITS_SPRITE_ASSET,
+                    picture(suit, fourColour));
     }
     return assets;
 }

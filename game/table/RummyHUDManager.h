@@ -365,6 +365,10 @@ public:
     // HINT_TEXT_SPRITE_ASSET; the HUD lends them to the UI services of its
     // world while it lives.
     static constexpr const char* HINT_TEXT_SPRITE_ASSET = "RummyHintSuits";
+    // The table's outlined suit labels name these sets (two colours, and the
+    // four-colour deck's); the label draws the same suit pictures for them.
+    static constexpr const char* OUTLINED_SUITS_SPRITE_ASSET = "FontSuits2Color";
+    static constexpr const char* OUTLINED_FOUR_COLOUR_SUITS_SPRITE_ASSET = "FontSuits4Color";
     std::shared_ptr<Engine::Text::TextSpriteAssets> hintTextSpriteAsset;
     Engine::Handle<Engine::UI::CanvasGroup> deckCanvasGroup;
     // The panel behind the piles, shown with the in-game HUD.

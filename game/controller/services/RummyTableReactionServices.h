@@ -63,38 +63,36 @@ struct RummyBanterStartOfRoundContext {
     std::string cardRankString;
 };
 
+// Every operation is the banter's to answer: a banter logic that forgot one
+// does not compile (a default "no line" would switch that event's lines off
+// without a word).
 class RummyBanterLogic {
 public:
     virtual ~RummyBanterLogic() = default;
-    virtual bool PlayBanterOnDraw(const RummyBanterDrawContext&) { return false; }
-    virtual bool PlayBanterAtStartOfRound(const RummyBanterStartOfRoundContext&) { return false; }
-    virtual bool PlayBanterOnMeldPlayed(const RummyBanterMeldContext&) { return false; }
-    virtual bool PlayBanterOnLayoff(const RummyBanterLayoffContext&) { return false; }
-    virtual bool PlayBanterOnJokerSwap(const RummyBanterJokerSwapContext&) { return false; }
-    virtual bool PlayBanterOnRummy(int /*actingPlayerIndex*/) { return false; }
-    virtual bool PlayBanterOnGoOut(const RummyBanterGoOutContext&) { return false; }
+    virtual bool PlayBanterOnDraw(const RummyBanterDrawContext& context) = 0;
+    virtual bool PlayBanterAtStartOfRound(const RummyBanterStartOfRoundContext& context) = 0;
+    virtual bool PlayBanterOnMeldPlayed(const RummyBanterMeldContext& context) = 0;
+    virtual bool PlayBanterOnLayoff(const RummyBanterLayoffContext& context) = 0;
+    virtual bool PlayBanterOnJokerSwap(const RummyBanterJokerSwapContext& context) = 0;
+    virtual bool PlayBanterOnRummy(int actingPlayerIndex) = 0;
+    virtual bool PlayBanterOnGoOut(const RummyBanterGoOutContext& context) = 0;
     // The localized word for a run or a set that fills a line's value.
-    virtual std::string GetMeldTypeString(bool /*isRun*/) const { return {}; }
-    virtual bool PlayBanterOnUndo() { return false; }
-    virtual bool PlayBanterBeforeMove() { return false; }
+    virtual std::string GetMeldTypeString(bool isRun) const = 0;
+    virtual bool PlayBanterOnUndo() = 0;
+    virtual bool PlayBanterBeforeMove() = 0;
     // At the deal of a round while every seat's total is below 1.
-    virtual bool PlayBanterAtGreetings() { return false; }
+    virtual bool PlayBanterAtGreetings() = 0;
     // At every turn change, before the seat's draw.
-    virtual bool PlayBanterBeforeDraw(int /*seat*/) { return false; }
+    virtual bool PlayBanterBeforeDraw(int seat) = 0;
     // Once, when the round's points are counted.
-    virtual bool PlayBanterAtPointCounting() { return false; }
+    virtual bool PlayBanterAtPointCounting() = 0;
     // Whether the next action waits for a bot's line to be read, and how long.
-    virtual bool ShouldDelayNextAction(bool /*roundComplete*/, bool /*waitingForInput*/,
-                                       int /*waitingSeat*/, bool /*goingOut*/,
-                                       float& /*delaySeconds*/) {
-        return false;
-    }
+    virtual bool ShouldDelayNextAction(bool roundComplete, bool waitingForInput, int waitingSeat,
+                                       bool goingOut, float& delaySeconds) = 0;
     // Runs the action after the delay (at once when a delay already runs).
-    virtual void DelayNextGameplay(std::function<void()> onComplete, float /*delaySeconds*/) {
-        if (onComplete) onComplete();
-    }
+    virtual void DelayNextGameplay(std::function<void()> onComplete, float delaySeconds) = 0;
     // Drops a pending delay without running its action.
-    virtual void CleanupDelayTurnTimer() {}
+    virtual void CleanupDelayTurnTimer() = 0;
 };
 
 class RummyEmoteManager {
@@ -147,15 +145,14 @@ public:
 class RummyHintReactions {
 public:
     virtual ~RummyHintReactions() = default;
-    virtual void OnRoundDealt() {}
-    virtual void ClearAllHints() {}
-    virtual void OnAppUserStartsTakingInput(int /*phaseIndex*/) {}
-    virtual void OnDrawApplied(int /*seat*/, const Model::RummyCard& /*card*/,
-                               bool /*fromDiscard*/) {}
-    virtual void OnOpponentTablePlayShown(int /*seat*/, bool /*isNewMeld*/) {}
-    virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& /*prediction*/) {}
+    virtual void OnRoundDealt() = 0;
+    virtual void ClearAllHints() = 0;
+    virtual void OnAppUserStartsTakingInput(int phaseIndex) = 0;
+    virtual void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) = 0;
+    virtual void OnOpponentTablePlayShown(int seat, bool isNewMeld) = 0;
+    virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) = 0;
     // After a tap or input that does not fit the phase; true when a hint showed.
-    virtual bool TryShowWrongPhaseHint(bool /*cardInHumanHand*/) { return false; }
+    virtual bool TryShowWrongPhaseHint(bool cardInHumanHand) = 0;
 };
 
 // The emote ids the reactions send, by the emote configuration's names.

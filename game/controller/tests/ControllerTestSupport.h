@@ -3,18 +3,58 @@
 // seed and pool order, the storage environment's recorders and a frame driver.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "foundations/tests/StorageTestSupport.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/bots/rules/RummyBotBase.h"
+#include "game/controller/services/RummyTableReactionServices.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
 
 namespace ControllerTest {
+
+// A banter logic with no line for any event and no delay; a test's banter
+// derives from it and answers the events it watches.
+class QuietBanter : public Rummy::Controller::RummyBanterLogic {
+public:
+    bool PlayBanterOnDraw(const Rummy::Controller::RummyBanterDrawContext&) override {
+        return false;
+    }
+    bool PlayBanterAtStartOfRound(
+        const Rummy::Controller::RummyBanterStartOfRoundContext&) override {
+        return false;
+    }
+    bool PlayBanterOnMeldPlayed(const Rummy::Controller::RummyBanterMeldContext&) override {
+        return false;
+    }
+    bool PlayBanterOnLayoff(const Rummy::Controller::RummyBanterLayoffContext&) override {
+        return false;
+    }
+    bool PlayBanterOnJokerSwap(const Rummy::Controller::RummyBanterJokerSwapContext&) override {
+        return false;
+    }
+    bool PlayBanterOnRummy(int) override { return false; }
+    bool PlayBanterOnGoOut(const Rummy::Controller::RummyBanterGoOutContext&) override {
+        return false;
+    }
+    std::string GetMeldTypeString(bool) const override { return {}; }
+    bool PlayBanterOnUndo() override { return false; }
+    bool PlayBanterBeforeMove() override { return false; }
+    bool PlayBanterAtGreetings() override { return false; }
+    bool PlayBanterBeforeDraw(int) override { return false; }
+    bool PlayBanterAtPointCounting() override { return false; }
+    bool ShouldDelayNextAction(bool, bool, int, bool, float&) override { return false; }
+    void DelayNextGameplay(std::function<void()> onComplete, float) override {
+        if (onComplete) onComplete();
+    }
+    void CleanupDelayTurnTimer() override {}
+};
 
 // While it lives, the clock stands still: the bots seed their choices and the
 // controller its bot delays from the clock, so a fixed clock makes every run

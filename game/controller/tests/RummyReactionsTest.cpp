@@ -60,7 +60,7 @@ TEST_F(Reactions, ThePersonsMovesCloseTheReplyIntroductionNotTheDeckSearchOrTheO
     game.SetReactionServices(nullptr, nullptr);
 }
 
-class CountingBanter : public RummyBanterLogic {
+class CountingBanter : public QuietBanter {
 public:
     bool PlayBanterBeforeMove() override {
         ++beforeMove;
@@ -71,7 +71,7 @@ public:
 
 // The greeting waits until the cards are dealt out on the table, not while
 // the round is being set up (under the app's loading screen at a start).
-class GreetingBanter : public RummyBanterLogic {
+class GreetingBanter : public QuietBanter {
 public:
     explicit GreetingBanter(RummyGameLogic& g) : game(g) {}
     bool PlayBanterAtGreetings() override {

@@ -258,7 +258,7 @@ TEST_F(ScoringPresentation, CancelEndsOnceAndCleansUp) {
 // A bot's line at the point counting: the presentation holds for it and
 // then hides the bubbles; while it runs, the emote system finds where each
 // seat's scoring bubble goes, and nowhere once it has ended.
-struct PointCountingBanter : Rummy::Controller::RummyBanterLogic {
+struct PointCountingBanter : ControllerTest::QuietBanter {
     int asked = 0;
     bool PlayBanterAtPointCounting() override {
         ++asked;

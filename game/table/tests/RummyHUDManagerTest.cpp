@@ -23,6 +23,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/timers/KVTCountdownTimer.h"
+#include "game/base/data/KVTCardVocabulary.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/table/RummyDeck.h"
@@ -799,6 +800,39 @@ TEST_F(HudScreen, TheHintLabelDrawsTheSuitsItsTextsName) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->SpriteAsset(), asset);
     }
+}
+
+// The hints name a card's suit by the table's outlined suit label (two
+// colours, or the four-colour deck's): the hint label draws it as a picture.
+TEST_F(HudScreen, TheHintLabelDrawsTheOutlinedSuitLabelsOfTheHintTexts) {
+    ASSERT_FALSE(hud->hintBanner->GetInstancedLayouts().empty());
+    Engine::UI::Label* label = hud->hintBanner->GetInstancedLayouts().front()->hintLabel.Get();
+    ASSERT_NE(label, nullptr);
+    using Suit = KVT::Common::KVTCard::Suit;
+    for (const Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+        for (const char* set : {"FontSuits2Color", "FontSuits4Color"}) {
+            const std::string name = KVT::Card::GetCardSuitTMPSpriteName(suit);
+            SCOPED_TRACE(std::string(set) + " " + name);
+            label->SetText("Take the J<sprite=\"" + std::string(set) + "\" name=\"" + name + "\">");
+            int pictures = 0;
+            for (const auto& glyph : label->Layout().Glyphs()) pictures += glyph.sprite ? 1 : 0;
+            EXPECT_EQ(pictures, 1);
+        }
+    }
+    // The four-colour set keeps the deck's colours: blue diamonds, green clubs.
+    const auto middle = [&](const char* set, const char* name) {
+        const Engine::Sprite* sprite = hud->hintTextSpriteAsset->FindTextSprite(set, name, -1);
+        EXPECT_NE(sprite, nullptr) << set << " " << name;
+        if (sprite == nullptr) return Engine::Color32();
+        const auto& t = *sprite->GetTexture();
+        return t.GetPixel(t.Width() / 2, t.Height() / 2);
+    };
+    const Engine::Color32 diamonds = middle("FontSuits4Color", "Diamonds");
+    EXPECT_GT(diamonds.b, diamonds.r);
+    const Engine::Color32 clubs = middle("FontSuits4Color", "Clubs");
+    EXPECT_GT(clubs.g, clubs.r);
+    const Engine::Color32 twoColourDiamonds = middle("FontSuits2Color", "Diamonds");
+    EXPECT_GT(twoColourDiamonds.r, twoColourDiamonds.b);
 }
 
 }  // namespace

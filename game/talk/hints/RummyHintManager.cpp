@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
+#include "game/base/data/KVTCardVocabulary.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
@@ -449,9 +450,10 @@ void RummyHintManager::FlashHintButton() {
 // --- Labels ------------------------------------------------------------------------------------
 
 std::string RummyHintManager::GetTMPLabelSuitSymbol(std::int32_t suit) const {
-    // Spades, diamonds, clubs and hearts, in the suit numbering of the cards.
-    static constexpr const char* kSymbols[] = {"\u2660", "\u2666", "\u2663", "\u2665"};
-    return suit >= 1 && suit <= 4 ? kSymbols[suit - 1] : std::string();
+    // The table's outlined suit picture (two or four colours, as the card
+    // face has them), which the hint label draws inline.
+    if (suit < Model::RummyCard::SUIT_SPADES || suit > Model::RummyCard::SUIT_HEARTS) return {};
+    return gameLogic_.FormatSuitToLabel(static_cast<KVT::Common::KVTCard::Suit>(suit), true);
 }
 
 std::string RummyHintManager::FormatCardToTMPLabel(
@@ -459,7 +461,12 @@ std::string RummyHintManager::FormatCardToTMPLabel(
     if (!card) return {};
     if (card->IsJoker())
         return KVT::Content::KVTLocalization::Get(KVT::Content::LocKey::Game::JOKER);
-    return Model::RummyCard::GetRankString(*card, false, false) +
+    // The card's rank text ("J", "A", "10"), as on the card's corner; an ace
+    // counted high is named as the ace.
+    const int rank = card->Rank() == Model::RummyCard::RANK_ACE_HIGH
+                         ? Model::RummyCard::RANK_ACE_LOW
+                         : card->Rank();
+    return KVT::Card::GetCardRankCardText(static_cast<KVT::Card::KVTCardRank>(rank)) +
            GetTMPLabelSuitSymbol(card->Suit());
 }
 

@@ -2,7 +2,8 @@
 // What the hints show on the table, as the play screen draws it: the hint
 // banner's text, glows around cards and piles, glowing copies of cards that
 // travel to where they should be played, the Hint button's glow, and the
-// hand cards raised by a hint. The hint manager decides what and when.
+// hand cards raised by a hint. The hint manager decides what and when; a
+// view answers every operation (none has a default that would hide a glow).
 #include <string>
 #include <vector>
 
@@ -17,18 +18,13 @@ public:
     virtual void ShowHintText(const std::string& text, float fadeInSeconds) = 0;
     virtual void HideHintText() = 0;
     // A step of a hint sequence: the text fades out over its last moments.
-    virtual void FadeOutHintText(float delaySeconds, float fadeSeconds) {
-        (void)delaySeconds, (void)fadeSeconds;
-    }
+    virtual void FadeOutHintText(float delaySeconds, float fadeSeconds) = 0;
     virtual void ShowCardGlows(const Model::RummyCardList& cards, bool hideWhenDone,
                                bool isLayoff) = 0;
     // The same glows tinted and drawn beside the cards (lay-off hints next
-    // to a meld); a view without that draws them on the cards.
+    // to a meld).
     virtual void ShowCardGlowsBeside(const Model::RummyCardList& cards, bool hideWhenDone,
-                                     bool isLayoff, Engine::Color color, float positionXOffset) {
-        (void)color, (void)positionXOffset;
-        ShowCardGlows(cards, hideWhenDone, isLayoff);
-    }
+                                     bool isLayoff, Engine::Color color, float positionXOffset) = 0;
     virtual void ShowStackGlow(int stackIdx, bool hideWhenDone) = 0;
     virtual void ShowMoveHint(const Model::RummyCardList& cards, int destinationStackIdx,
                               const std::vector<int>& destinationIndexes) = 0;

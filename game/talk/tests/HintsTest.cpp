@@ -41,6 +41,10 @@ public:
     void ShowCardGlows(const Rummy::Model::RummyCardList& c, bool, bool) override {
         glows += static_cast<int>(c.size());
     }
+    void ShowCardGlowsBeside(const Rummy::Model::RummyCardList& c, bool, bool, Engine::Color,
+                             float) override {
+        glows += static_cast<int>(c.size());
+    }
     void ShowStackGlow(int, bool) override {}
     void ShowMoveHint(const Rummy::Model::RummyCardList& c, int stack,
                       const std::vector<int>&) override {
@@ -341,8 +345,8 @@ TEST_F(Hints, ARearrangementOutsideTheSuitsOrRanksGivesNoHint) {
         const char* contains;  // empty: no hint, an error logged
     };
     for (const Case c : {Case{true, 0, ""}, Case{true, 5, ""}, Case{false, 15, ""},
-                         Case{false, 0, ""}, Case{true, 2, "\u2666"}, Case{false, 14, "A"},
-                         Case{false, 1, "A"}, Case{false, 12, "Q"}}) {
+                         Case{false, 0, ""}, Case{true, 2, "name=\"Diamonds\""},
+                         Case{false, 14, "A"}, Case{false, 1, "A"}, Case{false, 12, "Q"}}) {
         SCOPED_TRACE(std::to_string(c.run) + " " + std::to_string(c.common));
         KVT::Testing::LogCapture log;
         const auto config = h.idleHintLogic->GetRearrangeHandHint(meld, c.run, c.common);
@@ -487,6 +491,39 @@ TEST_F(Hints, TheTakeTheDiscardHintNamesASetByItsRankText) {
     EXPECT_EQ(config->hintDefinition, &h.library().completeASet);
     EXPECT_EQ(config->textToDisplay,
               h.library().completeASet.Format({h.FormatCardToTMPLabel(jack), "J"}));
+}
+
+// A card in a hint text is its corner's rank text and its suit: "J", not
+// the rank word; a joker is the localized "JOKER".
+TEST_F(Hints, ACardInAHintIsNamedByItsRankTextAndSuit) {
+    RummyGameLogic& game = MakeLogic(18);
+    RummyHintManager& h = Attach(game);
+    using Rummy::Model::RummyCard;
+    // The suit is the table's outlined suit label, which the hint label draws
+    // as a picture.
+    const std::string spades = h.GetTMPLabelSuitSymbol(RummyCard::SUIT_SPADES);
+    EXPECT_EQ(spades, game.FormatSuitToLabel(KVT::Common::KVTCard::Suit::Spades, true));
+    EXPECT_EQ(h.GetTMPLabelSuitSymbol(0), "");
+    const struct {
+        std::optional<RummyCard> card;
+        std::string label;
+    } cases[] = {
+        {RummyCard(RummyCard::RANK_JACK, RummyCard::SUIT_SPADES), "J" + spades},
+        {RummyCard(RummyCard::RANK_KING, RummyCard::SUIT_SPADES), "K" + spades},
+        {RummyCard(RummyCard::RANK_ACE_LOW, RummyCard::SUIT_SPADES), "A" + spades},
+        {RummyCard(RummyCard::RANK_ACE_HIGH, RummyCard::SUIT_SPADES), "A" + spades},
+        {RummyCard(RummyCard::RANK_10, RummyCard::SUIT_SPADES), "10" + spades},
+        {std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(h.FormatCardToTMPLabel(c.card), c.label);
+    }
+    // The lay-off hint of the Hint button carries the label.
+    const RummyCard jack(RummyCard::RANK_JACK, RummyCard::SUIT_SPADES);
+    const auto layoff = h.manualHintLogic->GetLayoffCardHint(jack, 6, 0);
+    ASSERT_TRUE(layoff.has_value());
+    EXPECT_EQ(layoff->textToDisplay, h.library().layoff.Format({"J" + spades}));
 }
 
 // The tutorial's first discard prompt waits while the hand holds a meld

@@ -38,6 +38,9 @@ public:
     void ShowHintText(const std::string& t, float) override { texts.emplace_back(*frame, t); }
     void HideHintText() override {}
     void ShowCardGlows(const Rummy::Model::RummyCardList&, bool, bool) override {}
+    void FadeOutHintText(float, float) override {}
+    void ShowCardGlowsBeside(const Rummy::Model::RummyCardList&, bool, bool, Engine::Color,
+                             float) override {}
     void ShowStackGlow(int, bool) override {}
     void ShowMoveHint(const Rummy::Model::RummyCardList&, int, const std::vector<int>&) override {}
     void ClearGlows() override {}
