@@ -126,6 +126,7 @@ bool RummyGameLogic::LoadGameIntoAppFromSerializedData(const RummyGameSerialized
         now.roundInProgress = false;
         gameWonPendingAnim = true;
         if (playfield_) playfield_->SetCardVisibility(false);
+        if (hud_) hud_->SetVisibilityOfInGameplayHUDs(false, false);
     }
     return true;
 }

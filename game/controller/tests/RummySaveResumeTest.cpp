@@ -42,11 +42,12 @@ public:
 struct Session {
     // The UI manager, when given, is the controller's from before the start.
     explicit Session(const std::string& folder, int players, int decks,
-                     Rummy::Controller::RummyIUIManager* ui = nullptr) {
+                     Rummy::Controller::RummyIUIManager* ui = nullptr,
+                     Rummy::Controller::RummyIHUDManager* hud = nullptr) {
         storage.Initialize(folder);
         gm.settings.numberOfPlayersSetting = players;
         gm.settings.numberOfDecksSetting = decks;
-        logic = std::make_unique<RummyGameLogic>(gm, standIn.table, nullptr);
+        logic = std::make_unique<RummyGameLogic>(gm, standIn.table, hud);
         logic->SetUIManager(ui);
         logic->SetSeedSource([] { return 4711; });
         auto& t = logic->gameplayTimingParameters;
@@ -264,6 +265,13 @@ TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
     EXPECT_EQ(second.gm.settings.numberOfPlayersSetting, 2);  // the settings stay as loaded
 }
 
+// The HUD's in-play parts as the controller last set them.
+class InPlayHUD : public QuietHUD {
+public:
+    void SetVisibilityOfInGameplayHUDs(bool show, bool) override { shown = show; }
+    bool shown = true;
+};
+
 TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
     auto first = std::make_unique<Session>(folder, 2, 1);
     first->logic->DealNewGame();
@@ -277,7 +285,10 @@ TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
     ASSERT_TRUE(first->Save());
     first.reset();
     ReopenEnginePrefs();
-    Session second(folder, 2, 1);
+    InPlayHUD hud;
+    Session second(folder, 2, 1, nullptr, &hud);
+    // The round's end comes back without its table: no cards, no in-play HUD.
+    EXPECT_FALSE(hud.shown);
     for (int f = 0; f < 10; ++f) second.Frame();
     std::vector<std::int32_t> resumed;
     for (const auto& p : second.logic->GetPlayers()) {
