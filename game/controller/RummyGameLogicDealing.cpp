@@ -448,6 +448,8 @@ void RummyGameLogic::PrepareUIForNewDeal(const KVT::Common::KVTDealBase&, bool) 
         ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Hint, false);
         ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Settings, false);
         ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+        // The toolbar's buttons that depend on the deal follow the new one.
+        ui_->ShowDealBasedToolbarButtons();
     }
 }
 

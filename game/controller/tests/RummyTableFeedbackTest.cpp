@@ -491,6 +491,7 @@ TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
     EXPECT_FALSE(ui.header);
     EXPECT_FALSE(ui.toolbar[RummyIUIManager::ToolbarButton::Hint]);
     EXPECT_FALSE(ui.toolbar[RummyIUIManager::ToolbarButton::Settings]);
+    EXPECT_EQ(ui.dealBasedButtonUpdates, 1) << "the toolbar shows the new deal's buttons";
     Frames(8);
     EXPECT_TRUE(ui.header);
     for (auto b : {RummyIUIManager::ToolbarButton::Hint, RummyIUIManager::ToolbarButton::Settings,
