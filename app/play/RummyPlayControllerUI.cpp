@@ -171,8 +171,11 @@ void RummyPlayControllerUI::ShowDealBasedToolbarButtons() {
 }
 
 void RummyPlayControllerUI::CloseToolbarCrossPromoTray() {
-    if (ui_.toolBar && ui_.toolBar->IsCrossPromoTrayOpen())
-        ui_.toolBar->ForceAllCrossPromoTraysClosed();
+    if (IsToolbarCrossPromoTrayOpen()) ui_.toolBar->ForceAllCrossPromoTraysClosed();
+}
+
+bool RummyPlayControllerUI::IsToolbarCrossPromoTrayOpen() const {
+    return ui_.toolBar && ui_.toolBar->IsCrossPromoTrayOpen();
 }
 
 void RummyPlayControllerUI::UnDimVictorySequence(bool instant) {

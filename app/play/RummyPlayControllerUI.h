@@ -37,6 +37,7 @@ public:
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
     void ShowDealBasedToolbarButtons() override;
     void CloseToolbarCrossPromoTray() override;
+    bool IsToolbarCrossPromoTrayOpen() const override;
     void UnDimVictorySequence(bool instant) override;
     void BringGoalsAndProgressionBarToFront() override;
     void StartPlayButtonGlow() override;

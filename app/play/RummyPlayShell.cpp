@@ -175,16 +175,8 @@ Rummy::UI::RummyUIManagerServices GameServices(Controller::RummyGameLogic& logic
     r.isDealAnimating = [&logic] { return logic.gameState() != State::Normal; };
     r.isWonGameWaitingForAnimation = [&logic] { return logic.IsWaitingOnAnimationForGameWon(); };
     r.isHowToPlayPending = [&logic] { return logic.waitingForHowToPlayToShow; };
-    // The banner's last-place look: before the game is over the person did
-    // not win the round; once it is over the person placed last.
-    r.isHumanLastPlace = [&logic] {
-        if (logic.IsGameCompleted()) {
-            const int others = static_cast<int>(logic.GetPlayers().size()) - 1;
-            return others > 0 && logic.GetHumanPlayerGamePlacement() >= others;
-        }
-        return logic.GetHumanPlayerRoundCompleteType() !=
-               Controller::RummyGameLogic::RoundCompleteType::Win;
-    };
+    // The banner's last-place look, as the game logic decides it.
+    r.isHumanLastPlace = [&logic] { return logic.ShouldShowLastPlaceAnimation(); };
     r.isGameCompleted = [&logic] { return logic.IsGameCompleted(); };
     // The rounds dealt so far: the round being played, 0 before the first deal.
     r.currentRoundNumber = [&logic] {

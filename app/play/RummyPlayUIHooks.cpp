@@ -192,7 +192,7 @@ void RummyPlayUIHooks::AttachShell() {
 void RummyPlayUIHooks::AttachRummyServices() {
     auto& logic = table_.logic();
     auto& rummy = shell_.ui().rummyServices();
-    rummy.attemptShowAfterGamePrompts = [&logic] { logic.CheckForEndGamePrompts(); };
+    rummy.attemptShowAfterGamePrompts = [&logic] { logic.AttemptShowAfterGamePrompts(); };
     // The results views the UI manager shows are the results screens' own:
     // the round results kept for every round, and the finished game's
     // results made with that game's content.

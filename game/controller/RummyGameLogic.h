@@ -342,6 +342,8 @@ public:
     // True when the leagues took over the end of the game's flow.
     bool FinishEndGameFlowForLeaguesDeal();
     bool CheckForEndGamePrompts() override;
+    // The end of the game results' podium: the prompts due after a game.
+    void AttemptShowAfterGamePrompts() { CheckForEndGamePrompts(); }
     void AddLeaguesRatingParameter(AnalyticsParameters& p) const;
 
     // --- Turn flow ---------------------------------------------------------------
@@ -356,6 +358,8 @@ public:
     // Asks the round for its next action and hands it to HandleAction.
     virtual void TriggerNextAction();
     void HandleAction(const ActionPtr& action);
+    // Whether the next action waits for a bot's line to be read, and how long.
+    bool ShouldDelayNextActionForBanter(const ActionPtr& action, float& delay);
     // The handlers of the round's actions; each calls its completion once
     // the table has shown the action (the wait for input and the end of the
     // round have none: the loop stops there).
@@ -366,7 +370,7 @@ public:
     void HandleDeckFlip(std::function<void()> completion);
     void HandleUpcard(std::function<void()> completion);
     void HandleGoRummy(int seat, std::function<void()> completion);
-    void HandleGoOut(std::function<void()> completion);
+    void HandleGoOut(int seat, std::function<void()> completion);
     void WaitingForInput(const TBX::Model::TBXIModelActionWaitingForInput& wait);
     void HandleRoundComplete();
     // The bookkeeping of a table play (first-time events, the person's
@@ -540,7 +544,7 @@ public:
     void HandleGoOutReactionEmotes();
     bool TryPlayGoOutBanter();
     // The banter's type word for the meld on that table stack.
-    std::string BanterMeldTypeString(int stackIdx) const;
+    std::string GetLayoffTargetMeldType(int stackIdx) const;
     bool PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat);
     int GetNumberOfCardsDrawnFromOtherPlayers(int seat) const;
     bool IsDrawnCardFirstCard(const Model::RummyCard& card) const;
@@ -709,6 +713,10 @@ public:
                             const KVT::Common::KVTDailyChallengeResults& dc) override;
     // Every seat's HUD leaves for the game's end steps.
     void HideUIForGameWon();
+    // The victory banner's last-place look: at a round's end when the person
+    // did not win the round; at the game's end when the person placed last
+    // by the last round's scores.
+    bool ShouldShowLastPlaceAnimation() const;
     // A silent end flow (a resumed finished round) drains its steps at once.
     void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                const KVT::Common::KVTDailyChallengeResults& dc) override;
@@ -737,6 +745,10 @@ public:
     // plays for the completed round; otherwise the current end step is
     // cancelled as the framework cancels it.
     void CancelWinningAnimations() override;
+    // The queued end steps cancelled one after another as the framework
+    // cancels them, at most 100 times: true when the queue emptied (its
+    // completion has then run), false when a step would not end.
+    bool TryCancelAllQueuedKVTWinningAnimations();
     // A tap on the table ends the round's scoring presentation, whether or
     // not taps skip the end steps (which reach only the queued steps).
     void OnTouchStarted(Engine::Vector3 worldPoint) override;

@@ -92,8 +92,8 @@ void RummyGameLogic::RecordMoveMadeAnalytics(const KVT::Common::KVTMoveData&, bo
     const RummyGameLogicState* s = logicState();
     const Model::RummyModelRound* round = model_->currentRound();
     const RummyPlayer* active = GetActivePlayer();
-    if (!countAsMove || s == nullptr || s->undosUsed != s->undosUsedInPreviousRounds ||
-        round == nullptr || active == nullptr || !active->IsHumanPlayer() ||
+    if (!countAsMove || s == nullptr || s->undosUsedThisRound() != 0 || round == nullptr ||
+        active == nullptr || !active->IsHumanPlayer() ||
         round->GetNumberOfActionsMadeByAppUser() != 1)
         return;
     if (firstMoveReportedRound_ == round && firstMoveReportedRoundIndex_ == s->currentRoundIndex)
@@ -266,10 +266,8 @@ void RummyGameLogic::LogRoundEndEvent(std::string_view eventName) {
                 std::to_string(round->CountOf(RummyModelActionKind::MoveNewMeld) +
                                round->CountOf(RummyModelActionKind::MoveLayoff) +
                                round->CountOf(RummyModelActionKind::MoveJokerSwap));
-            p["parameter_undos"] =
-                std::to_string(s ? s->undosUsed - s->undosUsedInPreviousRounds : 0);
-            p["parameter_hints"] =
-                std::to_string(s ? s->hintsUsed - s->hintsUsedInPreviousRounds : 0);
+            p["parameter_undos"] = std::to_string(s ? s->undosUsedThisRound() : 0);
+            p["parameter_hints"] = std::to_string(s ? s->hintsUsedThisRound() : 0);
             if (!round->cachedsStartingHands.empty()) {
                 // The person's hand as dealt, its melds found afresh.
                 Model::RummyModelStackHand dealt = round->cachedsStartingHands[0];

@@ -147,13 +147,10 @@ std::shared_ptr<RummyGameSerializedData> RummyGameLogic::CreateSerializedDataFro
     data->logicState = playerLogicState;
     data->currentDealDifficulty = currentDealDifficulty;
     // The move lists travel only while a game is in progress on a laid-out table.
-    if (playerLogicState && playerLogicState->gameInProgress && data->currDeal && playfield_ &&
-        playfield_->currLayoutId() != -1) {
-        data->gameState = std::make_shared<RummyGameState>(
-            std::vector<KVT::Common::KVTGameState::GameStateCard>(RummyDeal::MAX_TABLE_DECK_CARDS),
-            playerLogicState->moveDataStack, playerLogicState->totalMovesDataStack);
-        data->gameState->layoutId = playfield_->currLayoutId();
-    }
+    if (playerLogicState && playerLogicState->gameInProgress && playfield_)
+        data->gameState = RummyGameState::GenerateFromCurrGame(
+            data->currDeal.get(), playfield_->currLayoutId(), playerLogicState->moveDataStack,
+            playerLogicState->totalMovesDataStack);
     return data;
 }
 
@@ -168,8 +165,9 @@ void RummyGameLogic::PrepareStateForGameFromData(const RummyGameSerializedData& 
     const RummyScore& source = data.score ? *data.score : *score_;
     auto input = Model::RummyModelGameInput::CreateWithRules(source.GenerateModelConfig());
     input->appUserIndex = 0;
-    for (std::size_t i = 0; i < data.players.size() && i < input->playerScores.size(); ++i)
-        input->playerScores[i] = data.players[i]->GetModelPlayerScore();
+    const auto scores = data.GetModelPlayerScores();
+    for (std::size_t i = 0; i < scores.size() && i < input->playerScores.size(); ++i)
+        input->playerScores[i] = scores[i];
     input->alwaysStartDealAtFirstPlayer = !isOnline;
     model_->LoadGame(input);
     PopulateCurrentStateFromSerializedData(data);
@@ -450,6 +448,8 @@ void RummyGameLogic::PrepareUIForNewDeal(const KVT::Common::KVTDealBase&, bool) 
         ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Hint, false);
         ui_->SetToolBarButtonInteraction(RummyIUIManager::ToolbarButton::Settings, false);
         ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+        // The toolbar's buttons that depend on the deal follow the new one.
+        ui_->ShowDealBasedToolbarButtons();
     }
 }
 
@@ -624,12 +624,17 @@ void RummyGameLogic::CleanupStateBeforeResumingGame() {
     model_ = std::make_unique<Model::RummyModelGame>();
     if (playfield_) playfield_->CancelAllCardAnimations(false);
     StopAllExecutionAndAnimations();
+    // No highlight of the piles over a table being emptied.
+    if (ui_) ui_->StopDrawDiscardStackVFXIfPossible();
     if (hud_) {
         hud_->SetVisibilityOfInGameplayHUDs(false, false);
         hud_->SetVisibilityOfInGameplayHUDs(true, false);
     }
+    if (banterLogic_) banterLogic_->CleanupDelayTurnTimer();
     gameWonPendingAnim = false;
     isRunningRummyScoringFlow = false;
+    // The table comes out from behind a victory banner's dimmer.
+    if (ui_) ui_->UnDimVictorySequence(false);
     if (playfield_) {
         playfield_->ClearAllStacks();
         SetUpPlayfieldAndPlayers(RUMMY_LAYOUT_ID);
@@ -668,7 +673,7 @@ void RummyGameLogic::CleanupStateForRoundIsNotInProgress() {
     }
     ClearAllHandsAnimations();
     if (playfield_) playfield_->SetCardVisibility(false);
-    if (hud_ && (IsGameCompleted() || gm_.isFreshInstall())) hud_->HideAll();
+    if (hud_ && (IsGameCompleted() || forfeited || gm_.isFreshInstall())) hud_->HideAll();
     ClearAllHints();
 }
 

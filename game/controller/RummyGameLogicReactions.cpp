@@ -147,7 +147,7 @@ bool RummyGameLogic::PlayLotsOfCardsInATurnEmoteIfPossible(int actingSeat) {
     return true;
 }
 
-std::string RummyGameLogic::BanterMeldTypeString(int stackIdx) const {
+std::string RummyGameLogic::GetLayoffTargetMeldType(int stackIdx) const {
     const Model::RummyModelRound* round = model_->currentRound();
     const auto* meld = round ? round->meldTable.GetMeld(stackIdx) : nullptr;
     return banterLogic_->GetMeldTypeString(meld && Model::RummyUtil::IsMeldRun(meld->allCards));
@@ -171,7 +171,7 @@ void RummyGameLogic::HandlePlayMeldPhaseReactionsEmotes(const Model::RummyIModel
         const int seats = static_cast<int>(players.size());
         const std::optional<Model::RummyCard> stolen = round->GetDiscardCardDrawnThisTurn();
         RummyBanterMeldContext context{seat,
-                                       BanterMeldTypeString(meld.toStackIdx),
+                                       GetLayoffTargetMeldType(meld.toStackIdx),
                                        false,
                                        {},
                                        seats > 0 ? (seat + seats - 1) % seats : -1};
@@ -202,7 +202,7 @@ void RummyGameLogic::HandlePlayLayoffPhaseReactionsEmotes(const Model::RummyIMod
     if (emotes_) emotes_->RecordCompletedPlay(seat);
     if (!goingOut && banterLogic_ &&
         banterLogic_->PlayBanterOnLayoff(
-            {seat, BanterMeldTypeString(layoff.toStackIdx),
+            {seat, GetLayoffTargetMeldType(layoff.toStackIdx),
              round->GetPlayerIndexWhoOwnsMeldAtStackIdx(layoff.toStackIdx)}))
         return;
     if (PlayLotsOfCardsInATurnEmoteIfPossible(seat)) return;

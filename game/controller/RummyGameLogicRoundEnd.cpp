@@ -159,6 +159,11 @@ void RummyGameLogic::HandleUIForGameWon(const KVT::Common::KVTDealBase* deal,
     if (gameEnd) HideUIForGameWon();
 }
 
+bool RummyGameLogic::ShouldShowLastPlaceAnimation() const {
+    if (!IsGameCompleted()) return GetHumanPlayerRoundCompleteType() != RoundCompleteType::Win;
+    return GetHumanPlayerRoundPlacement() == static_cast<int>(players.size()) - 1;
+}
+
 void RummyGameLogic::HideUIForGameWon() {
     if (hud_) hud_->HideAll();
 }
@@ -175,9 +180,26 @@ void RummyGameLogic::QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
     }
     TBXGameLogic::QueueWinningSequences(deal, dc);
     if (!runningSilentGameWon) return;
-    winningSequencesQueue().CancelAllSequences(false);
-    OnWinningSequencesCompleted();
+    // The queue that empties runs its completion (the results) itself; a
+    // step that would not end is dropped with the rest, so that nothing of a
+    // resumed finished round plays, and the completion runs here.
+    if (!TryCancelAllQueuedKVTWinningAnimations()) {
+        winningSequencesQueue().CancelAllSequences(false);
+        OnWinningSequencesCompleted();
+    }
     runningSilentGameWon = false;
+}
+
+bool RummyGameLogic::TryCancelAllQueuedKVTWinningAnimations() {
+    constexpr int kMaxCancels = 100;
+    for (int pass = 0; pass < kMaxCancels; ++pass) {
+        const KVT::Common::KVTIWinningSequence* step =
+            winningSequencesQueue().currWinningSequence();
+        if (step == nullptr) return true;
+        TBXGameLogic::CancelWinningAnimations();
+        if (winningSequencesQueue().currWinningSequence() == step) return false;
+    }
+    return winningSequencesQueue().currWinningSequence() == nullptr;
 }
 
 std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>>
@@ -193,6 +215,13 @@ RummyGameLogic::GetFeaturesWinningSequences(const KVT::Common::KVTDailyChallenge
 
 void RummyGameLogic::OnEndGameFlowFinished() {
     TBXGameLogic::OnEndGameFlowFinished();
+    // The game results and the progression bar leave; the table's HUD comes
+    // back for what follows, the leagues' screens or a new game.
+    if (results_) results_->DismissGameResults();
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
+        ui->HideProgressionView();
+        ui->ShowHUD(true);
+    }
     if (FinishEndGameFlowForLeaguesDeal()) return;
     DealNewGame();
 }

@@ -10,6 +10,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/controller/table/RummyIPlayfield.h"
@@ -97,9 +98,21 @@ bool RummyGameLogic::LoadGameIntoAppFromSerializedData(const RummyGameSerialized
         return true;
     }
     if (model_->currentRound() && !model_->currentRound()->IsRoundOver()) {
+        // The table of a round in play, as the end of its deal left it.
+        if (ui_) {
+            ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+            ui_->ShowDealBasedToolbarButtons();
+            ui_->SetHeaderDealTypeButtonInteraction(true);
+        }
         if (hud_) hud_->RefreshPlayerScores();
         if (hintManager) hintManager->ScheduleAutoHints();
         AdjustGameplayTimerForResumedFocus();
+        UpdateHumanMeldCardStartingSizes();
+        AnimateAllHandsScrunching(false);
+        if (ui_) ui_->PlayDrawDiscardStackVFXIfNeeded();
+        UpdateTableCardStartingSizes();
+        // The person's turn goes on: the idle reminder runs again.
+        StartAppUserInactivityTimer();
         RummyPlayer* human = GetHumanPlayer();
         if (human && human->bot && playerHintsDefinition &&
             playerHintsDefinition->GetRummyBotParameters())
@@ -113,6 +126,7 @@ bool RummyGameLogic::LoadGameIntoAppFromSerializedData(const RummyGameSerialized
         now.roundInProgress = false;
         gameWonPendingAnim = true;
         if (playfield_) playfield_->SetCardVisibility(false);
+        if (hud_) hud_->SetVisibilityOfInGameplayHUDs(false, false);
     }
     return true;
 }

@@ -53,6 +53,10 @@ public:
     // error: the array stays empty and loadingError() is set.
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
     bool loadingError() const { return loadingError_; }
+    // The round's own undos and hints: the game's totals less those of the
+    // rounds before.
+    std::int32_t undosUsedThisRound() const { return undosUsed - undosUsedInPreviousRounds; }
+    std::int32_t hintsUsedThisRound() const { return hintsUsed - hintsUsedInPreviousRounds; }
 
     std::shared_ptr<RummyDeal> currDeal;
     bool roundInProgress = false;

@@ -14,6 +14,7 @@
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyIHUDManager.h"
+#include "game/controller/table/RummyIHandCardStack.h"
 #include "game/controller/table/RummyIPlayfield.h"
 
 namespace Rummy::Controller {
@@ -83,6 +84,10 @@ void RummyGameLogic::ShakeCard(KVTCard& card, bool playSound) {
         hud_->ShakeDrawCounter(DRAWCOUNTER_NUMBER_OF_TIMES_TO_SHAKE, distance,
                                DRAWCOUNTER_SHAKE_DURATION);
     }
+    // The refused card does not stay raised, nor its buttons offered.
+    if (RummyPlayer* active = GetActivePlayer(); active && active->hand)
+        active->hand->LowerRaisedCards();
+    if (playfield_) playfield_->RefreshQuickActionButtons();
 }
 
 bool RummyGameLogic::IsLastCardFlight(const RummyPlayer* player) const {

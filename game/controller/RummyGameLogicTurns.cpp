@@ -141,6 +141,11 @@ bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input,
             return false;
         }
     }
+    // Whatever the person had raised or was offered belongs to the table as
+    // it was before this move.
+    if (RummyPlayer* person = GetHumanPlayer(); person && person->hand)
+        person->hand->LowerRaisedCards();
+    if (hud_) hud_->HideCardActionButton();
     if (RummyPlayer* active = GetActivePlayer(); active && active->isTakingTurn) {
         active->EndTurn();
         if (active->IsControlledByAppUser()) ClearAllHints();
@@ -207,27 +212,30 @@ void RummyGameLogic::TriggerNextAction() {
         return;
     }
     ActionPtr action = round->DetermineNextAction();
-    if (banterLogic_) {
-        // A bot's line is read before the game moves on.
-        const auto* rummy = dynamic_cast<const RummyIModelAction*>(action.get());
-        const auto* wait =
-            dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput*>(action.get());
-        const bool complete =
-            rummy && rummy->GetActionKind() == RummyModelActionKind::RoundComplete;
-        float delay = 0.0f;
-        if (banterLogic_->ShouldDelayNextAction(complete, wait != nullptr,
-                                                wait ? wait->FromPlayer() : -1, goingOut, delay)) {
-            banterLogic_->DelayNextGameplay(
-                [this, action, round] {
-                    // A new deal drops the delay; the same round goes on.
-                    if (action && model_->currentRound() == round) HandleAction(action);
-                },
-                delay);
-            return;
-        }
-    }
     if (!action) return;
+    if (float delay = 0.0f; ShouldDelayNextActionForBanter(action, delay)) {
+        banterLogic_->DelayNextGameplay(
+            [this, action, round] {
+                // A new deal drops the delay; the same round goes on.
+                if (model_->currentRound() == round) HandleAction(action);
+            },
+            delay);
+        return;
+    }
     HandleAction(action);
+}
+
+bool RummyGameLogic::ShouldDelayNextActionForBanter(const ActionPtr& action, float& delay) {
+    // A bot's line is read before the game moves on: the banter logic knows
+    // whether one is showing and for how long the next action waits.
+    delay = 0.0f;
+    if (banterLogic_ == nullptr) return false;
+    const auto* rummy = dynamic_cast<const RummyIModelAction*>(action.get());
+    const auto* wait =
+        dynamic_cast<const TBX::Model::TBXIModelActionWaitingForInput*>(action.get());
+    const bool complete = rummy && rummy->GetActionKind() == RummyModelActionKind::RoundComplete;
+    return banterLogic_->ShouldDelayNextAction(complete, wait != nullptr,
+                                               wait ? wait->FromPlayer() : -1, goingOut, delay);
 }
 
 const Model::RummyModelStackHand* RummyGameLogic::HumanHandModel() const {
@@ -325,7 +333,7 @@ void RummyGameLogic::HandleAction(const ActionPtr& action) {
             HandleGoRummy(actor, next);
             return;
         case RummyModelActionKind::GoOut:
-            HandleGoOut(next);
+            HandleGoOut(actor, next);
             return;
         case RummyModelActionKind::WaitingForInput:
             WaitingForInput(
@@ -374,6 +382,8 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
         CancelPlayerBeforeMoveCountdown();
         // The turn ends: a go-out offer is for this turn only.
         if (hud_) hud_->SetGoOutButtonStatus(false);
+        // No undo while the card flies; the next action shows it again when due.
+        if (hud_) hud_->SetUndoButtonVisible(false);
         HandleDiscardPhaseReactionsEmotesDuringDiscardAnimation(*rummyAction);
     }
     const bool human = player && player->IsHumanPlayer();
@@ -505,11 +515,14 @@ void RummyGameLogic::HandleGoRummy(int seat, std::function<void()> completion) {
     if (s.rummyCountByPlayerThisGame.size() != seats) s.rummyCountByPlayerThisGame.assign(seats, 0);
     if (seat >= 0 && static_cast<std::size_t>(seat) < seats)
         ++s.rummyCountByPlayerThisGame[static_cast<std::size_t>(seat)];
+    if (emotes_) emotes_->RecordCompletedPlay(seat);
     if (completion) completion();
 }
 
-void RummyGameLogic::HandleGoOut(std::function<void()> completion) {
+void RummyGameLogic::HandleGoOut(int seat, std::function<void()> completion) {
     CancelPlayerBeforeMoveCountdown();
+    // The last play of a hand that went out counts as the seat's completed play.
+    if (emotes_) emotes_->RecordCompletedPlay(seat);
     if (completion) completion();
 }
 
@@ -527,6 +540,7 @@ void RummyGameLogic::HandleRoundComplete() {
     // A hand that went out by a drag or a card button leaves the go-out
     // button up; the round's end takes it down with its prediction.
     if (hud_) hud_->SetGoOutButtonStatus(false);
+    if (hud_) hud_->SetUndoButtonVisible(false);
     StopAppUserInactivityTimer();
     // Online, a drag still under way must not outlive the round.
     if (IsPlayingOnlineGame() && forceTouchEnded) forceTouchEnded();
@@ -554,10 +568,13 @@ void RummyGameLogic::HandlePlayMeldOrLayoff(const RummyIModelAction& play,
         if (analytics)
             analytics->LogEvent(KVT::Platform::AnalyticsServices::TreasureData, event, nullptr);
     };
-    const bool humanMeld = human && play.GetActionKind() == RummyModelActionKind::MoveNewMeld;
-    const bool humanLayoff = human && play.GetActionKind() == RummyModelActionKind::MoveLayoff;
+    // The person's play sounds as a meld or a lay-off by its number of cards
+    // (several cards laid off at once sound as a meld); the last card is the
+    // single card that emptied the hand.
+    const bool humanMeld = human && table.cards.Count() >= 2;
+    const bool humanLayoff = human && table.cards.Count() == 1;
     const Model::RummyModelStackHand* hand = HumanHandModel();
-    const bool isLastCard = human && hand && hand->allCards.empty();
+    const bool isLastCard = humanLayoff && hand && hand->allCards.empty();
     const bool containsJoker = std::any_of(table.cards.begin(), table.cards.end(),
                                            [](const Model::RummyCard& c) { return c.IsJoker(); });
     if (humanMeld) {
@@ -895,7 +912,9 @@ void RummyGameLogic::CancelPlayerBeforeMoveCountdown() {
 bool RummyGameLogic::CanCardsBeTouchedRightNow() const {
     const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
     return gameState() == State::Normal && IsGameInProgress() && !isRunningRummyScoringFlow &&
-           !IsWaitingOnAnimationForGameWon() && !(ui && ui->IsViewDisplayed()) && !goingOut;
+           !IsWaitingOnAnimationForGameWon() && !(ui && ui->IsViewDisplayed()) &&
+           !(ui_ && ui_->IsToolbarCrossPromoTrayOpen()) &&
+           !(emotes_ && emotes_->IsEmoteMenuShowing()) && !goingOut;
 }
 
 }  // namespace Rummy::Controller

@@ -6,6 +6,7 @@
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/services/RummyIUIManager.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/controller/table/RummyIPlayfield.h"
@@ -157,6 +158,20 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         }
         hand.RecalculateMelds(false);
     }
+    // The hand holds its cards again: no last-card sparkle.
+    if (ui_) ui_->StopLastCardInHandVFXIfPossible();
+    // Once the cards are back, the hand settles in its order with its melds'
+    // bars, its card buttons and a go-out offer worked out afresh.
+    auto landed = [this, completion = std::move(completion)] {
+        RummyPlayer* human = GetHumanPlayer();
+        if (human && human->hand) human->hand->UpdateHandOrder(false, true);
+        if (Model::RummyModelRound* r = model_->currentRound(); r && !r->hands.empty())
+            r->hands[0].RecalculateMelds(false);
+        AnimateAllHandsScrunching(false);
+        if (playfield_) playfield_->RefreshQuickActionButtons();
+        if (hud_) hud_->UpdateGoOutButtonStatus(true);
+        if (completion) completion();
+    };
     if (playfield_) {
         playfield_->PositionAllCards();
         // A joker taken back from a swap shows its own face again.
@@ -165,9 +180,9 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         RummyPlayedCardsMoveStyle style;
         style.updateAppUserHandScrunching = true;
         playfield_->MoveAllStacksWithStyle(gameplayTimingParameters.undoTweenDuration, style,
-                                           std::move(completion));
-    } else if (completion) {
-        completion();
+                                           std::move(landed));
+    } else {
+        landed();
     }
 }
 

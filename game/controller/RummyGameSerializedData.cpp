@@ -230,4 +230,13 @@ void RummyGameSerializedData::RetrieveSuspendedGameVariables(
     LoadMyData(reader, RummyGameLogic::SUSPENDED_GAME_STORAGE_PATH_KEY, logic);
 }
 
+std::vector<std::shared_ptr<Model::RummyModelPlayerScore>>
+RummyGameSerializedData::GetModelPlayerScores() const {
+    std::vector<std::shared_ptr<Model::RummyModelPlayerScore>> scores;
+    scores.reserve(players.size());
+    for (const auto& player : players)
+        scores.push_back(player ? player->GetModelPlayerScore() : nullptr);
+    return scores;
+}
+
 }  // namespace Rummy::Controller

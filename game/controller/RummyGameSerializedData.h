@@ -15,7 +15,8 @@
 
 namespace Rummy::Model {
 class RummyModelGame;
-}
+class RummyModelPlayerScore;
+}  // namespace Rummy::Model
 
 namespace Rummy::Controller {
 
@@ -65,6 +66,9 @@ public:
     void RetrieveSuspendedGameVariables(KVT::Common::KVTIStorageReader& reader) override;
     // The controller that reads the record back; none reads nothing.
     void SetSuspensionLogic(RummyGameLogic* logic) { suspensionLogic_ = logic; }
+
+    // Each player's model score record, in seat order (none without players).
+    std::vector<std::shared_ptr<Model::RummyModelPlayerScore>> GetModelPlayerScores() const;
 
     std::vector<std::shared_ptr<RummyPlayer>> players;
     std::shared_ptr<RummyScore> score;

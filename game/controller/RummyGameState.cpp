@@ -38,6 +38,18 @@ bool RummyGameState::LoadGameMoves(KVT::Common::KVTIStorageReader& reader) {
     return KVTGameState::LoadGameMoves(reader);
 }
 
+std::shared_ptr<RummyGameState> RummyGameState::GenerateFromCurrGame(
+    const KVT::Common::KVTDealBase* deal, std::int32_t layoutId,
+    const std::vector<KVT::Common::KVTMoveData>& movesStack,
+    const std::vector<KVT::Common::KVTMoveData>& totalMovesStack) {
+    if (deal == nullptr || layoutId == -1) return nullptr;
+    // The stacks are kept oldest first, as the saved lists are.
+    auto state = std::make_shared<RummyGameState>(std::vector<GameStateCard>(CARD_SLOTS),
+                                                  movesStack, totalMovesStack);
+    state->layoutId = layoutId;
+    return state;
+}
+
 bool RummyGameState::LoadCardsFromCardTokens(KVT::Common::KVTIStorageReader&) {
     cards = std::vector<GameStateCard>(CARD_SLOTS);
     return true;

@@ -252,7 +252,7 @@ Rummy::UI::RummyIGameResultsView* RummyResultsScreens::CreateGameResultsView() {
 
 RummyResultsScreenHost::GameResultsActions RummyResultsScreens::GameResultsActions() {
     RummyResultsScreenHost::GameResultsActions actions;
-    actions.onAnimationComplete = [this] { game_.CheckForEndGamePrompts(); };
+    actions.onAnimationComplete = [this] { game_.AttemptShowAfterGamePrompts(); };
     actions.onEndGameFlowFinished = [this] {
         showing_ = Showing::None;
         game_.OnEndGameFlowFinished();

@@ -134,6 +134,7 @@ public:
     void OnDealFinished() override;
     void OnRoundScored(bool gameOver) override;
     void OnAppUserMoveRecorded() override;
+    bool IsEmoteMenuShowing() const override { return isEmoteMenuShowing; }
     void OnRoundComplete() override;
     void OnScoringPresentationEnded() override;
     // Every blocker goes before a saved game comes back.

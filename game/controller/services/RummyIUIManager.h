@@ -40,6 +40,8 @@ public:
     virtual void ShowDealBasedToolbarButtons() = 0;
     // The toolbar's cross-promotion tray closes when it is open.
     virtual void CloseToolbarCrossPromoTray() = 0;
+    // The toolbar's cross-promotion tray is open (the cards are not to be touched).
+    virtual bool IsToolbarCrossPromoTrayOpen() const = 0;
     // The table comes out from behind the victory banner's dimmer.
     virtual void UnDimVictorySequence(bool instant) = 0;
     // The goals controller, then the progression bar, in front of the

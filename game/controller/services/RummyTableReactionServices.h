@@ -112,6 +112,8 @@ public:
     // The person made a move (the hidden deck search aside): the reply-bubble
     // introduction closes and its bot response is no longer awaited.
     virtual void OnAppUserMoveRecorded() = 0;
+    // The emote menu is open over the table (the cards are not to be touched).
+    virtual bool IsEmoteMenuShowing() const = 0;
     // The round's scoring presentation has ended.
     virtual void OnScoringPresentationEnded() {}
     // A saved game is about to be resumed.

@@ -104,6 +104,7 @@ public:
         styledMoves.push_back({duration, style});
         MoveAllStacks(duration, std::move(done));
     }
+    void RefreshQuickActionButtons() override { ++quickActionRefreshes; }
     RummyIAnimationStacksDeal* dealAnimation() override { return &animations; }
     RummyILeaguesVersusAnimationController* versusIntro() override { return &animations; }
 
@@ -112,6 +113,7 @@ public:
     std::int32_t layout = -1;
     int dealsAdded = 0;
     int cardMoves = 0;
+    int quickActionRefreshes = 0;
     struct StyledMove {
         float duration;
         RummyPlayedCardsMoveStyle style;

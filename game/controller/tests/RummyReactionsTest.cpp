@@ -17,6 +17,9 @@ namespace {
 class RecordingEmotes : public RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override { ++appUserMoves; }
+    bool IsEmoteMenuShowing() const override { return false; }
+    void RecordCompletedPlay(int seat) override { completedPlays.push_back(seat); }
+    std::vector<int> completedPlays;
     void TryPlayEmote(int seat, int id) override { shown.emplace_back(seat, id); }
     int Count(int seat, int id) const {
         return static_cast<int>(std::count(shown.begin(), shown.end(), std::make_pair(seat, id)));

@@ -10,14 +10,18 @@
 #include <filesystem>
 #include <string>
 
+#include "foundations/flow/KVTIWinningSequence.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/QuietUIManager.h"
 #include "game/model/rummy/RummyModelPhaseDeckSearch.h"
+#include "game/model/rummy/RummyModelPhaseDraw.h"
 
 using namespace ControllerTest;
 namespace fs = std::filesystem;
@@ -36,11 +40,15 @@ public:
 
 // One run of the app: its storage, timers, table, controller and game manager.
 struct Session {
-    explicit Session(const std::string& folder, int players, int decks) {
+    // The UI manager, when given, is the controller's from before the start.
+    explicit Session(const std::string& folder, int players, int decks,
+                     Rummy::Controller::RummyIUIManager* ui = nullptr,
+                     Rummy::Controller::RummyIHUDManager* hud = nullptr) {
         storage.Initialize(folder);
         gm.settings.numberOfPlayersSetting = players;
         gm.settings.numberOfDecksSetting = decks;
-        logic = std::make_unique<RummyGameLogic>(gm, standIn.table, nullptr);
+        logic = std::make_unique<RummyGameLogic>(gm, standIn.table, hud);
+        logic->SetUIManager(ui);
         logic->SetSeedSource([] { return 4711; });
         auto& t = logic->gameplayTimingParameters;
         // Bots wait a little, so that a save can find the round at a wait.
@@ -257,6 +265,13 @@ TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
     EXPECT_EQ(second.gm.settings.numberOfPlayersSetting, 2);  // the settings stay as loaded
 }
 
+// The HUD's in-play parts as the controller last set them.
+class InPlayHUD : public QuietHUD {
+public:
+    void SetVisibilityOfInGameplayHUDs(bool show, bool) override { shown = show; }
+    bool shown = true;
+};
+
 TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
     auto first = std::make_unique<Session>(folder, 2, 1);
     first->logic->DealNewGame();
@@ -270,7 +285,10 @@ TEST_F(SaveResume, AResumeDuringTheScoringCountsTheRoundOnce) {
     ASSERT_TRUE(first->Save());
     first.reset();
     ReopenEnginePrefs();
-    Session second(folder, 2, 1);
+    InPlayHUD hud;
+    Session second(folder, 2, 1, nullptr, &hud);
+    // The round's end comes back without its table: no cards, no in-play HUD.
+    EXPECT_FALSE(hud.shown);
     for (int f = 0; f < 10; ++f) second.Frame();
     std::vector<std::int32_t> resumed;
     for (const auto& p : second.logic->GetPlayers()) {
@@ -305,6 +323,89 @@ TEST_F(SaveResume, AGameEndResumedDuringItsScoringShowsItsResultsAsAtTheStart) {
     EXPECT_EQ(second.results->gameResultsContexts,
               (std::vector<std::pair<bool, bool>>{{true, true}}));
     EXPECT_FALSE(second.logic->resultsScreenTriggeredAtLaunchAfterScoringAnimations);
+}
+
+// A round resumed at the person's draw comes back as the end of its deal
+// left it: the toolbar's deal buttons and the header's deal type on, the
+// piles' highlight offered, the idle reminder running.
+TEST_F(SaveResume, ARoundResumedAtThePersonsTurnGetsItsTableAndTheIdleReminderBack) {
+    class TableUI : public QuietUIManager {
+    public:
+        void ShowDealBasedToolbarButtons() override { ++dealButtons; }
+        void SetHeaderDealTypeButtonInteraction(bool allow) override { dealType = allow; }
+        void PlayDrawDiscardStackVFXIfNeeded() override { ++pilesHighlight; }
+        int dealButtons = 0, pilesHighlight = 0;
+        bool dealType = false;
+    };
+    {
+        Session first(folder, 2, 1);
+        first.logic->DealNewGame();
+        auto personDraws = [&first] {
+            auto* round = first.logic->activeGameModel().currentRound();
+            return round && first.logic->gameState() == RummyGameLogic::State::Normal &&
+                   round->GetWaitingForInputPlayerIndex() == 0 &&
+                   round->IsWaitingForInputOfType(typeid(Rummy::Model::RummyModelPhaseDraw));
+        };
+        for (int frame = 0; frame < 400 && !personDraws(); ++frame) first.Frame();
+        ASSERT_TRUE(personDraws());
+        ASSERT_TRUE(first.Save());
+    }
+    ReopenEnginePrefs();
+    TableUI ui;
+    Session second(folder, 2, 1, &ui);
+    EXPECT_GE(ui.dealButtons, 1);
+    EXPECT_TRUE(ui.dealType);
+    EXPECT_GE(ui.pilesHighlight, 1);
+    second.Frame();
+    ASSERT_NE(second.logic->appUserIdleTimer, nullptr);
+    EXPECT_EQ(second.logic->appUserIdleTimer->currentState(),
+              KVT::Timer::KVTTimerBase::States::Running);
+    second.logic->SetUIManager(nullptr);
+}
+
+// The end steps of a resumed finished game are drained without playing: a
+// step that cannot be skipped is dropped with the rest, and the results show
+// once either way.
+TEST_F(SaveResume, AResumedGameEndDrainsItsEndStepsAndShowsItsResultsOnce) {
+    class HeldStep : public KVT::Common::KVTIWinningSequence {
+    public:
+        explicit HeldStep(bool skippable) : skippable_(skippable) {}
+        bool canBeSkipped() const override { return skippable_; }
+        bool canBeAutoSkipped() const override { return false; }
+        void StartSequence(std::function<void()>) override {}
+        void CancelSequence(bool, bool) override {}
+        void SkipSequence() override {}
+        float GetDuration() const override { return 1.0f; }
+        void DoFirstUpdate() override {}
+        void DoUpdate(KVT::Common::KVTTimeVals) override {}
+
+    private:
+        bool skippable_;
+    };
+    for (const bool skippable : {true, false}) {
+        SCOPED_TRACE(skippable ? "a step that can be skipped" : "a step that cannot");
+        {
+            Session first(folder, 2, 1);
+            first.gm.settings.winScorePointsSetting = 1;
+            first.logic->DealNewGame();
+            for (int frame = 0; frame < 40000 && !first.logic->isRunningRummyScoringFlow; ++frame) {
+                first.PlayPerson();
+                first.Frame();
+            }
+            ASSERT_TRUE(first.logic->IsGameCompleted());
+            ASSERT_TRUE(first.Save());
+        }
+        ReopenEnginePrefs();
+        Session second(folder, 2, 1);
+        second.logic->reportCardHighlightsStep = [skippable] {
+            return std::make_shared<HeldStep>(skippable);
+        };
+        for (int f = 0; f < 10; ++f) second.Frame();
+        EXPECT_EQ(second.results->gameResultsContexts,
+                  (std::vector<std::pair<bool, bool>>{{true, true}}));
+        EXPECT_FALSE(second.logic->winningSequencesQueue().IsSequencePlaying());
+        EXPECT_FALSE(second.logic->runningSilentGameWon);
+    }
 }
 
 // A start with no round in progress shows what the last start left: the round

@@ -20,6 +20,7 @@ namespace {
 class RecordingEmotes : public Rummy::Controller::RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override {}
+    bool IsEmoteMenuShowing() const override { return false; }
     void TryPlayEmote(int, int) override {}
     void OnLeaguesGameResumed() override { ++resumed; }
     int resumed = 0;

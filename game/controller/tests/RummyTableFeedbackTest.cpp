@@ -54,6 +54,10 @@ constexpr const char* kHooks[][2] = {
     {"goodRummyHandPopupShow", "1"},
     {"goodrummyHandPopupOKButtonPressed", "1"},
     {"finalResultsPlacementSounds", "2"},
+    {"playerMeldButtonPressed", "1"},
+    {"playerMeldHitTableSounds", "1"},
+    {"lastCardIsPartOfMeldPlayed", "1"},
+    {"lastCardIsPartOfMeldHitTable", "1"},
 };
 
 class Sounds : public ControllerFixture {
@@ -240,6 +244,58 @@ TEST_F(Sounds, LandingsClimbThroughThePersonsLayoffsAndCountABotsCards) {
     }
 }
 
+// The person's table play sounds as a meld or a lay-off by its number of
+// cards, and only a single last card sounds as the hand's last card.
+TEST_F(Sounds, ThePersonsPlaySoundsByItsCardsAndOnlyASingleLastCardAsTheLast) {
+    struct Case {
+        const char* name;
+        bool layoffAction;
+        int cards;
+        bool emptiesHand;
+        bool meldSounds, lastCardSounds;
+    } cases[] = {
+        {"a meld that empties the hand", false, 3, true, true, false},
+        {"a single card laid off last", true, 1, true, false, true},
+        {"a single card laid off", true, 1, false, false, false},
+        {"two cards laid off at once", true, 2, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RummyGameLogic& game = MakeLogic(5);
+        game.DealNewGame();
+        Frames(8);
+        Played();
+        auto* round = game.activeGameModel().currentRound();
+        ASSERT_NE(round, nullptr);
+        if (c.emptiesHand) round->hands[0].allCards.clear();
+        Rummy::Model::RummyModelActionMoveLayoff layoff;
+        Rummy::Model::RummyModelActionMoveNewMeld meld;
+        Rummy::Model::RummyModelActionMoveTable& play =
+            c.layoffAction ? static_cast<Rummy::Model::RummyModelActionMoveTable&>(layoff) : meld;
+        play.player = 0;
+        play.toStackIdx = 6;
+        for (int rank = 2; rank < 2 + c.cards; ++rank)
+            play.cards.push_back(RummyCard::Get(rank, 1, 0));
+        bool done = false;
+        game.HandlePlayMeldOrLayoff(play, [&done] { done = true; });
+        Frames(2);
+        EXPECT_TRUE(done);
+        const std::vector<std::string> heard = Played();
+        auto heardOf = [&heard](const std::string& hook) {
+            return std::count_if(heard.begin(), heard.end(), [&hook](const std::string& clip) {
+                return clip.rfind(hook + "_", 0) == 0;
+            });
+        };
+        EXPECT_EQ(heardOf("playerMeldButtonPressed"), c.meldSounds ? 1 : 0);
+        EXPECT_EQ(heardOf("playerMeldHitTableSounds"), c.meldSounds ? 1 : 0);
+        EXPECT_EQ(heardOf("layoffButtonPressedSounds"), c.meldSounds ? 0 : 1);
+        EXPECT_EQ(heardOf("layoffCardHitsTableSounds"), c.meldSounds ? 0 : 1);
+        EXPECT_EQ(heardOf("lastCardIsPartOfMeldPlayed"), c.lastCardSounds ? 1 : 0);
+        EXPECT_EQ(heardOf("lastCardIsPartOfMeldHitTable"), c.lastCardSounds ? 1 : 0);
+        logic.reset();
+    }
+}
+
 TEST_F(Sounds, TheCardMoveSoundIsADropWhileThePersonDrags) {
     RummyGameLogic& game = MakeLogic(5);
     game.PlayCardMoveSound();
@@ -278,6 +334,7 @@ public:
 class SwitchedEmotes : public Rummy::Controller::RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override {}
+    bool IsEmoteMenuShowing() const override { return false; }
     void TryPlayEmote(int, int) override {}
     bool AreEmotesEnabled() const override { return enabled; }
     bool HasOpenedEmoteMenu() const override { return opened; }
@@ -386,6 +443,7 @@ public:
     void HandleUIForNewRound() override { ++newRounds; }
     void ShowDealBasedToolbarButtons() override { ++dealBasedButtonUpdates; }
     void CloseToolbarCrossPromoTray() override { ++crossPromoTrayCloses; }
+    bool IsToolbarCrossPromoTrayOpen() const override { return false; }
     void UnDimVictorySequence(bool) override {}
     void BringGoalsAndProgressionBarToFront() override { ++broughtToFront; }
     void StartPlayButtonGlow() override { ++playButtonGlows; }
@@ -433,6 +491,7 @@ TEST_F(Prompts, TheDealLocksTheHeaderAndToolbarAndItsEndFreesThem) {
     EXPECT_FALSE(ui.header);
     EXPECT_FALSE(ui.toolbar[RummyIUIManager::ToolbarButton::Hint]);
     EXPECT_FALSE(ui.toolbar[RummyIUIManager::ToolbarButton::Settings]);
+    EXPECT_EQ(ui.dealBasedButtonUpdates, 1) << "the toolbar shows the new deal's buttons";
     Frames(8);
     EXPECT_TRUE(ui.header);
     for (auto b : {RummyIUIManager::ToolbarButton::Hint, RummyIUIManager::ToolbarButton::Settings,

@@ -10,6 +10,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/QuietUIManager.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
 
@@ -73,7 +74,16 @@ public:
         calls.push_back(isUndoCancel ? "cancel for undo" : "cancel");
     }
     void HideCardActionButton() override { calls.push_back("hide action button"); }
+    void UpdateGoOutButtonStatus(bool refreshInputs) override {
+        if (refreshInputs) calls.push_back("fresh go-out offer");
+    }
     std::vector<std::string> calls;
+};
+
+class SparkleUI : public QuietUIManager {
+public:
+    void StopLastCardInHandVFXIfPossible() override { ++lastCardSparkleStops; }
+    int lastCardSparkleStops = 0;
 };
 
 // The HUD outlives the controller, which the fixture's tear-down destroys.
@@ -90,21 +100,49 @@ TEST_F(UndoWithHUD, StopsTheHUDsAnimationsAndLowersTheRaisedCardWithItsButton) {
     ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
     // Without a table play there is nothing to undo, and nothing is stopped.
     hud.calls.clear();
+    const int loweredBefore = table->hands[0]->lowered;
     game.PerformUndo();
     EXPECT_TRUE(hud.calls.empty());
-    EXPECT_EQ(table->hands[0]->lowered, 0);
+    EXPECT_EQ(table->hands[0]->lowered, loweredBefore);
     const RummyCardList run = RummyCardList::UnitTestFromString("As 2s 3s");
     ASSERT_TRUE(game.HandleReceivedInput(std::make_shared<RummyModelInput>(run, 0, 6, 0, 0), 0));
     Frames(2);
     ASSERT_TRUE(game.IsUndoAvailable());
     hud.calls.clear();
+    const int loweredAtTheUndo = table->hands[0]->lowered;
     game.PerformUndo();
-    EXPECT_EQ(table->hands[0]->lowered, 1);
+    EXPECT_EQ(table->hands[0]->lowered, loweredAtTheUndo + 1);
     ASSERT_FALSE(hud.calls.empty());
     EXPECT_EQ(hud.calls.front(), "cancel for undo");
     EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "hide action button"), hud.calls.end());
     Frames(2);
     EXPECT_TRUE(Holds(game, run));
+}
+
+// The cards back in the hand: the last-card sparkle stops, and once they have
+// landed the card buttons and the go-out offer are worked out afresh.
+TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCardSparkle) {
+    SparkleUI ui;
+    RummyGameLogic& game = DealScripted("AS 2S 3S 9H 9D 4C 6C 8C TC QC", &hud);
+    game.SetUIManager(&ui);
+    ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhaseDraw)));
+    ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
+    const RummyCardList run = RummyCardList::UnitTestFromString("As 2s 3s");
+    ASSERT_TRUE(game.HandleReceivedInput(std::make_shared<RummyModelInput>(run, 0, 6, 0, 0), 0));
+    Frames(2);
+    ASSERT_TRUE(game.IsUndoAvailable());
+    hud.calls.clear();
+    const int stops = ui.lastCardSparkleStops;
+    game.PerformUndo();
+    EXPECT_GT(ui.lastCardSparkleStops, stops);
+    EXPECT_EQ(std::count(hud.calls.begin(), hud.calls.end(), "fresh go-out offer"), 0)
+        << "not before the cards have landed";
+    const int refreshes = table->quickActionRefreshes;
+    Frames(2);
+    EXPECT_FALSE(game.isUndoRunning);
+    EXPECT_EQ(std::count(hud.calls.begin(), hud.calls.end(), "fresh go-out offer"), 1);
+    EXPECT_GT(table->quickActionRefreshes, refreshes);
+    game.SetUIManager(nullptr);
 }
 
 TEST_F(Undo, TakesBackTheTurnsMeldAndIsNotReplayedAfterASave) {

@@ -79,6 +79,41 @@ TEST_F(VictoryHeader, ARoundsHeaderFollowsThePersonsPointsAtEachThreshold) {
     }
 }
 
+// The banner's last-place look: at a round's end for a round the person did
+// not win; at the game's end for the person last by the last round's scores.
+TEST_F(VictoryHeader, TheLastPlaceLookFollowsTheRoundOrTheGamesLastRound) {
+    struct Case {
+        int seats;
+        int winScore;
+        const char* person;
+        const char* opponent;
+        bool lastPlace;
+    };
+    const Case cases[] = {
+        {2, 500, "", "9c 5d", false},  // the person won the round
+        {2, 500, "9c 5d", "", true},   // the opponent won it
+        {2, 500, "2c", "3d", true},    // nobody went out
+        {2, 1, "", "9c 5d", false},    // the person's win ends the game
+        {2, 1, "9c 5d", "", true},     // the opponent's ends it
+        {3, 1, "9c 5d", "", false},    // two seats share the last round's second place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seats) + " seats, " + c.person + " / " + c.opponent);
+        RummyGameLogic& game = MakeWholeGameLogic(c.seats, 1, 41);
+        gm.settings.winScorePointsSetting = c.winScore;
+        game.DealNewGame();
+        auto* round = game.activeGameModel().currentRound();
+        ASSERT_NE(round, nullptr);
+        round->hands[0].allCards = RummyCardList::UnitTestFromString(c.person);
+        round->hands[1].allCards = RummyCardList::UnitTestFromString(c.opponent);
+        if (c.seats > 2) round->hands[2].allCards = RummyCardList::UnitTestFromString("Kc");
+        round->ScoreRound();
+        ASSERT_EQ(game.IsGameCompleted(), c.winScore == 1);
+        EXPECT_EQ(game.ShouldShowLastPlaceAnimation(), c.lastPlace);
+        logic.reset();
+    }
+}
+
 TEST_F(VictoryHeader, TheGamesEndNamesTheQuickBannerAndABonusTakesItsPlace) {
     struct Case {
         bool quick;

@@ -195,7 +195,7 @@ TEST_F(TableTaps, TheWarningBeforeADiscardIsTitledByThePlayItWouldMiss) {
     }
 }
 
-TEST_F(TableTaps, ALayoffTheControllerRefusesKeepsTheSelectionAndAnAcceptedOneClearsIt) {
+TEST_F(TableTaps, ALayoffTheControllerRefusesLowersTheCardAndAnAcceptedOneLaysItOff) {
     KVTCard* card = DealWithALayoffForDeadwood();
     ASSERT_NE(card, nullptr) << "no seed gives a lay-off for a deadwood card";
     gm.settings.confirmLayoffsAndSwaps = true;
@@ -213,9 +213,12 @@ TEST_F(TableTaps, ALayoffTheControllerRefusesKeepsTheSelectionAndAnAcceptedOneCl
     Frames(2);
     EXPECT_EQ(card->myStack.Get(), hand);
     EXPECT_EQ(meld->Count(), meldCount);
-    EXPECT_EQ(hand->raisedSelectedCards(), std::vector<KVTCard*>{card}) << "kept for another try";
-    // Held again, the same tap lays it off and the selection goes.
+    // The refused card shakes and goes down, as every refused card does.
+    EXPECT_TRUE(hand->raisedSelectedCards().empty());
+    // Held again and raised again, the same tap lays it off and the selection goes.
     round->hands[0].AddCard(*held, true);
+    Tap(*card);
+    ASSERT_EQ(hand->raisedSelectedCards(), std::vector<KVTCard*>{card});
     Tap(*meld->GetTopCard());
     Frames(2);
     EXPECT_EQ(card->myStack.Get(), meld);
