@@ -350,6 +350,10 @@ void TBXGameManager::OnAndroidBackButtonReleased() {
     logic->StopHoldUndoBehavior();
 }
 
+void TBXGameManager::UpdateFrameRateLimiter(KVTTimeVals timeVals) {
+    if (auto* limiter = managers.FindEnabled("KVTFrameRateLimiter")) limiter->DoUpdate(timeVals);
+}
+
 void TBXGameManager::SubManagersFirstUpdate() {
     for (const auto& e : subManagers.entries())
         if (e.updatable) e.updatable->DoFirstUpdate();
@@ -875,7 +879,7 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
         termsOfServicePrompt.LoadMyData(r);
         if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
     });
-    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.Load(r, isFreshInstall); });
+    Guarded("KVTPrivacyPolicy", [&] { privacyPolicyPrompt.Load(r, isFreshInstall); });
     Guarded("KVTDarkModePrompt", [&] { darkModePrompt.LoadMyData(r); });
     Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.LoadMyData(r); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
@@ -974,7 +978,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
         SaveGuarded("KVTLocalLeaderboardsManager", [&] { boards->SaveMyData(w); });
     SaveGuarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
-    SaveGuarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
+    SaveGuarded("KVTPrivacyPolicy", [&] { privacyPolicyPrompt.SaveMyData(w); });
     SaveGuarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
     SaveGuarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
     SaveGuarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });

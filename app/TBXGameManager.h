@@ -130,7 +130,7 @@ public:
     KVTSurveyPrompter::Services surveyPromptServices{
         [this] { return promptServices.CanShow(); },
         [this](KVTMessageBoxConfig box) { promptServices.Show(std::move(box)); }};
-    KVTPrivacyPolicy privacyPolicy{promptServices};
+    KVTPrivacyPolicy privacyPolicyPrompt{promptServices};
     KVTDarkModePrompt darkModePrompt{promptServices};
     KVTDisableDarkModePrompt disableDarkModePrompt{promptServices};
     KVTUserTrackingPopup userTrackingPopup{promptServices, [this](std::string_view key) {
@@ -168,7 +168,7 @@ public:
     void AttemptToShowStartupPrompts();
     virtual bool ShowStartupPrompts();
     bool TryShowPlayMenuOnStartUp();
-    bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicy.hasShown; }
+    bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicyPrompt.hasShown; }
     bool AttemptToShowUserTrackingPopup(std::function<void()> onPopupDismissed,
                                         bool shouldShowPrePopup);
     // The maker's other app promoted, once a day has passed since the install
@@ -260,6 +260,9 @@ public:
     // Every movement of the list gives the full frame rate back for 0.1 s;
     // the list's earlier value-changed listeners are removed.
     void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& scrollRect) override;
+    // The frame-rate limiter's update (the limiter among the managers, when
+    // attached); the game runs it last in every frame.
+    void UpdateFrameRateLimiter(KVTTimeVals timeVals);
     // The limiter's rate dropped or came back: deferred analytics go out
     // only while the rate is lowered, and only while the app plays.
     void HandleFrameRateLimiterStarted();

@@ -113,7 +113,8 @@ bool TBXGameManager::ShowStartupPrompts() {
     TryShowPlayMenuOnStartUp();
     if (termsOfServicePrompt.AttemptToShow(promptServices, GetAppTitle())) return true;
     if (ShouldShowPrivacyPolicyPrompt() && promptServices.CanShow()) {
-        privacyPolicy.ShowPrivacyPolicyMessageBox([this] { AttemptToShowNewFeaturesPopups(); });
+        privacyPolicyPrompt.ShowPrivacyPolicyMessageBox(
+            [this] { AttemptToShowNewFeaturesPopups(); });
         return true;
     }
     if (Attempt("KVTLinkManager.HandleInterruptStartupPromptsLinks")) return true;

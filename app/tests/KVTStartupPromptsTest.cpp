@@ -90,7 +90,7 @@ protected:
 
 TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
     manager->KVT::Common::TBXGameManager::isFreshInstall = true;
-    manager->privacyPolicy.hasShown = false;
+    manager->privacyPolicyPrompt.hasShown = false;
     EXPECT_FALSE(manager->ShowStartupPrompts());
     EXPECT_TRUE(shown.boxes.empty());
     EXPECT_TRUE(attempts.empty());
@@ -98,14 +98,14 @@ TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
 
 TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeaturesOnly) {
     KVT::Testing::RecordingAdManager ads;
-    manager->privacyPolicy.hasShown = false;
+    manager->privacyPolicyPrompt.hasShown = false;
     EXPECT_TRUE(manager->ShowStartupPrompts());
     ASSERT_EQ(shown.Titles(), std::vector<std::string>{"PRIVACY_POLICY_TITLE"});
     EXPECT_TRUE(Logged("privacy_imp"));
     EXPECT_TRUE(attempts.empty());
 
     shown.boxes[0].button1.action();
-    EXPECT_TRUE(manager->privacyPolicy.hasShown);
+    EXPECT_TRUE(manager->privacyPolicyPrompt.hasShown);
     EXPECT_TRUE(Logged("privacy_ok"));
     EXPECT_TRUE(ads.demographicAdsEnabled);
     EXPECT_EQ(attempts, (std::vector<std::string>{"TravelSouvenirs.NewFeaturePopup",
@@ -113,7 +113,7 @@ TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeatures
 }
 
 TEST_F(StartupPrompts, AHandledLinkEndsThePassBeforeTheStreakHub) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     showing = {"KVTLinkManager.HandleInterruptStartupPromptsLinks"};
     EXPECT_TRUE(manager->ShowStartupPrompts());
     EXPECT_EQ(attempts,
@@ -131,7 +131,7 @@ TEST_F(StartupPrompts, AHandledLinkEndsThePassBeforeTheStreakHub) {
 }
 
 TEST_F(StartupPrompts, ClosingTheStreakHubRunsThePassAgainAfterAFifthOfASecond) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     KVT::Timer::KVTTimerManager timers;
     manager->managers.Attach("KVTTimerManager", timers);
     showing = {kHub};
@@ -150,7 +150,7 @@ TEST_F(StartupPrompts, ClosingTheStreakHubRunsThePassAgainAfterAFifthOfASecond) 
 }
 
 TEST_F(StartupPrompts, ThePlayMenuShowsWithoutEndingThePassWhenNoGameIsInProgress) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     manager->canShowPlayMenuOnStartUpWhenNoDealInProgress = true;
     manager->isGameInProgress = [] { return false; };
     showing = {"KVTUIManager.ShowPlayMenu"};
@@ -161,7 +161,7 @@ TEST_F(StartupPrompts, ThePlayMenuShowsWithoutEndingThePassWhenNoGameIsInProgres
 }
 
 TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSeen) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     manager->darkModePrompt.hasShownDarkModePrompt = true;
     manager->userTrackingPopup.hasShownPopup = true;
     ASSERT_TRUE(manager->SavePreferences(true, true,
@@ -170,7 +170,7 @@ TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSee
     auto again = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
     manager.reset();
     again->LoadUserData();
-    EXPECT_TRUE(again->privacyPolicy.hasShown);
+    EXPECT_TRUE(again->privacyPolicyPrompt.hasShown);
     EXPECT_TRUE(again->darkModePrompt.hasShownDarkModePrompt);
     EXPECT_FALSE(again->disableDarkModePrompt.hasShownDisableDarkModePrompt);
     EXPECT_TRUE(again->userTrackingPopup.hasShownPopup);
@@ -182,7 +182,7 @@ TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSee
     manager.reset();
     fresh->LoadUserData();
     EXPECT_TRUE(fresh->isFreshInstall());
-    EXPECT_TRUE(fresh->privacyPolicy.hasShown);
+    EXPECT_TRUE(fresh->privacyPolicyPrompt.hasShown);
     manager = std::move(fresh);
 }
 
