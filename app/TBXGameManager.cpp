@@ -19,6 +19,8 @@
 #include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
@@ -612,7 +614,15 @@ void TBXGameManager::HandleAdParamsReady() {
 }
 
 void TBXGameManager::LoadFirebaseRemoteConfigValue() {
-    // The weekly and travel-souvenir events read none of their own here.
+    // The weekly events (while their feature is available) and the travel
+    // souvenirs read their switches and tables first, when the app has them.
+    if (auto* weekly = Events::KVTWeeklyEventsManager::instance();
+        weekly && Events::KVTWeeklyEventsManager::IsFeatureAvailable())
+        Guarded("KVTWeeklyEventsManager.LoadFirebaseRemoteConfigData",
+                [weekly] { weekly->LoadFirebaseRemoteConfigData(); });
+    if (auto* souvenirs = Events::TravelSouvenir::KVTTravelSouvenirEventsManager::instance())
+        Guarded("KVTTravelSouvenirEventsManager.LoadFirebaseRemoteConfigData",
+                [souvenirs] { souvenirs->LoadFirebaseRemoteConfigData(); });
     if (auto* ui = UI::KVTUIManager::instance())
         Guarded("KVTUIManager.LoadFirebaseRemoteConfigData",
                 [ui] { ui->LoadFirebaseRemoteConfigData(); });

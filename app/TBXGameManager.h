@@ -542,7 +542,8 @@ public:
     void SetupRemoteConfig();
     void AddAdParamsReadyCallbacks();
     // The managers read their remote-configuration values at the first
-    // update: the UI manager, the ad manager and the game logic, then the
+    // update: the weekly and travel-souvenir events (when the app has them),
+    // the UI manager, the ad manager and the game logic, then the
     // card-game readers as a first run and again after every later
     // activation of fetched values.
     virtual void LoadFirebaseRemoteConfigValue();
