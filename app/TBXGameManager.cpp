@@ -213,7 +213,6 @@ constexpr std::string_view kActionNames[] = {
 // The start-up prompts' attempts, in the order the prompts ask.
 constexpr std::string_view kPromptAttemptNames[] = {
     "KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch",
-    "KVTNotificationManager.RegisterForLocalNotifications",
     "KVTLinkManager.HandleAfterStartupPromptsLinks",
     "KVTLinkManager.HandleInterruptStartupPromptsLinks",
     "KVTDynamicContentManager.Promotion",

@@ -16,6 +16,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -94,6 +95,39 @@ TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
     EXPECT_FALSE(manager->ShowStartupPrompts());
     EXPECT_TRUE(shown.boxes.empty());
     EXPECT_TRUE(attempts.empty());
+}
+
+// A first start asks the system for the notification permission before the
+// start-up pass; the choice is logged, and the chain goes on, only once the
+// person has answered (a later frame), not when the question is asked.
+TEST_F(StartupPrompts, TheFirstStartsNotificationPromptWaitsForTheAnswer) {
+    struct AnsweringLater : KVT::Testing::RecordingNotificationManager {
+        void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) override {
+            ++registrations;
+            answer = onResult;
+        }
+        std::function<void(bool)> answer;
+    };
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        analytics.events.clear();
+        AnsweringLater notifications;
+        manager->KVT::Common::TBXGameManager::isFreshInstall = true;
+        manager->SetPromptAttempt("KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch",
+                                  [] { return true; });
+        bool chainWentOn = false;
+        manager->ShowBeforeStartupPrompts([&] { chainWentOn = true; });
+        ASSERT_EQ(notifications.registrations, 1);
+        ASSERT_TRUE(notifications.answer);
+        EXPECT_FALSE(chainWentOn);
+        EXPECT_FALSE(Logged("ClickedAllowOSNotificationPrompt"));
+        EXPECT_FALSE(Logged("ClickedDontAllowOSNotificationPrompt"));
+        notifications.answer(allowed);
+        EXPECT_TRUE(chainWentOn);
+        EXPECT_EQ(Logged("ClickedAllowOSNotificationPrompt"), allowed);
+        EXPECT_EQ(Logged("ClickedDontAllowOSNotificationPrompt"), !allowed);
+        EXPECT_EQ(notifications.refreshes, allowed ? 1 : 0) << "allowed: reminders scheduled";
+    }
 }
 
 TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeaturesOnly) {
