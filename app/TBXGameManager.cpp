@@ -306,8 +306,11 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(Action("QVESManager.Initialize"));
     steps.push_back(Action("KVTAnalyticsManager.AddAllInitializedListener"));
     steps.push_back(Action("KVTNotificationManager.ClearAll"));
-    steps.push_back(FirstUpdateOf("KVTCloudSaveManager"));
-    steps.push_back(FirstUpdateOf("KVTAuthenticationManager"));
+    // Cloud save and sign-in start only where their features are available.
+    for (const char* name : {"KVTCloudSaveManager", "KVTAuthenticationManager"})
+        steps.push_back({name, [this, name] {
+                             if (auto* m = managers.FindEnabled(name)) m->DoFirstUpdate();
+                         }});
     steps.push_back({"KVTGameManagerBase.NotificationLaunchTimer",
                      [this] { notificationLaunchFrames_ = NOTIFICATION_LAUNCH_FRAME_DELAY; }});
     steps.push_back({"KVTGameManagerBase.HideDebugLabel", [this] {
