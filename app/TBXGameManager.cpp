@@ -41,6 +41,7 @@
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/tbx/TBXGameLogic.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -727,6 +728,9 @@ void TBXGameManager::OnPause() {
     for (const char* name : {"KVTAnalyticsManager.OnPause", "KVTUIManager.FinishDismissTween"})
         Guarded(name, Action(name).run);
     if (auto* logic = gameLogicBase()) Guarded("gameLogic.OnPause", [logic] { logic->OnPause(); });
+    // The card-game layer: an online game is left while the app is away.
+    if (auto* online = TBX::Online::TBXIOnlineGameManager::instance())
+        Guarded("TBXOnlineGameManager.OnAppPause", [online] { online->OnAppPause(); });
 }
 
 void TBXGameManager::OnResume() {
@@ -749,6 +753,21 @@ void TBXGameManager::OnResume() {
         if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();
     });
     Guarded("KVTCloudSaveManager.OnResume", Action("KVTCloudSaveManager.OnResume").run);
+    // The card-game layer: an online game left in the background resumes or ends.
+    if (auto* online = TBX::Online::TBXIOnlineGameManager::instance())
+        Guarded("TBXOnlineGameManager.OnAppResume", [online] { online->OnAppResume(); });
+}
+
+void TBXGameManager::UpdateFabricKeyValues() {
+    UpdateCrashReporterKeyValues();
+    // The card-game layer: the online game's support texts and their keys.
+    using TBX::Online::TBXIOnlineGameManager;
+    if (!TBXIOnlineGameManager::IsOnlineEnabled()) return;
+    if (auto* data = TBXIOnlineGameManager::instance()->serviceDataManager())
+        Guarded("TBXOnlineGameServiceDataManager.UpdateFabricKeyValues", [data] {
+            data->UpdateGameInfoForCS();
+            data->UpdateFabricKeyValues();
+        });
 }
 
 void TBXGameManager::RefreshNotificationsIfOptedIn() {

@@ -334,7 +334,9 @@ public:
                                      System::TimeSpan installToLastRun);
     // Crash-report keys once analytics are ready.
     void OnAllAnalyticsInitialized();
-    virtual void UpdateFabricKeyValues() { UpdateCrashReporterKeyValues(); }
+    // The crash-report keys, then online play's support keys where online
+    // play is enabled.
+    virtual void UpdateFabricKeyValues();
     virtual void UpdateCrashReporterKeyValues();
     // The event service's user id (empty until it has one).
     std::function<std::string()> eventServiceUserId;
