@@ -576,8 +576,9 @@ std::vector<RummyGameManager::Step> RummyGameManager::BuildUpdate() {
                      if (auto* m = managers.Find("TBXIOnlineGameManager")) m->DoUpdate(*tv);
                  }});
     for (const char* name : {"KVTSocialManager", "TBXBoostManager", "KVTDailyStreakManager",
-                             "TBXPlayerProfileManager", "KVTFrameRateLimiter"})
+                             "TBXPlayerProfileManager"})
         s.push_back(UpdateOf(name, tv));
+    s.push_back({"KVTFrameRateLimiter", [this, tv] { UpdateFrameRateLimiter(*tv); }});
     return s;
 }
 

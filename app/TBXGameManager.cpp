@@ -19,6 +19,8 @@
 #include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "content/cards/KVTTexturePackerFunctionalityCheck.h"
 #include "content/localization/TBXLocStringConfiguration.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
@@ -39,6 +41,7 @@
 #include "game/base/services/KVTServerTimeManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/controller/tbx/TBXGameLogic.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTFirebaseHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -211,7 +214,6 @@ constexpr std::string_view kActionNames[] = {
 // The start-up prompts' attempts, in the order the prompts ask.
 constexpr std::string_view kPromptAttemptNames[] = {
     "KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch",
-    "KVTNotificationManager.RegisterForLocalNotifications",
     "KVTLinkManager.HandleAfterStartupPromptsLinks",
     "KVTLinkManager.HandleInterruptStartupPromptsLinks",
     "KVTDynamicContentManager.Promotion",
@@ -305,8 +307,11 @@ void TBXGameManager::AppendFrameworkFirstUpdate(std::vector<Step>& steps) {
     steps.push_back(Action("QVESManager.Initialize"));
     steps.push_back(Action("KVTAnalyticsManager.AddAllInitializedListener"));
     steps.push_back(Action("KVTNotificationManager.ClearAll"));
-    steps.push_back(FirstUpdateOf("KVTCloudSaveManager"));
-    steps.push_back(FirstUpdateOf("KVTAuthenticationManager"));
+    // Cloud save and sign-in start only where their features are available.
+    for (const char* name : {"KVTCloudSaveManager", "KVTAuthenticationManager"})
+        steps.push_back({name, [this, name] {
+                             if (auto* m = managers.FindEnabled(name)) m->DoFirstUpdate();
+                         }});
     steps.push_back({"KVTGameManagerBase.NotificationLaunchTimer",
                      [this] { notificationLaunchFrames_ = NOTIFICATION_LAUNCH_FRAME_DELAY; }});
     steps.push_back({"KVTGameManagerBase.HideDebugLabel", [this] {
@@ -348,6 +353,10 @@ void TBXGameManager::OnAndroidBackButtonReleased() {
     if (logic == nullptr) return;
     if (!logic->IsPerformingChainUndo()) logic->PerformUndo();
     logic->StopHoldUndoBehavior();
+}
+
+void TBXGameManager::UpdateFrameRateLimiter(KVTTimeVals timeVals) {
+    if (auto* limiter = managers.FindEnabled("KVTFrameRateLimiter")) limiter->DoUpdate(timeVals);
 }
 
 void TBXGameManager::SubManagersFirstUpdate() {
@@ -608,7 +617,15 @@ void TBXGameManager::HandleAdParamsReady() {
 }
 
 void TBXGameManager::LoadFirebaseRemoteConfigValue() {
-    // The weekly and travel-souvenir events read none of their own here.
+    // The weekly events (while their feature is available) and the travel
+    // souvenirs read their switches and tables first, when the app has them.
+    if (auto* weekly = Events::KVTWeeklyEventsManager::instance();
+        weekly && Events::KVTWeeklyEventsManager::IsFeatureAvailable())
+        Guarded("KVTWeeklyEventsManager.LoadFirebaseRemoteConfigData",
+                [weekly] { weekly->LoadFirebaseRemoteConfigData(); });
+    if (auto* souvenirs = Events::TravelSouvenir::KVTTravelSouvenirEventsManager::instance())
+        Guarded("KVTTravelSouvenirEventsManager.LoadFirebaseRemoteConfigData",
+                [souvenirs] { souvenirs->LoadFirebaseRemoteConfigData(); });
     if (auto* ui = UI::KVTUIManager::instance())
         Guarded("KVTUIManager.LoadFirebaseRemoteConfigData",
                 [ui] { ui->LoadFirebaseRemoteConfigData(); });
@@ -711,6 +728,9 @@ void TBXGameManager::OnPause() {
     for (const char* name : {"KVTAnalyticsManager.OnPause", "KVTUIManager.FinishDismissTween"})
         Guarded(name, Action(name).run);
     if (auto* logic = gameLogicBase()) Guarded("gameLogic.OnPause", [logic] { logic->OnPause(); });
+    // The card-game layer: an online game is left while the app is away.
+    if (auto* online = TBX::Online::TBXIOnlineGameManager::instance())
+        Guarded("TBXOnlineGameManager.OnAppPause", [online] { online->OnAppPause(); });
 }
 
 void TBXGameManager::OnResume() {
@@ -733,6 +753,21 @@ void TBXGameManager::OnResume() {
         if (CanShowResumePrompts()) AttemptToShowCardBackRewardPopup();
     });
     Guarded("KVTCloudSaveManager.OnResume", Action("KVTCloudSaveManager.OnResume").run);
+    // The card-game layer: an online game left in the background resumes or ends.
+    if (auto* online = TBX::Online::TBXIOnlineGameManager::instance())
+        Guarded("TBXOnlineGameManager.OnAppResume", [online] { online->OnAppResume(); });
+}
+
+void TBXGameManager::UpdateFabricKeyValues() {
+    UpdateCrashReporterKeyValues();
+    // The card-game layer: the online game's support texts and their keys.
+    using TBX::Online::TBXIOnlineGameManager;
+    if (!TBXIOnlineGameManager::IsOnlineEnabled()) return;
+    if (auto* data = TBXIOnlineGameManager::instance()->serviceDataManager())
+        Guarded("TBXOnlineGameServiceDataManager.UpdateFabricKeyValues", [data] {
+            data->UpdateGameInfoForCS();
+            data->UpdateFabricKeyValues();
+        });
 }
 
 void TBXGameManager::RefreshNotificationsIfOptedIn() {
@@ -875,7 +910,7 @@ void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
         termsOfServicePrompt.LoadMyData(r);
         if (isFreshInstall) termsOfServicePrompt.OnFreshInstall();
     });
-    Guarded("KVTPrivacyPolicy", [&] { privacyPolicy.Load(r, isFreshInstall); });
+    Guarded("KVTPrivacyPolicy", [&] { privacyPolicyPrompt.Load(r, isFreshInstall); });
     Guarded("KVTDarkModePrompt", [&] { darkModePrompt.LoadMyData(r); });
     Guarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.LoadMyData(r); });
     Guarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.LoadMyData(r); });
@@ -974,7 +1009,7 @@ void TBXGameManager::SaveFrameworkData(KVTIStorageWriter& w) {
     if (auto* boards = KVT::UI::KVTLocalLeaderboardsManager::instance())
         SaveGuarded("KVTLocalLeaderboardsManager", [&] { boards->SaveMyData(w); });
     SaveGuarded("KVTTermsOfServiceUpdatePrompt", [&] { termsOfServicePrompt.SaveMyData(w); });
-    SaveGuarded("KVTPrivacyPolicy", [&] { privacyPolicy.SaveMyData(w); });
+    SaveGuarded("KVTPrivacyPolicy", [&] { privacyPolicyPrompt.SaveMyData(w); });
     SaveGuarded("KVTDarkModePrompt", [&] { darkModePrompt.SaveMyData(w); });
     SaveGuarded("KVTDisableDarkModePrompt", [&] { disableDarkModePrompt.SaveMyData(w); });
     SaveGuarded("KVTUpdateAppPrompt", [&] { updateAppPrompt.SaveMyData(w); });

@@ -130,7 +130,7 @@ public:
     KVTSurveyPrompter::Services surveyPromptServices{
         [this] { return promptServices.CanShow(); },
         [this](KVTMessageBoxConfig box) { promptServices.Show(std::move(box)); }};
-    KVTPrivacyPolicy privacyPolicy{promptServices};
+    KVTPrivacyPolicy privacyPolicyPrompt{promptServices};
     KVTDarkModePrompt darkModePrompt{promptServices};
     KVTDisableDarkModePrompt disableDarkModePrompt{promptServices};
     KVTUserTrackingPopup userTrackingPopup{promptServices, [this](std::string_view key) {
@@ -168,7 +168,7 @@ public:
     void AttemptToShowStartupPrompts();
     virtual bool ShowStartupPrompts();
     bool TryShowPlayMenuOnStartUp();
-    bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicy.hasShown; }
+    bool ShouldShowPrivacyPolicyPrompt() const { return !privacyPolicyPrompt.hasShown; }
     bool AttemptToShowUserTrackingPopup(std::function<void()> onPopupDismissed,
                                         bool shouldShowPrePopup);
     // The maker's other app promoted, once a day has passed since the install
@@ -260,6 +260,9 @@ public:
     // Every movement of the list gives the full frame rate back for 0.1 s;
     // the list's earlier value-changed listeners are removed.
     void FrameRateLimiterObserveScrollRect(Engine::UI::ScrollRect& scrollRect) override;
+    // The frame-rate limiter's update (the limiter among the managers, when
+    // attached); the game runs it last in every frame.
+    void UpdateFrameRateLimiter(KVTTimeVals timeVals);
     // The limiter's rate dropped or came back: deferred analytics go out
     // only while the rate is lowered, and only while the app plays.
     void HandleFrameRateLimiterStarted();
@@ -331,7 +334,9 @@ public:
                                      System::TimeSpan installToLastRun);
     // Crash-report keys once analytics are ready.
     void OnAllAnalyticsInitialized();
-    virtual void UpdateFabricKeyValues() { UpdateCrashReporterKeyValues(); }
+    // The crash-report keys, then online play's support keys where online
+    // play is enabled.
+    virtual void UpdateFabricKeyValues();
     virtual void UpdateCrashReporterKeyValues();
     // The event service's user id (empty until it has one).
     std::function<std::string()> eventServiceUserId;
@@ -539,7 +544,8 @@ public:
     void SetupRemoteConfig();
     void AddAdParamsReadyCallbacks();
     // The managers read their remote-configuration values at the first
-    // update: the UI manager, the ad manager and the game logic, then the
+    // update: the weekly and travel-souvenir events (when the app has them),
+    // the UI manager, the ad manager and the game logic, then the
     // card-game readers as a first run and again after every later
     // activation of fetched values.
     virtual void LoadFirebaseRemoteConfigValue();

@@ -46,7 +46,7 @@ void TBXGameManager::LoadPreferences(KVTIStorageReader& reader) {
 }
 
 void TBXGameManager::InitializePrivacyPolicyPrompt(KVTIStorageReader& reader) {
-    privacyPolicy.Load(reader, false);
+    privacyPolicyPrompt.Load(reader, false);
 }
 
 void TBXGameManager::SetOnNativeMigrationFlags(KVTIStorageWriter& storage) {

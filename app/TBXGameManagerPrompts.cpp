@@ -1,6 +1,7 @@
 // The game manager's start-up and resume prompts: at most one prompt a pass,
 // tried in a fixed order. Features this game lacks have no attempt registered
 // and are skipped.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTICrossPromoManager.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
 
@@ -94,10 +96,24 @@ bool TBXGameManager::ShouldShowOSNotificationPromptStartup() {
 }
 
 void TBXGameManager::ShowOSNotificationPromptStartup(std::function<void()> onPromptDismissed) {
-    const bool allowed = Attempt("KVTNotificationManager.RegisterForLocalNotifications");
-    KVTPromptServices::Log(allowed ? "ClickedAllowOSNotificationPrompt"
-                                   : "ClickedDontAllowOSNotificationPrompt");
-    if (onPromptDismissed) onPromptDismissed();
+    auto* notifications = KVTINotificationManager::instance();
+    if (notifications == nullptr) {
+        if (onPromptDismissed) onPromptDismissed();
+        return;
+    }
+    // The system's prompt answers when the person has chosen (a later frame
+    // on most platforms): the choice is logged and the chain goes on then.
+    notifications->RegisterForLocalNotifications(
+        [alive = std::weak_ptr<int>(aliveToken),
+         done = std::move(onPromptDismissed)](bool enabled) {
+            if (alive.expired()) return;
+            // Allowed: the reminders are scheduled now, not at the next pause.
+            if (auto* current = KVTINotificationManager::instance(); current && enabled)
+                current->RefreshLocalNotifications();
+            KVTPromptServices::Log(enabled ? "ClickedAllowOSNotificationPrompt"
+                                           : "ClickedDontAllowOSNotificationPrompt");
+            if (done) done();
+        });
 }
 
 void TBXGameManager::AttemptToShowStartupPrompts() {
@@ -113,7 +129,8 @@ bool TBXGameManager::ShowStartupPrompts() {
     TryShowPlayMenuOnStartUp();
     if (termsOfServicePrompt.AttemptToShow(promptServices, GetAppTitle())) return true;
     if (ShouldShowPrivacyPolicyPrompt() && promptServices.CanShow()) {
-        privacyPolicy.ShowPrivacyPolicyMessageBox([this] { AttemptToShowNewFeaturesPopups(); });
+        privacyPolicyPrompt.ShowPrivacyPolicyMessageBox(
+            [this] { AttemptToShowNewFeaturesPopups(); });
         return true;
     }
     if (Attempt("KVTLinkManager.HandleInterruptStartupPromptsLinks")) return true;

@@ -40,6 +40,10 @@ public:
     }
     // Matchmaking: an online game is being waited for.
     virtual bool IsWaitingForOnlineGame() const { return false; }
+    // The app goes to the background and comes back (told by the game
+    // manager); a manager with no game to keep has nothing to do.
+    virtual void OnAppPause() {}
+    virtual void OnAppResume() {}
     static bool IsWaitingForAnOnlineGame() {
         const TBXIOnlineGameManager* manager = instance();
         return manager && manager->IsOnlinePlayAvailable() && manager->IsWaitingForOnlineGame();

@@ -18,6 +18,8 @@ public:
     virtual std::string previousEntityId() const = 0;
     // Refreshes the current online game's support text.
     virtual void UpdateGameInfoForCS() = 0;
+    // Writes the support texts and ids as crash-report keys.
+    virtual void UpdateFabricKeyValues() = 0;
     virtual std::string RetrieveCurrentGameInfoForCS() const = 0;
     // The last online games, most recent first, or "None".
     virtual std::string RetrieveLastGameInfoForCS() const = 0;

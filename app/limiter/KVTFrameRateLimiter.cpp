@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
@@ -125,13 +126,19 @@ void KVTFrameRateLimiter::OnAdParamsReady(const KVTAdParamLookup& adParams) {
     };
     badAdTrackingIsOn = AdParamIsTrue(adParams, "bad_ad_tracking");
     gracePeriod = integer("bad_ad_grace_period", 30);
-    rollingWindowTime = integer("bad_ad_rolling_window_time", 30);
+    // The window's seconds size the average (60 frames a second): a remote
+    // value of 0 would divide by zero and a huge one overflow the count.
+    rollingWindowTime =
+        StoredClamp("bad_ad_rolling_window_time", integer("bad_ad_rolling_window_time", 30), 1,
+                    MAX_ROLLING_WINDOW_TIME);
     percentThreshold = 0.5f;
     if (const auto threshold = text("bad_ad_percent_threshold")) {
         float parsed = 0.0f;
         const auto [ptr, ec] =
             std::from_chars(threshold->data(), threshold->data() + threshold->size(), parsed);
-        if (ec == std::errc() && ptr == threshold->data() + threshold->size())
+        // "nan" or "inf" is no threshold: every frame would compare as slow.
+        if (ec == std::errc() && ptr == threshold->data() + threshold->size() &&
+            std::isfinite(parsed))
             percentThreshold = parsed;
     }
 }

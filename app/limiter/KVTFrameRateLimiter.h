@@ -43,6 +43,8 @@ public:
     static constexpr int NUM_FRAMES_TO_SKIP = 2;
     static constexpr const char* LAST_BAD_AD_DATE_KEY = "Last_Bad_Ad_Date";
     static constexpr int IDEAL_FPS_VALUE = 60;
+    // The longest watchdog window the remote params may ask for, in seconds.
+    static constexpr int MAX_ROLLING_WINDOW_TIME = 86400;
 
     // `steps` empty or the shared default: the built-in table for the
     // display's refresh rate.

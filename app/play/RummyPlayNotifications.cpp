@@ -39,12 +39,6 @@ RummyPlayNotifications::RummyPlayNotifications(RummyGameManager& manager,
         return n->showOSNotificationPromptAtFirstLaunch && !n->localNotificationsEnabled() &&
                !n->localNotificationsDenied();
     });
-    manager_.SetPromptAttempt("KVTNotificationManager.RegisterForLocalNotifications", [n] {
-        n->RegisterForLocalNotifications([n](bool enabled) {
-            if (enabled) n->RefreshLocalNotifications();
-        });
-        return n->localNotificationsEnabled();
-    });
 }
 
 RummyPlayNotifications::~RummyPlayNotifications() {
@@ -52,7 +46,6 @@ RummyPlayNotifications::~RummyPlayNotifications() {
                              "KVTNotificationManager.OnQuit"})
         manager_.SetAction(name, nullptr);
     manager_.SetPromptAttempt("KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch", nullptr);
-    manager_.SetPromptAttempt("KVTNotificationManager.RegisterForLocalNotifications", nullptr);
     manager_.managers.Detach("KVTNotificationManager");
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/time/KVTDateTime.h"
 
 namespace KVT::Common {
 
@@ -57,7 +58,9 @@ bool KVTUpdateAppPrompt::AttemptToShow(const KVTPromptServices& services,
     box.title = "UPDATE_APP_PROMPT_TITLE";
     box.message = "UPDATE_APP_PROMPT_MESSAGE";
     box.image = "Message Box Images/Img_Popup_Icon_MessageBox_AppIcon_";
-    box.button1 = {"UPDATE_APP_PROMPT_NO_BUTTON", [this, now] { ChoseLater(now); },
+    // "Later" counts from the day it is chosen (a box shown before midnight
+    // may be answered after it).
+    box.button1 = {"UPDATE_APP_PROMPT_NO_BUTTON", [this] { ChoseLater(KVTDateTime::Now()); },
                    KVTMessageBoxButton::ButtonColor::Blue};
     box.button2 = {"UPDATE_APP_PROMPT_YES_BUTTON",
                    [this, open = std::move(launchAppStorePage)] {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -47,7 +48,10 @@ std::optional<System::DateTime> KVTHttpServerTimeManager::TimeOfAnswer(const std
 void KVTHttpServerTimeManager::FetchLatestTime(TimeRequestCompleted callback) {
     ++activeRequests_;
     lastKnownServerTimeRequestTimeThisSession_ = RealTime();
-    auto finish = [this, callback](const Engine::Net::HttpResponse* response) {
+    // A reply that comes after the manager has gone finds nobody to tell.
+    auto finish = [this, callback,
+                   alive = std::weak_ptr<int>(alive_)](const Engine::Net::HttpResponse* response) {
+        if (alive.expired()) return;
         const auto time = response && response->result == Engine::Net::HttpResult::Completed
                               ? TimeOfAnswer(response->body)
                               : std::nullopt;

@@ -5,6 +5,7 @@
 // it no request is sent and every fetch fails at once.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,8 @@ class KVTHttpServerTimeManager : public KVTServerTimeManager, public KVTISinglet
 public:
     static constexpr const char* SERVER_TIME_URL_SETTING = "ServerTimeUrl";
 
-    // `http` must outlive the manager. Nothing is sent before the first
+    // `http` must outlive the manager; a reply that arrives after the
+    // manager has gone is dropped. Nothing is sent before the first
     // update, which the game manager runs only after the consent answer.
     KVTHttpServerTimeManager(Engine::Net::HttpClient& http, std::string url);
 
@@ -71,6 +73,8 @@ private:
 
     Engine::Net::HttpClient& http_;
     std::string url_;
+    // Expires with the manager: the replies of its requests check it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool lastRequestSucceeded_ = false;
     bool lastRequestTrusted_ = false;
     // Requests run concurrently; each ends once.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -49,7 +50,10 @@ void KVTPlayerIDManager::GetPlayerIDForUsername(const std::string& userName,
     request.url = std::move(url);
     request.timeout = std::chrono::seconds(60);
     http_.Send(std::move(request),
-               [this, callback = std::move(callback)](const Engine::Net::HttpResponse& response) {
+               [this, callback = std::move(callback),
+                alive = std::weak_ptr<int>(alive_)](const Engine::Net::HttpResponse& response) {
+                   // A reply that comes after the manager has gone finds nobody to tell.
+                   if (alive.expired()) return;
                    // A failed or timed-out request has no body that parses.
                    OnReply(response.result == Engine::Net::HttpResult::Completed ? response.body
                                                                                  : std::string());

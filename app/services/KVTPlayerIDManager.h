@@ -4,6 +4,7 @@
 // configuration value, never written in code or logs.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/services/KVTPlatformSchemeStrings.h"
@@ -29,7 +30,8 @@ public:
     static constexpr const char* BASE_URL_SETTING = "PlayerIdServerBaseUrl";
     static constexpr const char* REQUEST_URL_SETTING = "PlayerIdServerRequestUrl";
 
-    // `http` must outlive the manager.
+    // `http` must outlive the manager; a reply that arrives after the
+    // manager has gone is dropped.
     explicit KVTPlayerIDManager(Engine::Net::HttpClient& http) : http_(http) {}
     // The addresses and the salt from the app's configuration; an unset one
     // stays empty.
@@ -57,6 +59,8 @@ public:
 
 private:
     Engine::Net::HttpClient& http_;
+    // Expires with the manager: the replies of its requests check it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace KVT::Common

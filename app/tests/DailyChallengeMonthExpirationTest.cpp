@@ -3,12 +3,11 @@
 // its last-shown day kept across a save and a later start.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "app/tests/GameManagerFixture.h"
+#include "app/tests/UtcAppClock.h"
 #include "meta/dailychallenges/tests/DailyChallengesTestSupport.h"
 
 namespace {
@@ -21,9 +20,7 @@ class GameManagerMonthExpiration : public AppTest::GameManagerFixture {
 protected:
     void SetUp() override {
         // The app clock and the server time at one moment, in UTC.
-        if (const char* old = std::getenv("TZ")) savedZone = old;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        clock.emplace(DateTime(2024, 3, 24, 12, 0, 0));
         SetNow(DateTime(2024, 3, 24, 12, 0, 0));
         Start("rummy-dc-expiry-");
         tbx().isInitialized = true;
@@ -31,17 +28,11 @@ protected:
     void TearDown() override {
         GameManagerFixture::TearDown();
         dailyChallenges.reset();
-        KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
-        if (savedZone)
-            setenv("TZ", savedZone->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        clock.reset();
     }
     void SetNow(DateTime local) {
         serverTime.now = local;
-        const DateTime utc = DateTime::SpecifyKind(local, KVT::System::DateTimeKind::Utc);
-        KVT::Common::KVTDateTime::SetUtcSourceForTests([utc] { return utc; });
+        clock->Set(local);
     }
     KVT::Common::TBXGameManager& tbx() { return *manager; }
     // Late crowns on the first `count` days of February.
@@ -54,7 +45,7 @@ protected:
     DailyChallengesTest::SettableServerTime serverTime;
     KVT::Testing::RecordingUIManager ui;
     std::optional<DailyChallengesTest::TestDailyChallenges> dailyChallenges;
-    std::optional<std::string> savedZone;
+    std::optional<AppTest::UtcAppClock> clock;
 };
 
 TEST_F(GameManagerMonthExpiration, WithoutDailyChallengesNothingIsMadeShownOrSaved) {

@@ -1,6 +1,7 @@
 // The idle frame-rate steps, resets, blockers and their events; yearly event periods.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -118,6 +119,41 @@ TEST(KVTFrameRateLimiterTest, TheWatchdogReportsFramesTwiceAsSlowAsItsBaselineOn
     EXPECT_TRUE(limiter.hasLoggedBadAdToday);
     frames(200, 0.1f);
     EXPECT_EQ(analytics.events.size(), 1u);
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
+}
+
+// The remote window and threshold are outside input: a window of no seconds
+// (a division by zero), an absurd one (an overflowing frame count) or a
+// threshold that is no number must not turn steady frames into a report.
+TEST(KVTFrameRateLimiterTest, RemoteWatchdogValuesOutOfRangeReportNothingForSteadyFrames) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    struct Case {
+        const char* window;
+        const char* threshold;
+    };
+    for (const Case& c : {Case{"0", "0.5"}, Case{"-3", "0.5"}, Case{"99999999", "0.5"},
+                          Case{"1", "nan"}, Case{"1", "inf"}}) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.threshold);
+        analytics.events.clear();
+        KVT::Common::KVTFrameRateControl control;
+        KVT::Common::KVTFrameRateLimiter limiter(control);
+        limiter.OnAdParamsReady([&](std::string_view key) -> std::optional<std::string> {
+            if (key == "bad_ad_tracking") return "true";
+            if (key == "bad_ad_grace_period") return "0";
+            if (key == "bad_ad_rolling_window_time") return c.window;
+            if (key == "bad_ad_percent_threshold") return c.threshold;
+            return std::nullopt;
+        });
+        EXPECT_GE(limiter.rollingWindowTime, 1);
+        EXPECT_LE(limiter.rollingWindowTime, KVTFrameRateLimiter::MAX_ROLLING_WINDOW_TIME);
+        limiter.watchdog.timeSinceStartup = [] { return 100.0; };
+        limiter.watchdog.isGameInProgress = [] { return true; };
+        limiter.ResetTimer(1000.0f);
+        for (int i = 0; i < 200; ++i) limiter.DoUpdate({0.016f, 0.016f});
+        EXPECT_TRUE(analytics.events.empty());
+        EXPECT_TRUE(std::isfinite(limiter.deltaTimeRollingAverage));
+    }
     KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
 }
 

@@ -136,3 +136,18 @@ TEST(KVTHttpServerTimeManagerTest, WithoutAnAddressEveryFetchFailsAtOnce) {
 }
 
 }  // namespace
+
+// The app's services go before its HTTP client: a reply that arrives after
+// the clock has gone is dropped, not handed to a dead manager.
+TEST(KVTHttpServerTimeManagerTest, AReplyAfterTheClockHasGoneIsDropped) {
+    Engine::Net::HttpClient http;
+    bool told = false;
+    {
+        // Refused at once; its handler waits for the next update.
+        KVTHttpServerTimeManager clock(http, "notaprotocol://time");
+        clock.FetchLatestTime([&](auto, bool) { told = true; });
+        ASSERT_FALSE(told);
+    }
+    http.Update();
+    EXPECT_FALSE(told);
+}

@@ -84,6 +84,21 @@ TEST(PlayerIDManager, OnlyAReplyOfDigitsIsAnId) {
     }
 }
 
+// A reply that arrives after the manager has gone is dropped, not handed to
+// a dead manager.
+TEST(PlayerIDManager, AReplyAfterTheManagerHasGoneIsDropped) {
+    Engine::Net::HttpClient http;
+    bool told = false;
+    {
+        // No server configured: refused at once, told at the next update.
+        KVT::Common::KVTPlayerIDManager ids(http);
+        ids.GetPlayerIDForUsername("someone", [&](bool) { told = true; });
+        ASSERT_FALSE(told);
+    }
+    http.Update();
+    EXPECT_FALSE(told);
+}
+
 TEST(PlayerIDManager, TheAppsManagerTakesItsServerAndSaltFromTheConfigurationAndIsFound) {
     Engine::Net::HttpClient http;
     {

@@ -16,6 +16,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -90,22 +91,55 @@ protected:
 
 TEST_F(StartupPrompts, AFreshInstallShowsNothing) {
     manager->KVT::Common::TBXGameManager::isFreshInstall = true;
-    manager->privacyPolicy.hasShown = false;
+    manager->privacyPolicyPrompt.hasShown = false;
     EXPECT_FALSE(manager->ShowStartupPrompts());
     EXPECT_TRUE(shown.boxes.empty());
     EXPECT_TRUE(attempts.empty());
 }
 
+// A first start asks the system for the notification permission before the
+// start-up pass; the choice is logged, and the chain goes on, only once the
+// person has answered (a later frame), not when the question is asked.
+TEST_F(StartupPrompts, TheFirstStartsNotificationPromptWaitsForTheAnswer) {
+    struct AnsweringLater : KVT::Testing::RecordingNotificationManager {
+        void RegisterForLocalNotifications(const std::function<void(bool)>& onResult) override {
+            ++registrations;
+            answer = onResult;
+        }
+        std::function<void(bool)> answer;
+    };
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        analytics.events.clear();
+        AnsweringLater notifications;
+        manager->KVT::Common::TBXGameManager::isFreshInstall = true;
+        manager->SetPromptAttempt("KVTNotificationManager.ShouldShowOSPromptAtFirstLaunch",
+                                  [] { return true; });
+        bool chainWentOn = false;
+        manager->ShowBeforeStartupPrompts([&] { chainWentOn = true; });
+        ASSERT_EQ(notifications.registrations, 1);
+        ASSERT_TRUE(notifications.answer);
+        EXPECT_FALSE(chainWentOn);
+        EXPECT_FALSE(Logged("ClickedAllowOSNotificationPrompt"));
+        EXPECT_FALSE(Logged("ClickedDontAllowOSNotificationPrompt"));
+        notifications.answer(allowed);
+        EXPECT_TRUE(chainWentOn);
+        EXPECT_EQ(Logged("ClickedAllowOSNotificationPrompt"), allowed);
+        EXPECT_EQ(Logged("ClickedDontAllowOSNotificationPrompt"), !allowed);
+        EXPECT_EQ(notifications.refreshes, allowed ? 1 : 0) << "allowed: reminders scheduled";
+    }
+}
+
 TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeaturesOnly) {
     KVT::Testing::RecordingAdManager ads;
-    manager->privacyPolicy.hasShown = false;
+    manager->privacyPolicyPrompt.hasShown = false;
     EXPECT_TRUE(manager->ShowStartupPrompts());
     ASSERT_EQ(shown.Titles(), std::vector<std::string>{"PRIVACY_POLICY_TITLE"});
     EXPECT_TRUE(Logged("privacy_imp"));
     EXPECT_TRUE(attempts.empty());
 
     shown.boxes[0].button1.action();
-    EXPECT_TRUE(manager->privacyPolicy.hasShown);
+    EXPECT_TRUE(manager->privacyPolicyPrompt.hasShown);
     EXPECT_TRUE(Logged("privacy_ok"));
     EXPECT_TRUE(ads.demographicAdsEnabled);
     EXPECT_EQ(attempts, (std::vector<std::string>{"TravelSouvenirs.NewFeaturePopup",
@@ -113,7 +147,7 @@ TEST_F(StartupPrompts, TheUnseenPrivacyNoticeEndsThePassAndOkTriesTheNewFeatures
 }
 
 TEST_F(StartupPrompts, AHandledLinkEndsThePassBeforeTheStreakHub) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     showing = {"KVTLinkManager.HandleInterruptStartupPromptsLinks"};
     EXPECT_TRUE(manager->ShowStartupPrompts());
     EXPECT_EQ(attempts,
@@ -131,7 +165,7 @@ TEST_F(StartupPrompts, AHandledLinkEndsThePassBeforeTheStreakHub) {
 }
 
 TEST_F(StartupPrompts, ClosingTheStreakHubRunsThePassAgainAfterAFifthOfASecond) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     KVT::Timer::KVTTimerManager timers;
     manager->managers.Attach("KVTTimerManager", timers);
     showing = {kHub};
@@ -150,7 +184,7 @@ TEST_F(StartupPrompts, ClosingTheStreakHubRunsThePassAgainAfterAFifthOfASecond) 
 }
 
 TEST_F(StartupPrompts, ThePlayMenuShowsWithoutEndingThePassWhenNoGameIsInProgress) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     manager->canShowPlayMenuOnStartUpWhenNoDealInProgress = true;
     manager->isGameInProgress = [] { return false; };
     showing = {"KVTUIManager.ShowPlayMenu"};
@@ -161,7 +195,7 @@ TEST_F(StartupPrompts, ThePlayMenuShowsWithoutEndingThePassWhenNoGameIsInProgres
 }
 
 TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSeen) {
-    manager->privacyPolicy.hasShown = true;
+    manager->privacyPolicyPrompt.hasShown = true;
     manager->darkModePrompt.hasShownDarkModePrompt = true;
     manager->userTrackingPopup.hasShownPopup = true;
     ASSERT_TRUE(manager->SavePreferences(true, true,
@@ -170,7 +204,7 @@ TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSee
     auto again = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
     manager.reset();
     again->LoadUserData();
-    EXPECT_TRUE(again->privacyPolicy.hasShown);
+    EXPECT_TRUE(again->privacyPolicyPrompt.hasShown);
     EXPECT_TRUE(again->darkModePrompt.hasShownDarkModePrompt);
     EXPECT_FALSE(again->disableDarkModePrompt.hasShownDisableDarkModePrompt);
     EXPECT_TRUE(again->userTrackingPopup.hasShownPopup);
@@ -182,7 +216,7 @@ TEST_F(StartupPrompts, TheSavedFlagsComeBackAndAFreshInstallCountsTheNoticeAsSee
     manager.reset();
     fresh->LoadUserData();
     EXPECT_TRUE(fresh->isFreshInstall());
-    EXPECT_TRUE(fresh->privacyPolicy.hasShown);
+    EXPECT_TRUE(fresh->privacyPolicyPrompt.hasShown);
     manager = std::move(fresh);
 }
 

@@ -2,7 +2,12 @@
 // next day, three refusals or an update end it, and the state is stored.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/prompts/KVTUpdateAppPrompt.h"
+#include "app/tests/UtcAppClock.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 
 namespace {
@@ -34,6 +39,24 @@ TEST(KVTUpdateAppPromptTest, LaterAndUpdateAcrossDays) {
     EXPECT_TRUE(loaded.ShouldShow(100, DateTime(2025, 6, 1))) << "a new target starts again";
     loaded.ChoseUpdate();
     EXPECT_FALSE(loaded.ShouldShow(100, DateTime(2025, 6, 2)));
+}
+
+// "Later" on a box shown just before midnight and answered just after it
+// waits until the next midnight, not the one that has just passed.
+TEST(KVTUpdateAppPromptTest, LaterCountsFromTheDayItIsChosen) {
+    AppTest::UtcAppClock clock(DateTime(2025, 5, 1, 23, 59, 0));
+    KVTUpdateAppPrompt prompt([](std::string_view) -> std::optional<std::string> { return "120"; });
+    std::vector<KVT::Common::KVTMessageBoxConfig> boxes;
+    KVT::Common::KVTPromptServices services;
+    services.showMessageBox = [&](KVT::Common::KVTMessageBoxConfig box) {
+        boxes.push_back(std::move(box));
+    };
+    ASSERT_TRUE(prompt.AttemptToShow(services, 100, DateTime(2025, 5, 1, 23, 59, 0), {}));
+    ASSERT_EQ(boxes.size(), 1u);
+    clock.Set(DateTime(2025, 5, 2, 0, 1, 0));
+    boxes[0].button1.action();
+    EXPECT_EQ(prompt.scheduledTime, DateTime(2025, 5, 3));
+    EXPECT_FALSE(prompt.ShouldShow(100, DateTime(2025, 5, 2, 12, 0, 0)));
 }
 
 }  // namespace

@@ -380,6 +380,19 @@ const Log kUpdate = {"KVTAuthenticationManager", "KVTThreadManager",
                      "KVTDailyStreakManager",    "TBXPlayerProfileManager",
                      "KVTFrameRateLimiter"};
 
+// Cloud save and sign-in attached with their features off take no part in
+// the first update (neither their loads nor their first updates), nor in the
+// frames.
+TEST_F(GameManagerTest, CloudSaveAndSignInWithTheirFeaturesOffAreLeftOut) {
+    for (const char* name : {"KVTCloudSaveManager", "KVTAuthenticationManager"})
+        manager->managers.Attach(name, Recorder(name), [] { return false; });
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->initialized());
+    manager->Frame(0.016f);
+    for (const char* name : {"KVTCloudSaveManager", "KVTAuthenticationManager"})
+        EXPECT_EQ(std::count(log.begin(), log.end(), name), 0) << name;
+}
+
 TEST_F(GameManagerTest, FirstUpdateThenEachFrameRunTheManagersInTheirOrder) {
     // The two steps of the manager's own state, at their places.
     const auto names = manager->FirstUpdateStepNames();

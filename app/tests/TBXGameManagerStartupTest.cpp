@@ -5,6 +5,7 @@
 // lookup and the maker's event service with the scene's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,15 @@
 #include "engine/backend/DeepLinks.h"
 #include "engine/backend/Host.h"
 #include "engine/core/World.h"
+#include "events/framework/tests/RemoteValuesFake.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/services/KVTIABTestManager.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
+#include "game/base/tests/recorders/RecordingEventsHubManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "platform/android/AndroidAppSetIdProvider.h"
 #include "platform/android/AndroidBridge.h"
@@ -191,3 +196,27 @@ TEST_F(GameManagerStartup, ASceneWithoutAnEventServiceNameStillStarts) {
 }
 
 }  // namespace
+
+// The weekly and travel-souvenir events, where the app has them, read their
+// remote values in the first update: the souvenirs whenever present, the
+// weekly events only while their feature is available (not beside a hub).
+TEST_F(GameManagerStartup, TheFirstUpdateLetsTheWeeklyAndSouvenirEventsReadTheirRemoteValues) {
+    for (const bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "beside an events hub" : "no events hub");
+        KVT::Events::Testing::InstalledRemoteValues remote;
+        KVT::Testing::RecordingEventsHubManager eventsHub;
+        eventsHub.featureEnabled = hub;
+        KVT::Events::KVTWeeklyEventsManager weekly;
+        KVT::Events::TravelSouvenir::KVTTravelSouvenirEventsManager souvenirs;
+        manager.reset();
+        manager = std::make_unique<Rummy::App::RummyGameManager>(folder.string());
+        manager->Frame(0.016f);
+        ASSERT_TRUE(manager->initialized());
+        const auto reads = [&](std::string_view key) {
+            return std::count(remote.read.begin(), remote.read.end(), key);
+        };
+        EXPECT_EQ(reads("sagamap_blocker_duration_hours"), hub ? 0 : 1);
+        EXPECT_EQ(reads("travel_souvenir_events_enabled"), 1);
+        EXPECT_TRUE(souvenirs.firebaseIsTravelSouvenirEnabled) << "the remote default: on";
+    }
+}

@@ -123,8 +123,8 @@ public:
     void OnOnlineGameLost() { lastMatchResult.SetWinner(false, -1); }
 
     // --- Background and restart -----------------------------------------
-    void OnAppPause();
-    void OnAppResume();
+    void OnAppPause() override;
+    void OnAppResume() override;
     // The ticket exists, was active lately enough and was not left on purpose.
     static bool CanResumeTicket(const Network::TBXOnlineNetworkGameRoomTicket* ticket);
     void ResumeOnlineGameFromBackground();

@@ -48,7 +48,7 @@ public:
     void AttachHandlerListeners();
     void UpdateGameInfoForCS() override;
     // Sets every support key as a crash-report key ("None" for empty texts).
-    void UpdateFabricKeyValues();
+    void UpdateFabricKeyValues() override;
     std::vector<std::pair<std::string, std::string>> RetrieveKeysForErrorLogging() const;
     std::string RetrieveCurrentGameInfoForCS() const override { return currentGameInfo.ToString(); }
     std::string RetrieveLastGameInfoForCS() const override;

@@ -23,6 +23,7 @@ struct RecordingServiceData : TBX::Online::TBXIOnlineGameServiceDataManager {
     std::string previousBackupCustomId() const override { return backupId; }
     std::string previousEntityId() const override { return entityId; }
     void UpdateGameInfoForCS() override { current = "game " + std::to_string(++updates); }
+    void UpdateFabricKeyValues() override {}
     std::string RetrieveCurrentGameInfoForCS() const override { return current; }
     std::string RetrieveLastGameInfoForCS() const override { return last; }
 
