@@ -751,10 +751,14 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
     // A hand that can go out this turn is offered the Go Out button in place
     // of its card buttons.
     if (hud_) hud_->UpdateGoOutButtonStatus(false);
-    if (hintReactions_ && player->IsHumanPlayer() && !goingOut && !explaining) {
+    if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
         const int phase = round->GetCurrentPhaseIndex();
-        hintReactions_->OnAppUserStartsTakingInput(phase);
-        if (phase == Model::RummyModelRound::kPlayPhaseIndex && goOutInputs.CanGoOut())
+        // The Go Rummy explanation holds back only the turn's tutorial hint
+        // (and the go-out lesson it stands for); the meld glow and the idle
+        // hints still come.
+        hintReactions_->OnAppUserStartsTakingInput(phase, !explaining);
+        if (!explaining && phase == Model::RummyModelRound::kPlayPhaseIndex &&
+            goOutInputs.CanGoOut())
             hintReactions_->OnGoOutPossible(goOutInputs);
     }
 }

@@ -149,7 +149,9 @@ public:
     virtual ~RummyHintReactions() = default;
     virtual void OnRoundDealt() = 0;
     virtual void ClearAllHints() = 0;
-    virtual void OnAppUserStartsTakingInput(int phaseIndex) = 0;
+    // Without the turn's tutorial hint while the Go Rummy explanation shows;
+    // the clearing, the meld glow and the idle hints run either way.
+    virtual void OnAppUserStartsTakingInput(int phaseIndex, bool showTurnTutorialHint) = 0;
     virtual void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) = 0;
     virtual void OnOpponentTablePlayShown(int seat, bool isNewMeld) = 0;
     virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) = 0;

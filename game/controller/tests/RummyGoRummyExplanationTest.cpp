@@ -15,6 +15,20 @@ using Rummy::Model::RummyCardList;
 
 namespace {
 
+// The calls the person's turn start makes to the hints.
+struct RecordingHintReactions : Rummy::Controller::RummyHintReactions {
+    void OnRoundDealt() override {}
+    void ClearAllHints() override {}
+    void OnAppUserStartsTakingInput(int, bool showTurnTutorialHint) override {
+        turnStarts.push_back(showTurnTutorialHint);
+    }
+    void OnDrawApplied(int, const Rummy::Model::RummyCard&, bool) override {}
+    void OnOpponentTablePlayShown(int, bool) override {}
+    void OnGoOutPossible(const Rummy::Model::RummyModelGoOutPrediction&) override {}
+    bool TryShowWrongPhaseHint(bool) override { return false; }
+    std::vector<bool> turnStarts;
+};
+
 class GoRummyExplanation : public ControllerFixture {
 protected:
     // Plays the seats until the person must draw.
@@ -68,9 +82,17 @@ TEST_F(GoRummyExplanation, OfferedOnceAtTheIntroductionsSixthRoundForAHandNearly
         hand.allCards = RummyCardList::UnitTestFromString(c.hand);
         hand.RecalculateMelds(true);
         game.GetHumanPlayer()->isTakingTurn = false;
+        RecordingHintReactions hints;
+        game.SetHintReactions(&hints);
         game.HandlePlayerWaitingForInput(0);
+        game.SetHintReactions(nullptr);
         EXPECT_EQ(popups.shown.size(), c.shown ? 1u : 0u);
         EXPECT_EQ(game.goRummyExplanationPromptShown, c.shown);
+        // The turn start reaches the hints either way (their clearing, the
+        // meld glow, the idle hints); only its tutorial hint waits for the
+        // explanation.
+        ASSERT_EQ(hints.turnStarts.size(), 1u);
+        EXPECT_EQ(hints.turnStarts[0], !c.shown);
         if (c.shown) {
             EXPECT_EQ(popups.shown[0], "goRummyFTUEViewPath");
             // Closed, it is not offered again at the next turn start.

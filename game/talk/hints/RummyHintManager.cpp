@@ -89,10 +89,11 @@ void RummyHintManager::OnRoundDealt() {
     ResetForNewRound();
 }
 
-void RummyHintManager::OnAppUserStartsTakingInput(int phaseIndex) {
+void RummyHintManager::OnAppUserStartsTakingInput(int phaseIndex, bool showTurnTutorialHint) {
     ClearHints(true,
                phaseIndex == RummyModelRound::kDrawPhaseIndex && !IsSettingsSituationHintShowing());
-    TryShowFTUEHintForAppUserTurn(gameLogic_.GetAppUserIndex(), phaseIndex);
+    if (showTurnTutorialHint)
+        TryShowFTUEHintForAppUserTurn(gameLogic_.GetAppUserIndex(), phaseIndex);
     // The leagues' introduction deal calls out the cards that would meld.
     if (TryShowPotentialMeldHighlighting() && gameLogic_.IsLeaguesFTUEDeal())
         gameLogic_.PlaySoundHook("ftuePotentialMeldSound");

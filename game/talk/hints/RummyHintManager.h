@@ -76,7 +76,7 @@ public:
     // --- The turn flow's calls ------------------------------------------------------
     void OnRoundDealt() override;
     void ClearAllHints() override { ClearHints(true, true); }
-    void OnAppUserStartsTakingInput(int phaseIndex) override;
+    void OnAppUserStartsTakingInput(int phaseIndex, bool showTurnTutorialHint) override;
     void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) override;
     void OnOpponentTablePlayShown(int seat, bool isNewMeld) override;
     void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) override;

@@ -632,7 +632,7 @@ TEST_F(Hints, TheLeaguesIntroductionDealCallsOutTheCardsThatWouldMeld) {
         h.gameLogic().currDeal()->isLeaguesFTUEDeal = c.introductionDeal;
         h.gameLogic().userSettings().meldHighlightEnabled = c.highlighting;
         const std::size_t before = backend->Played().size();
-        h.OnAppUserStartsTakingInput(Rummy::Model::RummyModelRound::kDrawPhaseIndex);
+        h.OnAppUserStartsTakingInput(Rummy::Model::RummyModelRound::kDrawPhaseIndex, true);
         EXPECT_EQ(backend->Played().size() - before, c.sounds);
         EXPECT_EQ(h.potentialMeldCards.Count() > 0, c.highlighting);
     }
