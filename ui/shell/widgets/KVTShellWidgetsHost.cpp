@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/layout/KVTOrientationContainers.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/shell/widgets/toolbar/KVTToolbarController.h"
@@ -19,6 +20,10 @@ bool Ask(const std::function<bool()>& f) {
 KVTUIManagerBaseCore* KVTShellWidgetsHost::ViewStack() {
     auto* h = instance();
     return h ? h->viewStack : nullptr;
+}
+void KVTShellWidgetsHost::BindToViewStack(KVTToggleableContainerBase& container) {
+    if (auto* panel = dynamic_cast<KVTToggleableContainer*>(&container); panel && !panel->uiManager)
+        panel->uiManager = ViewStack();
 }
 KVTHeaderController* KVTShellWidgetsHost::Header() {
     auto* h = instance();

@@ -13,6 +13,7 @@
 namespace KVT::UI {
 
 class KVTUIManagerBaseCore;
+class KVTToggleableContainerBase;
 class KVTHeaderController;
 class KVTToolbarController;
 
@@ -43,6 +44,9 @@ public:
     std::function<bool()> isRightHandMode;
 
     static KVTUIManagerBaseCore* ViewStack();
+    // A bar's sliding panel moves within the view stack's screen: while the
+    // stack waits to apply a size change, its moves are instant.
+    static void BindToViewStack(KVTToggleableContainerBase& container);
     static KVTHeaderController* Header();
     static KVTToolbarController* Toolbar();
     static bool HeaderBannerAdEnabled();

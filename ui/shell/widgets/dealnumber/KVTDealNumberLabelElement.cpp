@@ -19,7 +19,10 @@ void KVTDealNumberLabelElement::SetDealNumberText(std::string_view text) {
 }
 
 void KVTDealNumberLabelElement::SetToggleVisibility(bool visible, bool animate) {
-    if (auto* container = toggleContainer.Get()) container->SetVisibility(visible, animate, {});
+    if (auto* container = toggleContainer.Get()) {
+        KVTShellWidgetsHost::BindToViewStack(*container);
+        container->SetVisibility(visible, animate, {});
+    }
 }
 
 void KVTDealNumberLabelElement::SetLabelVisibility(bool visible) {

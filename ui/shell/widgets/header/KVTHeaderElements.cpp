@@ -330,15 +330,17 @@ void KVTHeaderElements::ForceUpdateLayout() {
 
 void KVTHeaderElements::SetHeaderVisibility(bool show, bool animated,
                                             std::function<void()> onDone) {
-    if (auto* container = headerToggleContainer.Get())
+    if (auto* container = headerToggleContainer.Get()) {
+        KVTShellWidgetsHost::BindToViewStack(*container);
         container->SetVisibility(show, animated, std::move(onDone));
-    else if (onDone)
+    } else if (onDone)
         onDone();
 }
 
 void KVTHeaderElements::SetStatsVisible(bool visible, bool animated) {
     auto* container = statsToggleContainer.Get();
     if (!container) return;
+    KVTShellWidgetsHost::BindToViewStack(*container);
     toggleStatsVisible = visible;
     container->SetVisibility(visible, animated, nullptr);
     if (auto* objective = objectiveHeaderElements.Get()) objective->OnVisibilityChanged(visible);

@@ -166,6 +166,30 @@ TEST(HeaderSizes, TopPanelCountsTheInsetAndTheBannerSpaceOnlyWhenActive) {
     EXPECT_EQ(raised, 1) << "a TopBar element still raises the event";
 }
 
+TEST(HeaderPanels, AToggleWhileTheScreenSizeChangeIsPendingMovesAtOnce) {
+    ShellFixture fx;
+    KVTHeaderController* header = fx.MakeHeader();
+    ASSERT_NE(header, nullptr);
+    KVTHeaderElements& e = *header->currentlyDisplayedElement;
+    // A slide waits for its frames while nothing is pending.
+    fx.ui->DoUpdate({0, 0});
+    fx.ui->DoUpdate({0, 0});
+    ASSERT_FALSE(fx.ui->needsToTriggerSizeChange());
+    bool hidden = false;
+    e.SetHeaderVisibility(false, true, [&] { hidden = true; });
+    EXPECT_FALSE(hidden);
+    fx.Frames(30, 0.05f);
+    ASSERT_TRUE(hidden);
+    // The screen turned and the UI manager has not applied it yet: the header
+    // goes where it belongs at once.
+    fx.world.GetScreen().SetSize(1920, 1080);
+    fx.ui->DoUpdate({0, 0});
+    ASSERT_TRUE(fx.ui->needsToTriggerSizeChange());
+    bool shown = false;
+    e.SetHeaderVisibility(true, true, [&] { shown = true; });
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace ShellWidgetsTest
 
