@@ -89,11 +89,11 @@ public:
     // more than kPacedPixels (pixels or texels) and no colour channel more
     // than kPacedColour; a change with no pace to tell (things that appear
     // and go: sparkles, a digit) needs kPacedSuddenRate where it covers at
-    // most kPacedShare of the window. The fastest need of the last kStillFrames frames
-    // sets the rate, between the still rate and the target; a frame whose
-    // motion needs the target or more (a card flying), or whose change has
-    // no pace over more of the window (a view opening), brings the target
-    // rate back.
+    // most kPacedShare of the window. The fastest need of the last
+    // kStillFrames frames sets the rate, between the still rate and the
+    // target; a frame whose motion needs the target or more (a card flying),
+    // or whose change has no pace over more of the window (a view opening),
+    // brings the target rate back.
     void SetStillFrameRate(int fps) { stillFrameRate_ = fps; }
     static constexpr int kStillFrames = 15;
     static constexpr double kPacedPixels = 2.0;
