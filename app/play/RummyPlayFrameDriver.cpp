@@ -16,7 +16,7 @@
 namespace Rummy::App {
 
 namespace {
-// The rate of a window whose screen stands still at the limiter's idle step.
+// The rate of a window whose screen stands still.
 constexpr int kStillScreenFrameRate = 10;
 }  // namespace
 
@@ -39,11 +39,12 @@ std::string RummyPlayFrameDriver::Run(Engine::Host& host, Engine::World& world,
         // The window runs at the frame-rate limiter's rate (full, or its
         // idle step while nothing happens), sleeping between frames.
         host.SetTargetFrameRate(manager.frameRateControl.GetTargetFrameRate());
-        // Once the limiter is at its idle rate, a screen that stands still
-        // is drawn more rarely still, and at once on the person's input.
-        const auto& limiter = manager.frameRateLimiter;
-        host.SetStillFrameRate(
-            limiter.currentFramerateIndex > 0 && !limiter.IsBlocked() ? kStillScreenFrameRate : 0);
+        // A screen that stands still, or where only slow things move, is
+        // drawn more rarely, at the rate its motion needs, and at once on the
+        // person's input; the limiter's rate is the most it runs at. The
+        // limiter's blockers hold its rate up for animations; what they show
+        // is paced by its motion like any other.
+        host.SetStillFrameRate(kStillScreenFrameRate);
         const auto begin = std::chrono::steady_clock::now();
         if (reportFrames && begin >= nextReport) {
             Say("frames " + std::to_string(ran) + " at " + std::to_string(host.TargetFrameRate()) +

@@ -37,6 +37,19 @@ struct BackendConfig {
     bool redrawOnlyChanges = true;
 };
 
+// How the frame last shown moved against the one before it, where a backend
+// can tell: the host paces a screen on which only slow things move (a pulse,
+// a glow, a glitter) at the rate their motion needs.
+struct ShownMotion {
+    // Not told, or something appeared, went or changed outright.
+    bool sudden = true;
+    float pixels = 0;  // the farthest a changed corner moved, in pixels
+    float texels = 0;  // the farthest a changed texture coordinate slid, in texels
+    int colour = 0;    // the largest change of a corner's colour channel (0-255)
+    // The share of the window's pixels that changed (0-1).
+    double share = 1;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -82,6 +95,9 @@ public:
     // the one on show, so nothing was sent to the window. False where the
     // backend cannot tell.
     virtual bool ShowedNothingNew() const { return false; }
+    // How the last Present's new pixels moved (meaningless when it showed
+    // nothing new); sudden where the backend cannot tell.
+    virtual ShownMotion LastShownMotion() const { return {}; }
     // Waits `seconds` between two frames of a window; with untilInput it
     // returns as soon as input or another window event arrives. The host
     // never asks a headless backend to wait.

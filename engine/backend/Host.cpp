@@ -7,6 +7,8 @@
 #include "engine/net/HttpClient.h"
 #include "foundations/logging/KVTLogger.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -97,9 +99,31 @@ bool Host::RunFrame(std::string* error) {
         }
     }
     backend_->Present();
-    stillFrames_ = backend_->ShowedNothingNew() ? stillFrames_ + 1 : 0;
+    NotePace(step);
     if (!keepGoing) world_.SendQuit();
     return keepGoing;
+}
+
+void Host::NotePace(double step) {
+    double need = 0;
+    if (!backend_->ShowedNothingNew()) {
+        const ShownMotion m = backend_->LastShownMotion();
+        need = std::numeric_limits<double>::infinity();
+        if (m.sudden) {
+            if (m.share <= kPacedShare) need = kPacedSuddenRate;
+        } else if (step > 0) {
+            const double moved = std::max(m.pixels, m.texels) / kPacedPixels;
+            need = std::max(moved, m.colour / kPacedColour) / step;
+        }
+    }
+    if (!(need < targetFrameRate_)) {
+        stillFrames_ = 0;
+        paceNeeds_.fill(0);
+        return;
+    }
+    ++stillFrames_;
+    paceNeeds_[nextPace_] = need;
+    nextPace_ = (nextPace_ + 1) % paceNeeds_.size();
 }
 
 bool Host::WaitsForInput() const {
@@ -108,7 +132,11 @@ bool Host::WaitsForInput() const {
 }
 
 double Host::FramePeriod() const {
-    if (WaitsForInput()) return 1.0 / stillFrameRate_;
+    if (WaitsForInput()) {
+        const double need = *std::max_element(paceNeeds_.begin(), paceNeeds_.end());
+        return 1.0 / std::clamp(need, static_cast<double>(stillFrameRate_),
+                                static_cast<double>(targetFrameRate_));
+    }
     return targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
 }
 

@@ -6,6 +6,7 @@
 // player, runs the world's frame, draws it, writes any screenshot asked for
 // that frame and presents it. The host executable and the app's main drive
 // it; tests drive it headless.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -81,8 +82,24 @@ public:
     // kStillFrames frames running, they come at this lower rate, each as soon
     // as input arrives, until a frame shows something new. 0 or less, or not
     // below the target: the target rate holds.
+    //
+    // Where only slow things move (a pulse, a glow, a glitter), the screen
+    // counts as still too, and its frames come at the rate the motion needs:
+    // the rate at which, between two frames shown, no changed corner moves
+    // more than kPacedPixels (pixels or texels) and no colour channel more
+    // than kPacedColour; a change with no pace to tell (things that appear
+    // and go: sparkles, a digit) needs kPacedSuddenRate where it covers at
+    // most kPacedShare of the window. The fastest need of the last
+    // kStillFrames frames sets the rate, between the still rate and the
+    // target; a frame whose motion needs the target or more (a card flying),
+    // or whose change has no pace over more of the window (a view opening),
+    // brings the target rate back.
     void SetStillFrameRate(int fps) { stillFrameRate_ = fps; }
     static constexpr int kStillFrames = 15;
+    static constexpr double kPacedPixels = 2.0;
+    static constexpr double kPacedColour = 32.0;
+    static constexpr double kPacedShare = 1.0 / 20;
+    static constexpr double kPacedSuddenRate = 12.0;
     // The seconds the next frame of a window comes after the last one (at
     // the latest, when it waits for input); 0: at once.
     double FramePeriod() const;
@@ -98,6 +115,9 @@ public:
 
 private:
     void SyncScreen();
+    // Notes the frames a second the frame just shown needs (0: nothing new;
+    // infinite: no slower rate will do), `step` seconds after the one before.
+    void NotePace(double step);
 
     std::unique_ptr<Backend> backend_;
     World& world_;
@@ -113,7 +133,10 @@ private:
     bool waitsForHttpReplies_ = false;
     int targetFrameRate_ = 0;
     int stillFrameRate_ = 0;
-    int stillFrames_ = 0;  // frames running that showed nothing new
+    int stillFrames_ = 0;  // frames running that showed nothing new or a slow motion
+    // The rates those frames needed, the last kStillFrames of them.
+    std::array<double, kStillFrames> paceNeeds_{};
+    std::size_t nextPace_ = 0;
 };
 
 }  // namespace Engine

@@ -210,6 +210,9 @@ public:
 
     bool ShowsOwnRaster() const override { return ownRaster_; }
     bool ShowedNothingNew() const override { return ownRaster_ && showedNothingNew_; }
+    ShownMotion LastShownMotion() const override {
+        return ownRaster_ ? shownMotion_ : ShownMotion{};
+    }
     void Wait(double seconds, bool untilInput) override {
         if (!untilInput) return Backend::Wait(seconds, false);
         // Peeks only: the event stays queued for the next PollEvents.
@@ -360,13 +363,22 @@ public:
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
         // A surface made anew (at the start, after a resize) holds nothing yet.
-        if (surfaceFresh_ || surface != surface_)
+        if (surfaceFresh_ || surface != surface_) {
             unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
+            unsentMotion_.sudden = true;
+        }
         surfaceFresh_ = false;
         surface_ = surface;
         // A frame the same as the one on show is not shown again, unless the
         // window system lost what the window showed.
         showedNothingNew_ = unsent_.empty() && !windowNeedsFrame_;
+        shownMotion_ = std::exchange(unsentMotion_, {.sudden = false});
+        if (windowNeedsFrame_) shownMotion_.sudden = true;
+        long long changed = 0;
+        for (const RenderTarget::Area& area : unsent_) changed += area.Area();
+        shownMotion_.share = std::min(
+            1.0, static_cast<double>(changed) /
+                     std::max(1.0, static_cast<double>(frame_->Width()) * frame_->Height()));
         if (showedNothingNew_) return;
         const bool locked = SDL_MUSTLOCK(surface);
         if (locked && SDL_LockSurface(surface) != 0) return;
@@ -415,6 +427,13 @@ private:
     // them to the window (a frame read back early is drawn in two goes).
     void NoteChangedAreas() {
         const auto areas = frame_->ChangedAreas();
+        if (!areas.empty()) {
+            const RenderTarget::Motion m = frame_->LastMotion();
+            unsentMotion_.sudden = unsentMotion_.sudden || m.sudden;
+            unsentMotion_.pixels = std::max(unsentMotion_.pixels, m.pixels);
+            unsentMotion_.texels = std::max(unsentMotion_.texels, m.texels);
+            unsentMotion_.colour = std::max(unsentMotion_.colour, m.colour);
+        }
         if (unsent_.size() + areas.size() > 16)
             unsent_.assign(1, {0, 0, frame_->Width(), frame_->Height()});
         else
@@ -475,6 +494,9 @@ private:
     // The window must be shown the frame again though it did not change.
     bool windowNeedsFrame_ = true;
     std::vector<RenderTarget::Area> unsent_;
+    // How the unsent areas moved, and how the frame last shown did.
+    ShownMotion unsentMotion_{.sudden = false};
+    ShownMotion shownMotion_;
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<RenderTarget> frame_;
     int pixelWidth_ = 0;

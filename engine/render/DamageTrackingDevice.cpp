@@ -160,6 +160,56 @@ bool DamageTrackingDevice::Same(const Command& a, const Frame& fa, const Command
                                            fb.indices.begin() + b.firstIndex);
 }
 
+void DamageTrackingDevice::NoteMotion(const Command& a, const Frame& fa, const Command& b,
+                                      const Frame& fb) {
+    if (a.kind != Kind::Draw || b.kind != Kind::Draw || a.textureId != b.textureId ||
+        a.textureVersion != b.textureVersion || a.textureW != b.textureW ||
+        a.textureH != b.textureH || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount ||
+        !std::equal(fa.indices.begin() + a.firstIndex,
+                    fa.indices.begin() + a.firstIndex + a.indexCount,
+                    fb.indices.begin() + b.firstIndex)) {
+        motion_.sudden = true;
+        return;
+    }
+    const auto channel = [](std::uint8_t x, std::uint8_t y) { return x > y ? x - y : y - x; };
+    const ScreenVertex* va = fa.vertices.data() + a.firstVertex;
+    const ScreenVertex* vb = fb.vertices.data() + b.firstVertex;
+    const int* index = fa.indices.data() + a.firstIndex;
+    for (std::uint32_t t = 0; t + 2 < a.indexCount; t += 3) {
+        // A triangle whose corners moved farther than it is large did not
+        // travel there: the draw's pieces were put elsewhere (the sparkles of
+        // a batch of particles, taken in another order).
+        float x0 = va[index[t]].x, x1 = x0, y0 = va[index[t]].y, y1 = y0;
+        for (std::uint32_t k = 1; k < 3; ++k) {
+            const ScreenVertex& v = va[index[t + k]];
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        float moved = 0;
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const ScreenVertex& p = va[index[t + k]];
+            const ScreenVertex& q = vb[index[t + k]];
+            moved = std::max({moved, std::fabs(p.x - q.x), std::fabs(p.y - q.y)});
+            motion_.texels =
+                std::max({motion_.texels, std::fabs(p.u - q.u) * static_cast<float>(a.textureW),
+                          std::fabs(p.v - q.v) * static_cast<float>(a.textureH)});
+            motion_.colour = std::max(
+                {motion_.colour, channel(p.colour.r, q.colour.r), channel(p.colour.g, q.colour.g),
+                 channel(p.colour.b, q.colour.b), channel(p.colour.a, q.colour.a)});
+        }
+        const float size = std::max(x1 - x0, y1 - y0);
+        // Not a number or endless: no pace either.
+        if (!(moved < 1e6f) || !(motion_.texels < 1e6f) || moved > std::max(size, 1.0f)) {
+            motion_.sudden = true;
+            return;
+        }
+        motion_.pixels = std::max(motion_.pixels, moved);
+    }
+}
+
 void DamageTrackingDevice::AddChange(const Rect& r) {
     if (!r.Empty()) redrawn_.push_back(r);
 }
@@ -219,6 +269,7 @@ bool DamageTrackingDevice::BeginsByReplacingAll(const Frame& frame) {
 
 bool DamageTrackingDevice::FindChanges() {
     redrawn_.clear();
+    motion_ = {};
     const Frame& now = current_;
     const Frame& before = previous_;
     if (!havePrevious_ || now.readsTarget || now.width != before.width ||
@@ -232,6 +283,7 @@ bool DamageTrackingDevice::FindChanges() {
     if (n == m) {
         for (std::size_t i = 0; i < n; ++i) {
             if (Same(now.commands[i], now, before.commands[i], before)) continue;
+            NoteMotion(now.commands[i], now, before.commands[i], before);
             AddChange(now.commands[i].bounds);
             AddChange(before.commands[i].bounds);
         }
@@ -245,6 +297,7 @@ bool DamageTrackingDevice::FindChanges() {
         while (tail < n - head && tail < m - head &&
                Same(now.commands[n - 1 - tail], now, before.commands[m - 1 - tail], before))
             ++tail;
+        motion_.sudden = true;
         for (std::size_t i = head; i < n - tail; ++i) AddChange(now.commands[i].bounds);
         for (std::size_t i = head; i < m - tail; ++i) AddChange(before.commands[i].bounds);
     }
@@ -348,8 +401,47 @@ void DamageTrackingDevice::Replay(const Frame& frame, const Rect& within, std::s
     device_.ResetClip();
 }
 
+void DamageTrackingDevice::RedrawArea(const Rect& r, bool useBackdrop) {
+    const Rect area = Intersect(r, {0, 0, current_.width, current_.height});
+    if (area.Empty()) return;
+    const int w = area.x1 - area.x0, stride = target_.Width();
+    Color32* pixels = target_.Pixels().data();
+    before_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(area.y1 - area.y0));
+    for (int y = area.y0; y < area.y1; ++y)
+        std::memcpy(before_.data() + static_cast<std::size_t>(y - area.y0) * w,
+                    pixels + static_cast<std::size_t>(y) * stride + area.x0,
+                    static_cast<std::size_t>(w) * sizeof(Color32));
+    device_.RestrictWrites(r.x0, r.y0, r.x1, r.y1);
+    if (useBackdrop) {
+        CopyBackdrop(area);
+        Replay(current_, r, backdropCount_);
+    } else {
+        Replay(current_, r);
+    }
+    // The part that came out different: rows first, then columns within them.
+    Rect diff{area.x1, area.y1, area.x0, area.y0};
+    for (int y = area.y0; y < area.y1; ++y) {
+        const Color32* now = pixels + static_cast<std::size_t>(y) * stride + area.x0;
+        const Color32* was = before_.data() + static_cast<std::size_t>(y - area.y0) * w;
+        if (std::memcmp(now, was, static_cast<std::size_t>(w) * sizeof(Color32)) == 0) continue;
+        int x0 = 0, x1 = w;
+        while (now[x0] == was[x0]) ++x0;
+        while (now[x1 - 1] == was[x1 - 1]) --x1;
+        diff = {std::min(diff.x0, area.x0 + x0), std::min(diff.y0, y),
+                std::max(diff.x1, area.x0 + x1), y + 1};
+    }
+    if (!diff.Empty()) changed_.push_back(diff);
+}
+
 void DamageTrackingDevice::Flush() {
-    if (current_.commands.empty()) return;
+    changed_.clear();
+    if (current_.commands.empty()) {
+        // Nothing drawn since the last Flush (a frame read back before it is
+        // shown flushes twice): nothing changed.
+        redrawn_.clear();
+        motion_ = {};
+        return;
+    }
     current_.width = target_.Width();
     current_.height = target_.Height();
     const bool sameSize = havePrevious_ && current_.width == previous_.width &&
@@ -364,18 +456,13 @@ void DamageTrackingDevice::Flush() {
     const Rect all{0, 0, current_.width, current_.height};
     if (FindChanges()) {
         const bool useBackdrop = (!redrawn_.empty() && KeepBackdrop()) || haveBackdrop;
-        for (const Rect& r : redrawn_) {
-            device_.RestrictWrites(r.x0, r.y0, r.x1, r.y1);
-            if (useBackdrop) {
-                CopyBackdrop(Intersect(r, all));
-                Replay(current_, r, backdropCount_);
-            } else {
-                Replay(current_, r);
-            }
-        }
+        for (const Rect& r : redrawn_) RedrawArea(r, useBackdrop);
         device_.ClearWriteRestriction();
     } else {
         redrawn_.assign(1, all);
+        changed_.assign(1, all);
+        motion_ = {};
+        motion_.sudden = true;
         if (haveBackdrop) {
             // Mostly changed over a head that held: the whole frame starts
             // from the backdrop too. The head's background is then not drawn

@@ -54,6 +54,25 @@ public:
     // What the last Flush drew: the rectangles it redrew (the whole target
     // when it drew the frame whole; none when nothing changed).
     const std::vector<Rect>& LastRedrawn() const { return redrawn_; }
+    // Where the last Flush changed pixels: each redrawn rectangle narrowed to
+    // the pixels that came out different, and left out when none did (draws
+    // that moved by less than a pixel's worth, a colour change too small to
+    // round differently). The whole target when it drew the frame whole.
+    const std::vector<Rect>& LastChanged() const { return changed_; }
+
+    // How the draws that changed in the last Flush moved against the frame
+    // before, for pacing frames: a slow pulse or glow needs fewer frames a
+    // second than a card flying.
+    struct Motion {
+        // Something appeared, went or changed outright (draws added, taken
+        // away or replaced, a texture changed, the frame drawn whole): no
+        // pace can be told from it.
+        bool sudden = false;
+        float pixels = 0;  // the farthest a changed draw's corner moved, in target pixels
+        float texels = 0;  // the farthest its texture coordinates moved, in texels
+        int colour = 0;    // the largest change of a corner's colour channel (0-255)
+    };
+    const Motion& LastMotion() const { return motion_; }
 
     // Whether a head of draws that holds is kept drawn in a frame-sized copy
     // (the backdrop, below); without, it is drawn again where a frame changes.
@@ -88,6 +107,11 @@ private:
     };
 
     bool Same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) const;
+    // Adds how the draw b became a to motion_ (sudden when it was replaced).
+    void NoteMotion(const Command& a, const Frame& fa, const Command& b, const Frame& fb);
+    // Replays the frame into r (from the backdrop when useBackdrop) and notes
+    // in changed_ the part of r whose pixels came out different.
+    void RedrawArea(const Rect& r, bool useBackdrop);
     // The changed areas of current_ against previous_ into redrawn_; false
     // when the frame must be drawn whole.
     bool FindChanges();
@@ -116,6 +140,9 @@ private:
     Frame current_, previous_;
     bool havePrevious_ = false;
     std::vector<Rect> redrawn_;
+    std::vector<Rect> changed_;
+    Motion motion_;
+    std::vector<Color32> before_;  // a redrawn rectangle's pixels as they were
     // The pixels the first backdropCount_ draws leave (none kept: 0).
     std::vector<Color32> backdrop_;
     std::size_t backdropCount_ = 0;

@@ -20,8 +20,15 @@ void RenderTarget::KeepNoRepeatedDraws() {
 }
 
 std::span<const RenderTarget::Area> RenderTarget::ChangedAreas() const {
-    if (tracker_) return tracker_->LastRedrawn();
+    if (tracker_) return tracker_->LastChanged();
     return {&whole_, 1};
+}
+
+RenderTarget::Motion RenderTarget::LastMotion() const {
+    if (tracker_) return tracker_->LastMotion();
+    Motion whole;
+    whole.sudden = true;
+    return whole;
 }
 
 void RenderTarget::FinishDrawing() {

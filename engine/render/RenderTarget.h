@@ -30,10 +30,14 @@ public:
     // again each frame, and the draws a tracked frame begins with are drawn
     // again where it changed, instead of each kept as a frame-sized copy.
     void KeepNoRepeatedDraws();
-    // The areas the last FinishDrawing changed (the whole target when its
-    // frames are not tracked), for copying only those onward.
+    // The areas whose pixels the last FinishDrawing changed (the whole
+    // target when its frames are not tracked), for copying only those onward.
     using Area = DamageTrackingDevice::Rect;
     std::span<const Area> ChangedAreas() const;
+    // How the last FinishDrawing's changes moved (sudden when its frames are
+    // not tracked), for pacing the frames that follow.
+    using Motion = DamageTrackingDevice::Motion;
+    Motion LastMotion() const;
 
     // For the renderer: the device that draws into the target, and the mark that
     // drawing finished (other devices then upload it again).

@@ -20,7 +20,8 @@ public:
         double seconds;
         bool untilInput;
     };
-    bool nothingNew = false;  // what the next frames show
+    bool nothingNew = false;     // what the next frames show
+    Engine::ShownMotion motion;  // how what they show moves
     std::vector<WaitAsked> waits;
 
     bool IsHeadless() const override { return false; }
@@ -35,6 +36,7 @@ public:
         shownNothingNew_ = nothingNew;
     }
     bool ShowedNothingNew() const override { return shownNothingNew_; }
+    Engine::ShownMotion LastShownMotion() const override { return motion; }
     void Wait(double seconds, bool untilInput) override { waits.push_back({seconds, untilInput}); }
     bool ReadFrame(Engine::Texture&, std::string*) override { return false; }
 
@@ -94,6 +96,68 @@ TEST(HostStillScreen, StillFramesComeAtTheStillRateAndOnInputUntilAFrameShowsSom
     paced.Frames(1, true);
     ASSERT_EQ(paced.window->waits.size(), 1u);
     EXPECT_FALSE(paced.window->waits[0].untilInput);
+}
+
+// Where only slow things move, frames come at the rate the motion needs
+// (steps of 1/60 s here): the fastest need of the last kStillFrames frames,
+// no lower than the still rate; a fast or an unpaced change over much of the
+// window brings the target back at once.
+TEST(HostStillScreen, ASlowMotionIsPacedAtTheRateItNeeds) {
+    using Engine::Host;
+    const double step = Host::kFixedStep;
+    struct Case {
+        const char* what;
+        Engine::ShownMotion motion;
+        double rate;  // frames a second; 0: the target holds
+    } cases[] = {
+        {"a pulse moving half a pixel a frame",
+         {.sudden = false, .pixels = 0.5f, .share = 0.02},
+         0.5 / Host::kPacedPixels / step},
+        {"a texture sliding",
+         {.sudden = false, .texels = 0.75f, .share = 0.02},
+         0.75 / Host::kPacedPixels / step},
+        {"a glow fading",
+         {.sudden = false, .colour = 12, .share = 0.02},
+         12 / Host::kPacedColour / step},
+        {"a very slow fade, at the still rate", {.sudden = false, .colour = 1, .share = 0.02}, 10},
+        {"sparkles coming and going", {.sudden = true, .share = 0.03}, Host::kPacedSuddenRate},
+        {"a card flying", {.sudden = false, .pixels = 14, .share = 0.04}, 0},
+        {"a view opening", {.sudden = true, .share = 0.6}, 0},
+        {"a backend that cannot tell", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Paced paced;
+        paced.host.SetFixedStep(true);
+        paced.host.SetTargetFrameRate(60);
+        paced.host.SetStillFrameRate(10);
+        paced.Frames(1, false);  // the first frame has no step before it: no pace
+        paced.window->motion = c.motion;
+        paced.Frames(Host::kStillFrames, false);
+        EXPECT_EQ(paced.host.WaitsForInput(), c.rate > 0);
+        EXPECT_NEAR(paced.host.FramePeriod(), 1.0 / (c.rate > 0 ? c.rate : 60), 1e-9);
+    }
+
+    // The fastest need of the last frames holds; once it is older than
+    // kStillFrames frames, the slower one rules.
+    Paced paced;
+    paced.host.SetFixedStep(true);
+    paced.host.SetTargetFrameRate(60);
+    paced.host.SetStillFrameRate(10);
+    paced.Frames(1, false);
+    paced.window->motion = {.sudden = false, .colour = 16, .share = 0.02};
+    paced.Frames(Host::kStillFrames, false);
+    const double fast = 16 / Host::kPacedColour / step;
+    EXPECT_NEAR(paced.host.FramePeriod(), 1.0 / fast, 1e-9);
+    paced.Frames(Host::kStillFrames - 1, true);
+    EXPECT_NEAR(paced.host.FramePeriod(), 1.0 / fast, 1e-9);
+    paced.Frames(1, true);
+    EXPECT_NEAR(paced.host.FramePeriod(), 1.0 / 10, 1e-9);
+    // A card flying off brings the target back.
+    paced.window->motion = {.sudden = false, .pixels = 14, .share = 0.04};
+    paced.Frames(1, false);
+    EXPECT_FALSE(paced.host.WaitsForInput());
+    EXPECT_NEAR(paced.host.FramePeriod(), 1.0 / 60, 1e-9);
 }
 
 TEST(HostStillScreen, AStillRateThatIsNoneOrNotBelowTheTargetKeepsTheTarget) {

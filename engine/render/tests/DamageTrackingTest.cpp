@@ -421,3 +421,118 @@ TEST(DamageTracking, AMostlyChangedFrameStartsFromTheKeptHeadToo) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The areas a frame reports as changed hold every pixel that changed and
+// little else: an unchanged frame and a draw moved by less than a pixel's
+// worth report none, a moved quad its old and new places, a resize the
+// whole target. The motion beside them says how the changed draws moved.
+TEST(DamageTracking, ChangedAreasHoldThePixelsThatChangedAndTheMotionHowTheyMoved) {
+    Random r{5};
+    const Textures textures(r);
+    RenderTarget tracked(kW, kH);
+    auto& inner = static_cast<SoftwareRenderDevice&>(tracked.Device());
+    DamageTrackingDevice device(inner, tracked);
+    Scene scene{Color32(20, 90, 40, 255), {}};
+    Quad card{};
+    card.cx = 25.2f;
+    card.cy = 25.2f;
+    card.hw = card.hh = 5;
+    card.du = card.dv = 1;
+    for (Color32& c : card.corner) c = Color32(240, 240, 240, 255);
+    card.texture = -1;
+    card.blend = BlendMode::Opaque;
+    Quad glow = card;  // a dim glow over the felt, still at first
+    glow.cx = 100;
+    glow.cy = 60;
+    for (Color32& c : glow.corner) c = Color32(250, 220, 90, 60);
+    glow.blend = BlendMode::Alpha;
+    scene.quads = {card, glow};
+
+    Texture shown(kW, kH);
+    const auto frame = [&] {
+        shown.Resize(tracked.Width(), tracked.Height());
+        std::copy(tracked.Pixels().begin(), tracked.Pixels().end(), shown.Pixels().begin());
+        Draw(device, scene, textures);
+        device.Flush();
+    };
+    const auto changedArea = [&] {
+        long long area = 0;
+        for (const auto& rect : device.LastChanged()) area += rect.Area();
+        return area;
+    };
+    // Every pixel that differs from the frame shown before lies in a
+    // reported area.
+    const auto unreported = [&] {
+        int n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (tracked.GetPixel(x, y) == shown.GetPixel(x, y)) continue;
+                bool in = false;
+                for (const auto& rect : device.LastChanged())
+                    in = in || (x >= rect.x0 && x < rect.x1 && y >= rect.y0 && y < rect.y1);
+                n += !in;
+            }
+        return n;
+    };
+
+    frame();
+    EXPECT_EQ(changedArea(), 1LL * kW * kH);
+    EXPECT_TRUE(device.LastMotion().sudden);
+
+    frame();  // unchanged
+    EXPECT_EQ(changedArea(), 0);
+    EXPECT_TRUE(device.LastRedrawn().empty());
+
+    // Moved by a hundredth of a pixel: redrawn, yet no pixel changed.
+    scene.quads[0].cx += 0.01f;
+    frame();
+    EXPECT_FALSE(device.LastRedrawn().empty());
+    EXPECT_EQ(changedArea(), 0);
+
+    // Moved one and a half pixels: its old and new edges, no more.
+    scene.quads[0].cx += 1.5f;
+    frame();
+    EXPECT_EQ(unreported(), 0);
+    EXPECT_GT(changedArea(), 0);
+    EXPECT_LE(changedArea(), 12 * 12);
+    EXPECT_FALSE(device.LastMotion().sudden);
+    EXPECT_NEAR(device.LastMotion().pixels, 1.5f, 0.01f);
+    EXPECT_EQ(device.LastMotion().colour, 0);
+
+    // Moved across the target: both places are reported, the way between
+    // them is not.
+    scene.quads[0].cx = 70;
+    scene.quads[0].cy = 20;
+    frame();
+    EXPECT_EQ(unreported(), 0);
+    EXPECT_LE(changedArea(), 2 * 13 * 13);
+    // It moved farther than it is large: no pace to tell.
+    EXPECT_TRUE(device.LastMotion().sudden);
+
+    // The glow brightens a little: a slow colour change.
+    for (Color32& c : scene.quads[1].corner) c.a = 70;
+    frame();
+    EXPECT_EQ(unreported(), 0);
+    EXPECT_FALSE(device.LastMotion().sudden);
+    EXPECT_EQ(device.LastMotion().colour, 10);
+    EXPECT_EQ(device.LastMotion().pixels, 0.0f);
+
+    // A quad added: sudden.
+    scene.quads.push_back(card);
+    frame();
+    EXPECT_EQ(unreported(), 0);
+    EXPECT_TRUE(device.LastMotion().sudden);
+
+    // A resize: the whole target, sudden.
+    tracked.Resize(kW + 10, kH);
+    Draw(device, scene, textures);
+    device.Flush();
+    EXPECT_EQ(changedArea(), 1LL * (kW + 10) * kH);
+    EXPECT_TRUE(device.LastMotion().sudden);
+}
+
+}  // namespace
+}  // namespace Engine
