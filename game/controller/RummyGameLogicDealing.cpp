@@ -630,6 +630,9 @@ void RummyGameLogic::CleanupStateBeforeResumingGame() {
         hud_->SetVisibilityOfInGameplayHUDs(false, false);
         hud_->SetVisibilityOfInGameplayHUDs(true, false);
     }
+    // Results held up by a view that stays would cover the emptied table.
+    if (results_ && results_->IsNonDismissingViewDisplayed()) results_->DismissGameResults();
+    if (emotes_) emotes_->OnTableEmptied();
     if (banterLogic_) banterLogic_->CleanupDelayTurnTimer();
     gameWonPendingAnim = false;
     isRunningRummyScoringFlow = false;

@@ -432,6 +432,12 @@ void RummyEmoteManager::OnSavedGameResuming() {
     ClearEmoteBlockers();
 }
 
+void RummyEmoteManager::OnTableEmptied() {
+    ClearEmoteMenuBlockers();
+    ClearEmoteBlockers();
+    if (IsBanterViewableByApp()) UpdatePastGameStatistics();
+}
+
 void RummyEmoteManager::OnRoundComplete() {
     CloseReplyBubbleFtue();
 }

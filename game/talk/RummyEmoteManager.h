@@ -139,6 +139,7 @@ public:
     void OnScoringPresentationEnded() override;
     // Every blocker goes before a saved game comes back.
     void OnSavedGameResuming() override;
+    void OnTableEmptied() override;
     void OnNewGameStarted() override;
     bool CanRunReplyFtueThisGame() override;
     bool AreEmotesEnabled() const override { return IsEmotesEnabled(); }

@@ -118,6 +118,10 @@ public:
     virtual void OnScoringPresentationEnded() {}
     // A saved game is about to be resumed.
     virtual void OnSavedGameResuming() {}
+    // The table is emptied (for a resume, after a failed deal, for an empty
+    // game): every emote and emote-menu blocker goes, and what was seen of
+    // the last game's banter is put behind.
+    virtual void OnTableEmptied() = 0;
     // A new game starts: the reply state of the last game is dropped.
     virtual void OnNewGameStarted() {}
     // A suspended leagues game came back to the table.

@@ -18,6 +18,7 @@ class RecordingEmotes : public RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override { ++appUserMoves; }
     bool IsEmoteMenuShowing() const override { return false; }
+    void OnTableEmptied() override {}
     void RecordCompletedPlay(int seat) override { completedPlays.push_back(seat); }
     std::vector<int> completedPlays;
     void TryPlayEmote(int seat, int id) override { shown.emplace_back(seat, id); }

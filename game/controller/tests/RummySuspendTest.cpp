@@ -21,6 +21,7 @@ class RecordingEmotes : public Rummy::Controller::RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override {}
     bool IsEmoteMenuShowing() const override { return false; }
+    void OnTableEmptied() override {}
     void TryPlayEmote(int, int) override {}
     void OnLeaguesGameResumed() override { ++resumed; }
     int resumed = 0;

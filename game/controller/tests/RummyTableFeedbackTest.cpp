@@ -335,6 +335,7 @@ class SwitchedEmotes : public Rummy::Controller::RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override {}
     bool IsEmoteMenuShowing() const override { return false; }
+    void OnTableEmptied() override {}
     void TryPlayEmote(int, int) override {}
     bool AreEmotesEnabled() const override { return enabled; }
     bool HasOpenedEmoteMenu() const override { return opened; }

@@ -28,6 +28,7 @@ class MenuEmotes : public RummyEmoteManager {
 public:
     void OnAppUserMoveRecorded() override {}
     bool IsEmoteMenuShowing() const override { return menuShowing; }
+    void OnTableEmptied() override {}
     void TryPlayEmote(int, int) override {}
     void RecordCompletedPlay(int seat) override { completedPlays.push_back(seat); }
     bool menuShowing = false;
