@@ -1,6 +1,8 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTIUIManagerBase.h"
+#include "meta/achievements/TBXAchievementsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace TBX::Common {
@@ -35,6 +37,16 @@ bool TBXGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, boo
     if (!adPacing.IsEnabled() || CanShowVariableRatioAd()) return true;
     reason = "VariableAd";
     return false;
+}
+
+void TBXGameLogic::ResumeDeal() {
+    KVTGameLogic::ResumeDeal();
+    using Achievements::TBXAchievementsManager;
+    if (!TBXAchievementsManager::IsAchievementsEnabled() ||
+        TBXAchievementsManager::instance()->GetNumberOfUnclaimedAchievements() <
+            UNCLAIMED_ACHIEVEMENTS_FOR_GOALS_WIGGLE)
+        return;
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->PlayGoalsButtonWiggleAnimation();
 }
 
 void TBXGameLogic::ResumeDealAfterAd() {

@@ -37,6 +37,10 @@ public:
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
                              std::string& reason) override;
     void ResumeDealAfterAd() override;
+    // The framework goes on with the deal; then, with at least this many
+    // achievements waiting to be claimed, the goals button wiggles.
+    static constexpr std::int32_t UNCLAIMED_ACHIEVEMENTS_FOR_GOALS_WIGGLE = 3;
+    void ResumeDeal() override;
     void ReportGameWonAnalyticConversionEvent() override {}
 
     bool IsVariableRatioAdLoadEnabled() const { return adPacing.IsEnabled(); }
