@@ -1,14 +1,30 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace TBX::Common {
 
-std::vector<std::string> TBXGameLogic::GetLocalNotificationsToSchedule() {
-    std::vector<std::string> list;
+TBXGameLogic::~TBXGameLogic() {
+    if (registeredAsNotificationProvider_)
+        if (auto* notifications = KVT::Common::KVTINotificationManager::instance())
+            notifications->UnRegisterNotificationProvider(*this);
+}
+
+void TBXGameLogic::DoFirstUpdate() {
+    KVTGameLogic::DoFirstUpdate();
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance();
+        notifications && !registeredAsNotificationProvider_) {
+        notifications->RegisterNotificationProvider(*this);
+        registeredAsNotificationProvider_ = true;
+    }
+}
+
+std::vector<KVT::Common::KVTNotification> TBXGameLogic::GetLocalNotificationsToSchedule() {
+    std::vector<KVT::Common::KVTNotification> list;
     if (supportsGameInProgressNotifications()) AddGameInProgressNotifications(list);
     return list;
 }

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTINotificationProvider.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
 namespace TBX::Common {
 
-class TBXGameLogic : public KVT::Common::KVTGameLogic {
+class TBXGameLogic : public KVT::Common::KVTGameLogic,
+                     public KVT::Common::KVTINotificationProvider {
 public:
     static constexpr std::string_view VARIABLE_RATIO_AD_ENABLED_KEY = "variable_ratio_ad_enabled";
     static constexpr std::string_view VARIABLE_RATIO_AD_PATTERN_KEY = "variable_ratio_ad_pattern";
@@ -22,10 +24,15 @@ public:
         "variable_ratio_ad_pattern_reset_time_in_min";
     static constexpr std::string_view CUSTOMIZATION_DEFINITIONS_KEY = "CustomizationDefinitions";
 
+    // Leaves the notification manager's providers.
+    ~TBXGameLogic() override;
+    // The framework's first update, then the controller offers its
+    // notifications to the notification manager.
+    void DoFirstUpdate() override;
     // The notifications a game in progress asks for; none unless supported.
-    virtual std::vector<std::string> GetLocalNotificationsToSchedule();
+    std::vector<KVT::Common::KVTNotification> GetLocalNotificationsToSchedule() override;
     virtual bool supportsGameInProgressNotifications() const { return false; }
-    virtual void AddGameInProgressNotifications(std::vector<std::string>&) {}
+    virtual void AddGameInProgressNotifications(std::vector<KVT::Common::KVTNotification>&) {}
     virtual void CleanupGameToEmptyState() = 0;
     virtual void SuspendLeaguesGame() {}
     virtual std::int32_t GetAppUserIndex() const = 0;
@@ -51,6 +58,9 @@ public:
     bool CanShowVariableRatioAd();
 
     TBXVariableRatioAdPacing adPacing;
+
+private:
+    bool registeredAsNotificationProvider_ = false;
 };
 
 }  // namespace TBX::Common

@@ -1,10 +1,12 @@
-// The goals button wiggles as a deal goes on while enough achievements wait
-// to be claimed.
+// The card-game layer of the controller in a game: the goals button that
+// wiggles as a deal goes on while enough achievements wait to be claimed, and
+// the controller among the notification manager's providers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/controller/tests/ControllerTestSupport.h"
@@ -63,6 +65,24 @@ TEST_F(GoalsWiggle, ADealWigglesTheGoalsButtonFromThreeAchievementsToClaim) {
         ASSERT_NE(game.activeGameModel().currentRound(), nullptr);
         EXPECT_EQ(Wiggles(), c.wiggles);
     }
+}
+
+class NotificationProvider : public ControllerTest::ControllerFixture {
+protected:
+    KVT::Testing::RecordingNotificationManager notifications;
+};
+
+TEST_F(NotificationProvider, TheControllerOffersItsNotificationsFromItsFirstUpdateUntilItGoes) {
+    auto logic = std::make_unique<RummyGameLogic>(gm, table, nullptr);
+    EXPECT_TRUE(notifications.providers.empty());
+    logic->DoFirstUpdate();
+    logic->DoFirstUpdate();
+    ASSERT_EQ(notifications.providers.size(), 1u);
+    EXPECT_EQ(notifications.providers.front(), logic.get());
+    // A Rummy game in progress asks for no notification of its own.
+    EXPECT_TRUE(notifications.providers.front()->GetLocalNotificationsToSchedule().empty());
+    logic.reset();
+    EXPECT_TRUE(notifications.providers.empty());
 }
 
 }  // namespace
