@@ -1,9 +1,11 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTDealDescription.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/achievements/TBXAchievementsManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace TBX::Common {
@@ -63,6 +65,27 @@ void TBXGameLogic::ResumeDeal() {
             UNCLAIMED_ACHIEVEMENTS_FOR_GOALS_WIGGLE)
         return;
     if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->PlayGoalsButtonWiggleAnimation();
+}
+
+void TBXGameLogic::DealGameForDealDescription(const KVT::Common::KVTDealDescription& description) {
+    using Type = KVT::Common::KVTDealBase::Type;
+    if (description.dealType == Type::TimedTourneyGame) return;
+    if (description.dealType == Type::OnlineGame) {
+        if (Online::TBXIOnlineGameManager::IsOnlineEnabled())
+            Online::TBXIOnlineGameManager::instance()->OnPlayerInitiatesOnlineGameThroughUI(
+                "MPGoal");
+        return;
+    }
+    KVTGameLogic::DealGameForDealDescription(description);
+}
+
+bool TBXGameLogic::DealMatchesDescription(
+    const KVT::Common::KVTDealBase& deal,
+    const KVT::Common::KVTDealDescription& description) const {
+    using Type = KVT::Common::KVTDealBase::Type;
+    for (Type type : {Type::OnlineGame, Type::TimedTourneyGame})
+        if (deal.type == type && description.dealType == type) return true;
+    return KVTGameLogic::DealMatchesDescription(deal, description);
 }
 
 void TBXGameLogic::ResumeDealAfterAd() {

@@ -44,6 +44,14 @@ public:
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
                              std::string& reason) override;
     void ResumeDealAfterAd() override;
+    // A goal's tournament game deals nothing; its online game asks the online
+    // manager for one (from the location "MPGoal") when online play is on,
+    // else nothing; any other kind is dealt as the framework deals it.
+    void DealGameForDealDescription(const KVT::Common::KVTDealDescription& description) override;
+    // Online games match online descriptions and tournament games tournament
+    // ones; the rest as the framework matches them.
+    bool DealMatchesDescription(const KVT::Common::KVTDealBase& deal,
+                                const KVT::Common::KVTDealDescription& description) const override;
     // The framework goes on with the deal; then, with at least this many
     // achievements waiting to be claimed, the goals button wiggles.
     static constexpr std::int32_t UNCLAIMED_ACHIEVEMENTS_FOR_GOALS_WIGGLE = 3;

@@ -1,6 +1,7 @@
 // The card-game layer of the controller in a game: the goals button that
 // wiggles as a deal goes on while enough achievements wait to be claimed, and
-// the controller among the notification manager's providers.
+// the controller among the notification manager's providers, and the deals a
+// goal asks for that this game never deals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingOnlineSession.h"
 #include "meta/achievements/tests/AchievementsTestSupport.h"
 
 namespace {
@@ -67,12 +69,12 @@ TEST_F(GoalsWiggle, ADealWigglesTheGoalsButtonFromThreeAchievementsToClaim) {
     }
 }
 
-class NotificationProvider : public ControllerTest::ControllerFixture {
+class CardGameLayer : public ControllerTest::ControllerFixture {
 protected:
     KVT::Testing::RecordingNotificationManager notifications;
 };
 
-TEST_F(NotificationProvider, TheControllerOffersItsNotificationsFromItsFirstUpdateUntilItGoes) {
+TEST_F(CardGameLayer, TheControllerOffersItsNotificationsFromItsFirstUpdateUntilItGoes) {
     auto logic = std::make_unique<RummyGameLogic>(gm, table, nullptr);
     EXPECT_TRUE(notifications.providers.empty());
     logic->DoFirstUpdate();
@@ -83,6 +85,34 @@ TEST_F(NotificationProvider, TheControllerOffersItsNotificationsFromItsFirstUpda
     EXPECT_TRUE(notifications.providers.front()->GetLocalNotificationsToSchedule().empty());
     logic.reset();
     EXPECT_TRUE(notifications.providers.empty());
+}
+
+// A goal's online or tournament game never deals over the game on the table;
+// with online play on, the online game is asked of the online manager.
+TEST_F(CardGameLayer, AGoalsOnlineOrTournamentGameDealsNothingOverTheTable) {
+    using Type = KVT::Common::KVTDealBase::Type;
+    struct Case {
+        Type type;
+        bool online;
+        std::vector<std::string> onlineStarts;
+    };
+    const Case cases[] = {{Type::OnlineGame, false, {}},
+                          {Type::OnlineGame, true, {"MPGoal"}},
+                          {Type::TimedTourneyGame, true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + (c.online ? " online" : ""));
+        ControllerTest::RecordingOnlineSession online;
+        online.available = c.online;
+        online.playing = false;
+        RummyGameLogic& game = MakeLogic(7);
+        game.DealNewGame();
+        const auto* dealt = game.currDeal();
+        ASSERT_NE(dealt, nullptr);
+        game.DealGameForDealDescription({c.type, ""});
+        EXPECT_EQ(game.currDeal(), dealt);
+        EXPECT_EQ(online.startLocations, c.onlineStarts);
+        logic.reset();
+    }
 }
 
 }  // namespace
