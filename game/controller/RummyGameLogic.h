@@ -205,7 +205,8 @@ public:
     // for a seat outside the players.
     RummyPlayer* GetPlayer(int seatIndex) const;
     int GetPlayerIndex(const RummyPlayer* player) const;
-    std::uint32_t GetPlayerLevel() const { return 0; }
+    // The person's level from the progression, 0 while it has no data.
+    std::uint32_t GetPlayerLevel() const;
     bool IsRoundResultsShowing() const;
     bool IsLeaguesFTUEDeal() const;
     bool WillShowVSIntroAnimation() const;
@@ -215,6 +216,9 @@ public:
     // --- First and per-frame update ----------------------------------------------
     void DoFirstUpdate() override;
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+    // Takes the table's animations of the person's cards whose meld status
+    // changes and gives them the person's card scale and melded scale.
+    void InitializeMeldChangeAnimationsHandler();
 
     // --- Starting games and rounds -------------------------------------------------
     void DealNewGame();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 
@@ -213,6 +214,28 @@ TEST_F(SavedRecord, ControllerQueriesBeforeAndAfterAGame) {
     EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::Results);
     game.logicState()->isCurrentGameInForfeitedState = true;
     EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::NoGame);
+}
+
+// The first update takes the first card shadow of the list as the current
+// one; the person's level comes from the progression while it has its data.
+TEST_F(SavedRecord, TheFirstUpdateTakesTheFirstShadowAndTheLevelComesFromTheProgression) {
+    logic = std::make_unique<RummyGameLogic>(gm, table, nullptr);
+    for (int id : {4, 8}) {
+        auto shadow = std::make_shared<KVT::Common::KVTCardShadowDefinition>();
+        shadow->UniqueId = id;
+        logic->cardShadowDefinitions.push_back(shadow);
+    }
+    logic->DoFirstUpdate();
+    ASSERT_NE(logic->currentCardShadow, nullptr);
+    EXPECT_EQ(logic->currentCardShadow->UniqueId, 4);
+
+    EXPECT_EQ(logic->GetPlayerLevel(), 0u) << "no progression";
+    KVT::Testing::RecordingProgressionManager progression;
+    progression.totalExp = 450;
+    ASSERT_GT(progression.GetPlayerLevel(), 1u);
+    EXPECT_EQ(logic->GetPlayerLevel(), progression.GetPlayerLevel());
+    progression.initialized = false;
+    EXPECT_EQ(logic->GetPlayerLevel(), 0u) << "a progression without its data";
 }
 
 }  // namespace
