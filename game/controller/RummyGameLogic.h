@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "competition/services/TBXILeaguesGameLogic.h"
+#include "engine/math/Color.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -132,6 +133,8 @@ public:
     static constexpr float FRAME_LIMIT_CARD_PARTICLE_TIME = 1.75f;
     static constexpr std::int32_t DEFAULT_PHONE_CARD_FACE_ID = 9;
     static constexpr std::int32_t DEFAULT_TABLET_CARD_FACE_ID = 9;
+    // The plain tint every card takes back when the cards' colours are reset.
+    static constexpr Engine::Color CARD_HIGHLIGHT_COLOR{1, 1, 1, 1};
     static constexpr std::string_view AD_MERCY_CADENCE_KEY = "ad_mercy_cadence";
     static constexpr std::int32_t DEADWOOD_THRESHOLD_FOR_MANY_SORT_AUDIO = 3;
     static constexpr float PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS = 30.0f;
