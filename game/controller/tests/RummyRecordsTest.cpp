@@ -238,4 +238,30 @@ TEST_F(SavedRecord, TheFirstUpdateTakesTheFirstShadowAndTheLevelComesFromTheProg
     EXPECT_EQ(logic->GetPlayerLevel(), 0u) << "a progression without its data";
 }
 
+// The automatic sorting changed in the settings during a game reaches the
+// person's hand when the sorting is refreshed, not only at the next game.
+TEST_F(SavedRecord, TheSortingRefreshFollowsTheAutomaticSortingChosenDuringTheGame) {
+    using Sorting = Rummy::Controller::RummyUserSettings::AutoHandSortingSetting;
+    gm.settings.autoHandSortingSetting = Sorting::Melds;
+    RummyGameLogic& game = MakeLogic(5);
+    game.DealNewGame();
+    Frames(6);
+    const auto& hand = game.activeGameModel().currentRound()->hands[0];
+    ASSERT_TRUE(hand.automaticallyMakeMeldsEnabled());
+    struct Case {
+        Sorting setting;
+        bool melds;
+        bool jokers;
+    };
+    for (const Case& c :
+         {Case{Sorting::None, false, false}, Case{Sorting::MeldsAndJokers, true, true},
+          Case{Sorting::Melds, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.setting));
+        gm.settings.autoHandSortingSetting = c.setting;
+        game.RefreshAutomaticOrManualSorting();
+        EXPECT_EQ(hand.automaticallyMakeMeldsEnabled(), c.melds);
+        EXPECT_EQ(hand.automaticallyUseJokersEnabled(), c.jokers);
+    }
+}
+
 }  // namespace
