@@ -171,6 +171,17 @@ bool RummyGameLogic::IsRoundResultsShowing() const {
     return ui && ui->IsResultsUIShowing();
 }
 
+bool RummyGameLogic::IsGameResultsShowing() const {
+    return results_ != nullptr && results_->IsGameResultsShowing();
+}
+
+std::vector<const TBX::Common::TBXIPlayer*> RummyGameLogic::GetCurrentDealPlayers() const {
+    std::vector<const TBX::Common::TBXIPlayer*> seats;
+    seats.reserve(players.size());
+    for (const auto& player : players) seats.push_back(player.get());
+    return seats;
+}
+
 bool RummyGameLogic::IsLeaguesFTUEDeal() const {
     const RummyDeal* deal = currDeal();
     return deal && deal->isLeaguesFTUEDeal;

@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "competition/services/TBXIGameLogic.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "engine/math/Color.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -113,6 +114,7 @@ class RummySpecialTournamentViews;
 class RummyFirstTimePopups;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic,
+                       public TBX::Common::TBXIGameLogic,
                        public TBX::Leagues::TBXILeaguesGameLogic,
                        public TBX::Leagues::TBXILeaguesSuspendGameLogic,
                        public RummyITouchInputController {
@@ -210,7 +212,11 @@ public:
     int GetPlayerIndex(const RummyPlayer* player) const;
     // The person's level from the progression, 0 while it has no data.
     std::uint32_t GetPlayerLevel() const;
-    bool IsRoundResultsShowing() const;
+    bool IsRoundResultsShowing() const override;
+    // The game results screen shows (the results presenter's answer).
+    bool IsGameResultsShowing() const override;
+    // The seats, as the card-game features see them.
+    std::vector<const TBX::Common::TBXIPlayer*> GetCurrentDealPlayers() const override;
     bool IsLeaguesFTUEDeal() const;
     bool WillShowVSIntroAnimation() const;
     int GetHumanPlayerRoundPlacement() const;
@@ -265,7 +271,9 @@ public:
     std::vector<std::shared_ptr<Bots::RummyBotRules>> SetupRulesBots(bool isLoading);
     std::vector<BotDefinitionPtr> MergeAllBotDefinitions() const;
     const std::vector<const TBX::Bots::TBXIBotDefinition*>& GetAllBotDefinitions();
-    BotDefinitionPtr GetPlayerBotDefinition() const { return playerHintsDefinition; }
+    std::shared_ptr<const TBX::Bots::TBXIBotDefinition> GetPlayerBotDefinition() const override {
+        return playerHintsDefinition;
+    }
     const std::vector<BotDefinitionPtr>& GetBotDefinitionsForCurrDeal() const;
     std::shared_ptr<RummyDeal> CreateFilteredRandomDeal();
     // A relaxed deal from a fresh random seed, no filters asked; nothing in
@@ -312,8 +320,8 @@ public:
     bool IsGameInProgress() const override { return TBXGameLogic::IsGameInProgress(); }
 
     // Deal-kind queries about the current deal (false without one).
-    KVT::Common::KVTDealBase* GetCurrentDealBase() const { return currDealBase(); }
-    bool IsTutorialDeal() const;
+    KVT::Common::KVTDealBase* GetCurrentDealBase() const override { return currDealBase(); }
+    bool IsTutorialDeal() const override;
     bool IsLeaguesDeal() const override;
     bool DoesCurrentDealSupportLeaguesPoints() const override;
     bool IsScriptedDeal() const;
@@ -665,7 +673,9 @@ public:
     // Only in the person's play phase after a table play of this turn, never
     // while going out, never after the discard.
     bool IsUndoAvailable() const;
-    bool IsUndoAvailableForCurrentState() const { return !isUndoRunning && IsUndoAvailable(); }
+    bool IsUndoAvailableForCurrentState() const override {
+        return !isUndoRunning && IsUndoAvailable();
+    }
     // The table cards of a refused input of the person's shake, the first
     // with the error sound.
     void ShakeRefusedInputCards(const Model::RummyModelInput& input);

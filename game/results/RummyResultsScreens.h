@@ -88,6 +88,7 @@ public:
     void ShowRoundResults() override;
     void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override;
     void DismissGameResults() override;
+    bool IsGameResultsShowing() const override;
     // A view of the UI the screens were attached to that is not on its way
     // out; none before they are attached.
     bool IsNonDismissingViewDisplayed() const override;

@@ -147,6 +147,8 @@ public:
     void ShowRoundResults() override { ++roundResults; }
     bool IsNonDismissingViewDisplayed() const override { return false; }
     void DismissGameResults() override { ++gameResultsDismissed; }
+    bool IsGameResultsShowing() const override { return gameResultsShowing; }
+    bool gameResultsShowing = false;
     int gameResultsDismissed = 0;
     void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override {
         ++gameResults;

@@ -1,7 +1,8 @@
 // The card-game layer of the controller in a game: the goals button that
 // wiggles as a deal goes on while enough achievements wait to be claimed, and
 // the controller among the notification manager's providers, and the deals a
-// goal asks for that this game never deals.
+// goal asks for that this game never deals, and the game as the card-game
+// features see it through the controller's card-game interface.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +114,32 @@ TEST_F(CardGameLayer, AGoalsOnlineOrTournamentGameDealsNothingOverTheTable) {
         EXPECT_EQ(online.startLocations, c.onlineStarts);
         logic.reset();
     }
+}
+
+TEST_F(CardGameLayer, TheCardGameFeaturesSeeTheSeatsAndTheGameThroughTheController) {
+    gm.settings.numberOfPlayersSetting = 3;
+    ControllerTest::FakeResults results(table->animations);
+    RummyGameLogic& game = MakeLogic(7);
+    game.SetResultsPresenter(&results);
+    const TBX::Common::TBXIGameLogic& features = game;
+    EXPECT_EQ(features.GetCurrentDealBase(), nullptr);
+    EXPECT_TRUE(features.GetCurrentDealPlayers().empty());
+    game.DealNewGame();
+    EXPECT_EQ(features.GetCurrentDealBase(), game.currDeal());
+    const auto seats = features.GetCurrentDealPlayers();
+    ASSERT_EQ(seats.size(), 3u);
+    for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(seats[seat]->GetPlayerIndex(), seat);
+        EXPECT_EQ(seats[seat]->IsHumanPlayer(), seat == 0);
+        EXPECT_EQ(seats[seat]->GetUniqueID(), game.GetPlayer(seat)->bot->GetUniqueID());
+        EXPECT_EQ(seats[seat]->GetTotalScore(), 0);
+    }
+    EXPECT_EQ(features.GetPlayerBotDefinition(), game.playerHintsDefinition);
+    EXPECT_FALSE(features.IsGameResultsShowing());
+    results.gameResultsShowing = true;
+    EXPECT_TRUE(features.IsGameResultsShowing());
+    game.SetResultsPresenter(nullptr);
 }
 
 }  // namespace
