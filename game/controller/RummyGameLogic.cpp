@@ -167,8 +167,7 @@ std::uint32_t RummyGameLogic::GetPlayerLevel() const {
 }
 
 bool RummyGameLogic::IsRoundResultsShowing() const {
-    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
-    return ui && ui->IsResultsUIShowing();
+    return results_ != nullptr && results_->IsRoundResultsShowing();
 }
 
 bool RummyGameLogic::IsGameResultsShowing() const {

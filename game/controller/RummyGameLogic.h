@@ -212,8 +212,9 @@ public:
     int GetPlayerIndex(const RummyPlayer* player) const;
     // The person's level from the progression, 0 while it has no data.
     std::uint32_t GetPlayerLevel() const;
+    // The round results, or the game results, show (the results presenter's
+    // answers; the game results are not round results).
     bool IsRoundResultsShowing() const override;
-    // The game results screen shows (the results presenter's answer).
     bool IsGameResultsShowing() const override;
     // The seats, as the card-game features see them.
     std::vector<const TBX::Common::TBXIPlayer*> GetCurrentDealPlayers() const override;
@@ -612,6 +613,8 @@ public:
     // Hooks of the game's sound set by name; silent without an audio manager.
     void PlaySoundHook(std::string_view name, float delay = 0.0f) const override;
     void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
+    // The online games' sound that tells the person it is their turn.
+    void PlayOnlineYourTurnSound() const;
     // The entry of a list at the index, clamped to the list's ends.
     // Loads the clip of a list hook's entry ahead of its playing.
     void PreloadSoundHookAtIndex(std::string_view name, int index) const;

@@ -324,11 +324,6 @@ void RummyResultsScreens::DismissGameResults() {
     if (host_) host_->DismissGameResults();
 }
 
-bool RummyResultsScreens::IsGameResultsShowing() const {
-    const RummyGameResultsController* screen = host_ ? host_->gameResultsScreen() : nullptr;
-    return screen != nullptr && screen->IsShowing();
-}
-
 bool RummyResultsScreens::IsNonDismissingViewDisplayed() const {
     return attachedUI_ && KVT::UI::IsNonDismissingViewDisplayed(*attachedUI_);
 }

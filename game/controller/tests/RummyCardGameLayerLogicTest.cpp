@@ -136,8 +136,14 @@ TEST_F(CardGameLayer, TheCardGameFeaturesSeeTheSeatsAndTheGameThroughTheControll
         EXPECT_EQ(seats[seat]->GetTotalScore(), 0);
     }
     EXPECT_EQ(features.GetPlayerBotDefinition(), game.playerHintsDefinition);
+    EXPECT_FALSE(features.IsRoundResultsShowing());
     EXPECT_FALSE(features.IsGameResultsShowing());
+    results.roundResultsShowing = true;
+    EXPECT_TRUE(features.IsRoundResultsShowing());
+    EXPECT_FALSE(features.IsGameResultsShowing());
+    results.roundResultsShowing = false;
     results.gameResultsShowing = true;
+    EXPECT_FALSE(features.IsRoundResultsShowing()) << "the game results are no round results";
     EXPECT_TRUE(features.IsGameResultsShowing());
     game.SetResultsPresenter(nullptr);
 }
