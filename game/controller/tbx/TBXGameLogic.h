@@ -1,9 +1,10 @@
 #pragma once
 // The card-game layer of the game controller, between the framework's game
 // logic and the game: the variable-ratio pacing of interstitials from remote
-// values and the ad decision before a deal, the local-notification hook, and
-// the abstract operations every multi-seat card game gives (emptying the
-// game, the app user's seat).
+// values and the ad decision before a deal, the controller as a notification
+// provider, the goals button's wiggle as a deal goes on, the goal deals of
+// online and tournament games, and the abstract operations every multi-seat
+// card game gives (emptying the game, the app user's seat).
 #include <cstdint>
 #include <string>
 #include <string_view>
