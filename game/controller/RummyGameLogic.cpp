@@ -8,10 +8,12 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/KVTDeck.h"
+#include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIPlayfield.h"
+#include "game/controller/table/RummyMeldChangeAnimations.h"
 
 namespace Rummy::Controller {
 
@@ -157,9 +159,26 @@ int RummyGameLogic::GetPlayerIndex(const RummyPlayer* player) const {
     return -1;
 }
 
+std::uint32_t RummyGameLogic::GetPlayerLevel() const {
+    using KVT::Common::KVTIProgressionManager;
+    return KVTIProgressionManager::IsInitialized()
+               ? KVTIProgressionManager::instance()->GetPlayerLevel()
+               : 0u;
+}
+
 bool RummyGameLogic::IsRoundResultsShowing() const {
-    const auto* ui = KVT::Common::KVTIUIManagerBase::instance();
-    return ui && ui->IsResultsUIShowing();
+    return results_ != nullptr && results_->IsRoundResultsShowing();
+}
+
+bool RummyGameLogic::IsGameResultsShowing() const {
+    return results_ != nullptr && results_->IsGameResultsShowing();
+}
+
+std::vector<const TBX::Common::TBXIPlayer*> RummyGameLogic::GetCurrentDealPlayers() const {
+    std::vector<const TBX::Common::TBXIPlayer*> seats;
+    seats.reserve(players.size());
+    for (const auto& player : players) seats.push_back(player.get());
+    return seats;
 }
 
 bool RummyGameLogic::IsLeaguesFTUEDeal() const {
@@ -192,12 +211,22 @@ bool RummyGameLogic::IsRoundInProgress() const {
 // --- First and per-frame update ---------------------------------------------------
 
 void RummyGameLogic::DoFirstUpdate() {
+    if (!cardShadowDefinitions.empty()) currentCardShadow = cardShadowDefinitions.front();
     if (!cardSpotDefinitions.empty()) currentCardSpot = cardSpotDefinitions.front();
     TBXGameLogic::DoFirstUpdate();
-    if (playfield_) meldChangeAnimationsHandler = playfield_->meldChangeAnimations();
+    InitializeMeldChangeAnimationsHandler();
     EnsureTableDeck();
     allBotDefinitions = MergeAllBotDefinitions();
     ResumeGameFromSerializedData(lastSerializedActiveGameData);
+}
+
+void RummyGameLogic::InitializeMeldChangeAnimationsHandler() {
+    if (playfield_ == nullptr) return;
+    meldChangeAnimationsHandler = playfield_->meldChangeAnimations();
+    float cardScale = 1.0f, meldsCardScale = 1.0f;
+    if (meldChangeAnimationsHandler &&
+        playfield_->GetHumanMeldCardScales(cardScale, meldsCardScale))
+        meldChangeAnimationsHandler->UpdateScales(cardScale, cardScale * meldsCardScale);
 }
 
 void RummyGameLogic::DoUpdate(KVT::Common::KVTTimeVals timeVals) {

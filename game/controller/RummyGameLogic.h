@@ -38,7 +38,9 @@
 #include <string_view>
 #include <vector>
 
+#include "competition/services/TBXIGameLogic.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
+#include "engine/math/Color.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -112,6 +114,7 @@ class RummySpecialTournamentViews;
 class RummyFirstTimePopups;
 
 class RummyGameLogic : public TBX::Common::TBXGameLogic,
+                       public TBX::Common::TBXIGameLogic,
                        public TBX::Leagues::TBXILeaguesGameLogic,
                        public TBX::Leagues::TBXILeaguesSuspendGameLogic,
                        public RummyITouchInputController {
@@ -132,6 +135,8 @@ public:
     static constexpr float FRAME_LIMIT_CARD_PARTICLE_TIME = 1.75f;
     static constexpr std::int32_t DEFAULT_PHONE_CARD_FACE_ID = 9;
     static constexpr std::int32_t DEFAULT_TABLET_CARD_FACE_ID = 9;
+    // The plain tint every card takes back when the cards' colours are reset.
+    static constexpr Engine::Color CARD_HIGHLIGHT_COLOR{1, 1, 1, 1};
     static constexpr std::string_view AD_MERCY_CADENCE_KEY = "ad_mercy_cadence";
     static constexpr std::int32_t DEADWOOD_THRESHOLD_FOR_MANY_SORT_AUDIO = 3;
     static constexpr float PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS = 30.0f;
@@ -205,8 +210,14 @@ public:
     // for a seat outside the players.
     RummyPlayer* GetPlayer(int seatIndex) const;
     int GetPlayerIndex(const RummyPlayer* player) const;
-    std::uint32_t GetPlayerLevel() const { return 0; }
-    bool IsRoundResultsShowing() const;
+    // The person's level from the progression, 0 while it has no data.
+    std::uint32_t GetPlayerLevel() const;
+    // The round results, or the game results, show (the results presenter's
+    // answers; the game results are not round results).
+    bool IsRoundResultsShowing() const override;
+    bool IsGameResultsShowing() const override;
+    // The seats, as the card-game features see them.
+    std::vector<const TBX::Common::TBXIPlayer*> GetCurrentDealPlayers() const override;
     bool IsLeaguesFTUEDeal() const;
     bool WillShowVSIntroAnimation() const;
     int GetHumanPlayerRoundPlacement() const;
@@ -215,6 +226,9 @@ public:
     // --- First and per-frame update ----------------------------------------------
     void DoFirstUpdate() override;
     void DoUpdate(KVT::Common::KVTTimeVals timeVals) override;
+    // Takes the table's animations of the person's cards whose meld status
+    // changes and gives them the person's card scale and melded scale.
+    void InitializeMeldChangeAnimationsHandler();
 
     // --- Starting games and rounds -------------------------------------------------
     void DealNewGame();
@@ -258,7 +272,9 @@ public:
     std::vector<std::shared_ptr<Bots::RummyBotRules>> SetupRulesBots(bool isLoading);
     std::vector<BotDefinitionPtr> MergeAllBotDefinitions() const;
     const std::vector<const TBX::Bots::TBXIBotDefinition*>& GetAllBotDefinitions();
-    BotDefinitionPtr GetPlayerBotDefinition() const { return playerHintsDefinition; }
+    std::shared_ptr<const TBX::Bots::TBXIBotDefinition> GetPlayerBotDefinition() const override {
+        return playerHintsDefinition;
+    }
     const std::vector<BotDefinitionPtr>& GetBotDefinitionsForCurrDeal() const;
     std::shared_ptr<RummyDeal> CreateFilteredRandomDeal();
     // A relaxed deal from a fresh random seed, no filters asked; nothing in
@@ -305,8 +321,8 @@ public:
     bool IsGameInProgress() const override { return TBXGameLogic::IsGameInProgress(); }
 
     // Deal-kind queries about the current deal (false without one).
-    KVT::Common::KVTDealBase* GetCurrentDealBase() const { return currDealBase(); }
-    bool IsTutorialDeal() const;
+    KVT::Common::KVTDealBase* GetCurrentDealBase() const override { return currDealBase(); }
+    bool IsTutorialDeal() const override;
     bool IsLeaguesDeal() const override;
     bool DoesCurrentDealSupportLeaguesPoints() const override;
     bool IsScriptedDeal() const;
@@ -601,6 +617,8 @@ public:
     // Hooks of the game's sound set by name; silent without an audio manager.
     void PlaySoundHook(std::string_view name, float delay = 0.0f) const override;
     void PlayNextRandomSoundHook(std::string_view name, float delay = 0.0f) const;
+    // The online games' sound that tells the person it is their turn.
+    void PlayOnlineYourTurnSound() const;
     // The entry of a list at the index, clamped to the list's ends.
     // Loads the clip of a list hook's entry ahead of its playing.
     void PreloadSoundHookAtIndex(std::string_view name, int index) const;
@@ -662,7 +680,9 @@ public:
     // Only in the person's play phase after a table play of this turn, never
     // while going out, never after the discard.
     bool IsUndoAvailable() const;
-    bool IsUndoAvailableForCurrentState() const { return !isUndoRunning && IsUndoAvailable(); }
+    bool IsUndoAvailableForCurrentState() const override {
+        return !isUndoRunning && IsUndoAvailable();
+    }
     // The table cards of a refused input of the person's shake, the first
     // with the error sound.
     void ShakeRefusedInputCards(const Model::RummyModelInput& input);

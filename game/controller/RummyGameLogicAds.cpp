@@ -1,6 +1,6 @@
 // The ad decision before a deal: the reasons Rummy shows no ad, then the
 // card-game layer's variable-ratio pacing or the loss-cadence mercy rule;
-// and the remote values the decision reads.
+// the prompt after that decision; and the remote values the decision reads.
 #include "game/controller/RummyGameLogic.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
@@ -30,6 +30,12 @@ bool RummyGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, b
 
 bool RummyGameLogic::ShowPromptForDeal(bool didShowAd) {
     if (IsSpecialGameDealt()) return false;
+    // Before a game's first round, a player the UI judges ready for it is
+    // offered automatic hand sorting.
+    if (model_->numberOfRounds() == 1 && ui_ && ui_->CanShowAutomaticSortingPrompt()) {
+        ui_->ShowAutomaticSortingMessageBox();
+        return true;
+    }
     return TBXGameLogic::ShowPromptForDeal(didShowAd);
 }
 

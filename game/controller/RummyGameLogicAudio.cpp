@@ -3,6 +3,7 @@
 // audio manager. Without an audio manager (or without the named hook)
 // nothing plays.
 #include "content/audio/RummyAudioManager.h"
+#include "content/audio/TBXOnlineAudioHooks.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/model/rummy/RummyModelActions.h"
 
@@ -20,6 +21,14 @@ Audio::RummyAudioManager* AudioManager() {
 void RummyGameLogic::PlaySoundHook(std::string_view name, float delay) const {
     if (auto* audio = AudioManager())
         audio->PlayAudioHook(audio->audioHooks()->Hook(name), {}, delay);
+}
+
+void RummyGameLogic::PlayOnlineYourTurnSound() const {
+    auto* audio = AudioManager();
+    auto* hooks = audio && audio->audioHooks()
+                      ? audio->audioHooks()->GetSubHooks<KVT::Audio::TBXOnlineAudioHooks>()
+                      : nullptr;
+    if (hooks) audio->PlayAudioHook(hooks->Hook("yourTurn"));
 }
 
 void RummyGameLogic::PlayNextRandomSoundHook(std::string_view name, float delay) const {

@@ -9,17 +9,11 @@
 
 namespace Rummy::Controller {
 
-namespace {
-
-constexpr Engine::Color kDefaultCardColor{1, 1, 1, 1};
-
-}  // namespace
-
 void RummyGameLogic::ResetAllCardsColors() {
     KVT::Common::KVTDeck* deck = playfield_ ? playfield_->deck() : nullptr;
     if (deck == nullptr) return;
     for (KVT::Common::KVTCard* card : deck->myCards()) {
-        card->SetVertexColor(kDefaultCardColor);
+        card->SetVertexColor(CARD_HIGHLIGHT_COLOR);
         playfield_->ClearMeldBarOnCard(card, false);
     }
 }
@@ -40,7 +34,7 @@ void RummyGameLogic::OnWinningSequenceStarted(KVT::Common::KVTIWinningSequence* 
     for (KVT::Common::KVTCard* card : deck->myCards()) {
         card->SetNormalRotationZ(0);
         card->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
-        card->SetVertexColor(kDefaultCardColor);
+        card->SetVertexColor(CARD_HIGHLIGHT_COLOR);
         playfield_->ClearMeldBarOnCard(card, false);
     }
 }

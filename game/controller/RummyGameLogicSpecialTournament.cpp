@@ -80,7 +80,10 @@ void RummyGameLogic::StartWorldCupFlow() {
     if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) {
         ui->DismissAllViewsImmediately();
         ui->HideProgressionView();
+        ui->CloseResultsScreenCrossPromoTray(false);
     }
+    // Every cross-promotion tray closes: the results screen's and the toolbar's.
+    if (ui_) ui_->CloseToolbarCrossPromoTray();
     // A leagues game in progress is set aside, not wiped.
     SuspendLeaguesGame();
     CleanupGameToEmptyState();

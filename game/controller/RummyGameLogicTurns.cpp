@@ -788,6 +788,7 @@ bool RummyGameLogic::StartTurn(RummyPlayer& player) {
     if (player.IsHumanPlayer()) {
         const bool explaining = AttemptShowGoRummyExplanationPrompt({});
         if (hintManager) hintManager->ScheduleAutoHints();
+        if (IsPlayingOnlineGame()) PlayOnlineYourTurnSound();
         return explaining;
     }
     const int seat = GetPlayerIndex(&player);

@@ -88,6 +88,8 @@ public:
     void ShowRoundResults() override;
     void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override;
     void DismissGameResults() override;
+    bool IsRoundResultsShowing() const override { return showing_ == Showing::RoundResults; }
+    bool IsGameResultsShowing() const override { return showing_ == Showing::GameResults; }
     // A view of the UI the screens were attached to that is not on its way
     // out; none before they are attached.
     bool IsNonDismissingViewDisplayed() const override;

@@ -99,6 +99,8 @@ public:
         const KVTDealBase& deal) = 0;
     virtual void DismissWinningAnimationCollectionPopup() = 0;
     virtual void HideProgressionView() = 0;
+    // The toolbar's goals button wiggles, pointing at goals to claim.
+    virtual void PlayGoalsButtonWiggleAnimation() = 0;
     virtual void SetTapToSkipVisibility(bool visible, bool animate, float delay) = 0;
     virtual void AttemptShowDailyStreakToast() = 0;
     virtual bool ArePlayfieldBannerAdsEnabledForAnyLayout() const = 0;

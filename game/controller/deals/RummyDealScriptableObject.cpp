@@ -13,8 +13,19 @@ using Model::RummyModelConsts;
 std::string RummyDealScriptableObject::GetEncodedStringForDeal(const CodeShuffle& shuffle) const {
     KVTLogger::LogErrorFormatAsException(
         "WARNING, TRYING TO GENERATE SCRIPTED DEALS WITH REAL RULES");
-    return KVT::Common::KVTDealScriptableObject::GetEncodedStringForDeal(
-        GetDealOrderWithRules(Model::RummyModelRules::Default(), shuffle));
+    return KVT::Common::KVTDealScriptableObject::GetEncodedStringForDeal(GetDealOrder(shuffle));
+}
+
+std::string RummyDealScriptableObject::GetDealOrder(const CodeShuffle& shuffle) const {
+    return GetDealOrderWithRules(Model::RummyModelRules::Default(), shuffle);
+}
+
+std::vector<std::shared_ptr<const TBX::Bots::TBXIBotDefinition>>
+RummyDealScriptableObject::GetOrderedBotDefinitions() const {
+    if (!orderedBotDefinitions)
+        orderedBotDefinitions = std::vector<std::shared_ptr<const TBX::Bots::TBXIBotDefinition>>{
+            rivalOneDefinition, rivalTwoDefinition, rivalThreeDefinition};
+    return *orderedBotDefinitions;
 }
 
 std::string RummyDealScriptableObject::GetEncodedStringForDealWithRules(

@@ -36,7 +36,9 @@ public:
                                                  const CodeShuffle& shuffle = {}) const;
     Model::RummyModelRules GenerateOverriddenRules(
         const Model::RummyModelRules& currentRules) const;
-    // The friendly order text with the given rules.
+    // The friendly order text with the model's default rules, and with the
+    // given rules.
+    std::string GetDealOrder(const CodeShuffle& shuffle = {}) const;
     std::string GetDealOrderWithRules(const Model::RummyModelRules& rules,
                                       const CodeShuffle& shuffle = {}) const;
 
@@ -50,11 +52,10 @@ public:
     std::optional<Model::RummyCard> IsAnyCardInDiscardQueueForPlayer(
         int seat, const Model::RummyCardList& options) const;
     static Model::RummyCardRankSuit GetCardFromFriendlyRankSuit(std::string_view text);
-    // The three rivals in seat order (an entry may be none).
+    // The three rivals in seat order (an entry may be none), gathered at the
+    // first call and kept.
     std::vector<std::shared_ptr<const TBX::Bots::TBXIBotDefinition>> GetOrderedBotDefinitions()
-        const override {
-        return {rivalOneDefinition, rivalTwoDefinition, rivalThreeDefinition};
-    }
+        const override;
     static std::vector<std::string> SplitString(std::string_view text);
 
     std::int32_t numberOfJokersPerDeck = -1;
@@ -80,6 +81,9 @@ public:
     std::string drawQueue;
     std::string debugName, debugDescription;
     std::int32_t debugNumCardsToSkip = 0;
+    // The rivals as GetOrderedBotDefinitions gathered them; none before.
+    mutable std::optional<std::vector<std::shared_ptr<const TBX::Bots::TBXIBotDefinition>>>
+        orderedBotDefinitions;
 
 private:
     std::vector<Model::RummyCardRankSuit> QueueOf(std::string_view text) const;

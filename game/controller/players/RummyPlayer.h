@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "competition/services/TBXIPlayer.h"
 #include "foundations/core/KVTISaveable.h"
 
 namespace KVT::Timer {
@@ -35,7 +36,7 @@ class RummyIHandCardStack;
 
 enum class PlayerPosition : std::int32_t { Bottom = 0, Left = 1, Top = 2, Right = 3 };
 
-class RummyPlayer : public KVT::Common::KVTISaveable {
+class RummyPlayer : public KVT::Common::KVTISaveable, public TBX::Common::TBXIPlayer {
 public:
     static constexpr std::string_view BOT_KEY = "Bot";
     static constexpr std::string_view HAS_LAID_OFF_KEY = "HasLaidOffCardThisRound";
@@ -74,15 +75,15 @@ public:
     static PlayerPosition GetPlayerPositionFromIndexAndPlayerCount(int seat, int count);
 
     int index() const { return GetPlayerIndex(); }
-    int GetPlayerIndex() const;
-    std::int32_t GetTotalScore() const;
+    int GetPlayerIndex() const override;
+    std::int32_t GetTotalScore() const override;
     std::int32_t GetRoundScore() const;
     std::optional<std::vector<std::int32_t>> GetRoundScoreHistory() const;
     static std::optional<std::vector<std::int32_t>> GetRoundScoreHistory(
         int seatIndex, const Model::RummyModelGame& model);
     std::shared_ptr<Model::RummyModelPlayerScore> GetModelPlayerScore() const;
-    std::int32_t GetUniqueID() const;
-    bool IsHumanPlayer() const { return isHumanPlayer; }
+    std::int32_t GetUniqueID() const override;
+    bool IsHumanPlayer() const override { return isHumanPlayer; }
     bool IsControlledByAppUser() const { return isHumanPlayer; }
     bool IsAppUserOrControlledByAppUser() const { return isHumanPlayer; }
     bool HasControl() const { return isTakingTurn; }

@@ -21,7 +21,7 @@ RummyScore::RummyScore(const RummyUserSettings& settings, RummyGameLogic* logic)
       allowDeckFlipping(settings.allowDeckFlippingSetting),
       numberOfPlayers(settings.numberOfPlayersSetting),
       gameLogic(logic),
-      autoSorting_(settings.autoHandSortingSetting) {
+      settings_(&settings) {
     numberOfStartingCards = RummyModelConsts::GetHandSizeForPlayers(numberOfPlayers, numberOfDecks);
 }
 
@@ -95,11 +95,12 @@ bool RummyScore::IsGameTiedAbovePointThreshold() const {
 }
 
 bool RummyScore::DoesAutoMakeMelds() const {
-    return autoSorting_ != RummyUserSettings::AutoHandSortingSetting::None;
+    return settings_->autoHandSortingSetting != RummyUserSettings::AutoHandSortingSetting::None;
 }
 
 bool RummyScore::DoesAutoUseJokers() const {
-    return autoSorting_ == RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers;
+    return settings_->autoHandSortingSetting ==
+           RummyUserSettings::AutoHandSortingSetting::MeldsAndJokers;
 }
 
 std::string RummyScore::GetOrderedHandString() const {

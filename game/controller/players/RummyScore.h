@@ -35,7 +35,9 @@ public:
     static constexpr std::string_view IS_WORLD_CUP_GAME_KEY = "IsWorldCupGame";
 
     // Every setting from the user settings; the hand size from the players
-    // and decks.
+    // and decks. The settings must outlive the score: the automatic sorting
+    // is read from them as it is now, since the person may change it during
+    // the game.
     RummyScore(const RummyUserSettings& settings, RummyGameLogic* logic);
 
     // The settings record overwritten from the rules; not a special game.
@@ -87,7 +89,7 @@ public:
     RummyGameLogic* gameLogic = nullptr;
 
 private:
-    RummyUserSettings::AutoHandSortingSetting autoSorting_;
+    const RummyUserSettings* settings_;
     bool loadingError_ = false;
 };
 

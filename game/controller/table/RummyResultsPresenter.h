@@ -27,6 +27,9 @@ public:
         const std::string& header, const std::string& subHeader, bool gotNewRecord) = 0;
     // The game results go, when they show (a new game is dealt under them).
     virtual void DismissGameResults() = 0;
+    // The round results, or the game results, are on show.
+    virtual bool IsRoundResultsShowing() const = 0;
+    virtual bool IsGameResultsShowing() const = 0;
     // A view that is not on its way out covers the table: the table's plays
     // wait for it to go.
     virtual bool IsNonDismissingViewDisplayed() const = 0;

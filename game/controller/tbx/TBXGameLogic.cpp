@@ -1,12 +1,32 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/data/KVTDealDescription.h"
+#include "game/base/services/KVTINotificationManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
+#include "meta/achievements/TBXAchievementsManager.h"
+#include "online/TBXIOnlineGameManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace TBX::Common {
 
-std::vector<std::string> TBXGameLogic::GetLocalNotificationsToSchedule() {
-    std::vector<std::string> list;
+TBXGameLogic::~TBXGameLogic() {
+    if (registeredAsNotificationProvider_)
+        if (auto* notifications = KVT::Common::KVTINotificationManager::instance())
+            notifications->UnRegisterNotificationProvider(*this);
+}
+
+void TBXGameLogic::DoFirstUpdate() {
+    KVTGameLogic::DoFirstUpdate();
+    if (auto* notifications = KVT::Common::KVTINotificationManager::instance();
+        notifications && !registeredAsNotificationProvider_) {
+        notifications->RegisterNotificationProvider(*this);
+        registeredAsNotificationProvider_ = true;
+    }
+}
+
+std::vector<KVT::Common::KVTNotification> TBXGameLogic::GetLocalNotificationsToSchedule() {
+    std::vector<KVT::Common::KVTNotification> list;
     if (supportsGameInProgressNotifications()) AddGameInProgressNotifications(list);
     return list;
 }
@@ -35,6 +55,37 @@ bool TBXGameLogic::ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, boo
     if (!adPacing.IsEnabled() || CanShowVariableRatioAd()) return true;
     reason = "VariableAd";
     return false;
+}
+
+void TBXGameLogic::ResumeDeal() {
+    KVTGameLogic::ResumeDeal();
+    using Achievements::TBXAchievementsManager;
+    if (!TBXAchievementsManager::IsAchievementsEnabled() ||
+        TBXAchievementsManager::instance()->GetNumberOfUnclaimedAchievements() <
+            UNCLAIMED_ACHIEVEMENTS_FOR_GOALS_WIGGLE)
+        return;
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->PlayGoalsButtonWiggleAnimation();
+}
+
+void TBXGameLogic::DealGameForDealDescription(const KVT::Common::KVTDealDescription& description) {
+    using Type = KVT::Common::KVTDealBase::Type;
+    if (description.dealType == Type::TimedTourneyGame) return;
+    if (description.dealType == Type::OnlineGame) {
+        if (Online::TBXIOnlineGameManager::IsOnlineEnabled())
+            Online::TBXIOnlineGameManager::instance()->OnPlayerInitiatesOnlineGameThroughUI(
+                "MPGoal");
+        return;
+    }
+    KVTGameLogic::DealGameForDealDescription(description);
+}
+
+bool TBXGameLogic::DealMatchesDescription(
+    const KVT::Common::KVTDealBase& deal,
+    const KVT::Common::KVTDealDescription& description) const {
+    using Type = KVT::Common::KVTDealBase::Type;
+    for (Type type : {Type::OnlineGame, Type::TimedTourneyGame})
+        if (deal.type == type && description.dealType == type) return true;
+    return KVTGameLogic::DealMatchesDescription(deal, description);
 }
 
 void TBXGameLogic::ResumeDealAfterAd() {

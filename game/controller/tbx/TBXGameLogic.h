@@ -1,20 +1,23 @@
 #pragma once
 // The card-game layer of the game controller, between the framework's game
 // logic and the game: the variable-ratio pacing of interstitials from remote
-// values and the ad decision before a deal, the local-notification hook, and
-// the abstract operations every multi-seat card game gives (emptying the
-// game, the app user's seat).
+// values and the ad decision before a deal, the controller as a notification
+// provider, the goals button's wiggle as a deal goes on, the goal deals of
+// online and tournament games, and the abstract operations every multi-seat
+// card game gives (emptying the game, the app user's seat).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTINotificationProvider.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
 namespace TBX::Common {
 
-class TBXGameLogic : public KVT::Common::KVTGameLogic {
+class TBXGameLogic : public KVT::Common::KVTGameLogic,
+                     public KVT::Common::KVTINotificationProvider {
 public:
     static constexpr std::string_view VARIABLE_RATIO_AD_ENABLED_KEY = "variable_ratio_ad_enabled";
     static constexpr std::string_view VARIABLE_RATIO_AD_PATTERN_KEY = "variable_ratio_ad_pattern";
@@ -22,10 +25,15 @@ public:
         "variable_ratio_ad_pattern_reset_time_in_min";
     static constexpr std::string_view CUSTOMIZATION_DEFINITIONS_KEY = "CustomizationDefinitions";
 
+    // Leaves the notification manager's providers.
+    ~TBXGameLogic() override;
+    // The framework's first update, then the controller offers its
+    // notifications to the notification manager.
+    void DoFirstUpdate() override;
     // The notifications a game in progress asks for; none unless supported.
-    virtual std::vector<std::string> GetLocalNotificationsToSchedule();
+    std::vector<KVT::Common::KVTNotification> GetLocalNotificationsToSchedule() override;
     virtual bool supportsGameInProgressNotifications() const { return false; }
-    virtual void AddGameInProgressNotifications(std::vector<std::string>&) {}
+    virtual void AddGameInProgressNotifications(std::vector<KVT::Common::KVTNotification>&) {}
     virtual void CleanupGameToEmptyState() = 0;
     virtual void SuspendLeaguesGame() {}
     virtual std::int32_t GetAppUserIndex() const = 0;
@@ -37,6 +45,18 @@ public:
     bool ShouldShowAdForDeal(const KVT::Common::KVTDealBase& deal, bool isReplay,
                              std::string& reason) override;
     void ResumeDealAfterAd() override;
+    // A goal's tournament game deals nothing; its online game asks the online
+    // manager for one (from the location "MPGoal") when online play is on,
+    // else nothing; any other kind is dealt as the framework deals it.
+    void DealGameForDealDescription(const KVT::Common::KVTDealDescription& description) override;
+    // Online games match online descriptions and tournament games tournament
+    // ones; the rest as the framework matches them.
+    bool DealMatchesDescription(const KVT::Common::KVTDealBase& deal,
+                                const KVT::Common::KVTDealDescription& description) const override;
+    // The framework goes on with the deal; then, with at least this many
+    // achievements waiting to be claimed, the goals button wiggles.
+    static constexpr std::int32_t UNCLAIMED_ACHIEVEMENTS_FOR_GOALS_WIGGLE = 3;
+    void ResumeDeal() override;
     void ReportGameWonAnalyticConversionEvent() override {}
 
     bool IsVariableRatioAdLoadEnabled() const { return adPacing.IsEnabled(); }
@@ -47,6 +67,9 @@ public:
     bool CanShowVariableRatioAd();
 
     TBXVariableRatioAdPacing adPacing;
+
+private:
+    bool registeredAsNotificationProvider_ = false;
 };
 
 }  // namespace TBX::Common

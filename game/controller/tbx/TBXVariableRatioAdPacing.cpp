@@ -35,24 +35,27 @@ std::vector<std::int32_t> ParsePattern(std::string_view text) {
 }  // namespace
 
 void TBXVariableRatioAdPacing::SetVariableAdPattern(std::string_view text, bool isEnabled) {
-    enabled = isEnabled;
-    pattern.clear();
-    if (enabled) pattern = ParsePattern(text);
-    if (pattern.size() < 2) enabled = false;
+    variableRatioAdsEnabled = isEnabled;
+    variableRatioAdPattern.clear();
+    if (variableRatioAdsEnabled) variableRatioAdPattern = ParsePattern(text);
+    if (variableRatioAdPattern.size() < 2) variableRatioAdsEnabled = false;
 }
 
 bool TBXVariableRatioAdPacing::CanShowVariableRatioAd(KVT::System::DateTime now) {
-    if (!enabled || pattern.size() < 2) return false;
-    if (counter == 2) counterStartTime = now;
-    if ((now - counterStartTime).TotalMinutes() >= resetTimerMinutes) counter = 1;
-    if (counter > pattern.back()) {
-        const std::int32_t last = pattern.back();
-        const std::int32_t step = last - pattern[pattern.size() - 2];
+    if (!variableRatioAdsEnabled || variableRatioAdPattern.size() < 2) return false;
+    if (variableRatioAdCounter == 2) variableRatioAdCounterStartTime = now;
+    if ((now - variableRatioAdCounterStartTime).TotalMinutes() >= variableRatioAdPatternResetTimer)
+        variableRatioAdCounter = 1;
+    if (variableRatioAdCounter > variableRatioAdPattern.back()) {
+        const std::int32_t last = variableRatioAdPattern.back();
+        const std::int32_t step = last - variableRatioAdPattern[variableRatioAdPattern.size() - 2];
         for (std::size_t i = 1; i <= EXTENSION_ENTRIES; ++i)
-            pattern.push_back(last + static_cast<std::int32_t>(i) * step);
+            variableRatioAdPattern.push_back(last + static_cast<std::int32_t>(i) * step);
     }
-    if (std::find(pattern.begin(), pattern.end(), counter) != pattern.end()) return true;
-    ++counter;
+    if (std::find(variableRatioAdPattern.begin(), variableRatioAdPattern.end(),
+                  variableRatioAdCounter) != variableRatioAdPattern.end())
+        return true;
+    ++variableRatioAdCounter;
     return false;
 }
 

@@ -20,20 +20,22 @@ public:
 
     // The enabled flag and the comma-separated pattern (blanks around the
     // numbers ignored).
-    void SetVariableAdPattern(std::string_view pattern, bool enabled);
-    void SetVariableAdResetTimer(std::int32_t minutes) { resetTimerMinutes = minutes; }
-    bool IsEnabled() const { return enabled; }
+    void SetVariableAdPattern(std::string_view text, bool isEnabled);
+    void SetVariableAdResetTimer(std::int32_t minutes) {
+        variableRatioAdPatternResetTimer = minutes;
+    }
+    bool IsEnabled() const { return variableRatioAdsEnabled; }
     // Whether the deal may show an ad now; the counter goes up when it may not.
     bool CanShowVariableRatioAd(KVT::System::DateTime now);
     void IncrementVariableRatioAdCounter() {
-        if (enabled) ++counter;
+        if (variableRatioAdsEnabled) ++variableRatioAdCounter;
     }
 
-    bool enabled = false;
-    std::vector<std::int32_t> pattern;
-    std::int32_t resetTimerMinutes = DEFAULT_RESET_MINUTES;
-    std::int32_t counter = 1;
-    KVT::System::DateTime counterStartTime = KVT::System::DateTime::MinValue();
+    bool variableRatioAdsEnabled = false;
+    std::vector<std::int32_t> variableRatioAdPattern;
+    std::int32_t variableRatioAdPatternResetTimer = DEFAULT_RESET_MINUTES;
+    std::int32_t variableRatioAdCounter = 1;
+    KVT::System::DateTime variableRatioAdCounterStartTime = KVT::System::DateTime::MinValue();
 };
 
 }  // namespace TBX::Common

@@ -149,6 +149,10 @@ public:
     void ShowRoundResults() override { ++roundResults; }
     bool IsNonDismissingViewDisplayed() const override { return false; }
     void DismissGameResults() override { ++gameResultsDismissed; }
+    bool IsRoundResultsShowing() const override { return roundResultsShowing; }
+    bool IsGameResultsShowing() const override { return gameResultsShowing; }
+    bool roundResultsShowing = false;
+    bool gameResultsShowing = false;
     int gameResultsDismissed = 0;
     void ShowGameResults(bool inEndGameFlow, bool shownAtLaunch) override {
         ++gameResults;

@@ -27,6 +27,9 @@ public:
     void AppTriggerNextRequest() override { ++nextRequests; }
     void SendReadyForRoundToOnline() override { ++readyForRound; }
     void SendDealToOnline() override { ++dealRequests; }
+    void OnPlayerInitiatesOnlineGameThroughUI(const std::string& location) override {
+        startLocations.push_back(location);
+    }
 
     bool available = true;
     bool playing = true;
@@ -34,6 +37,7 @@ public:
     int nextRequests = 0;
     int readyForRound = 0;
     int dealRequests = 0;
+    std::vector<std::string> startLocations;
 };
 
 }  // namespace ControllerTest

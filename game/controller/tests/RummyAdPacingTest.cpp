@@ -17,7 +17,7 @@ std::vector<int> AllowedDeals(TBXVariableRatioAdPacing& pacing, int n) {
     std::vector<int> allowed;
     for (int deal = 1; deal <= n; ++deal) {
         if (pacing.CanShowVariableRatioAd(kNoon)) {
-            allowed.push_back(pacing.counter);
+            allowed.push_back(pacing.variableRatioAdCounter);
             pacing.IncrementVariableRatioAdCounter();  // the ad was shown
         }
     }
@@ -28,16 +28,17 @@ TEST(VariableRatioAdPacing, APatternAllowsItsCountsAndGrowsByItsLastStep) {
     TBXVariableRatioAdPacing pacing;
     pacing.SetVariableAdPattern(" 3 , 5", true);
     ASSERT_TRUE(pacing.IsEnabled());
-    pacing.counterStartTime = kNoon;  // within the reset time
-    pacing.counter = 3;
+    pacing.variableRatioAdCounterStartTime = kNoon;  // within the reset time
+    pacing.variableRatioAdCounter = 3;
     EXPECT_TRUE(pacing.CanShowVariableRatioAd(kNoon));
-    pacing.counter = 4;
+    pacing.variableRatioAdCounter = 4;
     EXPECT_FALSE(pacing.CanShowVariableRatioAd(kNoon));
-    EXPECT_EQ(pacing.counter, 5);
+    EXPECT_EQ(pacing.variableRatioAdCounter, 5);
     EXPECT_TRUE(pacing.CanShowVariableRatioAd(kNoon));
-    pacing.counter = 6;
+    pacing.variableRatioAdCounter = 6;
     EXPECT_FALSE(pacing.CanShowVariableRatioAd(kNoon));
-    EXPECT_EQ(pacing.pattern, (std::vector<int>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}));
+    EXPECT_EQ(pacing.variableRatioAdPattern,
+              (std::vector<int>{3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}));
 }
 
 TEST(VariableRatioAdPacing, DealsWalkThePatternAndItsExtension) {
@@ -45,10 +46,10 @@ TEST(VariableRatioAdPacing, DealsWalkThePatternAndItsExtension) {
     pacing.SetVariableAdPattern("1,4", true);
     EXPECT_EQ(AllowedDeals(pacing, 8), (std::vector<int>{1, 4, 7}));
     // After the reset time the counter starts over.
-    pacing.counter = 2;
+    pacing.variableRatioAdCounter = 2;
     EXPECT_FALSE(pacing.CanShowVariableRatioAd(kNoon));
     EXPECT_TRUE(pacing.CanShowVariableRatioAd(kNoon + KVT::System::TimeSpan::FromMinutes(61)));
-    EXPECT_EQ(pacing.counter, 1);
+    EXPECT_EQ(pacing.variableRatioAdCounter, 1);
 }
 
 TEST(VariableRatioAdPacing, PatternsThatCannotPaceSwitchPacingOff) {

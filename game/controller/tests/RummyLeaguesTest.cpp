@@ -11,11 +11,13 @@
 #include <map>
 
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/deals/RummyScriptedDealFile.h"
 #include "game/controller/services/RummySpecialOpponentScore.h"
 #include "game/controller/table/RummySpecialTournamentViews.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/QuietUIManager.h"
 #include "game/controller/tests/leagues/FakeRummyLeaguesManager.h"
 
 using namespace ControllerTest;
@@ -440,6 +442,25 @@ TEST_F(SpecialTournament,
     // Nothing is owed once the starting deals are dealt.
     leagues->nextStartingDeal = 1;
     EXPECT_FALSE(game.ShowFTUEOnStartupIfNeeded());
+}
+
+// The tournament's start clears the screen: every view, the progression and
+// both cross-promotion trays (the results screen's and the toolbar's).
+TEST_F(SpecialTournament, ItsStartClosesTheViewsTheProgressionAndEveryCrossPromotionTray) {
+    struct TrayUI : ControllerTest::QuietUIManager {
+        void CloseToolbarCrossPromoTray() override { ++toolbarTrayCloses; }
+        int toolbarTrayCloses = 0;
+    } controllerUI;
+    KVT::Testing::RecordingUIManager ui;
+    RummyGameLogic& game = MakeLeaguesLogic(2, 52);
+    game.SetSpecialTournamentViews(&views);
+    game.SetUIManager(&controllerUI);
+    game.StartWorldCupFlow();
+    for (const char* call :
+         {"DismissAllViewsImmediately", "HideProgressionView", "CloseResultsScreenCrossPromoTray"})
+        EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), call), ui.calls.end()) << call;
+    EXPECT_EQ(controllerUI.toolbarTrayCloses, 1);
+    game.SetUIManager(nullptr);
 }
 
 TEST_F(SpecialTournament, ItsPagesAndFlagPickerLeadToANoviceGameWithTheVersusViewFirst) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
 #include "game/controller/deals/RummyDealScriptableObject.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 
@@ -213,6 +214,54 @@ TEST_F(SavedRecord, ControllerQueriesBeforeAndAfterAGame) {
     EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::Results);
     game.logicState()->isCurrentGameInForfeitedState = true;
     EXPECT_EQ(game.GetCurrGameFlowState(), RummyGameLogic::GameFlowState::NoGame);
+}
+
+// The first update takes the first card shadow of the list as the current
+// one; the person's level comes from the progression while it has its data.
+TEST_F(SavedRecord, TheFirstUpdateTakesTheFirstShadowAndTheLevelComesFromTheProgression) {
+    logic = std::make_unique<RummyGameLogic>(gm, table, nullptr);
+    for (int id : {4, 8}) {
+        auto shadow = std::make_shared<KVT::Common::KVTCardShadowDefinition>();
+        shadow->UniqueId = id;
+        logic->cardShadowDefinitions.push_back(shadow);
+    }
+    logic->DoFirstUpdate();
+    ASSERT_NE(logic->currentCardShadow, nullptr);
+    EXPECT_EQ(logic->currentCardShadow->UniqueId, 4);
+
+    EXPECT_EQ(logic->GetPlayerLevel(), 0u) << "no progression";
+    KVT::Testing::RecordingProgressionManager progression;
+    progression.totalExp = 450;
+    ASSERT_GT(progression.GetPlayerLevel(), 1u);
+    EXPECT_EQ(logic->GetPlayerLevel(), progression.GetPlayerLevel());
+    progression.initialized = false;
+    EXPECT_EQ(logic->GetPlayerLevel(), 0u) << "a progression without its data";
+}
+
+// The automatic sorting changed in the settings during a game reaches the
+// person's hand when the sorting is refreshed, not only at the next game.
+TEST_F(SavedRecord, TheSortingRefreshFollowsTheAutomaticSortingChosenDuringTheGame) {
+    using Sorting = Rummy::Controller::RummyUserSettings::AutoHandSortingSetting;
+    gm.settings.autoHandSortingSetting = Sorting::Melds;
+    RummyGameLogic& game = MakeLogic(5);
+    game.DealNewGame();
+    Frames(6);
+    const auto& hand = game.activeGameModel().currentRound()->hands[0];
+    ASSERT_TRUE(hand.automaticallyMakeMeldsEnabled());
+    struct Case {
+        Sorting setting;
+        bool melds;
+        bool jokers;
+    };
+    for (const Case& c :
+         {Case{Sorting::None, false, false}, Case{Sorting::MeldsAndJokers, true, true},
+          Case{Sorting::Melds, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.setting));
+        gm.settings.autoHandSortingSetting = c.setting;
+        game.RefreshAutomaticOrManualSorting();
+        EXPECT_EQ(hand.automaticallyMakeMeldsEnabled(), c.melds);
+        EXPECT_EQ(hand.automaticallyUseJokersEnabled(), c.jokers);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sound of a round's end: the person's win, a loss by 15 points or more
 // and by fewer, a tie, each at the threshold, and nothing while the won flow
 // runs silently; at the game's end the victory sound once, and no round
-// sound with it.
+// sound with it. Also the online games' sound of the person's turn.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/controller/tests/ControllerTestSupport.h"
+#include "game/controller/tests/RecordingOnlineSession.h"
 
 using namespace ControllerTest;
 using Rummy::Model::RummyCardList;
@@ -39,7 +40,8 @@ protected:
             std::ofstream(folder / (std::string(name) + ".wav")).put('\0');
             json += '"' + std::string(name) + R"(": {"clips": [")" + name + R"(.wav"]})";
         }
-        json += R"(}, "scoring": {}})";
+        std::ofstream(folder / "yourTurn.wav").put('\0');
+        json += R"(}, "scoring": {}, "online": {"yourTurn": {"clips": ["yourTurn.wav"]}}})";
         auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
         std::string error;
         ASSERT_TRUE(hooks->Load(json, folder.string(), error)) << error;
@@ -123,6 +125,29 @@ TEST_F(RoundEndSound, TheGamesEndIsHeardOnceAsTheVictoryAndEveryRoundBeforeItAsI
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "victorySound"), 1);
     // Played, not handed back: no round sound follows the game's end.
     EXPECT_EQ(game.GetVictorySoundAudioHook(), nullptr);
+}
+
+// The person's turn in an online game is announced by the online turn sound;
+// an offline turn is not.
+TEST_F(RoundEndSound, ThePersonsTurnInAnOnlineGameIsAnnouncedBySound) {
+    RecordingOnlineSession session;
+    session.playing = false;
+    RummyGameLogic& game = MakeWholeGameLogic(2, 1, 41);
+    game.DealNewGame();
+    Frames(10);
+    RummyPlayer* person = game.GetHumanPlayer();
+    ASSERT_NE(person, nullptr);
+    auto turnSounds = [this] {
+        const auto heard = Heard();
+        return std::count(heard.begin(), heard.end(), "yourTurn");
+    };
+    EXPECT_EQ(turnSounds(), 0);
+    game.StartTurn(*person);
+    EXPECT_EQ(turnSounds(), 0) << "offline";
+    session.playing = true;
+    game.StartTurn(*person);
+    EXPECT_EQ(turnSounds(), 1);
+    session.playing = false;
 }
 
 }  // namespace

@@ -570,6 +570,24 @@ TEST_F(Prompts, RefusedMovesOfThePersonOfferTheSortingPromptWhenTheUIAllowsIt) {
     EXPECT_EQ(game.invalidMovesThisTurn, 0);
 }
 
+// A player the UI judges ready for automatic sorting (level 30 and above) is
+// offered it as a game's first round is dealt, and not again at its later
+// rounds.
+TEST_F(Prompts, TheSortingPromptIsOfferedAsAGamesFirstRoundIsDealtOnly) {
+    FakeResults results(table->animations);
+    ui.canShowPrompt = [] { return true; };
+    RummyGameLogic& game = DealAWholeGame(results);
+    EXPECT_EQ(ui.promptsShown, 1);
+    ASSERT_TRUE(PlayUntilTheScoring(game));
+    for (int frame = 0; frame < 200 && results.roundResults == 0; ++frame) Frames(1);
+    ASSERT_EQ(results.roundResults, 1);
+    ASSERT_FALSE(game.IsGameCompleted());
+    game.DealNextRound();
+    ASSERT_EQ(game.activeGameModel().numberOfRounds(), 2);
+    EXPECT_EQ(ui.promptsShown, 1);
+    game.SetResultsPresenter(nullptr);
+}
+
 TEST_F(Prompts, SuitLabelsFollowTheCardFacesColours) {
     RummyGameLogic& game = MakeLogic(7);
     auto face = std::make_shared<KVT::Common::KVTCardFaceDefinition>();

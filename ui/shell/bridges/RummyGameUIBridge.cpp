@@ -248,6 +248,10 @@ void RummyGameUIBridge::HideProgressionView() {
     ui_.HideProgressionUI({});
 }
 
+void RummyGameUIBridge::PlayGoalsButtonWiggleAnimation() {
+    ui_.PlayGoalsButtonWiggleAnimation();
+}
+
 bool RummyGameUIBridge::ArePlayfieldBannerAdsEnabledForAnyLayout() const {
     return ui_.ArePlayfieldBannerAdsEnabledForAnyLayout();
 }

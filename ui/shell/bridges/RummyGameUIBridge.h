@@ -76,6 +76,7 @@ public:
         const KVT::Common::KVTDealBase& deal) override;
     void DismissWinningAnimationCollectionPopup() override;
     void HideProgressionView() override;
+    void PlayGoalsButtonWiggleAnimation() override;
     void SetTapToSkipVisibility(bool visible, bool forceTopLayer, float delay) override;
     void AttemptShowDailyStreakToast() override {}
     bool ArePlayfieldBannerAdsEnabledForAnyLayout() const override;

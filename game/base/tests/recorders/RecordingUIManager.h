@@ -133,6 +133,9 @@ public:
         calls.emplace_back("DismissWinningAnimationCollectionPopup");
     }
     void HideProgressionView() override { calls.emplace_back("HideProgressionView"); }
+    void PlayGoalsButtonWiggleAnimation() override {
+        calls.emplace_back("PlayGoalsButtonWiggleAnimation");
+    }
     void SetTapToSkipVisibility(bool visible, bool, float) override {
         calls.emplace_back(visible ? "ShowTapToSkip" : "HideTapToSkip");
     }
