@@ -228,7 +228,7 @@ void KVTUIManager::LoadFirebaseRemoteConfigData() {
 
 void KVTUIManager::HandleLowMemoryCallback() {
     if (!debugShowLowMemoryWarnings || !toastManager) return;
-    const float now = clockSeconds ? clockSeconds() : 0.0f;
+    const float now = static_cast<float>(Now());
     if (now <= nextLowMemoryTimestamp) return;
     nextLowMemoryTimestamp = now + DEBUG_NEXT_LOW_MEMORY_DELAY;
     EnqueueToast(KVTToastManager::ToastType::DailyChallenge,

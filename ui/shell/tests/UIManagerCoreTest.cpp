@@ -278,18 +278,18 @@ TEST(UIManagerCore, LowMemoryWarningsAreSpacedAndOffByDefault) {
     ShellFixture fx;
     KVTToastManager toasts(*fx.shell);
     fx.shell->toastManager = &toasts;
-    float now = 10.0f;
-    fx.shell->clockSeconds = [&] { return now; };
+    // Spaced by the engine clock.
+    fx.world.RunFrame(10.0);
     fx.shell->HandleLowMemoryCallback();
     EXPECT_EQ(toasts.PendingCount(), 0u);
     fx.shell->debugShowLowMemoryWarnings = true;
     fx.shell->HandleLowMemoryCallback();
-    now = 12.0f;
+    fx.world.RunFrame(2.0);
     fx.shell->HandleLowMemoryCallback();
     EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
     fx.shell->DequeueNextToast();
     EXPECT_FALSE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
-    now = 16.0f;
+    fx.world.RunFrame(4.0);
     fx.shell->HandleLowMemoryCallback();
     EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
     fx.shell->toastManager = nullptr;
