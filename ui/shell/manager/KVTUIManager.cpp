@@ -27,6 +27,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/widgets/interfaces/KVTIDealNumberLabel.h"
 #include "ui/shell/widgets/interfaces/KVTITimedEventToolbar.h"
@@ -96,6 +97,9 @@ void KVTUIManager::DoFirstUpdate() {
             goals->onNewGoalsReady += Common::KVTDelegate<>(
                 goalsEventsOwner_, [this] { UpdateGoalsButtonBadgeIfNeeded(); });
     if (root && Common::KVTICrossPromoManager::instance()) CreateResultsScreenCrossPromoTray(*root);
+    // The play menu's header manager is driven from here, not by the game manager.
+    if (KVTPlayMenuHeaderManager::FeatureIsSupported())
+        KVTPlayMenuHeaderManager::instance()->DoFirstUpdate();
     // The banner waits for the ad parameters; without an ad manager to say
     // when they are ready, it is tried once now.
     if (services_.whenAdParamsReady)
@@ -149,6 +153,8 @@ void KVTUIManager::DoUpdate(Common::KVTTimeVals timeVals) {
     if (auto* button = dynamic_cast<KVTIMultiLayoutUI*>(weeklyEventsPlayfieldButton.Get()))
         button->DoUpdate(timeVals);
     if (auto* hub = AvailableEventsHub()) hub->DoPlayfieldButtonUpdate(timeVals);
+    if (KVTPlayMenuHeaderManager::FeatureIsSupported())
+        KVTPlayMenuHeaderManager::instance()->DoUpdate(timeVals);
 }
 
 void KVTUIManager::UpdateUIForPlayfieldChange() {
@@ -222,7 +228,7 @@ void KVTUIManager::LoadFirebaseRemoteConfigData() {
 
 void KVTUIManager::HandleLowMemoryCallback() {
     if (!debugShowLowMemoryWarnings || !toastManager) return;
-    const float now = clockSeconds ? clockSeconds() : 0.0f;
+    const float now = static_cast<float>(Now());
     if (now <= nextLowMemoryTimestamp) return;
     nextLowMemoryTimestamp = now + DEBUG_NEXT_LOW_MEMORY_DELAY;
     EnqueueToast(KVTToastManager::ToastType::DailyChallenge,

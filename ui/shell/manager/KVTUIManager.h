@@ -601,8 +601,6 @@ public:
     bool useQuickVictoryAnimation = false;
     float quickVictoryCardAnimationDelay = 0.0f;
     float reduceHeaderIntroAnimSpeedByPercentage = 1.0f;
-    // The engine clock in seconds (the low-memory spacing); none reads 0.
-    std::function<float()> clockSeconds;
 
     Common::KVTEvent<const KVTLayout&> onScreenSizeChanged;
     bool isSettingsBadged = false;
@@ -958,7 +956,7 @@ protected:
     static std::string Text(std::string_view key);
     static std::string TextFormat(std::string_view key, std::string_view argument);
     const Common::KVTDealBase* CurrentDeal() const;
-    // The engine clock in seconds; 0 without one.
+    // The engine clock: seconds since the first frame.
     double Now() const;
     KVTIShellWidgetFactory* widgetFactory() const { return widgetFactory_; }
 

@@ -26,7 +26,7 @@ bool IsAppleCancellation(const std::string& reason) {
 }  // namespace
 
 double KVTUIManager::Now() const {
-    return clockSeconds ? clockSeconds() : 0.0;
+    return World().Clock().TimeSinceStart();
 }
 
 void KVTUIManager::AttemptToSignInToGoogleAuth(KVTIAccountSignIn::Result onComplete) {

@@ -10,6 +10,7 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTITimedEventLibraryManager.h"
+#include "meta/goals/KVTGoalsManager.h"
 #include "ui/controls/toasts/KVTNewGoalToastElement.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
@@ -174,11 +175,11 @@ void KVTUIManager::ShowHUD(bool argShowHUD) {
         inGameHeader->SetStatsContainerVisiblity(argShowHUD, true);
     }
     if (inGameHeader) inGameHeader->SetHeaderVisibility(argShowHUD, true, hideStep);
-    UpdateTimedEventToolbar(!argShowHUD);
     FadeTableauBackgrounds(argShowHUD);
     if (KVTUIManagerServices::Ask(services().hasHintManager) &&
         services().setCardHighlightVisibility)
         services().setCardHighlightVisibility(argShowHUD);
+    UpdateTimedEventToolbar(!argShowHUD);
     if (auto* button = weeklyEventsPlayfieldButtonScreen()) {
         button->SetButtonVisible(true);
         button->OnToolbarToggled(argShowHUD);
@@ -291,15 +292,17 @@ void KVTUIManager::CancelProgressionAnimations(bool useOnCompleteCallback,
         progressionBarController->CancelProgressionAnimationCompleteCallback();
 }
 
+// The goals button's badge follows the goals manager: its goals from before
+// the last refresh, its tutorial not yet shown, its animations switch and its
+// new-goals toast flag.
 int KVTUIManager::GetAmountShouldShowOnGoalsBadge() const {
-    const auto& s = services();
-    const bool tutorialSeen = !s.goalsTutorialShown || s.goalsTutorialShown();
-    return KVTUIManagerServices::Ask(s.goalsHaveOldGoals) || !tutorialSeen ? 1 : 0;
+    const auto* goals = Goals::KVTGoalsManager::instance();
+    return goals && (goals->hasOldGoals() || !goals->hasEverShownGoalsTutorial) ? 1 : 0;
 }
 
 bool KVTUIManager::ShouldShowBadgeOnGoalsButton() const {
-    return KVTUIManagerServices::Ask(services().goalAnimationsEnabled) &&
-           GetAmountShouldShowOnGoalsBadge() > 0;
+    const auto* goals = Goals::KVTGoalsManager::instance();
+    return goals && goals->AreGoalAnimationsEnabled() && GetAmountShouldShowOnGoalsBadge() > 0;
 }
 
 void KVTUIManager::UpdateGoalsButtonBadgeIfNeeded() {
@@ -316,7 +319,8 @@ bool KVTUIManager::IsNewGoalsToastQueued() const {
     const bool animatedToast = std::any_of(layouts.begin(), layouts.end(), [](auto* e) {
         return dynamic_cast<const KVTNewGoalToastElement*>(e) != nullptr;
     });
-    return animatedToast && KVTUIManagerServices::Ask(services().isNewGoalsToastQueued);
+    const auto* goals = Goals::KVTGoalsManager::instance();
+    return animatedToast && goals && goals->isNewGoalsToastQueued;
 }
 
 // [timed-event toolbar]

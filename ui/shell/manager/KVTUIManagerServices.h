@@ -119,11 +119,6 @@ struct KVTUIManagerServices {
     // Goals.
     std::function<bool()> isGoalsEnabled;
     std::function<bool()> goalsVisibleToUser;
-    std::function<bool()> goalsHaveOldGoals;
-    std::function<bool()> goalsTutorialShown;
-    std::function<bool()> goalAnimationsEnabled;
-    // The goals feature's flag: a new-goals toast waits or is queued.
-    std::function<bool()> isNewGoalsToastQueued;
 
     // Daily challenges, leaderboards and solution replay (game logic).
     std::function<void(System::DateTime day)> dealDailyChallenge;

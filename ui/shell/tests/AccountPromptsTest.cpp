@@ -257,18 +257,19 @@ TEST(AccountPrompts, AccountSwitchReportsHowItEnded) {
     CloudSaveFixture fx;
     FakeSignIn signIn;
     fx.shell->accountSignIn = &signIn;
-    double now = 10.0;
-    fx.shell->clockSeconds = [&] { return static_cast<float>(now); };
     std::optional<bool> answer;
     fx.shell->PromptForAccountSwitch([&](bool a) { answer = a; });
     auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
     ASSERT_NE(box, nullptr);
     fx.Settle();
+    // The switch is timed by the engine clock, which has run while the box came in.
+    const double pressed = fx.world.Clock().TimeSinceStart();
+    ASSERT_GT(pressed, 0.0);
     box->currentlyDisplayedElement->button2->onClick.Invoke();
     EXPECT_EQ(answer, true);
-    EXPECT_DOUBLE_EQ(signIn.switchStart, 10.0);
+    EXPECT_DOUBLE_EQ(signIn.switchStart, pressed);
     ASSERT_TRUE(signIn.loaded);
-    now = 11.2346;
+    fx.world.RunFrame(1.2346);
     signIn.loaded(true, "");
     // To the event service, the timings as numbers (the merge in whole milliseconds).
     using Typed = KVTUIManagerServices::TypedParams;

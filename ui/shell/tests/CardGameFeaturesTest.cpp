@@ -12,6 +12,7 @@
 #include "meta/achievements/TBXGoalsScreenServices.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerPopups.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
+#include "meta/goals/KVTGoalsManager.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 #include "ui/shell/widgets/cardgame/TBXCurtainTransitionView.h"
@@ -189,13 +190,15 @@ TEST(CardGameFeatures, TheGoalsScreensSpecialTabAsksTheLeaguesSpecialOpponent) {
 // The goals button counts the unclaimed achievements on top of the daily
 // goals' count; the goals screen's daily tab shows the daily count alone.
 TEST(CardGameFeatures, TheDailyTabBadgeLeavesTheAchievementsToTheGoalsButton) {
+    KVT::Goals::KVTGoalsManager goals{nullptr, false};
+    goals.hasEverShownGoalsTutorial = true;
     ShellFixture fx;
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 0);
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnSubmenuGoalsBadge(), 0);
     fx.shell->unclaimedAchievementCount = [] { return 3; };
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 3);
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnSubmenuGoalsBadge(), 0);
-    fx.shell->services().goalsTutorialShown = [] { return false; };
+    goals.hasEverShownGoalsTutorial = false;
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), 4);
     EXPECT_EQ(fx.shell->GetAmountShouldShowOnSubmenuGoalsBadge(), 1);
 }

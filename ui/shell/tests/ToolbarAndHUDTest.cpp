@@ -137,13 +137,12 @@ TEST(ToolbarAndHUD, BadgeListenersAreHeldOnceAndToldAtOnce) {
     EXPECT_FALSE(fx.toolbar().settingsBadge);
 
     fx.game.goalsEnabled = true;
-    fx.shell->services().goalAnimationsEnabled = [] { return true; };
-    fx.shell->services().goalsTutorialShown = [] { return false; };
+    KVT::Goals::KVTGoalsManager goals{nullptr, false};  // its tutorial not yet shown
     fx.shell->UpdateGoalsButtonBadgeIfNeeded();
     EXPECT_EQ(fx.toolbar().goalsBadge, 1);
     // The goals feature's flag holds the badge back only once the kept
     // NewGoals toast is the animated toast that badges the button itself.
-    fx.shell->services().isNewGoalsToastQueued = [] { return true; };
+    goals.isNewGoalsToastQueued = true;
     fx.shell->UpdateGoalsButtonBadgeIfNeeded();
     EXPECT_FALSE(fx.shell->IsNewGoalsToastQueued());
     EXPECT_EQ(fx.toolbar().goalsBadge, 1);
@@ -164,7 +163,7 @@ TEST(ToolbarAndHUD, BadgeListenersAreHeldOnceAndToldAtOnce) {
     EXPECT_TRUE(fx.shell->IsNewGoalsToastQueued());
     fx.shell->UpdateGoalsButtonBadgeIfNeeded();
     EXPECT_EQ(fx.toolbar().goalsBadge, -1);
-    fx.shell->services().isNewGoalsToastQueued = [] { return false; };
+    goals.isNewGoalsToastQueued = false;
     EXPECT_FALSE(fx.shell->IsNewGoalsToastQueued());
 }
 
@@ -178,8 +177,6 @@ TEST(ToolbarAndHUD, NewGoalsBadgeTheGoalsButtonWhenTheGoalsManagerExists) {
         {
             ShellFixture fx;
             fx.game.goalsEnabled = true;
-            fx.shell->services().goalAnimationsEnabled = [] { return true; };
-            fx.shell->services().goalsTutorialShown = [] { return false; };
             fx.FirstUpdate();
             const int before = fx.toolbar().goalsBadge;
             EXPECT_NE(before, 1);
@@ -187,6 +184,41 @@ TEST(ToolbarAndHUD, NewGoalsBadgeTheGoalsButtonWhenTheGoalsManagerExists) {
             EXPECT_EQ(fx.toolbar().goalsBadge, withGoals ? 1 : before);
         }
         if (goals) goals->onNewGoalsReady.Trigger();  // no UI manager left to call
+    }
+}
+
+// The goals button's badge is the goals manager's to decide: its tutorial
+// not yet shown asks for one while its goal animations are on; without a
+// goals manager there is none.
+TEST(ToolbarAndHUD, TheGoalsBadgeFollowsTheGoalsManager) {
+    struct Case {
+        const char* what;
+        bool withGoals;
+        bool tutorialShown;
+        bool animations;
+        int amount;
+        bool badged;
+    };
+    const Case cases[] = {
+        {"tutorial never shown", true, false, true, 1, true},
+        {"tutorial shown, no old goals", true, true, true, 0, false},
+        {"goal animations off", true, false, false, 1, false},
+        {"no goals manager", false, false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<KVT::Goals::KVTGoalsManager> goals;
+        if (c.withGoals) {
+            goals.emplace(nullptr, false);
+            goals->hasEverShownGoalsTutorial = c.tutorialShown;
+            goals->goalAnimationsEnabled = c.animations;
+        }
+        ShellFixture fx;
+        fx.game.goalsEnabled = true;
+        EXPECT_EQ(fx.shell->GetAmountShouldShowOnGoalsBadge(), c.amount);
+        EXPECT_EQ(fx.shell->ShouldShowBadgeOnGoalsButton(), c.badged);
+        fx.shell->UpdateGoalsButtonBadgeIfNeeded();
+        EXPECT_EQ(fx.toolbar().goalsBadge == 1, c.badged);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
+#include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -30,6 +31,29 @@ TEST(UIManagerCore, FirstUpdateBuildsThePersistentUIFromTheDirectory) {
     EXPECT_TRUE(fx.header().settingsAction);
     EXPECT_EQ(RummyUIManager::gameInstance(), fx.shell.get());
     EXPECT_EQ(TBX::UI::TBXUIManager::TBXInstance(), fx.shell.get());
+}
+
+// The play menu's header manager takes its first and per-frame updates from
+// the UI manager while its feature is on, and none while it is off.
+TEST(UIManagerCore, ThePlayMenuHeaderManagerIsUpdatedWhileItsFeatureIsOn) {
+    struct CountingHeaderManager : KVTPlayMenuHeaderManager {
+        int firstUpdates = 0;
+        int updates = 0;
+        void DoFirstUpdate() override { ++firstUpdates; }
+        void DoUpdate(KVT::Common::KVTTimeVals) override { ++updates; }
+    };
+    for (const bool supported : {true, false}) {
+        SCOPED_TRACE(supported);
+        ShellFixture fx{1080, 1920, false};
+        Engine::Object& object = fx.world.CreateObject("PlayMenuHeaders");
+        auto& headers = object.Add<CountingHeaderManager>();
+        headers.featureSupported = supported;
+        fx.FirstUpdate();  // the first update, then one frame
+        fx.Step();
+        EXPECT_EQ(headers.firstUpdates, supported ? 1 : 0);
+        EXPECT_EQ(headers.updates, supported ? 2 : 0);
+        fx.world.DestroyNow(object);
+    }
 }
 
 TEST(UIManagerCore, ManagersComeUpHeadlessWithoutWidgetsOrDirectory) {
@@ -254,18 +278,18 @@ TEST(UIManagerCore, LowMemoryWarningsAreSpacedAndOffByDefault) {
     ShellFixture fx;
     KVTToastManager toasts(*fx.shell);
     fx.shell->toastManager = &toasts;
-    float now = 10.0f;
-    fx.shell->clockSeconds = [&] { return now; };
+    // Spaced by the engine clock.
+    fx.world.RunFrame(10.0);
     fx.shell->HandleLowMemoryCallback();
     EXPECT_EQ(toasts.PendingCount(), 0u);
     fx.shell->debugShowLowMemoryWarnings = true;
     fx.shell->HandleLowMemoryCallback();
-    now = 12.0f;
+    fx.world.RunFrame(2.0);
     fx.shell->HandleLowMemoryCallback();
     EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
     fx.shell->DequeueNextToast();
     EXPECT_FALSE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
-    now = 16.0f;
+    fx.world.RunFrame(4.0);
     fx.shell->HandleLowMemoryCallback();
     EXPECT_TRUE(fx.shell->IsToastOfTypeInToastQueue(KVTToastManager::ToastType::DailyChallenge));
     fx.shell->toastManager = nullptr;
