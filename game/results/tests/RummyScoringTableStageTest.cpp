@@ -24,7 +24,17 @@ namespace {
 using Engine::Vector3;
 using KVT::Common::KVTCard;
 
-class ScoringTable : public TableTest::PlayScreen {};
+class ScoringTable : public TableTest::PlayScreen {
+protected:
+    // A two-player deal played to the person's turn with two melds of three
+    // on the table.
+    bool DealWithTwoMelds() {
+        Deal(2, 1, 7);
+        if (!UntilThePersonDraws() || !LayMelds(2, 3)) return false;
+        Frames(5);
+        return true;
+    }
+};
 
 // The stack's background given a mesh, as a card spot gives it; its colour
 // is that of its last vertex (white while it has none).
@@ -38,10 +48,7 @@ float Alpha(const std::shared_ptr<Engine::Mesh>& mesh) {
 }
 
 TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
-    Deal(2, 1, 7);
-    ASSERT_TRUE(UntilThePersonDraws());
-    ASSERT_TRUE(LayMelds(2, 3));
-    Frames(5);
+    ASSERT_TRUE(DealWithTwoMelds());
     RecordingStage view;
     Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
     const Engine::Rect cameraRect = table->GetCameraRect();
@@ -102,10 +109,7 @@ TEST_F(ScoringTable, TheDrawCounterLeavesWithTheStockAndTheDeckGetsTheTableScale
     ASSERT_NE(hud, nullptr);
     Engine::Object& decks = world->CreateObject("DecksBackground");
     hud->decksBackground = &decks;
-    Deal(2, 1, 7);
-    ASSERT_TRUE(UntilThePersonDraws());
-    ASSERT_TRUE(LayMelds(2, 3));
-    Frames(5);
+    ASSERT_TRUE(DealWithTwoMelds());
     auto* counter = hud->drawCounter.Get();
     ASSERT_NE(counter, nullptr);
     auto* counterRect = Engine::UI::RectTransform::Of(counter->GetObject());
@@ -159,10 +163,7 @@ TEST_F(ScoringTable, TheDrawCounterLeavesWithTheStockAndTheDeckGetsTheTableScale
 // layout of the table (a window resized while the round results show) puts
 // no card of that round back on the table.
 TEST_F(ScoringTable, TheCleanUpLeavesNoCardOnTheTableForALaterLayout) {
-    Deal(2, 1, 7);
-    ASSERT_TRUE(UntilThePersonDraws());
-    ASSERT_TRUE(LayMelds(2, 3));
-    Frames(5);
+    ASSERT_TRUE(DealWithTwoMelds());
     RecordingStage view;
     Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
     stage.HideTable();
