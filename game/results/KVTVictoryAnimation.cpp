@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
@@ -86,6 +87,8 @@ void KVTVictoryAnimation::ShowForFullAnimations() {
 }
 
 void KVTVictoryAnimation::ShowForReducedAnimations() {
+    // The banner's clip does not start by itself when the view first shows.
+    if (auto* animation = victoryAnimation.Get()) animation->playAutomatically = false;
     for (const auto* o : {&shineCircle, &particleParent, &vignette})
         if (auto* object = o->Get()) object->SetActive(false);
     for (auto& star : quadStars)

@@ -216,6 +216,10 @@ void RummyScoringTableStage::CleanUp(bool cancelled) {
         if (auto* stack = playfield_.GetCardStackAtIndex(index))
             UI::RummyUIManager::FadeCardStack(*stack, true);
     playfield_.PositionAllCards();
+    // The finished round's cards leave their stacks: a later layout of the
+    // table (a new window size while the round results show) would otherwise
+    // lay them out and show them again. The next deal loads its own.
+    playfield_.ClearAllStacks();
     // Every card of the deck, wherever the round left it (a meld's smaller
     // scale, a loser's scoring row), is back at the table's card scale, white
     // and opaque.

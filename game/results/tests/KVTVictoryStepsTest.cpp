@@ -6,6 +6,8 @@
 #include "content/audio/KVTAudioManager.h"
 #include "content/audio/KVTCoreAudioHooks.h"
 #include "content/localization/TextByKeyName.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -222,6 +224,27 @@ TEST(ReducedBanner, NoEffectsTheFullLengthThenHidesWithOneCallBack) {
     fx.Steps(80, 0.05f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(view->GetObject().IsActiveSelf());
+}
+
+// With reduced animations the banner's own clip stays still, even on a view
+// whose animation would play by itself when it first shows.
+TEST(ReducedBanner, TheBannersClipDoesNotPlayByItself) {
+    RenderFixture fx{1280, 720};
+    auto* view = LoadView<KVTVictoryAnimation>(fx, "results/KVTVictoryBanner");
+    ASSERT_NE(view, nullptr);
+    view->GetObject().SetActive(false);
+    auto& animation = view->GetObject().Add<Engine::Anim::ClipAnimationComponent>();
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>("Banner");
+    clip->SetLength(1.0f);
+    animation.Player().SetDefaultClip(clip);
+    view->victoryAnimation = Engine::Handle<Engine::Anim::ClipAnimationComponent>(&animation);
+    KVTReducedVictoryAnimationSequence step(*view, "Round Over", "", false, false, {200, 80},
+                                            {100, 40});
+    step.StartSequence([] {});
+    ASSERT_TRUE(view->GetObject().IsActiveSelf());
+    fx.Steps(3, 0.05f);
+    EXPECT_FALSE(animation.Player().IsPlaying());
+    step.CancelSequence(false, true);
 }
 
 TEST(ExperienceBanner, BonusLinesAreThePriorityBonusesInTypeOrder) {

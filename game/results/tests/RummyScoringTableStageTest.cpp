@@ -24,7 +24,17 @@ namespace {
 using Engine::Vector3;
 using KVT::Common::KVTCard;
 
-class ScoringTable : public TableTest::PlayScreen {};
+class ScoringTable : public TableTest::PlayScreen {
+protected:
+    // A two-player deal played to the person's turn with two melds of three
+    // on the table.
+    bool DealWithTwoMelds() {
+        Deal(2, 1, 7);
+        if (!UntilThePersonDraws() || !LayMelds(2, 3)) return false;
+        Frames(5);
+        return true;
+    }
+};
 
 // The stack's background given a mesh, as a card spot gives it; its colour
 // is that of its last vertex (white while it has none).
@@ -38,10 +48,7 @@ float Alpha(const std::shared_ptr<Engine::Mesh>& mesh) {
 }
 
 TEST_F(ScoringTable, PilesAndMeldsLeaveTheSidesAndComeBackForTheNextDeal) {
-    Deal(2, 1, 7);
-    ASSERT_TRUE(UntilThePersonDraws());
-    ASSERT_TRUE(LayMelds(2, 3));
-    Frames(5);
+    ASSERT_TRUE(DealWithTwoMelds());
     RecordingStage view;
     Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
     const Engine::Rect cameraRect = table->GetCameraRect();
@@ -102,10 +109,7 @@ TEST_F(ScoringTable, TheDrawCounterLeavesWithTheStockAndTheDeckGetsTheTableScale
     ASSERT_NE(hud, nullptr);
     Engine::Object& decks = world->CreateObject("DecksBackground");
     hud->decksBackground = &decks;
-    Deal(2, 1, 7);
-    ASSERT_TRUE(UntilThePersonDraws());
-    ASSERT_TRUE(LayMelds(2, 3));
-    Frames(5);
+    ASSERT_TRUE(DealWithTwoMelds());
     auto* counter = hud->drawCounter.Get();
     ASSERT_NE(counter, nullptr);
     auto* counterRect = Engine::UI::RectTransform::Of(counter->GetObject());
@@ -155,6 +159,26 @@ TEST_F(ScoringTable, TheDrawCounterLeavesWithTheStockAndTheDeckGetsTheTableScale
     EXPECT_NEAR(counterRect->AnchoredPosition().x, onStock.x, 0.5f);
 }
 
+// After the scoring the finished round's cards belong to no stack: a later
+// layout of the table (a window resized while the round results show) puts
+// no card of that round back on the table.
+TEST_F(ScoringTable, TheCleanUpLeavesNoCardOnTheTableForALaterLayout) {
+    ASSERT_TRUE(DealWithTwoMelds());
+    RecordingStage view;
+    Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
+    stage.HideTable();
+    stage.CleanUp(false);
+    for (const auto& h : table->allStacks())
+        if (const auto* s = h.Get()) EXPECT_TRUE(s->IsEmpty()) << s->GetObject().Name();
+    table->PositionAllCards();
+    for (KVTCard* card : table->deck()->myCards()) EXPECT_FALSE(card->GetVisibility());
+    // The next deal fills the table again.
+    Deal(2, 1, 7);
+    Frames(5);
+    EXPECT_FALSE(table->drawStack()->IsEmpty());
+    EXPECT_TRUE(table->drawStack()->GetTopCard()->GetVisibility());
+}
+
 // A view whose loser places are given in screen pixels.
 struct PlacedStage : RecordingStage {
     std::vector<LoserHandPlace> places;
@@ -184,6 +208,14 @@ TEST_F(ScoringTable, ALoserHandShrinksInStepsUntilItFitsItsRoom) {
     for (const Case c : {Case{rowPixels(0.8f) + 1, 0.8f}, Case{rowPixels(0.62f), 0.6f},
                          Case{rowPixels(0.1f), 0.3f}}) {
         SCOPED_TRACE(c.expectedScale);
+        if (hand->cards().empty()) {
+            // The clean-up of the case before emptied the table: the same deal again.
+            Deal(2, 1, 7);
+            ASSERT_TRUE(UntilThePersonDraws());
+            Frames(5);
+            hand = table->handStack(1);
+            ASSERT_EQ(static_cast<int>(hand->cards().size()), n);
+        }
         PlacedStage view;
         view.places.push_back({{200, 300}, 200 + c.room, 0.3f, 0.8f, 0.5f});
         Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
