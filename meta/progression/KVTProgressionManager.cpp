@@ -444,7 +444,9 @@ std::int32_t KVTProgressionManager::ProfileTable::GetNewestTitleForLevel(
     return t ? t->titleID : 0;
 }
 void KVTProgressionManager::ProfileTable::AddExpToPlayer(std::uint64_t amount) {
-    owner.AddExpToPlayer(amount, false, true);
+    // Experience brought over by a cloud merge was earned elsewhere: the
+    // titles it reaches are not new to this device's player.
+    owner.AddExpToPlayer(amount, false, false);
 }
 
 std::uint32_t KVTProgressionManager::GetTitleLevel() const {

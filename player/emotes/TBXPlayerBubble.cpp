@@ -202,7 +202,12 @@ void TBXPlayerBubble::DismissCurrentEmoteGracefully() {
         ClearPersistentEmote(true, false);
         return;
     }
+    // Its out-animation plays already (a dismissal's or clearing's, or the
+    // emote's own after its duration): starting it again would pop the bubble
+    // back up and end the emote early.
     if (IsOutClipPlaying()) return;
+    if (showing && !showing->persistent && shownFor >= ShowingInClipLength() + showing->duration)
+        return;
     // The out-animation of what shows now: the emote is over (its finished
     // callbacks run), its content stays drawn until the clip ends.
     const float restOfInClip = showing ? std::max(0.0f, ShowingInClipLength() - shownFor) : 0.0f;

@@ -196,6 +196,22 @@ TEST_F(Progression, NewTitlesNeedAChosenGenderWhileTitlesAreGendered) {
     EXPECT_EQ(manager.newTitleIDs, (std::set<std::int32_t>{3}));
 }
 
+TEST_F(Progression, ExperienceACloudMergeBringsMarksNoTitleNew) {
+    KVT::Profile::KVTPlayerProfile player;
+    player.ResetProgression();
+    player.SetSelectedProgressionTitleGender(KVTGender::Female);
+    manager.SetProgressionProfile(&player);
+    player.progressionTable = &manager.progressionTable();
+    // Another device stands at level 4 (titles 2 and 3 reached there).
+    KVT::Common::KVTDictionaryStorage cloud;
+    cloud.SetUInt(KVT::Profile::KVTPlayerProfile::PROGRESSION_LEVEL_KEY, 4);
+    cloud.SetUInt(KVT::Profile::KVTPlayerProfile::PROGRESSION_EXP_KEY, 0);
+    player.MergeNewDataFromCloud(cloud, nullptr);
+    EXPECT_EQ(player.GetPlayerProgressionLevel(), 4u);
+    EXPECT_EQ(manager.GetNumNewTitles(), 0u);
+    manager.SetProgressionProfile(&profile);
+}
+
 TEST_F(Progression, TitlesLoopAboveTheLastTitleLevel) {
     std::vector<std::int32_t> all;
     for (const KVTTitleData* title : manager.GetAllTitles()) all.push_back(title->titleID);

@@ -465,6 +465,29 @@ TEST_F(EmoteLayer, APersistentEmoteStaysUntilClearedAndADismissalPlaysTheOutAnim
     EXPECT_FALSE(bubble.IsVisible());
 }
 
+TEST_F(EmoteLayer, ADismissalWhileTheEmoteGoesByItsOwnOutAnimationLeavesItBe) {
+    TBXPlayerBubble& bubble = emotes.bubbles()[1];
+    bubble.inAnimLength = bubble.outAnimLength = 0.2f;
+    int finished = 0;
+    auto request = TBXEmoteRequest::GetBotRequest(1000);
+    request->WithShownDuration(1.0f);
+    request->WithEmoteFinishedShowingCallback([&] { ++finished; });
+    ASSERT_TRUE(bubble.TryPlayEmote(request));
+    bubble.DoUpdate(0.05f);
+    bubble.DoUpdate(0.05f);
+    ASSERT_EQ(bubble.showingRequest().get(), request.get());
+    // 1.3 s in: past the in-clip and the duration, the out-clip is under way.
+    for (int i = 0; i < 13; ++i) bubble.DoUpdate(0.1f);
+    bubble.DismissCurrentEmoteGracefully();
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(bubble.IsOutClipPlaying());
+    EXPECT_EQ(bubble.showingRequest().get(), request.get());
+    // It goes when its own out-clip ends, 1.4 s in, not an out-clip later.
+    bubble.DoUpdate(0.15f);
+    EXPECT_FALSE(bubble.IsVisible());
+    EXPECT_EQ(finished, 1);
+}
+
 // A ladder of four whose seat 2 is the special opponent (unique id 502,
 // avatar file id 1) with an emote of its own.
 class LeaguesEmotes : public EmoteLayer {
