@@ -1,0 +1,530 @@
+// Every stored number the app's load reads, recorded as the running app loads
+// all its saved managers from its own save: a number that no manager's key
+// table lists, and that is not one of the few keys below whose every value is
+// valid or that are checked another way, fails here with its owner. A key
+// added to a load without its check is found this way.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/RummyGameManager.h"
+#include "app/play/RummyPlayApp.h"
+#include "foundations/core/KVTISaveable.h"
+#include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/util/KVTStoredKeyTable.h"
+
+namespace {
+
+using KVT::Common::KVTISaveable;
+using KVT::Common::KVTIStorageReader;
+
+// A reader over the app's own store that notes every numeric key read, with
+// the prefix it was read under and the manager being loaded.
+class RecordingReader final : public KVTIStorageReader {
+public:
+    struct Read {
+        std::string owner;
+        std::string prefix;
+        std::string key;
+        const char* kind;
+    };
+
+    explicit RecordingReader(KVTIStorageReader& inner) : inner_(inner) {}
+
+    // The manager whose load runs; its reads are noted under this name.
+    std::string owner;
+    // Full (prefixed) key to its first read. Reads are noted from the const
+    // getters of the interface.
+    mutable std::map<std::string, Read> reads;
+
+    bool GetBool(std::string_view key, bool d) const override { return inner_.GetBool(key, d); }
+    float GetFloat(std::string_view key, float d) const override {
+        Note(key, "float");
+        return inner_.GetFloat(key, d);
+    }
+    std::int32_t GetInt(std::string_view key, std::int32_t d) const override {
+        Note(key, "int");
+        return inner_.GetInt(key, d);
+    }
+    std::uint32_t GetUInt(std::string_view key, std::uint32_t d) const override {
+        Note(key, "uint");
+        return inner_.GetUInt(key, d);
+    }
+    std::int64_t GetLong(std::string_view key, std::int64_t d) const override {
+        Note(key, "long");
+        return inner_.GetLong(key, d);
+    }
+    std::uint64_t GetULong(std::string_view key, std::uint64_t d) const override {
+        Note(key, "ulong");
+        return inner_.GetULong(key, d);
+    }
+    std::optional<std::string> GetString(std::string_view key,
+                                         std::optional<std::string> d) const override {
+        return inner_.GetString(key, std::move(d));
+    }
+    KVT::System::DateTime GetDateTime(std::string_view key,
+                                      KVT::System::DateTime d) const override {
+        Note(key, "date");
+        return inner_.GetDateTime(key, d);
+    }
+    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+    // The object loads through this reader, so its reads are noted too.
+    void LoadMyDataWithPrefix(KVTISaveable& object, std::string_view prefix) override {
+        AddKeyPrefix(prefix);
+        struct Remove {
+            RecordingReader& reader;
+            std::string_view prefix;
+            ~Remove() { reader.RemoveKeyPrefix(prefix); }
+        } remove{*this, prefix};
+        object.LoadMyData(*this);
+    }
+    void AddKeyPrefix(std::string_view prefix) override {
+        prefix_.append(prefix);
+        inner_.AddKeyPrefix(prefix);
+    }
+    void RemoveKeyPrefix(std::string_view prefix) override {
+        if (std::string_view(prefix_).ends_with(prefix))
+            prefix_.resize(prefix_.size() - prefix.size());
+        inner_.RemoveKeyPrefix(prefix);
+    }
+
+private:
+    void Note(std::string_view key, const char* kind) const {
+        const std::string full = prefix_ + std::string(key);
+        reads.try_emplace(full, Read{owner, prefix_, std::string(key), kind});
+    }
+
+    KVTIStorageReader& inner_;
+    std::string prefix_;
+};
+
+// A stored key with each run of digits as "#": one entry stands for the keys
+// of every slot, participant or index.
+std::string Family(std::string_view key) {
+    std::string family;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (key[i] < '0' || key[i] > '9') {
+            family += key[i];
+            continue;
+        }
+        family += '#';
+        while (i + 1 < key.size() && key[i + 1] >= '0' && key[i + 1] <= '9') ++i;
+    }
+    return family;
+}
+
+// Stored numbers no key table lists that are checked where they load, each
+// with where. (A key whose every stored value is valid would be listed here
+// too; none is so far.)
+const std::map<std::string_view, std::string_view> kCheckedElsewhere{
+    {"Profile_Progression_Level", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
+    {"Profile_Progression_Exp", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
+    {"Profile_Progression_Title_ID", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
+    {"StreakFreezeFreezesAvailable", "StoredClamp, meta/streak/KVTStreakFreezeInventory.cpp"},
+    {"Stats.GamesStarted", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
+    {"Stats.GamesWon", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
+    {"Stats.GamesLost", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
+    {"NumGamesEverPlayed", "StoredClamp, player/statistics/KVTStatistics.cpp"},
+    {"NumGamesEverWon", "StoredClamp, player/statistics/KVTStatistics.cpp"},
+    {"NumGamesEverLost", "StoredClamp, player/statistics/KVTStatistics.cpp"},
+    {"NumGamesReplayed", "StoredClamp, player/statistics/KVTStatistics.cpp"},
+    {"KVTStat.LifetimeRVWatched", "a cumulative record: StoredClamp, KVTStatRecords.cpp"},
+    {"LogicStateGameplayTimer", "StoredClamp, game/base/data/KVTGameLogicState.cpp"},
+    {"CurrentDealLayoutId", "StoredClamp, game/base/data/KVTDealBase.cpp"},
+    // The game in progress is refused, its saves kept aside, when one is out.
+    {"LogicStateCurrentRoundIndex", "StoredInRange, game/controller/RummyGameSerializedData.cpp"},
+    {"LogicStateCurrentRoundDealerIndex",
+     "StoredInRange, game/controller/RummyGameSerializedData.cpp"},
+    {"GameScorePointThreshold", "StoredInRange, game/controller/RummyGameSerializedData.cpp"},
+    {"Players_#TotalScore", "StoredInRange, game/controller/RummyGameSerializedData.cpp"},
+    {"Players_#RoundScore", "StoredInRange, game/controller/RummyGameSerializedData.cpp"},
+    // Ids looked up in the catalogue; one it lacks is named and the default used.
+    {"KVTGameLogic.CurrentBackgroundID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
+    {"KVTGameLogic.LastBackgroundID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
+    {"KVTGameLogic.CurrentCardBackID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
+    {"KVTGameLogic.LastCardBackID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
+    {"UsersCurrAvatarID", "StoredInRange, player/avatars/RummyAvatarManager.cpp"},
+};
+
+// Not checked yet: the keys the app's load reads with no range, by owner.
+// This is the work still to do, not an exemption: each is to get its entry
+// in its manager's key table. The list only shrinks: an entry whose key is
+// checked now (or read no more) fails until it is taken off, and a key read
+// unchecked that is not here fails.
+const std::map<std::string_view, std::string_view> kNotCheckedYet{
+    // KVTABTestManager
+    {"user_remote_segment", "KVTABTestManager"},
+    {"v_#_#_#_Friendly_Banter_AB.CollapseSource", "KVTABTestManager"},
+    {"v_#_#_#_Friendly_Banter_AB.UserBucketID", "KVTABTestManager"},
+    // KVTAdManager
+    {"ADMANAGER_adsShownToday", "KVTAdManager"},
+    {"ADMANAGER_lastDayAdShown", "KVTAdManager"},
+    {"lastTimeRewarded", "KVTAdManager"},
+    {"minAdTimeAfterRV", "KVTAdManager"},
+    // KVTAnalyticsManager
+    {"SettingsLastDateSent", "KVTAnalyticsManager"},
+    {"session_changed_counter_key", "KVTAnalyticsManager"},
+    // KVTAppRater
+    {"AppRater_LastPromptShownDate", "KVTAppRater"},
+    {"AppRater_NumPromptsShown", "KVTAppRater"},
+    {"AppRater_StartDate", "KVTAppRater"},
+    // KVTCrossPromoManager
+    {"ResultPromoIndex", "KVTCrossPromoManager"},
+    // KVTCrossPromoPlayMenuManager
+    {"CurrentPromoAvatarAssetBundleTypeID", "KVTCrossPromoPlayMenuManager"},
+    {"CurrentPromotionAppCycleIndex", "KVTCrossPromoPlayMenuManager"},
+    // KVTDailyStreakManager
+    {"StreakSubscriptionActiveDuration", "KVTDailyStreakManager"},
+    {"StreakSubscriptionActiveTimeUsed", "KVTDailyStreakManager"},
+    {"StreakSubscriptionsubscriptionDuration", "KVTDailyStreakManager"},
+    {"lastDayAttemptedShowStreakHubStartup", "KVTDailyStreakManager"},
+    {"lastGenericDailyStreakNotificationDate", "KVTDailyStreakManager"},
+    {"lastSeenWinAnimationsDate", "KVTDailyStreakManager"},
+    {"lastWinDate", "KVTDailyStreakManager"},
+    {"nextGenericDailyStreakNotificationIndex", "KVTDailyStreakManager"},
+    // KVTFrameRateLimiter
+    {"Last_Bad_Ad_Date", "KVTFrameRateLimiter"},
+    // KVTPlayerProfile
+    {"Profile_Progression_Title_Gender", "KVTPlayerProfile"},
+    // KVTProgressionManager
+    {"LastFirstWinOfTheDayTime", "KVTProgressionManager"},
+    {"Progression_ConsecutiveDays", "KVTProgressionManager"},
+    {"Progression_LastLoginDate", "KVTProgressionManager"},
+    {"numWinsForCurrentDay", "KVTProgressionManager"},
+    // KVTUserDataRightsManager
+    {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
+    // RummyGameManager
+    {"CurrSurveyTimesPrompted", "RummyGameManager"},
+    {"CurrVersionInstallTime", "RummyGameManager"},
+    {"CurrentDealDifficulty", "RummyGameManager"},
+    {"CurrentDealType", "RummyGameManager"},
+    {"CurrentDealbotsDifficulty", "RummyGameManager"},
+    {"DailyChallengeIntro_StartDate", "RummyGameManager"},
+    {"FreshInstallTime", "RummyGameManager"},
+    {"GameLastRanTime", "RummyGameManager"},
+    {"Handedness", "RummyGameManager"},
+    {"KVTGameLogic.CurrentCardFaceID", "RummyGameManager"},
+    {"KVTGameLogic.CurrentCardSpotID", "RummyGameManager"},
+    {"KVTGameLogic.LastCardFaceID", "RummyGameManager"},
+    {"KVTStat.bestRoundTime", "RummyGameManager"},
+    {"KVTStat.bestRoundTime_deal_random", "RummyGameManager"},
+    {"KVTStat.bestRoundTime_hard_mode", "RummyGameManager"},
+    {"KVTStat.bestRoundTime_leagues_mode", "RummyGameManager"},
+    {"KVTStat.bestRoundTime_normal_mode", "RummyGameManager"},
+    {"KVTStat.bestRoundTime_online_mode", "RummyGameManager"},
+    {"KVTStat.currentWinningStreak", "RummyGameManager"},
+    {"KVTStat.currentWinningStreak_deal_random", "RummyGameManager"},
+    {"KVTStat.currentWinningStreak_hard_mode", "RummyGameManager"},
+    {"KVTStat.currentWinningStreak_leagues_mode", "RummyGameManager"},
+    {"KVTStat.currentWinningStreak_normal_mode", "RummyGameManager"},
+    {"KVTStat.currentWinningStreak_online_mode", "RummyGameManager"},
+    {"KVTStat.excellentround", "RummyGameManager"},
+    {"KVTStat.excellentround_deal_random", "RummyGameManager"},
+    {"KVTStat.excellentround_hard_mode", "RummyGameManager"},
+    {"KVTStat.excellentround_leagues_mode", "RummyGameManager"},
+    {"KVTStat.excellentround_normal_mode", "RummyGameManager"},
+    {"KVTStat.excellentround_online_mode", "RummyGameManager"},
+    {"KVTStat.gamesLost", "RummyGameManager"},
+    {"KVTStat.gamesLost_deal_random", "RummyGameManager"},
+    {"KVTStat.gamesLost_hard_mode", "RummyGameManager"},
+    {"KVTStat.gamesLost_leagues_mode", "RummyGameManager"},
+    {"KVTStat.gamesLost_normal_mode", "RummyGameManager"},
+    {"KVTStat.gamesLost_online_mode", "RummyGameManager"},
+    {"KVTStat.gamesWon", "RummyGameManager"},
+    {"KVTStat.gamesWon_deal_random", "RummyGameManager"},
+    {"KVTStat.gamesWon_hard_mode", "RummyGameManager"},
+    {"KVTStat.gamesWon_leagues_mode", "RummyGameManager"},
+    {"KVTStat.gamesWon_normal_mode", "RummyGameManager"},
+    {"KVTStat.gamesWon_online_mode", "RummyGameManager"},
+    {"KVTStat.goodround", "RummyGameManager"},
+    {"KVTStat.goodround_deal_random", "RummyGameManager"},
+    {"KVTStat.goodround_hard_mode", "RummyGameManager"},
+    {"KVTStat.goodround_leagues_mode", "RummyGameManager"},
+    {"KVTStat.goodround_normal_mode", "RummyGameManager"},
+    {"KVTStat.goodround_online_mode", "RummyGameManager"},
+    {"KVTStat.greatround", "RummyGameManager"},
+    {"KVTStat.greatround_deal_random", "RummyGameManager"},
+    {"KVTStat.greatround_hard_mode", "RummyGameManager"},
+    {"KVTStat.greatround_leagues_mode", "RummyGameManager"},
+    {"KVTStat.greatround_normal_mode", "RummyGameManager"},
+    {"KVTStat.greatround_online_mode", "RummyGameManager"},
+    {"KVTStat.highScore", "RummyGameManager"},
+    {"KVTStat.highScore_deal_random", "RummyGameManager"},
+    {"KVTStat.highScore_hard_mode", "RummyGameManager"},
+    {"KVTStat.highScore_leagues_mode", "RummyGameManager"},
+    {"KVTStat.highScore_normal_mode", "RummyGameManager"},
+    {"KVTStat.highScore_online_mode", "RummyGameManager"},
+    {"KVTStat.longestWinningStreak", "RummyGameManager"},
+    {"KVTStat.longestWinningStreak_deal_random", "RummyGameManager"},
+    {"KVTStat.longestWinningStreak_hard_mode", "RummyGameManager"},
+    {"KVTStat.longestWinningStreak_leagues_mode", "RummyGameManager"},
+    {"KVTStat.longestWinningStreak_normal_mode", "RummyGameManager"},
+    {"KVTStat.longestWinningStreak_online_mode", "RummyGameManager"},
+    {"KVTStat.mostRoundsPerGame", "RummyGameManager"},
+    {"KVTStat.mostRoundsPerGame_deal_random", "RummyGameManager"},
+    {"KVTStat.mostRoundsPerGame_hard_mode", "RummyGameManager"},
+    {"KVTStat.mostRoundsPerGame_leagues_mode", "RummyGameManager"},
+    {"KVTStat.mostRoundsPerGame_normal_mode", "RummyGameManager"},
+    {"KVTStat.mostRoundsPerGame_online_mode", "RummyGameManager"},
+    {"KVTStat.numOutOfCardsGame", "RummyGameManager"},
+    {"KVTStat.numOutOfCardsGame_deal_random", "RummyGameManager"},
+    {"KVTStat.numOutOfCardsGame_hard_mode", "RummyGameManager"},
+    {"KVTStat.numOutOfCardsGame_leagues_mode", "RummyGameManager"},
+    {"KVTStat.numOutOfCardsGame_normal_mode", "RummyGameManager"},
+    {"KVTStat.numOutOfCardsGame_online_mode", "RummyGameManager"},
+    {"KVTStat.rcBestRoundScoreBestEver", "RummyGameManager"},
+    {"KVTStat.rcBestRoundScoreBestThisWeek", "RummyGameManager"},
+    {"KVTStat.rcBestRoundScoreBestThisWeekLAST_ROLLOVER_DATE", "RummyGameManager"},
+    {"KVTStat.rcGamesWonBestWeek", "RummyGameManager"},
+    {"KVTStat.rcGamesWonThisWeek", "RummyGameManager"},
+    {"KVTStat.rcGamesWonThisWeekLAST_ROLLOVER_DATE", "RummyGameManager"},
+    {"KVTStat.rcWinStreakBestEver", "RummyGameManager"},
+    {"KVTStat.rcWinStreakBestThisWeek", "RummyGameManager"},
+    {"KVTStat.rcWinStreakBestThisWeekLAST_ROLLOVER_DATE", "RummyGameManager"},
+    {"KVTStat.rcWinStreakNow", "RummyGameManager"},
+    {"KVTStat.roundsCompleted", "RummyGameManager"},
+    {"KVTStat.roundsCompleted_deal_random", "RummyGameManager"},
+    {"KVTStat.roundsCompleted_hard_mode", "RummyGameManager"},
+    {"KVTStat.roundsCompleted_leagues_mode", "RummyGameManager"},
+    {"KVTStat.roundsCompleted_normal_mode", "RummyGameManager"},
+    {"KVTStat.roundsCompleted_online_mode", "RummyGameManager"},
+    {"KVTStat.roundsLost", "RummyGameManager"},
+    {"KVTStat.roundsLost_deal_random", "RummyGameManager"},
+    {"KVTStat.roundsLost_hard_mode", "RummyGameManager"},
+    {"KVTStat.roundsLost_leagues_mode", "RummyGameManager"},
+    {"KVTStat.roundsLost_normal_mode", "RummyGameManager"},
+    {"KVTStat.roundsLost_online_mode", "RummyGameManager"},
+    {"KVTStat.roundsWon", "RummyGameManager"},
+    {"KVTStat.roundsWon_deal_random", "RummyGameManager"},
+    {"KVTStat.roundsWon_hard_mode", "RummyGameManager"},
+    {"KVTStat.roundsWon_leagues_mode", "RummyGameManager"},
+    {"KVTStat.roundsWon_normal_mode", "RummyGameManager"},
+    {"KVTStat.roundsWon_online_mode", "RummyGameManager"},
+    {"KVTStat.totalTime", "RummyGameManager"},
+    {"KVTStat.totalTime_deal_random", "RummyGameManager"},
+    {"KVTStat.totalTime_hard_mode", "RummyGameManager"},
+    {"KVTStat.totalTime_leagues_mode", "RummyGameManager"},
+    {"KVTStat.totalTime_normal_mode", "RummyGameManager"},
+    {"KVTStat.totalTime_online_mode", "RummyGameManager"},
+    {"KVTStat.turnCardPlayTimersExpired", "RummyGameManager"},
+    {"KVTStat.turnCardPlayTimersExpired_deal_random", "RummyGameManager"},
+    {"KVTStat.turnCardPlayTimersExpired_hard_mode", "RummyGameManager"},
+    {"KVTStat.turnCardPlayTimersExpired_leagues_mode", "RummyGameManager"},
+    {"KVTStat.turnCardPlayTimersExpired_normal_mode", "RummyGameManager"},
+    {"KVTStat.turnCardPlayTimersExpired_online_mode", "RummyGameManager"},
+    {"KVTStat.winsNoHints", "RummyGameManager"},
+    {"KVTStat.winsNoHints_deal_random", "RummyGameManager"},
+    {"KVTStat.winsNoHints_hard_mode", "RummyGameManager"},
+    {"KVTStat.winsNoHints_leagues_mode", "RummyGameManager"},
+    {"KVTStat.winsNoHints_normal_mode", "RummyGameManager"},
+    {"KVTStat.winsNoHints_online_mode", "RummyGameManager"},
+    {"KVTStat.winsNoUndo", "RummyGameManager"},
+    {"KVTStat.winsNoUndo_deal_random", "RummyGameManager"},
+    {"KVTStat.winsNoUndo_hard_mode", "RummyGameManager"},
+    {"KVTStat.winsNoUndo_leagues_mode", "RummyGameManager"},
+    {"KVTStat.winsNoUndo_normal_mode", "RummyGameManager"},
+    {"KVTStat.winsNoUndo_online_mode", "RummyGameManager"},
+    {"KVTStat.worstRoundTime", "RummyGameManager"},
+    {"KVTStat.worstRoundTime_deal_random", "RummyGameManager"},
+    {"KVTStat.worstRoundTime_hard_mode", "RummyGameManager"},
+    {"KVTStat.worstRoundTime_leagues_mode", "RummyGameManager"},
+    {"KVTStat.worstRoundTime_normal_mode", "RummyGameManager"},
+    {"KVTStat.worstRoundTime_online_mode", "RummyGameManager"},
+    {"LastLocalLeaderboardTabShown", "RummyGameManager"},
+    {"LastPlayMenuOpenedDate", "RummyGameManager"},
+    {"LastRealDayPlayed", "RummyGameManager"},
+    {"LastSurveyPromptTime", "RummyGameManager"},
+    {"LastSurveyVersion", "RummyGameManager"},
+    {"LastWinningDealLeaderboardTabShown", "RummyGameManager"},
+    {"LogicStateHintsUsed", "RummyGameManager"},
+    {"LogicStateHintsUsedInPreviousRounds", "RummyGameManager"},
+    {"LogicStateMovesMade", "RummyGameManager"},
+    {"LogicStateRummyCountByPlayerLength", "RummyGameManager"},
+    {"LogicStateRummyCountByPlayer_#", "RummyGameManager"},
+    {"LogicStateUndosUsed", "RummyGameManager"},
+    {"LogicStateUndosUsedInPreviousRounds", "RummyGameManager"},
+    {"NUM_HOLD_UNDO_PROMPTS", "RummyGameManager"},
+    {"NumRoundsEverWon", "RummyGameManager"},
+    {"NumberTimesUserAuthenticationFailedAtLaunch", "RummyGameManager"},
+    {"Players_#BotRandomSeed", "RummyGameManager"},
+    {"Players_#BotUniqueID", "RummyGameManager"},
+    {"Players_#NumberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound", "RummyGameManager"},
+    {"RealDaysPlayedSinceLastUpdate", "RummyGameManager"},
+    {"TapToSkipDailyUses", "RummyGameManager"},
+    {"TapToSkipLastTime", "RummyGameManager"},
+    {"UpdatePromptCount", "RummyGameManager"},
+    {"UpdatePromptFutureDate", "RummyGameManager"},
+    {"autoHandSortingSetting", "RummyGameManager"},
+    {"botsDifficulty", "RummyGameManager"},
+    {"lastResetRequestHandled", "RummyGameManager"},
+    {"latestResetRequestCounter", "RummyGameManager"},
+    {"numberOfDecks", "RummyGameManager"},
+    {"numberOfJokers", "RummyGameManager"},
+    {"numberOfPlayers", "RummyGameManager"},
+    {"tapToMoveOption", "RummyGameManager"},
+    {"winScorePoints", "RummyGameManager"},
+    // TBXBoostManager
+    {"ACTIVE_BOOST_XP_BOOST", "TBXBoostManager"},
+    {"LAST_DEVICE_TIME", "TBXBoostManager"},
+    // TBXEmoteManager
+    {"EquippedEmote_#_#", "TBXEmoteManager"},
+    {"LastReplyFtueDate", "TBXEmoteManager"},
+    {"ReplyFtueCount", "TBXEmoteManager"},
+    {"TotalEmotesUsedAllTime", "TBXEmoteManager"},
+    {"TotalEmotesUsedForRound", "TBXEmoteManager"},
+    // TBXLeaguesManager
+    {"BotsPromotedAbovePlayerCount", "TBXLeaguesManager"},
+    {"BotsSeenByPlayerCount", "TBXLeaguesManager"},
+    {"CurrentLeaguesGamePlayerIDs_#", "TBXLeaguesManager"},
+    {"CurrentTierIndex", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#ChallengerIndex", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#CurrentPoints", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#CurrentRank", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#LastTimeChampionPointsUpdated", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#ParticipantID", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#PreviousPoints", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#PreviousRank", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#StartingScore", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#TargetScore", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#TimeToReachTargetScore", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#TimeToStartSimulations", "TBXLeaguesManager"},
+    {"CurrentTierParticipantData_#UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE", "TBXLeaguesManager"},
+    {"DynamicDifficultyConsecutiveLosses", "TBXLeaguesManager"},
+    {"DynamicDifficultyConsecutiveWins", "TBXLeaguesManager"},
+    {"DynamicDifficultyLossesSinceDynamicDifficultyApplied", "TBXLeaguesManager"},
+    {"DynamicDifficultyWinsSinceDynamicDifficultyApplied", "TBXLeaguesManager"},
+    {"KEY_HIGHEST_LEAGUE_POINTS_EARNED_SEASONS", "TBXLeaguesManager"},
+    {"KEY_HIGHEST_LEAGUE_POINTS_SINGLE_EARNINGS_SEASONS", "TBXLeaguesManager"},
+    {"KEY_LEAGUES_SEASONS_STARTING_POINTS", "TBXLeaguesManager"},
+    {"KEY_LEAGUES_SEASONS_STARTING_TIER", "TBXLeaguesManager"},
+    {"LEAGUES_SEASONS_CURRENT_STARTED_DATE", "TBXLeaguesManager"},
+    {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID", "TBXLeaguesManager"},
+    {"LeaguesWeeklyGrandMasterReplacementDate", "TBXLeaguesManager"},
+    {"RepeatingSpecialOpponentIndex_#", "TBXLeaguesManager"},
+    {"SeasonsBadgeArchivesBADGE_EARNED_DATE", "TBXLeaguesManager"},
+    {"SeasonsBadgeArchivesNewestYearArchive", "TBXLeaguesManager"},
+    {"SeasonsBadgeArchivesOldestYearArchive", "TBXLeaguesManager"},
+};
+
+// The managers the game manager loads by name, to name the owner of a read;
+// what the rest of its load reads (its own keys, the prompts, the sub-managers,
+// the game logic) is the game manager's.
+constexpr std::string_view kManagerNames[] = {"KVTCloudSaveManager",
+                                              "KVTDailyStreakManager",
+                                              "KVTServerTimeManager",
+                                              "KVTUserDataRightsManager",
+                                              "KVTNotificationManager",
+                                              "KVTCrossPromoManager",
+                                              "KVTSponsorshipManager",
+                                              "KVTCrossPromoPlayMenuManager",
+                                              "KVTGoalsManager",
+                                              "KVTWeeklyEventsManager",
+                                              "KVTEventsHubManager",
+                                              "KVTHolidayEventsManager",
+                                              "KVTJigsawEventsManager",
+                                              "KVTTravelEventsManager",
+                                              "KVTTravelSouvenirEventsManager",
+                                              "KVTBrainTrainingEventsManager",
+                                              "KVTAuthenticationManager",
+                                              "KVTFrameRateLimiter",
+                                              "KVTThreadManager",
+                                              "KVTAnalyticsManager",
+                                              "KVTABTestManager",
+                                              "KVTDynamicContentManager",
+                                              "KVTAdManager",
+                                              "KVTAppRater",
+                                              "KVTPlayerProfile",
+                                              "KVTProgressionManager",
+                                              "TBXAssetBundleAssetManager",
+                                              "TBXEmoteManager",
+                                              "TBXLeaguesManager",
+                                              "TBXIOnlineGameManager",
+                                              "KVTSocialManager",
+                                              "TBXBoostManager",
+                                              "TBXPlayerProfileManager",
+                                              "RummyHintManager"};
+
+// Loads every saved manager of the running app through the recording reader:
+// first each named manager on its own (to name the owner), then the game
+// manager's whole load, as the app runs it at its first update.
+void RecordTheAppsLoad(RecordingReader& reader) {
+    auto* manager =
+        dynamic_cast<Rummy::App::RummyGameManager*>(KVT::Common::KVTGameManagerBase::instance());
+    ASSERT_NE(manager, nullptr);
+    for (const std::string_view name : kManagerNames)
+        if (auto* m = manager->managers.Find(name)) {
+            reader.owner = std::string(name);
+            m->LoadMyData(reader);
+        }
+    reader.owner = "RummyGameManager";
+    manager->LoadMyData(reader);
+}
+
+bool InATable(const RecordingReader::Read& read, const std::string& full) {
+    for (const auto* table : KVT::Common::KVTStoredKeyTable::All())
+        for (const auto& k : table->keys())
+            if (k.key == read.key || k.key == full) return true;
+    return false;
+}
+
+TEST(StoredKeysRead, EveryNumberTheAppsLoadReadsIsInAKeyTableOrCheckedElsewhere) {
+    const auto data =
+        std::filesystem::temp_directory_path() / ("StoredKeysRead-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    RecordingReader* recorded = nullptr;
+    std::unique_ptr<RecordingReader> reader;
+    // A game is played for a while and saved, so the store holds what a
+    // player's save holds; then the whole load runs again over it.
+    int framesAfterStart = 0;
+    Rummy::App::RummyPlayWatch watch;
+    watch.onFrame = [&](double) {
+        auto* manager = KVT::Common::KVTGameManagerBase::instance();
+        if (manager == nullptr || !manager->isInitialized) return false;
+        if (++framesAfterStart < 600) return false;
+        manager->SavePreferences(true, false,
+                                 KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+        reader = std::make_unique<RecordingReader>(manager->GetDefaultStorageReader());
+        RecordTheAppsLoad(*reader);
+        recorded = reader.get();
+        return true;
+    };
+    const int status = Rummy::App::RunPlayApp(
+        {"--headless", "--skip-consent-popup", "--skip-how-to-play", "--data-dir", data.string(),
+         "--auto-person", "--seed", "7", "--bot-delay", "0", "--frames", "5000"},
+        std::filesystem::read_symlink("/proc/self/exe").string(), &watch);
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(status, 0);
+    ASSERT_NE(recorded, nullptr) << "the app did not reach its recording load";
+    ASSERT_FALSE(recorded->reads.empty());
+
+    std::set<std::string> pendingRead;
+    for (const auto& [full, read] : recorded->reads) {
+        if (InATable(read, full)) continue;
+        const std::string family = Family(full);
+        if (kCheckedElsewhere.contains(family)) continue;
+        if (kNotCheckedYet.contains(family)) {
+            pendingRead.insert(family);
+            continue;
+        }
+        ADD_FAILURE() << read.owner << " reads \"" << full << "\" (" << read.kind
+                      << ") with no range: list it in its manager's key table with its check";
+    }
+    for (const auto& [family, owner] : kNotCheckedYet)
+        EXPECT_TRUE(pendingRead.contains(std::string(family)))
+            << owner << "'s \"" << family
+            << "\" is not read unchecked any more: take it off the list of keys not checked yet";
+    std::cout << recorded->reads.size() << " numeric keys read; " << pendingRead.size()
+              << " key families not checked yet\n";
+}
+
+}  // namespace
