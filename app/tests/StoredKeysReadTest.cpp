@@ -166,11 +166,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"user_remote_segment", "KVTABTestManager"},
     {"v_#_#_#_Friendly_Banter_AB.CollapseSource", "KVTABTestManager"},
     {"v_#_#_#_Friendly_Banter_AB.UserBucketID", "KVTABTestManager"},
-    // KVTAdManager
-    {"ADMANAGER_adsShownToday", "KVTAdManager"},
-    {"ADMANAGER_lastDayAdShown", "KVTAdManager"},
-    {"lastTimeRewarded", "KVTAdManager"},
-    {"minAdTimeAfterRV", "KVTAdManager"},
     // KVTAnalyticsManager
     {"SettingsLastDateSent", "KVTAnalyticsManager"},
     {"session_changed_counter_key", "KVTAnalyticsManager"},

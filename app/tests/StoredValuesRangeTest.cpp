@@ -18,6 +18,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
@@ -281,6 +282,9 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"KVTAdManager",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
+             // The day's count is read only for a store of today.
+             s.SetDateTime(KVT::Common::KVTAdManager::LAST_DAY_ADS_SHOWN_KEY,
+                           KVT::Common::KVTDateTime::Today());
              s.SetValue(key, value);
              KVT::Common::KVTAdManager ads;
              ads.LoadMyData(s);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/DateTime.h"
 #include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Common {
@@ -43,6 +44,13 @@ std::int64_t KVTStoredKeyTable::Clamp(std::string_view key, std::int64_t value,
 bool KVTStoredKeyTable::InRange(std::string_view key, std::int64_t value) const {
     const KVTStoredKeyRange* range = Find(key);
     return range != nullptr && StoredInRange(key, value, range->min, range->max);
+}
+
+System::DateTime KVTStoredKeyTable::ClampDate(std::string_view key, const System::DateTime& value,
+                                              const System::DateTime& never) const {
+    if (value == never) return value;
+    const std::int64_t ticks = Clamp(key, value.Ticks(), never.Ticks());
+    return ticks == value.Ticks() ? value : System::DateTime(ticks, value.Kind());
 }
 
 std::int32_t KVTStoredKeyTable::Clamp(std::string_view key, std::int32_t value,
