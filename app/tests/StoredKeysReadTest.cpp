@@ -154,6 +154,8 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     {"KVTGameLogic.CurrentCardBackID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
     {"KVTGameLogic.LastCardBackID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
     {"UsersCurrAvatarID", "StoredInRange, player/avatars/RummyAvatarManager.cpp"},
+    {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID",
+     "an archive loaded, else 0 with the line: TBXSpecialOpponentManager.cpp"},
 };
 
 // Not checked yet: the keys the app's load reads with no range, by owner.
@@ -403,9 +405,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"KEY_LEAGUES_SEASONS_STARTING_POINTS", "TBXLeaguesManager"},
     {"KEY_LEAGUES_SEASONS_STARTING_TIER", "TBXLeaguesManager"},
     {"LEAGUES_SEASONS_CURRENT_STARTED_DATE", "TBXLeaguesManager"},
-    {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID", "TBXLeaguesManager"},
-    {"LeaguesWeeklyGrandMasterReplacementDate", "TBXLeaguesManager"},
-    {"RepeatingSpecialOpponentIndex_#", "TBXLeaguesManager"},
     {"SeasonsBadgeArchivesBADGE_EARNED_DATE", "TBXLeaguesManager"},
     {"SeasonsBadgeArchivesNewestYearArchive", "TBXLeaguesManager"},
     {"SeasonsBadgeArchivesOldestYearArchive", "TBXLeaguesManager"},
@@ -468,7 +467,10 @@ void RecordTheAppsLoad(RecordingReader& reader) {
 bool InATable(const RecordingReader::Read& read, const std::string& full) {
     for (const auto* table : KVT::Common::KVTStoredKeyTable::All())
         for (const auto& k : table->keys())
-            if (k.key == read.key || k.key == full) return true;
+            if (k.key == read.key || k.key == full ||
+                (k.key.find('#') != std::string_view::npos &&
+                 (k.key == Family(read.key) || k.key == Family(full))))
+                return true;
     return false;
 }
 

@@ -14,7 +14,11 @@
 #include <utility>
 
 #include "app/tests/GameManagerFixture.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentSystemConfiguration.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -264,6 +268,33 @@ void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
     leagues.LoadMyData(s);
 }
 
+// The leagues with one special opponent whose archive the store holds; an
+// archive's key is stored under the opponent's prefix, as the manager saves it.
+void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, bool inArchive) {
+    constexpr std::int32_t id = 100001;
+    auto opponent = std::make_shared<TBX::Leagues::TBXSpecialOpponentDefinition>();
+    opponent->participantDefinition =
+        std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(id,
+                                                                                       "Opponent");
+    auto config = std::make_shared<TBX::Leagues::TBXSpecialOpponentSystemConfiguration>();
+    config->specialOpponentConfigurations.push_back(opponent);
+    const std::string marker = "LEAGUES_SPECIAL_OPPONENT_PROGRESS_ARCHIVE_" + std::to_string(id);
+    KVTDictionaryStorage s;
+    s.SetBool(marker, true);
+    s.SetValue(
+        inArchive
+            ? marker +
+                  std::string(
+                      TBX::Leagues::TBXSpecialOpponentManager::KEY_PREFIX_SPECIAL_OPPONENT_APPEND) +
+                  key
+            : key,
+        value);
+    Rummy::Leagues::RummyLeaguesManager leagues;
+    leagues.specialOpponentConfiguration = config;
+    leagues.Create();
+    leagues.LoadMyData(s);
+}
+
 class StoredKeyTables : public GameManagerWithLogic {};
 
 TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
@@ -300,6 +331,14 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"RummyLeaguesManager", LoadLeagues},
         {"TBXLeaguesManager", LoadLeagues},
         {"TBXLeaguesSeasonsManager", LoadLeagues},
+        {"TBXSpecialOpponentManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadSpecialOpponent(key, value, false);
+         }},
+        {"TBXSpecialOpponentProgressArchive",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadSpecialOpponent(key, value, true);
+         }},
         {"RummyGameSerializedData",
          [this](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
@@ -328,7 +367,10 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         const auto load = loads.find(table->owner());
         ASSERT_NE(load, loads.end()) << "no way to load the table of " << table->owner();
         for (const auto& k : table->keys()) {
-            const std::string key(k.key);
+            // A "#" of a key stands for any index: the first is stored.
+            std::string key(k.key);
+            for (auto at = key.find('#'); at != std::string::npos; at = key.find('#'))
+                key.replace(at, 1, "0");
             for (const std::int64_t value : {k.min - 1, k.max + 1}) {
                 SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));
                 // A date is stored in its binary form, which for a date of

@@ -143,17 +143,19 @@ constexpr std::int64_t kMaxStoredDealsIndex = 1000000;
 // Games counted between two daily bot progressions: far above what a player
 // plays in the days between two starts.
 constexpr std::int64_t kMaxStoredGamesSinceProgress = 1000000;
-// The daily progression date is today's date when written: none lies before
-// 2000 or after the last whole day the date type holds.
-const std::int64_t kEarliestStoredProgressDate = KVT::System::DateTime(2000, 1, 1).Ticks();
-const std::int64_t kLatestStoredProgressDate = KVT::System::DateTime(9999, 12, 31).Ticks();
+using KVT::Common::kEarliestStoredDateTicks;
+using KVT::Common::kLatestStoredDateTicks;
 const KVT::Common::KVTStoredKeyTable kStoredKeys{
     "TBXLeaguesManager",
     {{TBXLeaguesManager::KEY_STARTING_DEALS_INDEX, 0, kMaxStoredDealsIndex},
      {TBXLeaguesManager::KEY_HIGHEST_POINTS, 0, kMaxStoredPoints},
      {TBXLeaguesManager::KEY_GAMES_SINCE_PROGRESS, 0, kMaxStoredGamesSinceProgress},
-     {TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE, kEarliestStoredProgressDate,
-      kLatestStoredProgressDate, true}}};
+     // The daily progression date is today's date when written.
+     {TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE, kEarliestStoredDateTicks, kLatestStoredDateTicks,
+      true},
+     // A week ahead of the day it was scheduled on.
+     {TBXLeaguesManager::KEY_WEEKLY_REPLACEMENT_DATE, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true}}};
 
 // The stored daily progression date. A stored 0 is the "never progressed"
 // date the manager writes before its first league game and is kept; any other
@@ -201,8 +203,11 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
                                     ? reader.GetBool(KEY_COMPLETED_TUTORIAL, false)
                                     : AreAllFTUEDealsCompleted();
     lastDailyBotProgressDateTime = ReadDailyProgressDate(reader);
-    scheduledWeeklyGrandMasterBotReplacementDateTime =
-        reader.GetDateTime(KEY_WEEKLY_REPLACEMENT_DATE, KVT::System::DateTime{});
+    // Unset (never scheduled) is kept.
+    scheduledWeeklyGrandMasterBotReplacementDateTime = kStoredKeys.ClampDate(
+        KEY_WEEKLY_REPLACEMENT_DATE,
+        reader.GetDateTime(KEY_WEEKLY_REPLACEMENT_DATE, KVT::System::DateTime{}),
+        KVT::System::DateTime{});
     numGamesPlayedSinceLastDailyBotProgression =
         kStoredKeys.Clamp(KEY_GAMES_SINCE_PROGRESS, reader.GetInt(KEY_GAMES_SINCE_PROGRESS, 0));
     humanPlayerTotalTierPoints =

@@ -14,6 +14,23 @@ std::vector<const KVTStoredKeyTable*>& Tables() {
     return tables;
 }
 
+// Whether `key` is the entry's key; a "#" in the entry stands for a run of
+// digits (the index of a slot, a month, a participant).
+bool Matches(std::string_view entry, std::string_view key) {
+    std::size_t k = 0;
+    for (std::size_t e = 0; e < entry.size(); ++e) {
+        if (entry[e] != '#') {
+            if (k >= key.size() || key[k] != entry[e]) return false;
+            ++k;
+            continue;
+        }
+        const std::size_t start = k;
+        while (k < key.size() && key[k] >= '0' && key[k] <= '9') ++k;
+        if (k == start) return false;
+    }
+    return k == key.size();
+}
+
 }  // namespace
 
 KVTStoredKeyTable::KVTStoredKeyTable(std::string_view owner,
@@ -28,7 +45,7 @@ const std::vector<const KVTStoredKeyTable*>& KVTStoredKeyTable::All() {
 
 const KVTStoredKeyRange* KVTStoredKeyTable::Find(std::string_view key) const {
     for (const auto& k : keys_)
-        if (k.key == key) return &k;
+        if (Matches(k.key, key)) return &k;
     KVTLogger::LogError("The stored key \"" + std::string(key) + "\" is not in the table of " +
                         std::string(owner_) + "; its value is not used.");
     return nullptr;

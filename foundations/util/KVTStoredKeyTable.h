@@ -29,6 +29,8 @@ inline constexpr std::int64_t kEarliestStoredDateTicks = 630822816000000000;  //
 inline constexpr std::int64_t kLatestStoredDateTicks = 3155378112000000000;   // 9999-12-31
 
 struct KVTStoredKeyRange {
+    // The stored key; a "#" stands for a run of digits, so one entry holds
+    // the keys of every slot or month ("RepeatIndex_#").
     std::string_view key;
     std::int64_t min;
     std::int64_t max;
