@@ -154,6 +154,8 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     {"KVTGameLogic.CurrentCardBackID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
     {"KVTGameLogic.LastCardBackID", "the catalogue, game/base/logic/KVTGameLogicVisuals.cpp"},
     {"UsersCurrAvatarID", "StoredInRange, player/avatars/RummyAvatarManager.cpp"},
+    {"EquippedEmote_#_#",
+     "the catalogue, else the slot's own emote with the line: TBXEmoteManager.cpp"},
     {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID",
      "an archive loaded, else 0 with the line: TBXSpecialOpponentManager.cpp"},
 };
@@ -184,20 +186,11 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"StreakSubscriptionActiveDuration", "KVTDailyStreakManager"},
     {"StreakSubscriptionActiveTimeUsed", "KVTDailyStreakManager"},
     {"StreakSubscriptionsubscriptionDuration", "KVTDailyStreakManager"},
-    {"lastDayAttemptedShowStreakHubStartup", "KVTDailyStreakManager"},
-    {"lastGenericDailyStreakNotificationDate", "KVTDailyStreakManager"},
-    {"lastSeenWinAnimationsDate", "KVTDailyStreakManager"},
-    {"lastWinDate", "KVTDailyStreakManager"},
-    {"nextGenericDailyStreakNotificationIndex", "KVTDailyStreakManager"},
     // KVTFrameRateLimiter
     {"Last_Bad_Ad_Date", "KVTFrameRateLimiter"},
     // KVTPlayerProfile
     {"Profile_Progression_Title_Gender", "KVTPlayerProfile"},
     // KVTProgressionManager
-    {"LastFirstWinOfTheDayTime", "KVTProgressionManager"},
-    {"Progression_ConsecutiveDays", "KVTProgressionManager"},
-    {"Progression_LastLoginDate", "KVTProgressionManager"},
-    {"numWinsForCurrentDay", "KVTProgressionManager"},
     // KVTUserDataRightsManager
     {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
     // RummyGameManager
@@ -374,11 +367,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"ACTIVE_BOOST_XP_BOOST", "TBXBoostManager"},
     {"LAST_DEVICE_TIME", "TBXBoostManager"},
     // TBXEmoteManager
-    {"EquippedEmote_#_#", "TBXEmoteManager"},
-    {"LastReplyFtueDate", "TBXEmoteManager"},
-    {"ReplyFtueCount", "TBXEmoteManager"},
-    {"TotalEmotesUsedAllTime", "TBXEmoteManager"},
-    {"TotalEmotesUsedForRound", "TBXEmoteManager"},
     // TBXLeaguesManager
     {"BotsPromotedAbovePlayerCount", "TBXLeaguesManager"},
     {"BotsSeenByPlayerCount", "TBXLeaguesManager"},

@@ -32,10 +32,13 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/profile/KVTPlayerProfile.h"
 #include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
@@ -319,6 +322,21 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              s.SetValue(key, value);
              KVT::Common::KVTAdManager ads;
              ads.LoadMyData(s);
+         }},
+        {"KVTProgressionManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Progression::KVTProgressionManager progression;
+             progression.LoadMyData(s);
+         }},
+        {"TBXEmoteManager",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             Rummy::Talk::RummyEmoteManager emotes(
+                 std::make_shared<const TBX::Emotes::TBXEmoteConfiguration>(), logic.get());
+             emotes.LoadMyData(s);
          }},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
