@@ -156,6 +156,17 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     {"UsersCurrAvatarID", "StoredInRange, player/avatars/RummyAvatarManager.cpp"},
     {"EquippedEmote_#_#",
      "the catalogue, else the slot's own emote with the line: TBXEmoteManager.cpp"},
+    // Indexes into a list the configuration gives, checked against it where used.
+    {"CurrentPromotionAppCycleIndex",
+     "against the app list where used: services/crosspromo/RummyCrossPromoPlayMenuManager.cpp"},
+    {"ResultPromoIndex", "against the promos where used: KVTCrossPromoManagerSpots.cpp"},
+    {"ACTIVE_BOOST_XP_BOOST",
+     "an expiry cut to the furthest ahead with a line: meta/boosts/TBXBoostManager.cpp Bounded"},
+    {"user_remote_segment", "StoredInRange, services/remoteconfig/KVTABTestManager.cpp"},
+    {"v_#_#_#_Friendly_Banter_AB.CollapseSource",
+     "StoredInRange over the sources: services/remoteconfig/KVTABTest.cpp"},
+    {"v_#_#_#_Friendly_Banter_AB.UserBucketID",
+     "a bucket of the test's configuration, else none: services/remoteconfig/KVTABTest.cpp"},
     {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID",
      "an archive loaded, else 0 with the line: TBXSpecialOpponentManager.cpp"},
 };
@@ -167,27 +178,15 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
 // unchecked that is not here fails.
 const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // KVTABTestManager
-    {"user_remote_segment", "KVTABTestManager"},
-    {"v_#_#_#_Friendly_Banter_AB.CollapseSource", "KVTABTestManager"},
-    {"v_#_#_#_Friendly_Banter_AB.UserBucketID", "KVTABTestManager"},
     // KVTAnalyticsManager
-    {"SettingsLastDateSent", "KVTAnalyticsManager"},
-    {"session_changed_counter_key", "KVTAnalyticsManager"},
     // KVTAppRater
-    {"AppRater_LastPromptShownDate", "KVTAppRater"},
-    {"AppRater_NumPromptsShown", "KVTAppRater"},
-    {"AppRater_StartDate", "KVTAppRater"},
     // KVTCrossPromoManager
-    {"ResultPromoIndex", "KVTCrossPromoManager"},
     // KVTCrossPromoPlayMenuManager
-    {"CurrentPromoAvatarAssetBundleTypeID", "KVTCrossPromoPlayMenuManager"},
-    {"CurrentPromotionAppCycleIndex", "KVTCrossPromoPlayMenuManager"},
     // KVTDailyStreakManager
     {"StreakSubscriptionActiveDuration", "KVTDailyStreakManager"},
     {"StreakSubscriptionActiveTimeUsed", "KVTDailyStreakManager"},
     {"StreakSubscriptionsubscriptionDuration", "KVTDailyStreakManager"},
     // KVTFrameRateLimiter
-    {"Last_Bad_Ad_Date", "KVTFrameRateLimiter"},
     // KVTPlayerProfile
     {"Profile_Progression_Title_Gender", "KVTPlayerProfile"},
     // KVTProgressionManager
@@ -364,8 +363,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"tapToMoveOption", "RummyGameManager"},
     {"winScorePoints", "RummyGameManager"},
     // TBXBoostManager
-    {"ACTIVE_BOOST_XP_BOOST", "TBXBoostManager"},
-    {"LAST_DEVICE_TIME", "TBXBoostManager"},
     // TBXEmoteManager
     // TBXLeaguesManager
     {"BotsPromotedAbovePlayerCount", "TBXLeaguesManager"},

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "app/limiter/KVTFrameRateLimiter.h"
+#include "app/prompts/KVTAppRater.h"
 #include "app/tests/GameManagerFixture.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -33,6 +35,7 @@
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "meta/boosts/TBXBoostManager.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
@@ -43,6 +46,7 @@
 #include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
 #include "services/ads/KVTAdManager.h"
+#include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
 
 namespace {
@@ -298,6 +302,13 @@ void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, b
     leagues.LoadMyData(s);
 }
 
+void LoadAnalytics(const std::string& key, const KVTStorageValue& value) {
+    KVTDictionaryStorage s;
+    s.SetValue(key, value);
+    Rummy::Analytics::RummyAnalytics analytics;
+    analytics.LoadMyData(s);
+}
+
 class StoredKeyTables : public GameManagerWithLogic {};
 
 TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
@@ -338,6 +349,30 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
                  std::make_shared<const TBX::Emotes::TBXEmoteConfiguration>(), logic.get());
              emotes.LoadMyData(s);
          }},
+        {"KVTAppRater",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTAppRater rater;
+             rater.LoadMyData(s);
+         }},
+        {"TBXBoostManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             TBX::Boosts::TBXBoostManager boosts;
+             boosts.LoadMyData(s);
+         }},
+        {"KVTFrameRateLimiter",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTFrameRateControl control;
+             KVT::Common::KVTFrameRateLimiter limiter(control);
+             limiter.LoadMyData(s);
+         }},
+        {"KVTAnalyticsManager", LoadAnalytics},
+        {"RummyAnalytics", LoadAnalytics},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
