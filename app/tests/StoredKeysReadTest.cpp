@@ -167,6 +167,17 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
      "StoredInRange over the sources: services/remoteconfig/KVTABTest.cpp"},
     {"v_#_#_#_Friendly_Banter_AB.UserBucketID",
      "a bucket of the test's configuration, else none: services/remoteconfig/KVTABTest.cpp"},
+    {"SeasonsBadgeArchivesOldestYearArchive",
+     "years refused with a line unless valid: "
+     "competition/leagues/TBXLeaguesSeasonsBadgeArchives.cpp"},
+    {"SeasonsBadgeArchivesNewestYearArchive",
+     "years refused with a line unless valid: "
+     "competition/leagues/TBXLeaguesSeasonsBadgeArchives.cpp"},
+    // Rivals by id: one the configuration lacks is dropped with a line.
+    {"CurrentTierParticipantData_#ParticipantID",
+     "the rivals' configuration: competition/leagues/TBXLeaguesManagerStorage.cpp"},
+    {"CurrentLeaguesGamePlayerIDs_#",
+     "the tier's rivals, else the configuration, with a line: TBXLeaguesManagerStorage.cpp"},
     {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID",
      "an archive loaded, else 0 with the line: TBXSpecialOpponentManager.cpp"},
 };
@@ -365,34 +376,13 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // TBXBoostManager
     // TBXEmoteManager
     // TBXLeaguesManager
-    {"BotsPromotedAbovePlayerCount", "TBXLeaguesManager"},
-    {"BotsSeenByPlayerCount", "TBXLeaguesManager"},
-    {"CurrentLeaguesGamePlayerIDs_#", "TBXLeaguesManager"},
-    {"CurrentTierIndex", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#ChallengerIndex", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#CurrentPoints", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#CurrentRank", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#LastTimeChampionPointsUpdated", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#ParticipantID", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#PreviousPoints", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#PreviousRank", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#StartingScore", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#TargetScore", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#TimeToReachTargetScore", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#TimeToStartSimulations", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE", "TBXLeaguesManager"},
-    {"DynamicDifficultyConsecutiveLosses", "TBXLeaguesManager"},
-    {"DynamicDifficultyConsecutiveWins", "TBXLeaguesManager"},
-    {"DynamicDifficultyLossesSinceDynamicDifficultyApplied", "TBXLeaguesManager"},
-    {"DynamicDifficultyWinsSinceDynamicDifficultyApplied", "TBXLeaguesManager"},
-    {"KEY_HIGHEST_LEAGUE_POINTS_EARNED_SEASONS", "TBXLeaguesManager"},
-    {"KEY_HIGHEST_LEAGUE_POINTS_SINGLE_EARNINGS_SEASONS", "TBXLeaguesManager"},
-    {"KEY_LEAGUES_SEASONS_STARTING_POINTS", "TBXLeaguesManager"},
-    {"KEY_LEAGUES_SEASONS_STARTING_TIER", "TBXLeaguesManager"},
-    {"LEAGUES_SEASONS_CURRENT_STARTED_DATE", "TBXLeaguesManager"},
-    {"SeasonsBadgeArchivesBADGE_EARNED_DATE", "TBXLeaguesManager"},
-    {"SeasonsBadgeArchivesNewestYearArchive", "TBXLeaguesManager"},
-    {"SeasonsBadgeArchivesOldestYearArchive", "TBXLeaguesManager"},
 };
 
 // The managers the game manager loads by name, to name the owner of a read;

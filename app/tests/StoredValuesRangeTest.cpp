@@ -16,6 +16,7 @@
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
 #include "app/tests/GameManagerFixture.h"
+#include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
@@ -267,12 +268,18 @@ TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
 // table whose manager this test cannot load fails here too, so a new table
 // comes with its way to load it (the loads below also link each table in).
 // The leagues (their tables and their seasons') as a start reads them.
-void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
+void LoadLeaguesWithPrefix(const std::string& prefix, const std::string& key,
+                           const KVTStorageValue& value) {
     KVTDictionaryStorage s;
-    s.SetValue(key, value);
+    // A stored tier: the participants of the tier are read.
+    s.SetInt(TBX::Leagues::TBXLeaguesManager::KEY_CURRENT_TIER, 0);
+    s.SetValue(prefix + key, value);
     Rummy::Leagues::RummyLeaguesManager leagues;
     leagues.Create();
     leagues.LoadMyData(s);
+}
+void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
+    LoadLeaguesWithPrefix("", key, value);
 }
 
 // The leagues with one special opponent whose archive the store holds; an
@@ -384,6 +391,17 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"RummyLeaguesManager", LoadLeagues},
         {"TBXLeaguesManager", LoadLeagues},
         {"TBXLeaguesSeasonsManager", LoadLeagues},
+        {"TBXLeaguesDynamicDifficultyManager", LoadLeagues},
+        {"TBXLeaguesSeasonsBadgeArchives",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadLeaguesWithPrefix(
+                 std::string(TBX::Leagues::TBXLeaguesSeasonsManager::ARCHIVES_PREFIX), key, value);
+         }},
+        {"TBXLeaguesParticipantData",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // The first participant of the tier.
+             LoadLeaguesWithPrefix("CurrentTierParticipantData_0", key, value);
+         }},
         {"TBXSpecialOpponentManager",
          [](const std::string& key, const KVTStorageValue& value) {
              LoadSpecialOpponent(key, value, false);
@@ -433,10 +451,12 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
                     ASSERT_GE(value, KVT::System::DateTime::MinTicks);
                     ASSERT_LE(value, KVT::System::DateTime::MaxTicks);
                     stored = KVT::System::DateTime(value).ToBinary();
-                } else {
-                    ASSERT_GE(value, std::numeric_limits<std::int32_t>::min());
-                    ASSERT_LE(value, std::numeric_limits<std::int32_t>::max());
+                } else if (value >= std::numeric_limits<std::int32_t>::min() &&
+                           value <= std::numeric_limits<std::int32_t>::max()) {
                     stored = static_cast<std::int32_t>(value);
+                } else {
+                    // A number past 32 bits is stored as a long (ticks).
+                    stored = value;
                 }
                 KVT::Testing::LogCapture log;
                 load->second(key, stored);
