@@ -124,9 +124,19 @@ std::string Family(std::string_view key) {
 }
 
 // Stored numbers no key table lists that are checked where they load, each
-// with where. (A key whose every stored value is valid would be listed here
-// too; none is so far.)
+// with where, and the few whose every stored value is valid.
 const std::map<std::string_view, std::string_view> kCheckedElsewhere{
+    // Every number is a seed.
+    {"Players_#BotRandomSeed", "a bot's random seed: any number seeds it"},
+    // The settings, each against the values it can take, with a line.
+    {"Handedness", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"tapToMoveOption", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"botsDifficulty", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"numberOfDecks", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"numberOfJokers", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"numberOfPlayers", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"winScorePoints", "the players' scores: app/settings/RummyAppUserSettings.cpp LoadChecked"},
+    {"autoHandSortingSetting", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
     {"Profile_Progression_Level", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
     {"Profile_Progression_Exp", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
     {"Profile_Progression_Title_ID", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
@@ -206,13 +216,11 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // RummyGameManager
     {"CurrSurveyTimesPrompted", "RummyGameManager"},
     {"CurrVersionInstallTime", "RummyGameManager"},
-    {"CurrentDealDifficulty", "RummyGameManager"},
     {"CurrentDealType", "RummyGameManager"},
     {"CurrentDealbotsDifficulty", "RummyGameManager"},
     {"DailyChallengeIntro_StartDate", "RummyGameManager"},
     {"FreshInstallTime", "RummyGameManager"},
     {"GameLastRanTime", "RummyGameManager"},
-    {"Handedness", "RummyGameManager"},
     {"KVTGameLogic.CurrentCardFaceID", "RummyGameManager"},
     {"KVTGameLogic.CurrentCardSpotID", "RummyGameManager"},
     {"KVTGameLogic.LastCardFaceID", "RummyGameManager"},
@@ -346,33 +354,17 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"LastSurveyPromptTime", "RummyGameManager"},
     {"LastSurveyVersion", "RummyGameManager"},
     {"LastWinningDealLeaderboardTabShown", "RummyGameManager"},
-    {"LogicStateHintsUsed", "RummyGameManager"},
-    {"LogicStateHintsUsedInPreviousRounds", "RummyGameManager"},
-    {"LogicStateMovesMade", "RummyGameManager"},
-    {"LogicStateRummyCountByPlayerLength", "RummyGameManager"},
-    {"LogicStateRummyCountByPlayer_#", "RummyGameManager"},
-    {"LogicStateUndosUsed", "RummyGameManager"},
-    {"LogicStateUndosUsedInPreviousRounds", "RummyGameManager"},
     {"NUM_HOLD_UNDO_PROMPTS", "RummyGameManager"},
     {"NumRoundsEverWon", "RummyGameManager"},
     {"NumberTimesUserAuthenticationFailedAtLaunch", "RummyGameManager"},
-    {"Players_#BotRandomSeed", "RummyGameManager"},
     {"Players_#BotUniqueID", "RummyGameManager"},
-    {"Players_#NumberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound", "RummyGameManager"},
     {"RealDaysPlayedSinceLastUpdate", "RummyGameManager"},
     {"TapToSkipDailyUses", "RummyGameManager"},
     {"TapToSkipLastTime", "RummyGameManager"},
     {"UpdatePromptCount", "RummyGameManager"},
     {"UpdatePromptFutureDate", "RummyGameManager"},
-    {"autoHandSortingSetting", "RummyGameManager"},
-    {"botsDifficulty", "RummyGameManager"},
     {"lastResetRequestHandled", "RummyGameManager"},
     {"latestResetRequestCounter", "RummyGameManager"},
-    {"numberOfDecks", "RummyGameManager"},
-    {"numberOfJokers", "RummyGameManager"},
-    {"numberOfPlayers", "RummyGameManager"},
-    {"tapToMoveOption", "RummyGameManager"},
-    {"winScorePoints", "RummyGameManager"},
     // TBXBoostManager
     // TBXEmoteManager
     // TBXLeaguesManager

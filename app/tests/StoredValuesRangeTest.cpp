@@ -316,7 +316,20 @@ void LoadAnalytics(const std::string& key, const KVTStorageValue& value) {
     analytics.LoadMyData(s);
 }
 
-class StoredKeyTables : public GameManagerWithLogic {};
+class StoredKeyTables : public GameManagerWithLogic {
+protected:
+    // The active game's record with one value under `prefix`; the first
+    // seat's rummy count is stored, so that its key is read.
+    void LoadGameRecord(const std::string& prefix, const std::string& key,
+                        const KVTStorageValue& value) {
+        KVTDictionaryStorage s;
+        s.SetInt("LogicStateRummyCountByPlayerLength", 1);
+        s.SetValue(prefix + key, value);
+        Rummy::Controller::RummyGameSerializedData record;
+        record.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY,
+                          *logic);
+    }
+};
 
 TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
     // The game record is read for a game logic.
@@ -412,11 +425,20 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          }},
         {"RummyGameSerializedData",
          [this](const std::string& key, const KVTStorageValue& value) {
-             KVTDictionaryStorage s;
-             s.SetValue(key, value);
-             Rummy::Controller::RummyGameSerializedData record;
-             record.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY,
-                               *logic);
+             LoadGameRecord("", key, value);
+         }},
+        // The game record's parts, under their prefixes.
+        {"KVTGameLogicState",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("LogicState", key, value);
+         }},
+        {"RummyGameLogicState",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("LogicState", key, value);
+         }},
+        {"RummyPlayer",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("Players_0", key, value);
          }},
         {"KVTGameState",
          [](const std::string& key, const KVTStorageValue& value) {
