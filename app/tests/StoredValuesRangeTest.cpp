@@ -15,6 +15,7 @@
 
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
+#include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/tests/GameManagerFixture.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
@@ -37,6 +38,7 @@
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/talk/RummyEmoteManager.h"
 #include "meta/boosts/TBXBoostManager.h"
+#include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
@@ -49,6 +51,7 @@
 #include "services/ads/KVTAdManager.h"
 #include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
 
 namespace {
 
@@ -393,6 +396,26 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          }},
         {"KVTAnalyticsManager", LoadAnalytics},
         {"RummyAnalytics", LoadAnalytics},
+        {"KVTUpdateAppPrompt",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTUpdateAppPrompt prompt({});
+             prompt.LoadMyData(s);
+         }},
+        {"KVTLeaderboardController",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::UI::KVTLeaderboardController::LoadMyData(s);
+         }},
+        {"KVTDailyChallengesIntroPrompter",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTDailyChallengesIntroPrompter intro;
+             intro.LoadMyData(s);
+         }},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
