@@ -252,7 +252,9 @@ class StoredLookIds : public GameManagerWithLogic {};
 TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
     StartWithLogic("StoredLookIds");
     for (const auto& [key, id] : {std::pair{"KVTGameLogic.CurrentCardBackID", 999999},
-                                  std::pair{"KVTGameLogic.CurrentBackgroundID", -2}}) {
+                                  std::pair{"KVTGameLogic.CurrentBackgroundID", -2},
+                                  std::pair{"KVTGameLogic.CurrentCardFaceID", 999999},
+                                  std::pair{"KVTGameLogic.CurrentCardSpotID", -3}}) {
         SCOPED_TRACE(key);
         KVTDictionaryStorage s;
         s.SetInt(key, id);
@@ -415,6 +417,12 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              s.SetValue(key, value);
              KVT::Common::KVTDailyChallengesIntroPrompter intro;
              intro.LoadMyData(s);
+         }},
+        {"KVTGameLogic",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             logic->LoadMyData(s);
          }},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
