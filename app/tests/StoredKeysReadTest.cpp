@@ -5,10 +5,13 @@
 // added to a load without its check is found this way.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -36,7 +39,7 @@ public:
         std::string owner;
         std::string prefix;
         std::string key;
-        const char* kind;
+        std::string kind;
     };
 
     explicit RecordingReader(KVTIStorageReader& inner) : inner_(inner) {}
@@ -218,11 +221,8 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
     // RummyGameManager
     {"CurrSurveyTimesPrompted", "RummyGameManager"},
-    {"CurrVersionInstallTime", "RummyGameManager"},
     {"CurrentDealType", "RummyGameManager"},
     {"CurrentDealbotsDifficulty", "RummyGameManager"},
-    {"FreshInstallTime", "RummyGameManager"},
-    {"GameLastRanTime", "RummyGameManager"},
     {"KVTStat.bestRoundTime", "RummyGameManager"},
     {"KVTStat.bestRoundTime_deal_random", "RummyGameManager"},
     {"KVTStat.bestRoundTime_hard_mode", "RummyGameManager"},
@@ -347,13 +347,10 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"KVTStat.worstRoundTime_leagues_mode", "RummyGameManager"},
     {"KVTStat.worstRoundTime_normal_mode", "RummyGameManager"},
     {"KVTStat.worstRoundTime_online_mode", "RummyGameManager"},
-    {"LastRealDayPlayed", "RummyGameManager"},
     {"LastSurveyPromptTime", "RummyGameManager"},
     {"LastSurveyVersion", "RummyGameManager"},
     {"NumRoundsEverWon", "RummyGameManager"},
-    {"NumberTimesUserAuthenticationFailedAtLaunch", "RummyGameManager"},
     {"Players_#BotUniqueID", "RummyGameManager"},
-    {"RealDaysPlayedSinceLastUpdate", "RummyGameManager"},
     {"lastResetRequestHandled", "RummyGameManager"},
     {"latestResetRequestCounter", "RummyGameManager"},
     // TBXBoostManager
@@ -408,11 +405,12 @@ constexpr std::string_view kManagerNames[] = {"KVTCloudSaveManager",
 
 // Loads every saved manager of the running app through the recording reader:
 // first each named manager on its own (to name the owner), then the game
-// manager's whole load, as the app runs it at its first update.
-void RecordTheAppsLoad(RecordingReader& reader) {
+// manager's whole load, as the app runs it at its first update. False
+// without a game manager.
+bool RecordTheAppsLoad(RecordingReader& reader) {
     auto* manager =
         dynamic_cast<Rummy::App::RummyGameManager*>(KVT::Common::KVTGameManagerBase::instance());
-    ASSERT_NE(manager, nullptr);
+    if (manager == nullptr) return false;
     for (const std::string_view name : kManagerNames)
         if (auto* m = manager->managers.Find(name)) {
             reader.owner = std::string(name);
@@ -420,8 +418,41 @@ void RecordTheAppsLoad(RecordingReader& reader) {
         }
     reader.owner = "RummyGameManager";
     manager->LoadMyData(reader);
+    return true;
 }
 
+// Plays a game for a while and saves it, so the store holds what a player's
+// save holds, then runs the whole load again over it through the recording
+// reader; writes one line a read ("owner, prefix, key, kind" with tabs) to
+// `out`. The exit status of the run: 0 when the reads were written.
+int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::path& out) {
+    bool written = false;
+    int framesAfterStart = 0;
+    Rummy::App::RummyPlayWatch watch;
+    watch.onFrame = [&](double) {
+        auto* manager = KVT::Common::KVTGameManagerBase::instance();
+        if (manager == nullptr || !manager->isInitialized) return false;
+        if (++framesAfterStart < 600) return false;
+        manager->SavePreferences(true, false,
+                                 KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
+        RecordingReader reader(manager->GetDefaultStorageReader());
+        if (!RecordTheAppsLoad(reader)) return true;
+        std::ofstream file(out);
+        for (const auto& [full, read] : reader.reads)
+            file << read.owner << '\t' << read.prefix << '\t' << read.key << '\t' << read.kind
+                 << '\n';
+        written = static_cast<bool>(file);
+        return true;
+    };
+    const int status = Rummy::App::RunPlayApp(
+        {"--headless", "--skip-consent-popup", "--skip-how-to-play", "--data-dir", data.string(),
+         "--auto-person", "--seed", "7", "--bot-delay", "0", "--frames", "5000"},
+        std::filesystem::read_symlink("/proc/self/exe").string(), &watch);
+    return status == 0 && written ? 0 : 1;
+}
+
+// Whether a key table lists the read key (as read, with its prefix, or by
+// its index's "#").
 bool InATable(const RecordingReader::Read& read, const std::string& full) {
     for (const auto* table : KVT::Common::KVTStoredKeyTable::All())
         for (const auto& k : table->keys())
@@ -433,37 +464,42 @@ bool InATable(const RecordingReader::Read& read, const std::string& full) {
 }
 
 TEST(StoredKeysRead, EveryNumberTheAppsLoadReadsIsInAKeyTableOrCheckedElsewhere) {
-    const auto data =
+    const auto base =
         std::filesystem::temp_directory_path() / ("StoredKeysRead-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    RecordingReader* recorded = nullptr;
-    std::unique_ptr<RecordingReader> reader;
-    // A game is played for a while and saved, so the store holds what a
-    // player's save holds; then the whole load runs again over it.
-    int framesAfterStart = 0;
-    Rummy::App::RummyPlayWatch watch;
-    watch.onFrame = [&](double) {
-        auto* manager = KVT::Common::KVTGameManagerBase::instance();
-        if (manager == nullptr || !manager->isInitialized) return false;
-        if (++framesAfterStart < 600) return false;
-        manager->SavePreferences(true, false,
-                                 KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
-        reader = std::make_unique<RecordingReader>(manager->GetDefaultStorageReader());
-        RecordTheAppsLoad(*reader);
-        recorded = reader.get();
-        return true;
-    };
-    const int status = Rummy::App::RunPlayApp(
-        {"--headless", "--skip-consent-popup", "--skip-how-to-play", "--data-dir", data.string(),
-         "--auto-person", "--seed", "7", "--bot-delay", "0", "--frames", "5000"},
-        std::filesystem::read_symlink("/proc/self/exe").string(), &watch);
-    std::filesystem::remove_all(data);
-    ASSERT_EQ(status, 0);
-    ASSERT_NE(recorded, nullptr) << "the app did not reach its recording load";
-    ASSERT_FALSE(recorded->reads.empty());
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    const auto out = base / "reads.txt";
+    // The app runs in a process of its own: what it leaves behind (its
+    // singletons, its link registrations) reaches no later test.
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) ::_exit(RecordInTheApp(base / "data", out));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::map<std::string, RecordingReader::Read> reads;
+    {
+        std::ifstream file(out);
+        std::string line;
+        while (std::getline(file, line)) {
+            std::vector<std::string> fields;
+            std::size_t start = 0;
+            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+                 start = tab + 1)
+                fields.push_back(line.substr(start, tab - start));
+            fields.push_back(line.substr(start));
+            if (fields.size() != 4) continue;
+            reads.try_emplace(fields[1] + fields[2],
+                              RecordingReader::Read{fields[0], fields[1], fields[2], fields[3]});
+        }
+    }
+    std::filesystem::remove_all(base);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the app did not reach its recording load";
+    ASSERT_FALSE(reads.empty());
 
     std::set<std::string> pendingRead;
-    for (const auto& [full, read] : recorded->reads) {
+    for (const auto& [full, read] : reads) {
         if (InATable(read, full)) continue;
         const std::string family = Family(full);
         if (kCheckedElsewhere.contains(family)) continue;
@@ -478,7 +514,7 @@ TEST(StoredKeysRead, EveryNumberTheAppsLoadReadsIsInAKeyTableOrCheckedElsewhere)
         EXPECT_TRUE(pendingRead.contains(std::string(family)))
             << owner << "'s \"" << family
             << "\" is not read unchecked any more: take it off the list of keys not checked yet";
-    std::cout << recorded->reads.size() << " numeric keys read; " << pendingRead.size()
+    std::cout << reads.size() << " numeric keys read; " << pendingRead.size()
               << " key families not checked yet\n";
 }
 

@@ -424,6 +424,14 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              s.SetValue(key, value);
              logic->LoadMyData(s);
          }},
+        {"TBXGameManager",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             // The framework's dates are read for a store of an install.
+             s.SetDateTime("FreshInstallTime", KVT::Common::KVTDateTime::Today());
+             s.SetValue(key, value);
+             manager->LoadMyData(s);
+         }},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
