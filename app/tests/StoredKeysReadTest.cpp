@@ -154,6 +154,9 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     {"KVTStat.LifetimeRVWatched", "a cumulative record: StoredClamp, KVTStatRecords.cpp"},
     {"LogicStateGameplayTimer", "StoredClamp, game/base/data/KVTGameLogicState.cpp"},
     {"CurrentDealLayoutId", "StoredClamp, game/base/data/KVTDealBase.cpp"},
+    {"CurrentDealType", "a kind of deal, else refused with a line: game/base/data/KVTDealBase.cpp"},
+    {"Profile_Progression_Title_Gender",
+     "a gender, else refused with a line: player/profile/KVTPlayerProfile.cpp ToGender"},
     // The game in progress is refused, its saves kept aside, when one is out.
     {"LogicStateCurrentRoundIndex", "StoredInRange, game/controller/RummyGameSerializedData.cpp"},
     {"LogicStateCurrentRoundDealerIndex",
@@ -215,14 +218,11 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"StreakSubscriptionsubscriptionDuration", "KVTDailyStreakManager"},
     // KVTFrameRateLimiter
     // KVTPlayerProfile
-    {"Profile_Progression_Title_Gender", "KVTPlayerProfile"},
     // KVTProgressionManager
     // KVTUserDataRightsManager
     {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
     // RummyGameManager
     {"CurrSurveyTimesPrompted", "RummyGameManager"},
-    {"CurrentDealType", "RummyGameManager"},
-    {"CurrentDealbotsDifficulty", "RummyGameManager"},
     {"KVTStat.bestRoundTime", "RummyGameManager"},
     {"KVTStat.bestRoundTime_deal_random", "RummyGameManager"},
     {"KVTStat.bestRoundTime_hard_mode", "RummyGameManager"},
@@ -349,10 +349,7 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"KVTStat.worstRoundTime_online_mode", "RummyGameManager"},
     {"LastSurveyPromptTime", "RummyGameManager"},
     {"LastSurveyVersion", "RummyGameManager"},
-    {"NumRoundsEverWon", "RummyGameManager"},
     {"Players_#BotUniqueID", "RummyGameManager"},
-    {"lastResetRequestHandled", "RummyGameManager"},
-    {"latestResetRequestCounter", "RummyGameManager"},
     // TBXBoostManager
     // TBXEmoteManager
     // TBXLeaguesManager

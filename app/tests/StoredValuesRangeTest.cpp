@@ -48,6 +48,7 @@
 #include "player/profile/KVTPlayerProfile.h"
 #include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
+#include "player/statistics/RummyStatistics.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
@@ -314,6 +315,13 @@ void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, b
     leagues.LoadMyData(s);
 }
 
+void LoadStatistics(const std::string& key, const KVTStorageValue& value) {
+    KVTDictionaryStorage s;
+    s.SetValue(key, value);
+    const auto statistics = Rummy::Stats::RummyStatistics::CreateStatisticsManager();
+    statistics->LoadMyData(s);
+}
+
 void LoadAnalytics(const std::string& key, const KVTStorageValue& value) {
     KVTDictionaryStorage s;
     s.SetValue(key, value);
@@ -432,6 +440,12 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              s.SetValue(key, value);
              manager->LoadMyData(s);
          }},
+        {"RummyDeal",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("CurrentDeal", key, value);
+         }},
+        {"KVTStatistics", LoadStatistics},
+        {"TBXStatistics", LoadStatistics},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
