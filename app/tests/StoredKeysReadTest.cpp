@@ -222,7 +222,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // KVTUserDataRightsManager
     {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
     // RummyGameManager
-    {"CurrSurveyTimesPrompted", "RummyGameManager"},
     {"KVTStat.bestRoundTime", "RummyGameManager"},
     {"KVTStat.bestRoundTime_deal_random", "RummyGameManager"},
     {"KVTStat.bestRoundTime_hard_mode", "RummyGameManager"},
@@ -347,8 +346,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     {"KVTStat.worstRoundTime_leagues_mode", "RummyGameManager"},
     {"KVTStat.worstRoundTime_normal_mode", "RummyGameManager"},
     {"KVTStat.worstRoundTime_online_mode", "RummyGameManager"},
-    {"LastSurveyPromptTime", "RummyGameManager"},
-    {"LastSurveyVersion", "RummyGameManager"},
     {"Players_#BotUniqueID", "RummyGameManager"},
     // TBXBoostManager
     // TBXEmoteManager

@@ -52,6 +52,8 @@
 #include "services/ads/KVTAdManager.h"
 #include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
+#include "services/support/KVTStaticSurveyDataProvider.h"
+#include "services/support/KVTSurveyPrompter.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 
 namespace {
@@ -446,6 +448,14 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          }},
         {"KVTStatistics", LoadStatistics},
         {"TBXStatistics", LoadStatistics},
+        {"KVTSurveyPrompter",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTSurveyPrompter survey(
+                 std::make_unique<KVT::Common::KVTStaticSurveyDataProvider>(), {});
+             survey.LoadMyData(s);
+         }},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
