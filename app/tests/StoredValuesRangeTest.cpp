@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/limiter/KVTFrameRateLimiter.h"
 #include "app/prompts/KVTAppRater.h"
@@ -181,6 +182,23 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
         EXPECT_EQ(c.load(store), c.expected);
         EXPECT_NE(log.All().find(std::string("Stored value \"")), std::string::npos) << log.All();
     }
+}
+
+// The statistics' listener (the report card) hears of a load once the
+// records are checked: it never sees a value out of its range.
+TEST(StoredValuesRange, TheStatisticsListenerHearsOfTheLoadWithTheRecordsChecked) {
+    KVTDictionaryStorage s;
+    s.SetInt("KVTStat.highScore", 5000000);
+    const auto statistics = Rummy::Stats::RummyStatistics::CreateStatisticsManager();
+    std::vector<std::int64_t> heard;
+    statistics->onLoadStatistics = [&heard](TBX::Stats::TBXStatistics& loaded) {
+        heard.push_back(loaded.GetMaximumRecord("highScore")->value());
+    };
+    KVT::Testing::LogCapture log;
+    statistics->LoadMyData(s);
+    EXPECT_EQ(heard, std::vector<std::int64_t>{1000000});
+    EXPECT_NE(log.All().find("Stored value \"KVTStat.highScore\" of 5000000"), std::string::npos)
+        << log.All();
 }
 
 // The app's own save, with one value made out of its type and the save
@@ -448,6 +466,7 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          }},
         {"KVTStatistics", LoadStatistics},
         {"TBXStatistics", LoadStatistics},
+        {"RummyStatistics", LoadStatistics},
         {"KVTSurveyPrompter",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
@@ -523,10 +542,14 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         const auto load = loads.find(table->owner());
         ASSERT_NE(load, loads.end()) << "no way to load the table of " << table->owner();
         for (const auto& k : table->keys()) {
-            // A "#" of a key stands for any index: the first is stored.
-            std::string key(k.key);
-            for (auto at = key.find('#'); at != std::string::npos; at = key.find('#'))
-                key.replace(at, 1, "0");
+            // A "#" of a key stands for any index: the first is stored; a
+            // "*" for any text: none is.
+            std::string key;
+            for (const char c : k.key)
+                if (c == '#')
+                    key += '0';
+                else if (c != '*')
+                    key += c;
             for (const std::int64_t value : {k.min - 1, k.max + 1}) {
                 SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));
                 // A date is stored in its binary form, which for a date of

@@ -1,4 +1,5 @@
 // A key table's entries: a "#" stands for a run of digits and nothing else,
+// a "*" for any text,
 // and a stored date outside its range is brought into it, the manager's
 // "never" date kept as it is.
 #include "foundations/util/KVTStoredKeyTable.h"
@@ -18,9 +19,11 @@ using KVT::System::DateTime;
 
 const KVT::Common::KVTStoredKeyTable kTable{
     "KVTStoredKeyTableTest",
-    {{"Slot_#_Count", 0, 10}, {"Day", kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+    {{"Slot_#_Count", 0, 10},
+     {"Stat.won*", 0, 10},
+     {"Day", kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
 
-TEST(StoredKeyTable, AHashStandsForARunOfDigitsOnly) {
+TEST(StoredKeyTable, AHashStandsForARunOfDigitsOnlyAndAStarForAnyText) {
     struct Case {
         const char* key;
         bool listed;

@@ -15,10 +15,16 @@ std::vector<const KVTStoredKeyTable*>& Tables() {
 }
 
 // Whether `key` is the entry's key; a "#" in the entry stands for a run of
-// digits (the index of a slot, a month, a participant).
+// digits (the index of a slot, a month, a participant), a "*" for any text
+// (a mode's suffix), none included.
 bool Matches(std::string_view entry, std::string_view key) {
     std::size_t k = 0;
     for (std::size_t e = 0; e < entry.size(); ++e) {
+        if (entry[e] == '*') {
+            for (std::size_t rest = k; rest <= key.size(); ++rest)
+                if (Matches(entry.substr(e + 1), key.substr(rest))) return true;
+            return false;
+        }
         if (entry[e] != '#') {
             if (k >= key.size() || key[k] != entry[e]) return false;
             ++k;
@@ -41,6 +47,12 @@ KVTStoredKeyTable::KVTStoredKeyTable(std::string_view owner,
 
 const std::vector<const KVTStoredKeyTable*>& KVTStoredKeyTable::All() {
     return Tables();
+}
+
+bool KVTStoredKeyTable::Lists(std::string_view key) const {
+    for (const auto& k : keys_)
+        if (Matches(k.key, key)) return true;
+    return false;
 }
 
 const KVTStoredKeyRange* KVTStoredKeyTable::Find(std::string_view key) const {

@@ -30,7 +30,8 @@ inline constexpr std::int64_t kLatestStoredDateTicks = 3155378112000000000;   //
 
 struct KVTStoredKeyRange {
     // The stored key; a "#" stands for a run of digits, so one entry holds
-    // the keys of every slot or month ("RepeatIndex_#").
+    // the keys of every slot or month ("RepeatIndex_#"), and a "*" for any
+    // text, none included ("Stat.gamesWon*": the record of every mode).
     std::string_view key;
     std::int64_t min;
     std::int64_t max;
@@ -62,6 +63,9 @@ public:
     // ticks and the nearer bound used.
     System::DateTime ClampDate(std::string_view key, const System::DateTime& value,
                                const System::DateTime& never) const;
+
+    // Whether an entry of the table is the key's.
+    bool Lists(std::string_view key) const;
 
     std::string_view owner() const { return owner_; }
     const std::vector<KVTStoredKeyRange>& keys() const { return keys_; }
