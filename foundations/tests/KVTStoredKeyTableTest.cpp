@@ -30,7 +30,9 @@ TEST(StoredKeyTable, AHashStandsForARunOfDigitsOnlyAndAStarForAnyText) {
     };
     for (const Case& c :
          {Case{"Slot_0_Count", true}, Case{"Slot_117_Count", true}, Case{"Slot__Count", false},
-          Case{"Slot_1x_Count", false}, Case{"Slot_1_Count2", false}, Case{"Slot_1", false}}) {
+          Case{"Slot_1x_Count", false}, Case{"Slot_1_Count2", false}, Case{"Slot_1", false},
+          Case{"Stat.won", true}, Case{"Stat.won_hard_mode", true}, Case{"Stat.wo", false},
+          Case{"Stat.lost", false}}) {
         SCOPED_TRACE(c.key);
         KVT::Testing::LogCapture log;
         // An unlisted key is refused (its fallback used); a listed one clamped.
