@@ -222,16 +222,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // KVTUserDataRightsManager
     {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
     // RummyGameManager
-    {"KVTStat.rcBestRoundScoreBestEver", "RummyGameManager"},
-    {"KVTStat.rcBestRoundScoreBestThisWeek", "RummyGameManager"},
-    {"KVTStat.rcBestRoundScoreBestThisWeekLAST_ROLLOVER_DATE", "RummyGameManager"},
-    {"KVTStat.rcGamesWonBestWeek", "RummyGameManager"},
-    {"KVTStat.rcGamesWonThisWeek", "RummyGameManager"},
-    {"KVTStat.rcGamesWonThisWeekLAST_ROLLOVER_DATE", "RummyGameManager"},
-    {"KVTStat.rcWinStreakBestEver", "RummyGameManager"},
-    {"KVTStat.rcWinStreakBestThisWeek", "RummyGameManager"},
-    {"KVTStat.rcWinStreakBestThisWeekLAST_ROLLOVER_DATE", "RummyGameManager"},
-    {"KVTStat.rcWinStreakNow", "RummyGameManager"},
     {"Players_#BotUniqueID", "RummyGameManager"},
     // TBXBoostManager
     // TBXEmoteManager

@@ -50,6 +50,7 @@
 #include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
 #include "player/statistics/RummyStatistics.h"
+#include "player/statistics/TBXStatRecords.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
@@ -338,7 +339,16 @@ void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, b
 void LoadStatistics(const std::string& key, const KVTStorageValue& value) {
     KVTDictionaryStorage s;
     s.SetValue(key, value);
-    const auto statistics = Rummy::Stats::RummyStatistics::CreateStatisticsManager();
+    // The report card's records join the statistics' own, as the app builds
+    // them: one of the key's name stands for them.
+    const std::string prefix(KVT::Stats::Record::KEY_PREFIX);
+    const auto statistics =
+        Rummy::Stats::RummyStatistics::CreateStatisticsManager({}, [&key, &prefix](const auto&) {
+            KVT::Stats::KVTStatistics::RecordList extra;
+            if (key.rfind(prefix + "rc", 0) == 0)
+                extra.push_back(std::make_unique<KVT::Stats::IntRecord>(key.substr(prefix.size())));
+            return extra;
+        });
     statistics->LoadMyData(s);
 }
 
@@ -467,6 +477,19 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"KVTStatistics", LoadStatistics},
         {"TBXStatistics", LoadStatistics},
         {"RummyStatistics", LoadStatistics},
+        {"TBXStatRecords",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // A week's record whose key is the date's without its suffix.
+             const std::string suffix = "LAST_ROLLOVER_DATE";
+             ASSERT_TRUE(std::string_view(key).ends_with(suffix));
+             const std::string recordKey = key.substr(0, key.size() - suffix.size());
+             KVTDictionaryStorage s;
+             s.SetInt(recordKey, 1);
+             s.SetValue(key, value);
+             TBX::Stats::ThisWeekRecord week(recordKey.substr(std::string_view("KVTStat.").size()),
+                                             KVT::System::DayOfWeek::Sunday, 0, {}, false, false);
+             week.LoadMyData(s);
+         }},
         {"KVTSurveyPrompter",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;

@@ -136,7 +136,16 @@ const KVT::Common::KVTStoredKeyTable kStoredKeys{
      {"KVTStat.winsNoUndo*", 0, kMaxStoredCount},
      {"KVTStat.totalTime*", 0, kMaxStoredCount},
      {"KVTStat.bestRoundTime*", 0, kMaxStoredCount},
-     {"KVTStat.worstRoundTime*", 0, kMaxStoredCount}}};
+     {"KVTStat.worstRoundTime*", 0, kMaxStoredCount},
+     // The report card's records: a round's best score, games won and win
+     // streaks, each ever, this week and in the best week.
+     {"KVTStat.rcBestRoundScoreBestEver", -kMaxStoredScore, kMaxStoredScore},
+     {"KVTStat.rcBestRoundScoreBestThisWeek", -kMaxStoredScore, kMaxStoredScore},
+     {"KVTStat.rcGamesWonBestWeek", 0, kMaxStoredCount},
+     {"KVTStat.rcGamesWonThisWeek", 0, kMaxStoredCount},
+     {"KVTStat.rcWinStreakBestEver", 0, kMaxStoredCount},
+     {"KVTStat.rcWinStreakBestThisWeek", 0, kMaxStoredCount},
+     {"KVTStat.rcWinStreakNow", 0, kMaxStoredCount}}};
 
 // Rounds to the nearest integer, halves to even.
 std::int32_t RoundHalfEven(double v) {
