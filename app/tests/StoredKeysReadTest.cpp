@@ -226,12 +226,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // TBXBoostManager
     // TBXEmoteManager
     // TBXLeaguesManager
-    {"CurrentTierParticipantData_#ChallengerIndex", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#LastTimeChampionPointsUpdated", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#StartingScore", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#TargetScore", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#TimeToReachTargetScore", "TBXLeaguesManager"},
-    {"CurrentTierParticipantData_#TimeToStartSimulations", "TBXLeaguesManager"},
     {"CurrentTierParticipantData_#UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE", "TBXLeaguesManager"},
 };
 

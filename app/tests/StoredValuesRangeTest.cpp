@@ -520,6 +520,10 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              // The first participant of the tier.
              LoadLeaguesWithPrefix("CurrentTierParticipantData_0", key, value);
          }},
+        {"TBXLeaguesParticipantChampionsData",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadLeaguesWithPrefix("CurrentTierParticipantData_0", key, value);
+         }},
         {"TBXSpecialOpponentManager",
          [](const std::string& key, const KVTStorageValue& value) {
              LoadSpecialOpponent(key, value, false);
