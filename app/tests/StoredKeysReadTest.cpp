@@ -144,6 +144,9 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     {"Profile_Progression_Exp", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
     {"Profile_Progression_Title_ID", "StoredClamp, player/profile/KVTPlayerProfile.cpp"},
     {"StreakFreezeFreezesAvailable", "StoredClamp, meta/streak/KVTStreakFreezeInventory.cpp"},
+    {"StreakSubscriptionActiveDuration", "StoredClamp, meta/streak/KVTTimedInventoryItem.cpp"},
+    {"StreakSubscriptionsubscriptionDuration",
+     "StoredClamp, meta/streak/KVTStreakSubscriptionInventory.cpp"},
     {"Stats.GamesStarted", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
     {"Stats.GamesWon", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
     {"Stats.GamesLost", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
@@ -213,9 +216,6 @@ const std::map<std::string_view, std::string_view> kNotCheckedYet{
     // KVTCrossPromoManager
     // KVTCrossPromoPlayMenuManager
     // KVTDailyStreakManager
-    {"StreakSubscriptionActiveDuration", "KVTDailyStreakManager"},
-    {"StreakSubscriptionActiveTimeUsed", "KVTDailyStreakManager"},
-    {"StreakSubscriptionsubscriptionDuration", "KVTDailyStreakManager"},
     // KVTFrameRateLimiter
     // KVTPlayerProfile
     // KVTProgressionManager

@@ -43,6 +43,8 @@
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
+#include "meta/streak/KVTStreakSubscriptionInventory.h"
+#include "meta/streak/KVTTimedInventoryItem.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
@@ -149,6 +151,21 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              KVT::Stats::KVTStatistics st{std::move(records)};
              st.LoadMyData(s);
              return static_cast<std::int64_t>(st.GetCumulativeRecord("totalTime")->value());
+         },
+         0},
+        // A streak subscription's durations never fall below 0.
+        {KVT::Inventory::KVTTimedInventoryItem::USE_DURATION_KEY, -60.0f,
+         [](KVTDictionaryStorage& s) {
+             KVT::Inventory::KVTTimedInventoryItem item;
+             item.LoadMyData(s);
+             return static_cast<std::int64_t>(item.useDuration);
+         },
+         0},
+        {KVT::DailyStreak::KVTStreakSubscriptionInventory::SUBSCRIPTION_DURATION, -5.0f,
+         [](KVTDictionaryStorage& s) {
+             KVT::DailyStreak::KVTStreakSubscriptionInventory subscription;
+             subscription.LoadMyData(s);
+             return static_cast<std::int64_t>(subscription.subscriptionDuration);
          },
          0},
         // A composed-avatar part below "unset" is reset to unset; the others stay.
@@ -510,6 +527,13 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"TBXLeaguesManager", LoadLeagues},
         {"TBXLeaguesSeasonsManager", LoadLeagues},
         {"TBXLeaguesDynamicDifficultyManager", LoadLeagues},
+        {"KVTTimedInventoryItem",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Inventory::KVTTimedInventoryItem item;
+             item.LoadMyData(s);
+         }},
         {"TBXLeaguesSeasonsBadgeArchives",
          [](const std::string& key, const KVTStorageValue& value) {
              LoadLeaguesWithPrefix(
