@@ -198,6 +198,8 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     // Rivals by id: one the configuration lacks is dropped with a line.
     {"CurrentTierParticipantData_#ParticipantID",
      "the rivals' configuration: competition/leagues/TBXLeaguesManagerStorage.cpp"},
+    {"CurrentTierParticipantData_#UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE",
+     "the rivals' configuration where used, else an unused rival: TBXLeaguesParticipantData.cpp"},
     {"CurrentLeaguesGamePlayerIDs_#",
      "the tier's rivals, else the configuration, with a line: TBXLeaguesManagerStorage.cpp"},
     {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID",
@@ -210,23 +212,8 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
 // checked now (or read no more) fails until it is taken off, and a key read
 // unchecked that is not here fails.
 const std::map<std::string_view, std::string_view> kNotCheckedYet{
-    // KVTABTestManager
-    // KVTAnalyticsManager
-    // KVTAppRater
-    // KVTCrossPromoManager
-    // KVTCrossPromoPlayMenuManager
-    // KVTDailyStreakManager
-    // KVTFrameRateLimiter
-    // KVTPlayerProfile
-    // KVTProgressionManager
-    // KVTUserDataRightsManager
     {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
-    // RummyGameManager
     {"Players_#BotUniqueID", "RummyGameManager"},
-    // TBXBoostManager
-    // TBXEmoteManager
-    // TBXLeaguesManager
-    {"CurrentTierParticipantData_#UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE", "TBXLeaguesManager"},
 };
 
 // The managers the game manager loads by name, to name the owner of a read;
