@@ -212,7 +212,6 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
 // checked now (or read no more) fails until it is taken off, and a key read
 // unchecked that is not here fails.
 const std::map<std::string_view, std::string_view> kNotCheckedYet{
-    {"PortabilityRequestDateTime", "KVTUserDataRightsManager"},
     {"Players_#BotUniqueID", "RummyGameManager"},
 };
 

@@ -45,6 +45,7 @@
 #include "meta/streak/KVTStreakFreezeInventory.h"
 #include "meta/streak/KVTStreakSubscriptionInventory.h"
 #include "meta/streak/KVTTimedInventoryItem.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
 #include "player/emotes/TBXEmoteConfiguration.h"
@@ -56,6 +57,8 @@
 #include "services/ads/KVTAdManager.h"
 #include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
+#include "services/privacy/KVTIUserDataRightsUI.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
 #include "services/support/KVTStaticSurveyDataProvider.h"
 #include "services/support/KVTSurveyPrompter.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
@@ -353,6 +356,19 @@ void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, b
     leagues.LoadMyData(s);
 }
 
+// A data-rights screen that shows nothing.
+struct SilentDataRightsUI : KVT::Common::KVTIUserDataRightsUI {
+    unsigned StartLoading() override { return 0; }
+    void StopLoading(unsigned) override {}
+    void ShowMessageBox(const MessageBox&) override {}
+    void ShowConfirmation(const Confirmation&) override {}
+    void ShowRequestStatus(const std::string&, const std::string&) override {}
+    void ShowRevoked(const std::string&, const std::string&) override {}
+    void ShowCaliforniaRights() override {}
+    void OpenUrl(const std::string&) override {}
+    bool IsInternetReachable() override { return false; }
+};
+
 void LoadStatistics(const std::string& key, const KVTStorageValue& value) {
     KVTDictionaryStorage s;
     s.SetValue(key, value);
@@ -527,6 +543,15 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"TBXLeaguesManager", LoadLeagues},
         {"TBXLeaguesSeasonsManager", LoadLeagues},
         {"TBXLeaguesDynamicDifficultyManager", LoadLeagues},
+        {"KVTUserDataRightsManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             SilentDataRightsUI ui;
+             KVT::Common::KVTUserDataRightsManager rights(
+                 ui, KVT::Platform::KVTAppConfiguration::Current());
+             rights.LoadMyData(s);
+         }},
         {"KVTTimedInventoryItem",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
