@@ -131,6 +131,8 @@ std::string Family(std::string_view key) {
 const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     // Every number is a seed.
     {"Players_#BotRandomSeed", "a bot's random seed: any number seeds it"},
+    {"Players_#BotUniqueID",
+     "an id looked up among the bots, never an index: app/play/RummyPlayPlayer.cpp BotDefinition"},
     // The settings, each against the values it can take, with a line.
     {"Handedness", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
     {"tapToMoveOption", "its set: app/settings/RummyAppUserSettings.cpp LoadChecked"},
@@ -206,14 +208,13 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
      "an archive loaded, else 0 with the line: TBXSpecialOpponentManager.cpp"},
 };
 
-// Not checked yet: the keys the app's load reads with no range, by owner.
+// Not checked yet: the keys the app's load reads with no range, by owner
+// (none now).
 // This is the work still to do, not an exemption: each is to get its entry
 // in its manager's key table. The list only shrinks: an entry whose key is
 // checked now (or read no more) fails until it is taken off, and a key read
 // unchecked that is not here fails.
-const std::map<std::string_view, std::string_view> kNotCheckedYet{
-    {"Players_#BotUniqueID", "RummyGameManager"},
-};
+const std::map<std::string_view, std::string_view> kNotCheckedYet{};
 
 // The managers the game manager loads by name, to name the owner of a read;
 // what the rest of its load reads (its own keys, the prompts, the sub-managers,
