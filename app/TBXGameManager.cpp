@@ -30,6 +30,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -59,6 +60,24 @@
 namespace KVT::Common {
 
 namespace {
+
+// The install's and the runs' dates (real dates of this game's years), the
+// days played since the last update and the failed sign-ins at launch (far
+// fewer than this).
+const KVTStoredKeyTable kStoredKeys{
+    "TBXGameManager",
+    {{"FreshInstallTime", kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {"CurrVersionInstallTime", kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {"GameLastRanTime", kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {"LastRealDayPlayed", kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {"RealDaysPlayedSinceLastUpdate", 0, 1000000},
+     {"NumberTimesUserAuthenticationFailedAtLaunch", 0, 1000000}}};
+
+// A stored date in its range; `none` (unset) is kept.
+System::DateTime ReadDate(const KVTIStorageReader& r, std::string_view key,
+                          System::DateTime fallback) {
+    return kStoredKeys.ClampDate(key, r.GetDateTime(key, fallback), System::DateTime::MinValue());
+}
 
 // A number of seconds in the C locale, as short as round-trips.
 std::string SecondsText(float seconds) {
@@ -851,22 +870,24 @@ void TBXGameManager::SaveMyData(KVTIStorageWriter& writer) {
 void TBXGameManager::LoadFrameworkData(KVTIStorageReader& r) {
     const auto none = System::DateTime::MinValue();
     if (r.HasKey("FreshInstallTime")) {
-        freshInstallDateTime = r.GetDateTime("FreshInstallTime", none);
-        currVersionInstallDateTime = r.GetDateTime("CurrVersionInstallTime", none);
+        freshInstallDateTime = ReadDate(r, "FreshInstallTime", none);
+        currVersionInstallDateTime = ReadDate(r, "CurrVersionInstallTime", none);
         // A store without the last run's start counts this run's start.
-        gameLastRanDateTime = r.GetDateTime("GameLastRanTime", gameBootDateTime);
+        gameLastRanDateTime = ReadDate(r, "GameLastRanTime", gameBootDateTime);
         lastAppVersionRan = r.GetString("LastAppVersionRan", std::string()).value_or("");
         // Without the oldest version the last one run stands for it, else this one.
         const std::string oldestFallback =
             lastAppVersionRan.empty() ? std::string(APP_VERSION) : lastAppVersionRan;
         oldestAppVersionRan =
             r.GetString("OldestAppVersionRan", oldestFallback).value_or(oldestFallback);
-        realDaysPlayedSinceLastUpdate = r.GetInt("RealDaysPlayedSinceLastUpdate", 0);
-        lastRealDayPlayed = r.GetDateTime("LastRealDayPlayed", none);
+        realDaysPlayedSinceLastUpdate = kStoredKeys.Clamp(
+            "RealDaysPlayedSinceLastUpdate", r.GetInt("RealDaysPlayedSinceLastUpdate", 0));
+        lastRealDayPlayed = ReadDate(r, "LastRealDayPlayed", none);
         isExistingUser = r.GetBool("IsExistingUser", false);
         isMigratedNativeUser = r.GetBool("MigratedNativeUser", false);
         numberTimesUserAuthenticationFailedAtLaunch =
-            r.GetInt("NumberTimesUserAuthenticationFailedAtLaunch", 0);
+            kStoredKeys.Clamp("NumberTimesUserAuthenticationFailedAtLaunch",
+                              r.GetInt("NumberTimesUserAuthenticationFailedAtLaunch", 0));
         if (isMigratedNativeUser) {
             migratedDate = r.GetDateTime("MigratedDate", none);
             migratedVersion = r.GetString("MigratedVersion", std::string()).value_or("");

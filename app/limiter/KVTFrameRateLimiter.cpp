@@ -8,12 +8,18 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTStoredRange.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
 
 namespace {
+
+// The day a bad ad was last logged: a real date of this game's years.
+const KVTStoredKeyTable kStoredKeys{"KVTFrameRateLimiter",
+                                    {{KVTFrameRateLimiter::LAST_BAD_AD_DATE_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
 
 // Full and idle rate by the display's refresh rate.
 const std::map<int, std::vector<KVTFrameRateLimiter::Step>>& FrameRateLimiterMap() {
@@ -186,7 +192,9 @@ void KVTFrameRateTracker::DoUpdate(KVTTimeVals tv) {
 }
 
 void KVTFrameRateLimiter::LoadMyData(KVTIStorageReader& r) {
-    lastBadAdDateTime = r.GetDateTime(LAST_BAD_AD_DATE_KEY, System::DateTime::MinValue());
+    const auto never = System::DateTime::MinValue();
+    lastBadAdDateTime = kStoredKeys.ClampDate(LAST_BAD_AD_DATE_KEY,
+                                              r.GetDateTime(LAST_BAD_AD_DATE_KEY, never), never);
     hasLoggedBadAdToday = lastBadAdDateTime.Date() == KVTDateTime::Now().Date();
 }
 

@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
@@ -17,6 +18,14 @@ namespace {
 std::int64_t Days(System::DateTime later, System::DateTime earlier) {
     return (later.Ticks() - earlier.Ticks()) / System::TimeSpan::TicksPerDay;
 }
+
+// The prompts shown: a few a year at most, far fewer than this.
+const KVTStoredKeyTable kStoredKeys{
+    "KVTAppRater",
+    {{KVTAppRater::NUM_PROMPTS_SHOWN_KEY, 0, 100000},
+     {KVTAppRater::START_DATE_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {KVTAppRater::LAST_PROMPT_SHOWN_DATE_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks,
+      true}}};
 
 }  // namespace
 
@@ -185,9 +194,14 @@ void KVTAppRater::SaveMyData(KVTIStorageWriter& w) {
 }
 
 void KVTAppRater::LoadMyData(KVTIStorageReader& r) {
-    startDateTime = r.GetDateTime(START_DATE_KEY, KVTDateTime::Now());
-    numPromptsShown = r.GetInt(NUM_PROMPTS_SHOWN_KEY, 0);
-    lastPromptShownDateTime = r.GetDateTime(LAST_PROMPT_SHOWN_DATE_KEY, System::DateTime());
+    // The start date is always set (now when none is stored); the last
+    // prompt's date is unset (never) until the first prompt.
+    const System::DateTime never;
+    startDateTime = kStoredKeys.ClampDate(START_DATE_KEY,
+                                          r.GetDateTime(START_DATE_KEY, KVTDateTime::Now()), never);
+    numPromptsShown = kStoredKeys.Clamp(NUM_PROMPTS_SHOWN_KEY, r.GetInt(NUM_PROMPTS_SHOWN_KEY, 0));
+    lastPromptShownDateTime = kStoredKeys.ClampDate(
+        LAST_PROMPT_SHOWN_DATE_KEY, r.GetDateTime(LAST_PROMPT_SHOWN_DATE_KEY, never), never);
     dontShowAgain = r.GetBool(DONT_SHOW_AGAIN_KEY, false);
     rated = r.GetBool(RATED_KEY, false);
 }

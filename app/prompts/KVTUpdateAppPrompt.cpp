@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::Common {
 
@@ -26,6 +27,12 @@ KVTUpdateAppPrompt::Version ParseVersion(std::string_view text) {
     if (major < 0 || minor < 0) return {0, 0};
     return {major, minor};
 }
+
+// The prompts shown for a version (a few at most) and the time of the next.
+const KVTStoredKeyTable kStoredKeys{"KVTUpdateAppPrompt",
+                                    {{KVTUpdateAppPrompt::UPDATE_PROMPT_COUNT_KEY, 0, 100000},
+                                     {KVTUpdateAppPrompt::UPDATE_PROMPT_FUTURE_DATE_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
 
 }  // namespace
 
@@ -96,8 +103,12 @@ void KVTUpdateAppPrompt::SaveMyData(KVTIStorageWriter& w) {
 void KVTUpdateAppPrompt::LoadMyData(KVTIStorageReader& r) {
     currentUpdatePromptVersion =
         ParseVersion(r.GetString(UPDATE_PROMPT_VERSION_KEY, std::string("0.0")).value_or("0.0"));
-    timesPrompted = r.GetInt(UPDATE_PROMPT_COUNT_KEY, 0);
-    scheduledTime = r.GetDateTime(UPDATE_PROMPT_FUTURE_DATE_KEY, System::DateTime());
+    timesPrompted =
+        kStoredKeys.Clamp(UPDATE_PROMPT_COUNT_KEY, r.GetInt(UPDATE_PROMPT_COUNT_KEY, 0));
+    // Unset (none scheduled) is kept.
+    scheduledTime = kStoredKeys.ClampDate(
+        UPDATE_PROMPT_FUTURE_DATE_KEY,
+        r.GetDateTime(UPDATE_PROMPT_FUTURE_DATE_KEY, System::DateTime()), System::DateTime());
 }
 
 }  // namespace KVT::Common

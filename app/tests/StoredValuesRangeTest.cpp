@@ -12,12 +12,22 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "app/limiter/KVTFrameRateLimiter.h"
+#include "app/prompts/KVTAppRater.h"
+#include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/tests/GameManagerFixture.h"
+#include "competition/leagues/TBXLeaguesSeasonsManager.h"
+#include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
+#include "competition/leagues/specialopponent/TBXSpecialOpponentSystemConfiguration.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/services/KVTWinDealLeaderboard.h"
 #include "game/base/services/KVTStatisticsBase.h"
@@ -27,15 +37,31 @@
 #include "game/controller/players/RummyScore.h"
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
+#include "game/talk/RummyEmoteManager.h"
+#include "meta/boosts/TBXBoostManager.h"
+#include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
+#include "meta/progression/KVTProgressionManager.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
+#include "meta/streak/KVTStreakSubscriptionInventory.h"
+#include "meta/streak/KVTTimedInventoryItem.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "player/avatars/RummyAvatarManager.h"
 #include "player/avatars/TBXOnlineAvatarData.h"
+#include "player/emotes/TBXEmoteConfiguration.h"
 #include "player/profile/KVTPlayerProfile.h"
 #include "player/statistics/KVTStatRecords.h"
 #include "player/statistics/KVTStatistics.h"
+#include "player/statistics/RummyStatistics.h"
+#include "player/statistics/TBXStatRecords.h"
 #include "services/ads/KVTAdManager.h"
+#include "services/analytics/RummyAnalytics.h"
 #include "services/crosspromo/RummyCrossPromoPlayMenuManager.h"
+#include "services/privacy/KVTIUserDataRightsUI.h"
+#include "services/privacy/KVTUserDataRightsManager.h"
+#include "services/support/KVTStaticSurveyDataProvider.h"
+#include "services/support/KVTSurveyPrompter.h"
+#include "ui/menus/leaderboards/KVTLeaderboardController.h"
 
 namespace {
 
@@ -130,6 +156,21 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              return static_cast<std::int64_t>(st.GetCumulativeRecord("totalTime")->value());
          },
          0},
+        // A streak subscription's durations never fall below 0.
+        {KVT::Inventory::KVTTimedInventoryItem::USE_DURATION_KEY, -60.0f,
+         [](KVTDictionaryStorage& s) {
+             KVT::Inventory::KVTTimedInventoryItem item;
+             item.LoadMyData(s);
+             return static_cast<std::int64_t>(item.useDuration);
+         },
+         0},
+        {KVT::DailyStreak::KVTStreakSubscriptionInventory::SUBSCRIPTION_DURATION, -5.0f,
+         [](KVTDictionaryStorage& s) {
+             KVT::DailyStreak::KVTStreakSubscriptionInventory subscription;
+             subscription.LoadMyData(s);
+             return static_cast<std::int64_t>(subscription.subscriptionDuration);
+         },
+         0},
         // A composed-avatar part below "unset" is reset to unset; the others stay.
         {"UsersOnlineAvatar", std::string(R"({"vers":2,"base":3,"hair":1,"hat":-99999})"),
          [](KVTDictionaryStorage& s) {
@@ -162,6 +203,23 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
         EXPECT_EQ(c.load(store), c.expected);
         EXPECT_NE(log.All().find(std::string("Stored value \"")), std::string::npos) << log.All();
     }
+}
+
+// The statistics' listener (the report card) hears of a load once the
+// records are checked: it never sees a value out of its range.
+TEST(StoredValuesRange, TheStatisticsListenerHearsOfTheLoadWithTheRecordsChecked) {
+    KVTDictionaryStorage s;
+    s.SetInt("KVTStat.highScore", 5000000);
+    const auto statistics = Rummy::Stats::RummyStatistics::CreateStatisticsManager();
+    std::vector<std::int64_t> heard;
+    statistics->onLoadStatistics = [&heard](TBX::Stats::TBXStatistics& loaded) {
+        heard.push_back(loaded.GetMaximumRecord("highScore")->value());
+    };
+    KVT::Testing::LogCapture log;
+    statistics->LoadMyData(s);
+    EXPECT_EQ(heard, std::vector<std::int64_t>{1000000});
+    EXPECT_NE(log.All().find("Stored value \"KVTStat.highScore\" of 5000000"), std::string::npos)
+        << log.All();
 }
 
 // The app's own save, with one value made out of its type and the save
@@ -236,7 +294,9 @@ class StoredLookIds : public GameManagerWithLogic {};
 TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
     StartWithLogic("StoredLookIds");
     for (const auto& [key, id] : {std::pair{"KVTGameLogic.CurrentCardBackID", 999999},
-                                  std::pair{"KVTGameLogic.CurrentBackgroundID", -2}}) {
+                                  std::pair{"KVTGameLogic.CurrentBackgroundID", -2},
+                                  std::pair{"KVTGameLogic.CurrentCardFaceID", 999999},
+                                  std::pair{"KVTGameLogic.CurrentCardSpotID", -3}}) {
         SCOPED_TRACE(key);
         KVTDictionaryStorage s;
         s.SetInt(key, id);
@@ -255,15 +315,97 @@ TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
 // table whose manager this test cannot load fails here too, so a new table
 // comes with its way to load it (the loads below also link each table in).
 // The leagues (their tables and their seasons') as a start reads them.
-void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
+void LoadLeaguesWithPrefix(const std::string& prefix, const std::string& key,
+                           const KVTStorageValue& value) {
     KVTDictionaryStorage s;
-    s.SetValue(key, value);
+    // A stored tier: the participants of the tier are read.
+    s.SetInt(TBX::Leagues::TBXLeaguesManager::KEY_CURRENT_TIER, 0);
+    s.SetValue(prefix + key, value);
     Rummy::Leagues::RummyLeaguesManager leagues;
     leagues.Create();
     leagues.LoadMyData(s);
 }
+void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
+    LoadLeaguesWithPrefix("", key, value);
+}
 
-class StoredKeyTables : public GameManagerWithLogic {};
+// The leagues with one special opponent whose archive the store holds; an
+// archive's key is stored under the opponent's prefix, as the manager saves it.
+void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, bool inArchive) {
+    constexpr std::int32_t id = 100001;
+    auto opponent = std::make_shared<TBX::Leagues::TBXSpecialOpponentDefinition>();
+    opponent->participantDefinition =
+        std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(id,
+                                                                                       "Opponent");
+    auto config = std::make_shared<TBX::Leagues::TBXSpecialOpponentSystemConfiguration>();
+    config->specialOpponentConfigurations.push_back(opponent);
+    const std::string marker = "LEAGUES_SPECIAL_OPPONENT_PROGRESS_ARCHIVE_" + std::to_string(id);
+    KVTDictionaryStorage s;
+    s.SetBool(marker, true);
+    s.SetValue(
+        inArchive
+            ? marker +
+                  std::string(
+                      TBX::Leagues::TBXSpecialOpponentManager::KEY_PREFIX_SPECIAL_OPPONENT_APPEND) +
+                  key
+            : key,
+        value);
+    Rummy::Leagues::RummyLeaguesManager leagues;
+    leagues.specialOpponentConfiguration = config;
+    leagues.Create();
+    leagues.LoadMyData(s);
+}
+
+// A data-rights screen that shows nothing.
+struct SilentDataRightsUI : KVT::Common::KVTIUserDataRightsUI {
+    unsigned StartLoading() override { return 0; }
+    void StopLoading(unsigned) override {}
+    void ShowMessageBox(const MessageBox&) override {}
+    void ShowConfirmation(const Confirmation&) override {}
+    void ShowRequestStatus(const std::string&, const std::string&) override {}
+    void ShowRevoked(const std::string&, const std::string&) override {}
+    void ShowCaliforniaRights() override {}
+    void OpenUrl(const std::string&) override {}
+    bool IsInternetReachable() override { return false; }
+};
+
+void LoadStatistics(const std::string& key, const KVTStorageValue& value) {
+    KVTDictionaryStorage s;
+    s.SetValue(key, value);
+    // The report card's records join the statistics' own, as the app builds
+    // them: one of the key's name stands for them.
+    const std::string prefix(KVT::Stats::Record::KEY_PREFIX);
+    const auto statistics =
+        Rummy::Stats::RummyStatistics::CreateStatisticsManager({}, [&key, &prefix](const auto&) {
+            KVT::Stats::KVTStatistics::RecordList extra;
+            if (key.rfind(prefix + "rc", 0) == 0)
+                extra.push_back(std::make_unique<KVT::Stats::IntRecord>(key.substr(prefix.size())));
+            return extra;
+        });
+    statistics->LoadMyData(s);
+}
+
+void LoadAnalytics(const std::string& key, const KVTStorageValue& value) {
+    KVTDictionaryStorage s;
+    s.SetValue(key, value);
+    Rummy::Analytics::RummyAnalytics analytics;
+    analytics.LoadMyData(s);
+}
+
+class StoredKeyTables : public GameManagerWithLogic {
+protected:
+    // The active game's record with one value under `prefix`; the first
+    // seat's rummy count is stored, so that its key is read.
+    void LoadGameRecord(const std::string& prefix, const std::string& key,
+                        const KVTStorageValue& value) {
+        KVTDictionaryStorage s;
+        s.SetInt("LogicStateRummyCountByPlayerLength", 1);
+        s.SetValue(prefix + key, value);
+        Rummy::Controller::RummyGameSerializedData record;
+        record.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY,
+                          *logic);
+    }
+};
 
 TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
     // The game record is read for a game logic.
@@ -281,9 +423,113 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"KVTAdManager",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
+             // The day's count is read only for a store of today.
+             s.SetDateTime(KVT::Common::KVTAdManager::LAST_DAY_ADS_SHOWN_KEY,
+                           KVT::Common::KVTDateTime::Today());
              s.SetValue(key, value);
              KVT::Common::KVTAdManager ads;
              ads.LoadMyData(s);
+         }},
+        {"KVTProgressionManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Progression::KVTProgressionManager progression;
+             progression.LoadMyData(s);
+         }},
+        {"TBXEmoteManager",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             Rummy::Talk::RummyEmoteManager emotes(
+                 std::make_shared<const TBX::Emotes::TBXEmoteConfiguration>(), logic.get());
+             emotes.LoadMyData(s);
+         }},
+        {"KVTAppRater",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTAppRater rater;
+             rater.LoadMyData(s);
+         }},
+        {"TBXBoostManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             TBX::Boosts::TBXBoostManager boosts;
+             boosts.LoadMyData(s);
+         }},
+        {"KVTFrameRateLimiter",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTFrameRateControl control;
+             KVT::Common::KVTFrameRateLimiter limiter(control);
+             limiter.LoadMyData(s);
+         }},
+        {"KVTAnalyticsManager", LoadAnalytics},
+        {"RummyAnalytics", LoadAnalytics},
+        {"KVTUpdateAppPrompt",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTUpdateAppPrompt prompt({});
+             prompt.LoadMyData(s);
+         }},
+        {"KVTLeaderboardController",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::UI::KVTLeaderboardController::LoadMyData(s);
+         }},
+        {"KVTDailyChallengesIntroPrompter",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTDailyChallengesIntroPrompter intro;
+             intro.LoadMyData(s);
+         }},
+        {"KVTGameLogic",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             logic->LoadMyData(s);
+         }},
+        {"TBXGameManager",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             // The framework's dates are read for a store of an install.
+             s.SetDateTime("FreshInstallTime", KVT::Common::KVTDateTime::Today());
+             s.SetValue(key, value);
+             manager->LoadMyData(s);
+         }},
+        {"RummyDeal",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("CurrentDeal", key, value);
+         }},
+        {"KVTStatistics", LoadStatistics},
+        {"TBXStatistics", LoadStatistics},
+        {"RummyStatistics", LoadStatistics},
+        {"TBXStatRecords",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // A week's record whose key is the date's without its suffix.
+             const std::string suffix = "LAST_ROLLOVER_DATE";
+             ASSERT_TRUE(std::string_view(key).ends_with(suffix));
+             const std::string recordKey = key.substr(0, key.size() - suffix.size());
+             KVTDictionaryStorage s;
+             s.SetInt(recordKey, 1);
+             s.SetValue(key, value);
+             TBX::Stats::ThisWeekRecord week(recordKey.substr(std::string_view("KVTStat.").size()),
+                                             KVT::System::DayOfWeek::Sunday, 0, {}, false, false);
+             week.LoadMyData(s);
+         }},
+        {"KVTSurveyPrompter",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTSurveyPrompter survey(
+                 std::make_unique<KVT::Common::KVTStaticSurveyDataProvider>(), {});
+             survey.LoadMyData(s);
          }},
         {"RummyScore",
          [](const std::string& key, const KVTStorageValue& value) {
@@ -296,13 +542,61 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"RummyLeaguesManager", LoadLeagues},
         {"TBXLeaguesManager", LoadLeagues},
         {"TBXLeaguesSeasonsManager", LoadLeagues},
-        {"RummyGameSerializedData",
-         [this](const std::string& key, const KVTStorageValue& value) {
+        {"TBXLeaguesDynamicDifficultyManager", LoadLeagues},
+        {"KVTUserDataRightsManager",
+         [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
              s.SetValue(key, value);
-             Rummy::Controller::RummyGameSerializedData record;
-             record.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY,
-                               *logic);
+             SilentDataRightsUI ui;
+             KVT::Common::KVTUserDataRightsManager rights(
+                 ui, KVT::Platform::KVTAppConfiguration::Current());
+             rights.LoadMyData(s);
+         }},
+        {"KVTTimedInventoryItem",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Inventory::KVTTimedInventoryItem item;
+             item.LoadMyData(s);
+         }},
+        {"TBXLeaguesSeasonsBadgeArchives",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadLeaguesWithPrefix(
+                 std::string(TBX::Leagues::TBXLeaguesSeasonsManager::ARCHIVES_PREFIX), key, value);
+         }},
+        {"TBXLeaguesParticipantData",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // The first participant of the tier.
+             LoadLeaguesWithPrefix("CurrentTierParticipantData_0", key, value);
+         }},
+        {"TBXLeaguesParticipantChampionsData",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadLeaguesWithPrefix("CurrentTierParticipantData_0", key, value);
+         }},
+        {"TBXSpecialOpponentManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadSpecialOpponent(key, value, false);
+         }},
+        {"TBXSpecialOpponentProgressArchive",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadSpecialOpponent(key, value, true);
+         }},
+        {"RummyGameSerializedData",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("", key, value);
+         }},
+        // The game record's parts, under their prefixes.
+        {"KVTGameLogicState",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("LogicState", key, value);
+         }},
+        {"RummyGameLogicState",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("LogicState", key, value);
+         }},
+        {"RummyPlayer",
+         [this](const std::string& key, const KVTStorageValue& value) {
+             LoadGameRecord("Players_0", key, value);
          }},
         {"KVTGameState",
          [](const std::string& key, const KVTStorageValue& value) {
@@ -324,7 +618,14 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         const auto load = loads.find(table->owner());
         ASSERT_NE(load, loads.end()) << "no way to load the table of " << table->owner();
         for (const auto& k : table->keys()) {
-            const std::string key(k.key);
+            // A "#" of a key stands for any index: the first is stored; a
+            // "*" for any text: none is.
+            std::string key;
+            for (const char c : k.key)
+                if (c == '#')
+                    key += '0';
+                else if (c != '*')
+                    key += c;
             for (const std::int64_t value : {k.min - 1, k.max + 1}) {
                 SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));
                 // A date is stored in its binary form, which for a date of
@@ -334,10 +635,12 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
                     ASSERT_GE(value, KVT::System::DateTime::MinTicks);
                     ASSERT_LE(value, KVT::System::DateTime::MaxTicks);
                     stored = KVT::System::DateTime(value).ToBinary();
-                } else {
-                    ASSERT_GE(value, std::numeric_limits<std::int32_t>::min());
-                    ASSERT_LE(value, std::numeric_limits<std::int32_t>::max());
+                } else if (value >= std::numeric_limits<std::int32_t>::min() &&
+                           value <= std::numeric_limits<std::int32_t>::max()) {
                     stored = static_cast<std::int32_t>(value);
+                } else {
+                    // A number past 32 bits is stored as a long (ticks).
+                    stored = value;
                 }
                 KVT::Testing::LogCapture log;
                 load->second(key, stored);

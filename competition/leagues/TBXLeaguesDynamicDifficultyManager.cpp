@@ -6,8 +6,26 @@
 #include "competition/leagues/TBXLeaguesConfiguration.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::Leagues {
+
+namespace {
+// Wins and losses in a row and since the difficulty last changed: counts of
+// league games, far fewer than this.
+constexpr std::int64_t kMaxStoredGames = 1000000;
+using Manager = TBXLeaguesDynamicDifficultyManager;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesDynamicDifficultyManager",
+    {{Manager::KEY_CONSECUTIVE_LOSSES, 0, kMaxStoredGames},
+     {Manager::KEY_CONSECUTIVE_WINS, 0, kMaxStoredGames},
+     {Manager::KEY_WINS_SINCE, 0, kMaxStoredGames},
+     {Manager::KEY_LOSSES_SINCE, 0, kMaxStoredGames}}};
+
+int ReadCount(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
+}
+}  // namespace
 
 void TBXLeaguesDynamicDifficultyManager::OnLeaguesGameWon() {
     consecutiveLosses = 0;
@@ -98,12 +116,12 @@ std::int32_t TBXLeaguesDynamicDifficultyManager::GetDifficultyLevel(
 }
 
 void TBXLeaguesDynamicDifficultyManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    consecutiveLosses = reader.GetInt(KEY_CONSECUTIVE_LOSSES, 0);
-    consecutiveWins = reader.GetInt(KEY_CONSECUTIVE_WINS, 0);
+    consecutiveLosses = ReadCount(reader, KEY_CONSECUTIVE_LOSSES);
+    consecutiveWins = ReadCount(reader, KEY_CONSECUTIVE_WINS);
     isDynamicDifficultyLossActive = reader.GetBool(KEY_LOSS_ACTIVE, false);
     isDynamicDifficultyWinActive = reader.GetBool(KEY_WIN_ACTIVE, false);
-    winsSinceDynamicDifficultyApplied = reader.GetInt(KEY_WINS_SINCE, 0);
-    lossesSinceDynamicDifficultyApplied = reader.GetInt(KEY_LOSSES_SINCE, 0);
+    winsSinceDynamicDifficultyApplied = ReadCount(reader, KEY_WINS_SINCE);
+    lossesSinceDynamicDifficultyApplied = ReadCount(reader, KEY_LOSSES_SINCE);
 }
 
 void TBXLeaguesDynamicDifficultyManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

@@ -69,11 +69,55 @@ void TBXLeaguesManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     if (TryGetTBXCloudSaveClient()) cloudSavePopupLogic.SaveMyData(writer);
 }
 
+namespace {
+
+// The most points a season's ladder can hold, and the most deals a starting
+// track can count through.
+constexpr std::int64_t kMaxStoredPoints = 100000000;
+constexpr std::int64_t kMaxStoredDealsIndex = 1000000;
+// Games counted between two daily bot progressions: far above what a player
+// plays in the days between two starts.
+constexpr std::int64_t kMaxStoredGamesSinceProgress = 1000000;
+using KVT::Common::kEarliestStoredDateTicks;
+using KVT::Common::kLatestStoredDateTicks;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesManager",
+    {{TBXLeaguesManager::KEY_STARTING_DEALS_INDEX, 0, kMaxStoredDealsIndex},
+     {TBXLeaguesManager::KEY_HIGHEST_POINTS, 0, kMaxStoredPoints},
+     {TBXLeaguesManager::KEY_GAMES_SINCE_PROGRESS, 0, kMaxStoredGamesSinceProgress},
+     // The daily progression date is today's date when written.
+     {TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE, kEarliestStoredDateTicks, kLatestStoredDateTicks,
+      true},
+     // The player's tier: far above any ladder's tiers (the ladder's own count
+     // bounds it where it is used). The rivals seen and promoted: the
+     // configuration's rivals bound them further.
+     {TBXLeaguesManager::KEY_CURRENT_TIER, 0, 100000},
+     {TBXLeaguesManager::KEY_SEEN_COUNT, 0, 100000},
+     {TBXLeaguesManager::KEY_PROMOTED_COUNT, 0, 100000},
+     // A week ahead of the day it was scheduled on.
+     {TBXLeaguesManager::KEY_WEEKLY_REPLACEMENT_DATE, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true}}};
+
+// The stored daily progression date. A stored 0 is the "never progressed"
+// date the manager writes before its first league game and is kept; any other
+// date outside the table's range (the first day of year 1 stored with another
+// kind among them) is brought into it with the stored-value line.
+KVT::System::DateTime ReadDailyProgressDate(const KVT::Common::KVTIStorageReader& reader) {
+    const std::string_view key = TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE;
+    const KVT::System::DateTime read = reader.GetDateTime(key, KVT::System::DateTime{});
+    if (reader.GetLong(key, 0) == 0) return read;
+    const std::int64_t ticks = kStoredKeys.Clamp(key, read.Ticks());
+    return ticks == read.Ticks() ? read : KVT::System::DateTime(ticks);
+}
+
+}  // namespace
+
 std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllParticipantData(
     KVT::Common::KVTIStorageReader& reader) {
     if (!reader.HasKey(KEY_CURRENT_TIER)) return std::nullopt;
     AllParticipantData data;
-    data.humanPlayerCurrentLeagueTier = reader.GetInt(KEY_CURRENT_TIER, 0);
+    data.humanPlayerCurrentLeagueTier =
+        kStoredKeys.Clamp(KEY_CURRENT_TIER, reader.GetInt(KEY_CURRENT_TIER, 0));
     const auto size =
         static_cast<std::size_t>(GetNumParticipantsInLeagueTier(data.humanPlayerCurrentLeagueTier));
     for (std::size_t i = 0; i < size; ++i) {
@@ -122,7 +166,8 @@ std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllP
         // A stored count beyond the configured rivals cannot be real.
         const auto bound =
             static_cast<std::int32_t>(leaguesConfiguration.GetAllParticipantDefinitions().size());
-        const std::int32_t count = std::clamp(reader.GetInt(countKey, 0), 0, bound);
+        const std::int32_t count =
+            std::min(kStoredKeys.Clamp(countKey, reader.GetInt(countKey, 0)), bound);
         for (std::int32_t i = 0; i < count; ++i) {
             auto d = FindParticipantDefinitionFromConfig(
                 reader.GetInt(Key(entryKey, static_cast<std::size_t>(i)), 0));
@@ -133,41 +178,6 @@ std::optional<TBXLeaguesManager::AllParticipantData> TBXLeaguesManager::LoadAllP
     loadList(KEY_PROMOTED_COUNT, KEY_PROMOTED_ENTRY, data.botsPromotedSeenByPlayer);
     return data;
 }
-
-namespace {
-
-// The most points a season's ladder can hold, and the most deals a starting
-// track can count through.
-constexpr std::int64_t kMaxStoredPoints = 100000000;
-constexpr std::int64_t kMaxStoredDealsIndex = 1000000;
-// Games counted between two daily bot progressions: far above what a player
-// plays in the days between two starts.
-constexpr std::int64_t kMaxStoredGamesSinceProgress = 1000000;
-// The daily progression date is today's date when written: none lies before
-// 2000 or after the last whole day the date type holds.
-const std::int64_t kEarliestStoredProgressDate = KVT::System::DateTime(2000, 1, 1).Ticks();
-const std::int64_t kLatestStoredProgressDate = KVT::System::DateTime(9999, 12, 31).Ticks();
-const KVT::Common::KVTStoredKeyTable kStoredKeys{
-    "TBXLeaguesManager",
-    {{TBXLeaguesManager::KEY_STARTING_DEALS_INDEX, 0, kMaxStoredDealsIndex},
-     {TBXLeaguesManager::KEY_HIGHEST_POINTS, 0, kMaxStoredPoints},
-     {TBXLeaguesManager::KEY_GAMES_SINCE_PROGRESS, 0, kMaxStoredGamesSinceProgress},
-     {TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE, kEarliestStoredProgressDate,
-      kLatestStoredProgressDate, true}}};
-
-// The stored daily progression date. A stored 0 is the "never progressed"
-// date the manager writes before its first league game and is kept; any other
-// date outside the table's range (the first day of year 1 stored with another
-// kind among them) is brought into it with the stored-value line.
-KVT::System::DateTime ReadDailyProgressDate(const KVT::Common::KVTIStorageReader& reader) {
-    const std::string_view key = TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE;
-    const KVT::System::DateTime read = reader.GetDateTime(key, KVT::System::DateTime{});
-    if (reader.GetLong(key, 0) == 0) return read;
-    const std::int64_t ticks = kStoredKeys.Clamp(key, read.Ticks());
-    return ticks == read.Ticks() ? read : KVT::System::DateTime(ticks);
-}
-
-}  // namespace
 
 void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     selectedAlternateLeaguesStartingDealsTrackId_ =
@@ -201,8 +211,11 @@ void TBXLeaguesManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
                                     ? reader.GetBool(KEY_COMPLETED_TUTORIAL, false)
                                     : AreAllFTUEDealsCompleted();
     lastDailyBotProgressDateTime = ReadDailyProgressDate(reader);
-    scheduledWeeklyGrandMasterBotReplacementDateTime =
-        reader.GetDateTime(KEY_WEEKLY_REPLACEMENT_DATE, KVT::System::DateTime{});
+    // Unset (never scheduled) is kept.
+    scheduledWeeklyGrandMasterBotReplacementDateTime = kStoredKeys.ClampDate(
+        KEY_WEEKLY_REPLACEMENT_DATE,
+        reader.GetDateTime(KEY_WEEKLY_REPLACEMENT_DATE, KVT::System::DateTime{}),
+        KVT::System::DateTime{});
     numGamesPlayedSinceLastDailyBotProgression =
         kStoredKeys.Clamp(KEY_GAMES_SINCE_PROGRESS, reader.GetInt(KEY_GAMES_SINCE_PROGRESS, 0));
     humanPlayerTotalTierPoints =

@@ -6,6 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::Leagues {
 
@@ -15,6 +16,21 @@ namespace {
 // The ladder's manager with its champions manager, when it is the leagues.
 TBXLeaguesManager* Ladder() {
     return dynamic_cast<TBXLeaguesManager*>(TBXILeaguesManager::instance());
+}
+
+// A rank within a tier (ten or twenty rivals), and a rival's points: never
+// negative, and within the most a ladder holds.
+using Row = TBXLeaguesParticipantData;
+constexpr std::int64_t kMaxStoredRank = 1000;
+constexpr std::int64_t kMaxStoredPoints = 100000000;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{"TBXLeaguesParticipantData",
+                                                 {{Row::KEY_PREVIOUS_RANK, 0, kMaxStoredRank},
+                                                  {Row::KEY_CURRENT_RANK, 0, kMaxStoredRank},
+                                                  {Row::KEY_PREVIOUS_POINTS, 0, kMaxStoredPoints},
+                                                  {Row::KEY_CURRENT_POINTS, 0, kMaxStoredPoints}}};
+
+int Read(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
 }
 }  // namespace
 
@@ -113,10 +129,10 @@ void TBXLeaguesParticipantData::SaveMyData(KVT::Common::KVTIStorageWriter& write
 
 void TBXLeaguesParticipantData::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     isHumanPlayer = reader.GetBool(KEY_IS_HUMAN_PLAYER, false);
-    previousRankInTier = reader.GetInt(KEY_PREVIOUS_RANK, 0);
-    currentRankInTier = reader.GetInt(KEY_CURRENT_RANK, 0);
-    previousPoints = reader.GetInt(KEY_PREVIOUS_POINTS, 0);
-    currentPoints = reader.GetInt(KEY_CURRENT_POINTS, 0);
+    previousRankInTier = Read(reader, KEY_PREVIOUS_RANK);
+    currentRankInTier = Read(reader, KEY_CURRENT_RANK);
+    previousPoints = Read(reader, KEY_PREVIOUS_POINTS);
+    currentPoints = Read(reader, KEY_CURRENT_POINTS);
     const std::int32_t id = reader.GetInt(KEY_PARTICIPANT_ID, 0);
     uniqueIdBeforeReplacementOverride =
         reader.GetInt(KEY_UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE, -1);

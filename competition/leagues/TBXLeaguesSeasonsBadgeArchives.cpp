@@ -8,12 +8,21 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace TBX::Leagues {
 
 using KVT::Common::KVTLogger;
 using KVT::System::DateTime;
+
+namespace {
+// The time of a badge earned and not yet shown: a real date of this game's years.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesSeasonsBadgeArchives",
+    {{TBXLeaguesSeasonsBadgeArchives::KEY_BADGE_EARNED_DATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
+}  // namespace
 
 // --- Lookups ------------------------------------------------------------------------------
 
@@ -197,7 +206,9 @@ void TBXLeaguesSeasonsBadgeArchives::LoadMyData(KVT::Common::KVTIStorageReader& 
             }
         }
     }
-    pendingBadgeEarnedTime = reader.GetDateTime(KEY_BADGE_EARNED_DATE, DateTime::MinValue());
+    pendingBadgeEarnedTime = kStoredKeys.ClampDate(
+        KEY_BADGE_EARNED_DATE, reader.GetDateTime(KEY_BADGE_EARNED_DATE, DateTime::MinValue()),
+        DateTime::MinValue());
 }
 
 void TBXLeaguesSeasonsBadgeArchives::MergeNewDataFromCloud(

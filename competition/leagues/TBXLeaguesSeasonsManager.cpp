@@ -31,9 +31,24 @@ using KVT::System::DateTime;
 namespace {
 
 // Season resets counted ahead of the player: one a season, far below this.
+// A season's starting tier and points and its best earnings: -1 before the
+// first season; tiers far fewer than any ladder's, points within the most a
+// ladder holds. The season's start is stored as its ticks (0: none yet); one
+// out of range is refused.
+constexpr std::int64_t kMaxStoredSeasonPoints = 100000000;
 const KVT::Common::KVTStoredKeyTable kStoredKeys{
     "TBXLeaguesSeasonsManager",
-    {{TBXLeaguesSeasonsManager::KEY_NUMBER_OF_FUTURE_RESETS, 0, 100000}}};
+    {{TBXLeaguesSeasonsManager::KEY_NUMBER_OF_FUTURE_RESETS, 0, 100000},
+     {TBXLeaguesSeasonsManager::KEY_STARTING_TIER, -1, 100000},
+     {TBXLeaguesSeasonsManager::KEY_STARTING_POINTS, -1, kMaxStoredSeasonPoints},
+     {TBXLeaguesSeasonsManager::KEY_HIGHEST_POINTS_EARNED, -1, kMaxStoredSeasonPoints},
+     {TBXLeaguesSeasonsManager::KEY_HIGHEST_SINGLE_EARNINGS, -1, kMaxStoredSeasonPoints},
+     {TBXLeaguesSeasonsManager::KEY_CURRENT_STARTED_DATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks}}};
+
+int ReadSeasonNumber(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, -1), -1);
+}
 
 void LogEvent(KVT::Platform::AnalyticsServices services, std::string_view name) {
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
@@ -531,7 +546,12 @@ void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader
     numberOfFutureResets = kStoredKeys.Clamp(KEY_NUMBER_OF_FUTURE_RESETS,
                                              reader.GetInt(KEY_NUMBER_OF_FUTURE_RESETS, 0));
     hasPlayedAGameThisSeason = reader.GetBool(KEY_HAS_PLAYED_A_GAME, false);
-    currentSeasonStartedForUserDate = FromStoredTicks(reader.GetLong(KEY_CURRENT_STARTED_DATE, 0));
+    const std::int64_t startTicks = reader.GetLong(KEY_CURRENT_STARTED_DATE, 0);
+    // None stored (0), or one out of range (refused with its line): no season yet.
+    currentSeasonStartedForUserDate =
+        startTicks == 0 || !kStoredKeys.InRange(KEY_CURRENT_STARTED_DATE, startTicks)
+            ? DateTime::MinValue()
+            : DateTime(startTicks);
     const DateTime now = KVTDateTime::Now();
     if (HasStartedASeason() &&
         currentSeasonStartedForUserDate >
@@ -547,10 +567,11 @@ void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader
             reader.HasKey(KEY_NEEDS_RESET_REMOVAL_POPUP)
                 ? reader.GetBool(KEY_NEEDS_RESET_REMOVAL_POPUP, false)
                 : HasAtLeastOneBadge();
-    leaguesTierAtStartOfSeason = reader.GetInt(KEY_STARTING_TIER, -1);
-    leaguesPointsAtStartOfSeason = reader.GetInt(KEY_STARTING_POINTS, -1);
-    highestLeaguesPointsEverEarnedInASeason = reader.GetInt(KEY_HIGHEST_POINTS_EARNED, -1);
-    highestLeaguesPointsSingleEarningsInASeason = reader.GetInt(KEY_HIGHEST_SINGLE_EARNINGS, -1);
+    leaguesTierAtStartOfSeason = ReadSeasonNumber(reader, KEY_STARTING_TIER);
+    leaguesPointsAtStartOfSeason = ReadSeasonNumber(reader, KEY_STARTING_POINTS);
+    highestLeaguesPointsEverEarnedInASeason = ReadSeasonNumber(reader, KEY_HIGHEST_POINTS_EARNED);
+    highestLeaguesPointsSingleEarningsInASeason =
+        ReadSeasonNumber(reader, KEY_HIGHEST_SINGLE_EARNINGS);
 }
 
 void TBXLeaguesSeasonsManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

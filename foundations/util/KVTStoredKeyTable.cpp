@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/DateTime.h"
 #include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Common {
@@ -11,6 +12,29 @@ namespace {
 std::vector<const KVTStoredKeyTable*>& Tables() {
     static std::vector<const KVTStoredKeyTable*> tables;
     return tables;
+}
+
+// Whether `key` is the entry's key; a "#" in the entry stands for a run of
+// digits (the index of a slot, a month, a participant), a "*" for any text
+// (a mode's suffix), none included.
+bool Matches(std::string_view entry, std::string_view key) {
+    std::size_t k = 0;
+    for (std::size_t e = 0; e < entry.size(); ++e) {
+        if (entry[e] == '*') {
+            for (std::size_t rest = k; rest <= key.size(); ++rest)
+                if (Matches(entry.substr(e + 1), key.substr(rest))) return true;
+            return false;
+        }
+        if (entry[e] != '#') {
+            if (k >= key.size() || key[k] != entry[e]) return false;
+            ++k;
+            continue;
+        }
+        const std::size_t start = k;
+        while (k < key.size() && key[k] >= '0' && key[k] <= '9') ++k;
+        if (k == start) return false;
+    }
+    return k == key.size();
 }
 
 }  // namespace
@@ -25,9 +49,15 @@ const std::vector<const KVTStoredKeyTable*>& KVTStoredKeyTable::All() {
     return Tables();
 }
 
+bool KVTStoredKeyTable::Lists(std::string_view key) const {
+    for (const auto& k : keys_)
+        if (Matches(k.key, key)) return true;
+    return false;
+}
+
 const KVTStoredKeyRange* KVTStoredKeyTable::Find(std::string_view key) const {
     for (const auto& k : keys_)
-        if (k.key == key) return &k;
+        if (Matches(k.key, key)) return &k;
     KVTLogger::LogError("The stored key \"" + std::string(key) + "\" is not in the table of " +
                         std::string(owner_) + "; its value is not used.");
     return nullptr;
@@ -43,6 +73,13 @@ std::int64_t KVTStoredKeyTable::Clamp(std::string_view key, std::int64_t value,
 bool KVTStoredKeyTable::InRange(std::string_view key, std::int64_t value) const {
     const KVTStoredKeyRange* range = Find(key);
     return range != nullptr && StoredInRange(key, value, range->min, range->max);
+}
+
+System::DateTime KVTStoredKeyTable::ClampDate(std::string_view key, const System::DateTime& value,
+                                              const System::DateTime& never) const {
+    if (value == never) return value;
+    const std::int64_t ticks = Clamp(key, value.Ticks(), never.Ticks());
+    return ticks == value.Ticks() ? value : System::DateTime(ticks, value.Kind());
 }
 
 std::int32_t KVTStoredKeyTable::Clamp(std::string_view key, std::int32_t value,

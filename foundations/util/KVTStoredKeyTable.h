@@ -17,9 +17,21 @@
 #include <string_view>
 #include <vector>
 
+namespace KVT::System {
+class DateTime;
+}
+
 namespace KVT::Common {
 
+// The ticks of the dates a save of this game can hold: no build ran before
+// 2000, and 9999-12-31 is the last whole day the date type holds.
+inline constexpr std::int64_t kEarliestStoredDateTicks = 630822816000000000;  // 2000-01-01
+inline constexpr std::int64_t kLatestStoredDateTicks = 3155378112000000000;   // 9999-12-31
+
 struct KVTStoredKeyRange {
+    // The stored key; a "#" stands for a run of digits, so one entry holds
+    // the keys of every slot or month ("RepeatIndex_#"), and a "*" for any
+    // text, none included ("Stat.gamesWon*": the record of every mode).
     std::string_view key;
     std::int64_t min;
     std::int64_t max;
@@ -45,6 +57,15 @@ public:
     // (or a key missing from the table) is logged, with the key and the
     // value, as refused.
     bool InRange(std::string_view key, std::int64_t value) const;
+    // The date read for `key` (an entry with `isDate`) in its range of
+    // ticks. `never` (what the manager saves before the first time, a date
+    // outside any range) is kept; any other date outside is logged with its
+    // ticks and the nearer bound used.
+    System::DateTime ClampDate(std::string_view key, const System::DateTime& value,
+                               const System::DateTime& never) const;
+
+    // Whether an entry of the table is the key's.
+    bool Lists(std::string_view key) const;
 
     std::string_view owner() const { return owner_; }
     const std::vector<KVTStoredKeyRange>& keys() const { return keys_; }

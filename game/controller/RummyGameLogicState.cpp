@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountupTimer.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/controller/turns/RummyMoveRecords.h"
 #include "game/model/rummy/RummyModelConsts.h"
 #include "game/model/rummy/RummyModelGame.h"
@@ -13,6 +14,20 @@
 #include "game/model/rummy/RummyModelRoundInput.h"
 
 namespace Rummy::Controller {
+
+namespace {
+// Hints and undos of the rounds before, rummies each seat declared this game:
+// far fewer than this. The seats of the rummy counts: at most a game's seats
+// (more is damage, and the game is refused).
+constexpr std::int64_t kMaxStoredCount = 1000000;
+using State = RummyGameLogicState;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyGameLogicState",
+    {{State::UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, 0, kMaxStoredCount},
+     {State::HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, 0, kMaxStoredCount},
+     {State::RUMMY_COUNT_LENGTH_KEY, 0, Model::RummyModelConsts::MAX_PLAYERS},
+     {"RummyCountByPlayer_#", 0, kMaxStoredCount}}};
+}  // namespace
 
 std::shared_ptr<RummyGameLogicState> RummyGameLogicState::CreateOnlineGameFromModel(
     const Model::RummyModelGame& model) {
@@ -97,21 +112,23 @@ void RummyGameLogicState::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     currentRoundIndex = reader.GetInt(CURRENT_ROUND_INDEX_KEY, 0);
     currentRoundDealerIndex = reader.GetInt(CURRENT_ROUND_DEALER_INDEX_KEY, 0);
     isCurrentGameInForfeitedState = reader.GetBool(HAS_GAME_BEEN_FORFEITED_KEY, false);
-    undosUsedInPreviousRounds = reader.GetInt(UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, 0);
-    hintsUsedInPreviousRounds = reader.GetInt(HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, 0);
+    undosUsedInPreviousRounds = kStoredKeys.Clamp(
+        UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, reader.GetInt(UNDOS_USED_IN_PREVIOUS_ROUNDS_KEY, 0));
+    hintsUsedInPreviousRounds = kStoredKeys.Clamp(
+        HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, reader.GetInt(HINTS_USED_IN_PREVIOUS_ROUNDS_KEY, 0));
     hasMovedAroundCardsPostSortThisRound = reader.GetBool(HAS_MOVED_CARDS_POST_SORT_KEY, false);
     rummyCountByPlayerThisGame.clear();
     loadingError_ = false;
     const std::int32_t length = reader.GetInt(RUMMY_COUNT_LENGTH_KEY, 0);
     // The length comes from the store (and from cloud copies): a game has at
     // most four seats, so a longer array is damage, never an allocation.
-    if (length > Model::RummyModelConsts::MAX_PLAYERS) {
+    if (!kStoredKeys.InRange(RUMMY_COUNT_LENGTH_KEY, length)) {
         loadingError_ = true;
         return;
     }
     for (std::int32_t i = 0; i < length; ++i) {
-        rummyCountByPlayerThisGame.push_back(
-            reader.GetInt(std::string(RUMMY_COUNT_PREFIX_KEY) + std::to_string(i), 0));
+        const std::string key = std::string(RUMMY_COUNT_PREFIX_KEY) + std::to_string(i);
+        rummyCountByPlayerThisGame.push_back(kStoredKeys.Clamp(key, reader.GetInt(key, 0)));
     }
 }
 

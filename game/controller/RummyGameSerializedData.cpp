@@ -33,7 +33,10 @@ constexpr std::int32_t kMaxStackIndex = Model::RummyModelConsts::STACK_TYPE_MELD
 
 // The stored numbers a record is read with rather than refused for.
 const KVT::Common::KVTStoredKeyTable kStoredKeys{
-    "RummyGameSerializedData", {{RummyGameSerializedData::NUMBER_OF_ROUNDS_KEY, 0, kMaxRounds}}};
+    "RummyGameSerializedData",
+    {{RummyGameSerializedData::NUMBER_OF_ROUNDS_KEY, 0, kMaxRounds},
+     // The deal's difficulty: 0 normal, 1 hard.
+     {RummyGameSerializedData::CURRENT_DEAL_DIFFICULTY_KEY, 0, 1}}};
 
 // Whether the stored numbers of a game record can stand; each one that cannot
 // is logged.
@@ -189,9 +192,12 @@ void RummyGameSerializedData::LoadMyData(KVT::Common::KVTIStorageReader& reader,
             static_cast<std::size_t>(score->numberOfPlayers))
             damaged = true;
     }
+    // Another number is named and read as normal, as before.
     const std::int32_t difficulty = reader.GetInt(BuildKey(CURRENT_DEAL_DIFFICULTY_KEY), 0);
-    currentDealDifficulty = difficulty == 1 ? RummyUserSettings::BotsDifficulty::Hard
-                                            : RummyUserSettings::BotsDifficulty::Normal;
+    currentDealDifficulty =
+        kStoredKeys.InRange(CURRENT_DEAL_DIFFICULTY_KEY, difficulty) && difficulty == 1
+            ? RummyUserSettings::BotsDifficulty::Hard
+            : RummyUserSettings::BotsDifficulty::Normal;
     numberOfRounds =
         kStoredKeys.Clamp(NUMBER_OF_ROUNDS_KEY, reader.GetInt(BuildKey(NUMBER_OF_ROUNDS_KEY), 0));
     // A game in progress is rebuilt from its deal and its stored numbers.

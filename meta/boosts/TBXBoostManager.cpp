@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/boosts/TBXXPBoostHandler.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -24,6 +25,11 @@ std::string SaveKey(const std::string& boostKey) {
 bool IsMinDate(KVT::System::DateTime d) {
     return d.Ticks() == 0;
 }
+// The device's time when last recorded: a real date of this game's years.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXBoostManager",
+    {{TBXBoostManager::LAST_DEVICE_TIME_KEY, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
 }  // namespace
 
 void TBXBoostManager::DoFirstUpdate() {
@@ -169,7 +175,10 @@ void TBXBoostManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
                                                " does not read and is dropped");
         }
     }
-    HandlePotentialTimeRewind(reader.GetDateTime(LAST_DEVICE_TIME_KEY, KVTDateTime::Now()));
+    // Unset (never) is kept and ignored as before.
+    HandlePotentialTimeRewind(kStoredKeys.ClampDate(
+        LAST_DEVICE_TIME_KEY, reader.GetDateTime(LAST_DEVICE_TIME_KEY, KVTDateTime::Now()),
+        KVT::System::DateTime()));
 }
 
 void TBXBoostManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

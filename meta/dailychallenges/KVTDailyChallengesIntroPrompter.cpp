@@ -4,6 +4,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
@@ -14,6 +15,13 @@ namespace KVT::Common {
 using Content::KVTLocalization;
 using Key = Content::LocKey::KVT;
 using Color = KVTMessageBoxButton::ButtonColor;
+
+namespace {
+// The time the intro may show next: a real date of this game's years.
+const KVTStoredKeyTable kStoredKeys{"KVTDailyChallengesIntroPrompter",
+                                    {{KVTDailyChallengesIntroPrompter::NEXT_SHOW_DATE_TIME_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+}  // namespace
 
 bool KVTDailyChallengesIntroPrompter::AttemptToShowDailyChallengeIntroPrompt() {
     auto* manager = KVTDailyChallengesManager::instance();
@@ -72,7 +80,9 @@ void KVTDailyChallengesIntroPrompter::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTDailyChallengesIntroPrompter::LoadMyData(KVTIStorageReader& reader) {
-    nextShowDateTime = reader.GetDateTime(NEXT_SHOW_DATE_TIME_KEY, KVTDateTime::UtcNow());
+    nextShowDateTime = kStoredKeys.ClampDate(
+        NEXT_SHOW_DATE_TIME_KEY, reader.GetDateTime(NEXT_SHOW_DATE_TIME_KEY, KVTDateTime::UtcNow()),
+        System::DateTime());
 }
 
 }  // namespace KVT::Common

@@ -11,6 +11,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTServerTimeManager.h"
@@ -26,6 +27,22 @@ using Content::KVTLocalization;
 using LocKey = Content::LocKey;
 
 namespace {
+
+using Common::kEarliestStoredDateTicks;
+using Common::kLatestStoredDateTicks;
+// A day's wins: fewer than its seconds. Days logged in one after another:
+// the install's age in days is far below 100000 (274 years).
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTProgressionManager",
+    {{"numWinsForCurrentDay", 0, 86400},
+     {"Progression_ConsecutiveDays", 0, 100000},
+     {"LastFirstWinOfTheDayTime", kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {"Progression_LastLoginDate", kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+
+// A stored date in its range; the unset date (never) is kept.
+System::DateTime ReadDate(const Common::KVTIStorageReader& r, std::string_view key) {
+    return kStoredKeys.ClampDate(key, r.GetDateTime(key, System::DateTime()), System::DateTime());
+}
 
 std::string Decimal(std::uint64_t v) {
     return std::to_string(v);
@@ -687,11 +704,13 @@ void KVTProgressionManager::LoadMyData(Common::KVTIStorageReader& r) {
         }
         start = comma + 1;
     }
-    lastFirstWinOfTheDayTime = r.GetDateTime("LastFirstWinOfTheDayTime", System::DateTime());
-    numWinsForCurrentDay = r.GetInt("numWinsForCurrentDay", 0);
+    lastFirstWinOfTheDayTime = ReadDate(r, "LastFirstWinOfTheDayTime");
+    numWinsForCurrentDay =
+        kStoredKeys.Clamp("numWinsForCurrentDay", r.GetInt("numWinsForCurrentDay", 0));
     if (QualifiesForFirstWinOfTheDay()) numWinsForCurrentDay = 0;
-    lastDateLoginBonusAwarded = r.GetDateTime("Progression_LastLoginDate", System::DateTime());
-    numConsecutiveDaysLoggedIn = r.GetInt("Progression_ConsecutiveDays", 0);
+    lastDateLoginBonusAwarded = ReadDate(r, "Progression_LastLoginDate");
+    numConsecutiveDaysLoggedIn = kStoredKeys.Clamp("Progression_ConsecutiveDays",
+                                                   r.GetInt("Progression_ConsecutiveDays", 0));
     progressionEvent = KVTProgressionEvent();
     progressionEvent.LoadMyData(r);
 }

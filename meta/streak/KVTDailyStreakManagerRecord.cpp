@@ -157,20 +157,35 @@ const Common::KVTStoredKeyTable kStoredKeys{
     "KVTDailyStreakManager",
     {{KVTDailyStreakManager::HIGHEST_WIN_STREAK_KEY, 0, kMaxStoredStreak},
      // -1: no popup shown yet.
-     {KVTDailyStreakManager::LAST_POPUP_STREAK_SHOWN_KEY, -1, kMaxStoredStreak}}};
+     {KVTDailyStreakManager::LAST_POPUP_STREAK_SHOWN_KEY, -1, kMaxStoredStreak},
+     // The next of the generic reminders, one scheduled a day at most.
+     {KVTDailyStreakManager::NEXT_GENERIC_DAILY_STREAK_NOTIFICATION_INDEX_SCHEDULED, 0,
+      kMaxStoredStreak},
+     {KVTDailyStreakManager::LAST_WIN_DATE_KEY, Common::kEarliestStoredDateTicks,
+      Common::kLatestStoredDateTicks, true},
+     {KVTDailyStreakManager::LAST_SEEN_WIN_ANIMATIONS_DATE, Common::kEarliestStoredDateTicks,
+      Common::kLatestStoredDateTicks, true},
+     {KVTDailyStreakManager::LAST_GENERIC_DAILY_STREAK_NOTIFICATION_SCHEDULED_DATE,
+      Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks, true},
+     {KVTDailyStreakManager::LAST_DAY_ATTEMPTED_SHOW_STREAK_HUB_KEY,
+      Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks, true}}};
+
+// A stored date in its range; the unset date (never) is kept.
+DateTime ReadDate(const Common::KVTIStorageReader& reader, std::string_view key) {
+    const DateTime never = DateTime::MinValue();
+    return kStoredKeys.ClampDate(key, reader.GetDateTime(key, never), never);
+}
 
 }  // namespace
 
 void KVTDailyStreakManager::LoadMyData(Common::KVTIStorageReader& reader) {
-    const DateTime minDate = DateTime::MinValue();
-    lastWinDate = reader.GetDateTime(LAST_WIN_DATE_KEY, minDate);
-    lastSeenWinAnimationsDate = reader.GetDateTime(LAST_SEEN_WIN_ANIMATIONS_DATE, minDate);
+    lastWinDate = ReadDate(reader, LAST_WIN_DATE_KEY);
+    lastSeenWinAnimationsDate = ReadDate(reader, LAST_SEEN_WIN_ANIMATIONS_DATE);
     lastGenericNextDayScheduled =
-        reader.GetDateTime(LAST_GENERIC_DAILY_STREAK_NOTIFICATION_SCHEDULED_DATE, minDate);
+        ReadDate(reader, LAST_GENERIC_DAILY_STREAK_NOTIFICATION_SCHEDULED_DATE);
     highestWinStreak =
         kStoredKeys.Clamp(HIGHEST_WIN_STREAK_KEY, reader.GetInt(HIGHEST_WIN_STREAK_KEY, 0));
-    lastDayAttemptedShowStreakHubStartup =
-        reader.GetDateTime(LAST_DAY_ATTEMPTED_SHOW_STREAK_HUB_KEY, minDate);
+    lastDayAttemptedShowStreakHubStartup = ReadDate(reader, LAST_DAY_ATTEMPTED_SHOW_STREAK_HUB_KEY);
     showUiTrackerBadge = reader.GetBool(SHOW_UI_TRACKER_BADGE, false);
     seenFreezePrompt = reader.GetBool(SEEN_FREEZE_PROMPT, false);
     seenNoAdsPrompt = reader.GetBool(SEEN_NO_ADS_PROMPT, false);
@@ -182,7 +197,8 @@ void KVTDailyStreakManager::LoadMyData(Common::KVTIStorageReader& reader) {
     // A stored set beyond its limit is trimmed as a logged win would.
     TrimActivityDates();
     nextGenericDailyStreakNotificationIndex =
-        std::max(reader.GetInt(NEXT_GENERIC_DAILY_STREAK_NOTIFICATION_INDEX_SCHEDULED, 0), 0);
+        kStoredKeys.Clamp(NEXT_GENERIC_DAILY_STREAK_NOTIFICATION_INDEX_SCHEDULED,
+                          reader.GetInt(NEXT_GENERIC_DAILY_STREAK_NOTIFICATION_INDEX_SCHEDULED, 0));
     seenGenericDailyStreakNotification =
         reader.GetBool(SEEN_GENERIC_DAILY_STREAK_NOTIFICATION_KEY, false);
     // -1 as at creation: a stored record without the key has shown no popup,

@@ -5,6 +5,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::DailyStreak {
 
@@ -94,7 +95,9 @@ void KVTStreakSubscriptionInventory::LoadMyData(Common::KVTIStorageReader& reade
     auto item = std::make_unique<Inventory::KVTTimedInventoryItem>();
     reader.LoadMyDataWithPrefix(*item, ACTIVE_ITEM_PREFIX);
     activeItem = item->useDuration > 0.0f ? std::move(item) : nullptr;
-    subscriptionDuration = reader.GetFloat(SUBSCRIPTION_DURATION, 0.0f);
+    // Minutes of the last award: never negative, ten years at most.
+    subscriptionDuration = Common::StoredClamp(
+        SUBSCRIPTION_DURATION, reader.GetFloat(SUBSCRIPTION_DURATION, 0.0f), 0.0f, 5.3e6f);
 }
 
 }  // namespace KVT::DailyStreak

@@ -5,8 +5,20 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Inventory {
+
+namespace {
+// The time the item was used: a real date of this game's years.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTTimedInventoryItem",
+    {{KVTTimedInventoryItem::TIME_USED_KEY, Common::kEarliestStoredDateTicks,
+      Common::kLatestStoredDateTicks, true}}};
+// The item's duration in seconds: never negative, ten years at most.
+constexpr float kMaxStoredDurationSeconds = 3.2e8f;
+}  // namespace
 
 using Common::KVTDateTime;
 using System::TimeSpan;
@@ -53,8 +65,12 @@ void KVTTimedInventoryItem::SaveMyData(Common::KVTIStorageWriter& writer) {
 }
 
 void KVTTimedInventoryItem::LoadMyData(Common::KVTIStorageReader& reader) {
-    useDuration = reader.GetFloat(USE_DURATION_KEY, 0.0f);
-    timeUsedUTC = reader.GetDateTime(TIME_USED_KEY, System::DateTime::MinValue());
+    useDuration = Common::StoredClamp(USE_DURATION_KEY, reader.GetFloat(USE_DURATION_KEY, 0.0f),
+                                      0.0f, kMaxStoredDurationSeconds);
+    // Unset (never used) is kept.
+    const auto never = System::DateTime::MinValue();
+    timeUsedUTC =
+        kStoredKeys.ClampDate(TIME_USED_KEY, reader.GetDateTime(TIME_USED_KEY, never), never);
 }
 
 }  // namespace KVT::Inventory

@@ -13,6 +13,7 @@
 #include "foundations/timers/KVTCountdownTimer.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -26,6 +27,16 @@ namespace {
 KVT::Common::KVTRandom& Random() {
     return KVT::Common::KVTUtil::GetSharedRandom();
 }
+
+// Emotes sent over the whole install and in one round, and the times the
+// reply tip showed: far above one a second of a long round or a life of play.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXEmoteManager",
+    {{"ReplyFtueCount", 0, 100000},
+     {"TotalEmotesUsedAllTime", 0, 100000000},
+     {"TotalEmotesUsedForRound", 0, 100000},
+     {"LastReplyFtueDate", KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
 }  // namespace
 
 std::shared_ptr<KVT::Timer::KVTCountdownTimer> StartEmoteCountdown(float seconds,
@@ -161,19 +172,32 @@ std::string EquippedKey(std::size_t page, std::size_t slot) {
 
 void TBXEmoteManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     hasOpenedEmoteMenu = reader.GetBool("HasOpenedEmoteMenu", false);
-    replyFtueSeenCount = reader.GetInt("ReplyFtueCount", 0);
-    lastReplyFtueDate = reader.GetDateTime("LastReplyFtueDate", KVT::System::DateTime::MinValue());
+    replyFtueSeenCount = kStoredKeys.Clamp("ReplyFtueCount", reader.GetInt("ReplyFtueCount", 0));
+    const auto never = KVT::System::DateTime::MinValue();
+    lastReplyFtueDate = kStoredKeys.ClampDate(
+        "LastReplyFtueDate", reader.GetDateTime("LastReplyFtueDate", never), never);
     hasFinishedReplyFtue = reader.GetBool("HasFinishedReplyFtue", false);
     LastKnownSelectedEmote = reader.GetString("LastKnownSelectedEmote", "").value_or("");
-    TotalAmountEmotesUsedAllTime = reader.GetInt("TotalEmotesUsedAllTime", 0);
-    TotalAmountEmotesUsedForRound = reader.GetInt("TotalEmotesUsedForRound", 0);
+    TotalAmountEmotesUsedAllTime =
+        kStoredKeys.Clamp("TotalEmotesUsedAllTime", reader.GetInt("TotalEmotesUsedAllTime", 0));
+    TotalAmountEmotesUsedForRound =
+        kStoredKeys.Clamp("TotalEmotesUsedForRound", reader.GetInt("TotalEmotesUsedForRound", 0));
     equippedEmotes.clear();
     for (std::size_t p = 0; p < configuration_->pages.size(); ++p) {
         std::vector<TBXEmoteButtonConfig> slots = configuration_->pages[p].buttonConfigs;
         if (SupportsEquippedEmoteMenu()) {
             for (std::size_t s = 0; s < slots.size(); ++s) {
-                const std::int32_t id = reader.GetInt(EquippedKey(p, s), 0);
-                if (id > 0 && FindEmoteDefinitionById(id)) slots[s] = {id, false, -1};
+                const std::string key = EquippedKey(p, s);
+                const std::int32_t id = reader.GetInt(key, 0);
+                if (id > 0 && FindEmoteDefinitionById(id)) {
+                    slots[s] = {id, false, -1};
+                } else if (id != 0 && id != slots[s].id) {
+                    // The slot keeps its authored emote (which the save holds
+                    // while nothing else is equipped).
+                    KVT::Common::KVTLogger::LogError(
+                        "Stored value \"" + key + "\" of " + std::to_string(id) +
+                        " names no emote of the catalogue; the slot's own emote is used");
+                }
             }
         }
         equippedEmotes.push_back(std::move(slots));

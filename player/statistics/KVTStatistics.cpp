@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Stats {
@@ -16,6 +17,12 @@ using Common::KVTIStorageReader;
 using Common::KVTIStorageWriter;
 
 namespace {
+// The statistics' reset requests, counted: a handful over an install.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTStatistics",
+    {{KVTStatistics::LATEST_RESET_KEY, 0, 1000000000},
+     {KVTStatistics::LAST_RESET_HANDLED_KEY, 0, 1000000000}}};
+
 std::string Join(std::string_view a, std::string_view b) {
     std::string out(a);
     out += '_';
@@ -199,8 +206,10 @@ void KVTStatistics::LoadMyData(KVTIStorageReader& reader) {
     numGamesReplayed = Common::StoredClamp<std::int64_t>(
         "NumGamesReplayed", reader.GetLong(NUM_GAMES_REPLAYED_KEY, 0), 0,
         std::numeric_limits<std::int64_t>::max());
-    latestResetRequestCounter = reader.GetInt(LATEST_RESET_KEY, latestResetRequestCounter);
-    lastResetRequestHandled = reader.GetInt(LAST_RESET_HANDLED_KEY, lastResetRequestHandled);
+    latestResetRequestCounter = kStoredKeys.Clamp(
+        LATEST_RESET_KEY, reader.GetInt(LATEST_RESET_KEY, latestResetRequestCounter));
+    lastResetRequestHandled = kStoredKeys.Clamp(
+        LAST_RESET_HANDLED_KEY, reader.GetInt(LAST_RESET_HANDLED_KEY, lastResetRequestHandled));
 }
 
 void KVTStatistics::SaveFreeToGallionCloudData(KVTIStorageWriter& writer) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "player/statistics/KVTStatDisplay.h"
 
@@ -109,6 +110,43 @@ std::int32_t WholeSeconds(double seconds) {
     return static_cast<std::int32_t>(std::min(std::trunc(seconds), 2147483646.0));
 }
 
+// The stored value of each mode record ("*": the record of every mode and of
+// each mode). Counts, streaks and times are never negative and stay far
+// below the largest number (whose neighbour marks a record unset); a best
+// score lies within the scores a game record holds.
+constexpr std::int64_t kMaxStoredCount = 1000000000;
+constexpr std::int64_t kMaxStoredScore = 1000000;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyStatistics",
+    {{"KVTStat.gamesWon*", 0, kMaxStoredCount},
+     {"KVTStat.gamesLost*", 0, kMaxStoredCount},
+     {"KVTStat.roundsCompleted*", 0, kMaxStoredCount},
+     {"KVTStat.highScore*", -kMaxStoredScore, kMaxStoredScore},
+     {"KVTStat.currentWinningStreak*", 0, kMaxStoredCount},
+     {"KVTStat.longestWinningStreak*", 0, kMaxStoredCount},
+     {"KVTStat.mostRoundsPerGame*", 0, kMaxStoredCount},
+     {"KVTStat.numOutOfCardsGame*", 0, kMaxStoredCount},
+     {"KVTStat.excellentround*", 0, kMaxStoredCount},
+     {"KVTStat.greatround*", 0, kMaxStoredCount},
+     {"KVTStat.goodround*", 0, kMaxStoredCount},
+     {"KVTStat.roundsWon*", 0, kMaxStoredCount},
+     {"KVTStat.roundsLost*", 0, kMaxStoredCount},
+     {"KVTStat.turnCardPlayTimersExpired*", 0, kMaxStoredCount},
+     {"KVTStat.winsNoHints*", 0, kMaxStoredCount},
+     {"KVTStat.winsNoUndo*", 0, kMaxStoredCount},
+     {"KVTStat.totalTime*", 0, kMaxStoredCount},
+     {"KVTStat.bestRoundTime*", 0, kMaxStoredCount},
+     {"KVTStat.worstRoundTime*", 0, kMaxStoredCount},
+     // The report card's records: a round's best score, games won and win
+     // streaks, each ever, this week and in the best week.
+     {"KVTStat.rcBestRoundScoreBestEver", -kMaxStoredScore, kMaxStoredScore},
+     {"KVTStat.rcBestRoundScoreBestThisWeek", -kMaxStoredScore, kMaxStoredScore},
+     {"KVTStat.rcGamesWonBestWeek", 0, kMaxStoredCount},
+     {"KVTStat.rcGamesWonThisWeek", 0, kMaxStoredCount},
+     {"KVTStat.rcWinStreakBestEver", 0, kMaxStoredCount},
+     {"KVTStat.rcWinStreakBestThisWeek", 0, kMaxStoredCount},
+     {"KVTStat.rcWinStreakNow", 0, kMaxStoredCount}}};
+
 // Rounds to the nearest integer, halves to even.
 std::int32_t RoundHalfEven(double v) {
     const double f = std::floor(v);
@@ -177,6 +215,35 @@ const std::string& RummyStatistics::GetStatKeyForDealType(std::string_view dealT
                                                           std::string_view baseKey) {
     return CachedKey(GetKeyDictionaryForDealType(dealType), baseKey,
                      [&] { return Join(baseKey, Join("deal", dealType)); });
+}
+
+void RummyStatistics::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    // The load's listener hears of the load once the records are checked.
+    struct HeldListener {
+        std::function<void(TBXStatistics&)>& slot;
+        std::function<void(TBXStatistics&)> held = std::move(slot);
+        ~HeldListener() { slot = std::move(held); }
+    };
+    {
+        HeldListener listener{onLoadStatistics};
+        onLoadStatistics = nullptr;
+        TBXStatistics::LoadMyData(reader);
+        CheckLoadedModeRecords();
+    }
+    if (onLoadStatistics) onLoadStatistics(*this);
+}
+
+void RummyStatistics::CheckLoadedModeRecords() {
+    // Records of other tables (the report card's) are left as they loaded.
+    for (const auto& record : GetRecords()) {
+        auto* single = dynamic_cast<KVT::Stats::SingleIntRecord*>(record.get());
+        if (single == nullptr || !single->HasValidData()) continue;
+        const std::string key = single->GetStorageKey();
+        if (!kStoredKeys.Lists(key)) continue;
+        const std::int32_t value = single->RawValue();
+        const std::int32_t kept = kStoredKeys.Clamp(key, value);
+        if (kept != value) single->SetValue(kept);
+    }
 }
 
 std::unique_ptr<RummyStatistics> RummyStatistics::CreateStatisticsManager(

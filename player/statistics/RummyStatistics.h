@@ -155,6 +155,9 @@ public:
     std::int32_t GetNumGamesEverWon() const override { return numGamesEverWon; }
     std::int32_t GetNumGamesEverReplayed() const;
     void ResetGamesPlayed() override;
+    // Loads the records, then brings each of the mode records out of its
+    // range back into it (with the stored-value line).
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
 
     void AddPlayerStatsToDictionary(KVT::Stats::KVTPlayerStats& dictionary) override;
     std::vector<KVT::Stats::KVTStatisticsMenuEntry> GetEntriesForStatisticsMenu() override;
@@ -169,6 +172,8 @@ public:
                                                           std::string_view denominatorKey) const;
 
 private:
+    // The mode records out of their stored range, back into it (logged).
+    void CheckLoadedModeRecords();
     RummyStatistics(RecordList records, RummyStatisticsServices argServices)
         : TBXStatistics(std::move(records)), services(std::move(argServices)) {}
 

@@ -5,6 +5,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "player/statistics/KVTStatDisplay.h"
 
 namespace TBX::Stats {
@@ -18,6 +19,12 @@ namespace {
 constexpr std::string_view kLastRolloverDate = "LAST_ROLLOVER_DATE";
 constexpr std::string_view kIncreased = "INCREASED";
 constexpr std::string_view kCurrentDate = "CURRENT_DATE";
+
+// The day a week's record last rolled over: a real date of this game's years.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXStatRecords",
+    {{"KVTStat.*LAST_ROLLOVER_DATE", KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
 
 std::int32_t SumOf(const std::vector<CumulativeRecord*>& list) {
     std::int32_t total = 0;
@@ -103,8 +110,10 @@ void ThisWeekRecord::LoadMyData(KVTIStorageReader& reader) {
     IntRecord::LoadMyData(reader);
     if (!hasValidData) return;
     const std::string storageKey = GetStorageKey();
-    lastRolloverDate =
-        reader.GetDateTime(storageKey + std::string(kLastRolloverDate), DateTime::MinValue());
+    // Unset (never rolled over) is kept.
+    const std::string dateKey = storageKey + std::string(kLastRolloverDate);
+    lastRolloverDate = kStoredKeys.ClampDate(
+        dateKey, reader.GetDateTime(dateKey, DateTime::MinValue()), DateTime::MinValue());
     hasBeenIncreased = reader.GetBool(storageKey + std::string(kIncreased), false);
 }
 

@@ -4,8 +4,15 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::Stats {
+
+namespace {
+// Rounds won over the install: far fewer than this.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXStatistics", {{TBXStatistics::NUM_ROUNDS_EVER_WON_KEY, 0, 1000000000}}};
+}  // namespace
 
 float TBXStatistics::GetRollingTwoWeekCompletedGameAvg() {
     auto* r = GetRecentValuesRecord(STAT_GLOBAL_ROLLING_TWO_WEEK_GAMES_COMPLETED);
@@ -50,7 +57,8 @@ void TBXStatistics::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 
 void TBXStatistics::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     KVTStatistics::LoadMyData(reader);
-    numRoundsEverWon = reader.GetInt(NUM_ROUNDS_EVER_WON_KEY, 0);
+    numRoundsEverWon =
+        kStoredKeys.Clamp(NUM_ROUNDS_EVER_WON_KEY, reader.GetInt(NUM_ROUNDS_EVER_WON_KEY, 0));
     if (onLoadStatistics) onLoadStatistics(*this);
 }
 

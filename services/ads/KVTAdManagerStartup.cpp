@@ -42,9 +42,18 @@ enum Slot { kDismissed = 1, kRewarded, kAdData, kCrashData, kClick, kBanner, kTr
 // the game made.
 // Ads counted over the whole install: far above what any player is shown.
 constexpr std::int64_t kMaxStoredLifetimeAds = 100000000;
+// No more ads in a day than one a second of it.
+constexpr std::int64_t kMaxStoredAdsInADay = 86400;
+// The pause after a rewarded video before an interstitial may show, in
+// seconds: a week is far above any pause the ad params set.
+constexpr std::int64_t kMaxStoredPauseAfterRewardedVideo = 7 * 86400;
 const KVTStoredKeyTable kStoredKeys{
     "KVTAdManager",
     {{KVTAdManager::RV_WATCHED_IN_CURRENT_GAME, 0, 1000},
+     {KVTAdManager::ADS_SHOWN_TODAY_KEY, 0, kMaxStoredAdsInADay},
+     {KVTAdManager::MIN_AD_TIME_AFTER_RV_KEY, 0, kMaxStoredPauseAfterRewardedVideo},
+     {KVTAdManager::LAST_DAY_ADS_SHOWN_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {KVTAdManager::LAST_TIME_REWARDED_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
      {KVTAdManager::ADS_SHOWN_LIFETIME_KEY, 0, kMaxStoredLifetimeAds},
      {KVTAdManager::INTERSTITIAL_ADS_SHOWN_LIFETIME_KEY, 0, kMaxStoredLifetimeAds},
      {KVTAdManager::PAID_INTERSTITIAL_AND_RV_ADS_SHOWN_LIFETIME_KEY, 0, kMaxStoredLifetimeAds}}};
@@ -234,13 +243,15 @@ void KVTAdManager::StopInternetTimerCheck() {
 }
 
 void KVTAdManager::LoadMyData(KVTIStorageReader& reader) {
-    lastDayAdsShown = reader.GetDateTime(LAST_DAY_ADS_SHOWN_KEY, System::DateTime::MinValue());
+    const auto never = System::DateTime::MinValue();
+    lastDayAdsShown = kStoredKeys.ClampDate(
+        LAST_DAY_ADS_SHOWN_KEY, reader.GetDateTime(LAST_DAY_ADS_SHOWN_KEY, never), never);
     if (lastDayAdsShown.Date() != KVTDateTime::Today().Date()) {
         lastDayAdsShown = KVTDateTime::Today();
         adsShownToday = 0;
     } else {
-        adsShownToday =
-            static_cast<std::uint32_t>(std::max(0, reader.GetInt(ADS_SHOWN_TODAY_KEY, 0)));
+        adsShownToday = static_cast<std::uint32_t>(
+            kStoredKeys.Clamp(ADS_SHOWN_TODAY_KEY, reader.GetInt(ADS_SHOWN_TODAY_KEY, 0)));
     }
     adsShownLifetime =
         kStoredKeys.Clamp(ADS_SHOWN_LIFETIME_KEY, reader.GetInt(ADS_SHOWN_LIFETIME_KEY, 0));
@@ -258,8 +269,10 @@ void KVTAdManager::LoadMyData(KVTIStorageReader& reader) {
     }
     demoAdsEnabled =
         reader.GetBool(DEMO_ADS_ENABLED, services_.isFreshInstall && services_.isFreshInstall());
-    minAdTimeAfterRV = reader.GetInt(MIN_AD_TIME_AFTER_RV_KEY, minAdTimeAfterRV);
-    lastTimeRVRewarded = reader.GetDateTime(LAST_TIME_REWARDED_KEY, System::DateTime::MinValue());
+    minAdTimeAfterRV = kStoredKeys.Clamp(MIN_AD_TIME_AFTER_RV_KEY,
+                                         reader.GetInt(MIN_AD_TIME_AFTER_RV_KEY, minAdTimeAfterRV));
+    lastTimeRVRewarded = kStoredKeys.ClampDate(
+        LAST_TIME_REWARDED_KEY, reader.GetDateTime(LAST_TIME_REWARDED_KEY, never), never);
     // A reward time in the future (the clock was set back, or the value was
     // tampered with) would hold back every interstitial until that date.
     if (const auto now = KVTDateTime::UtcNow(); lastTimeRVRewarded > now) {

@@ -10,6 +10,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIJigsawEventsManager.h"
 #include "platform/analytics/KVTIAdvertisingIdProvider.h"
@@ -26,6 +27,12 @@ namespace KVT::Analytics {
 using Common::KVTLogger;
 using Quorvant::TreasureDataAnalytics::TreasureData;
 namespace Td = Quorvant::TreasureDataAnalytics::Td;
+
+namespace {
+// Sessions started over the install: far fewer than this.
+const Common::KVTStoredKeyTable kStoredKeys{"KVTAnalyticsManager",
+                                            {{"session_changed_counter_key", 0, 100000000}}};
+}  // namespace
 
 KVTAnalyticsManager::KVTAnalyticsManager() {
     if (Common::KVTSingletonBehaviour<KVTAnalyticsManager>::instance() == this)
@@ -691,7 +698,8 @@ void KVTAnalyticsManager::LoadMyData(Common::KVTIStorageReader& r) {
     gamesDealtMedEventSent = r.GetBool("KochavaEHMI_GamesDealtMed", gamesDealtMedEventSent);
     gamesDealtHighEventSent = r.GetBool("KochavaEHMI_GamesDealtHigh", gamesDealtHighEventSent);
     dailyChallengeOptInEventSent = r.GetBool("KochavaEHMI_DC_OptIn", dailyChallengeOptInEventSent);
-    sessionHasChangedCounter = r.GetInt("session_changed_counter_key", 0);
+    sessionHasChangedCounter = kStoredKeys.Clamp("session_changed_counter_key",
+                                                 r.GetInt("session_changed_counter_key", 0));
     if (conversionAnalytics) conversionAnalytics->LoadMyData(r);
     userAcquisitionCampaign = r.GetString("ua_campaign", userAcquisitionCampaign).value_or("");
     userAcquisitionSource = r.GetString("ua_source", userAcquisitionSource).value_or("");

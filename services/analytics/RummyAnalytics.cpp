@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/deals/RummyDeal.h"
 #include "services/analytics/KVTAnalyticsKeys.h"
@@ -18,6 +19,12 @@ using KVT::Platform::AnalyticsParameters;
 using KVT::Platform::AnalyticsServices;
 
 namespace {
+
+// The day the settings were last sent: a real date of this game's years.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyAnalytics",
+    {{RummyAnalytics::LAST_TIME_SETTINGS_SENT_KEY, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
 
 const char* OnOff(bool on) {
     return on ? "On" : "Off";
@@ -167,7 +174,10 @@ void RummyAnalytics::SaveMyData(KVT::Common::KVTIStorageWriter& w) {
 
 void RummyAnalytics::LoadMyData(KVT::Common::KVTIStorageReader& r) {
     TBXAnalyticsManager::LoadMyData(r);
-    lastTimeSettingsSent = r.GetDateTime(LAST_TIME_SETTINGS_SENT_KEY, Now());
+    // Always set (now when none is stored).
+    lastTimeSettingsSent = kStoredKeys.ClampDate(LAST_TIME_SETTINGS_SENT_KEY,
+                                                 r.GetDateTime(LAST_TIME_SETTINGS_SENT_KEY, Now()),
+                                                 KVT::System::DateTime());
     if (flags) flags->LoadMyData(r);
 }
 

@@ -35,7 +35,10 @@ namespace {
 const KVT::Common::KVTStoredKeyTable kStoredKeys{
     "RummyCrossPromoPlayMenuManager",
     {{RummyCrossPromoPlayMenuManager::KEY_TBX_CURRENT_PROMOTION_AVATAR_ID, 0, 1000000},
-     {RummyCrossPromoPlayMenuManager::KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO, 0, 10000000}}};
+     {RummyCrossPromoPlayMenuManager::KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO, 0, 10000000},
+     // The type of the promoted avatar's asset bundle, as the promotion's
+     // configuration numbers them.
+     {RummyCrossPromoPlayMenuManager::KEY_TBX_CURRENT_PROMO_AVATAR_ASSET_BUNDLE_ID, 0, 1000000}}};
 
 }  // namespace
 
@@ -48,7 +51,9 @@ void RummyCrossPromoPlayMenuManager::LoadMyData(KVT::Common::KVTIStorageReader& 
     gamesSinceLastVisibleCrossPromo =
         kStoredKeys.Clamp(KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO,
                           r.GetInt(KEY_TBX_GAMES_SINCE_LAST_VISIBLE_CROSS_PROMO, 0));
-    currentPromoAvatarAssetBundleTypeID = r.GetInt(KEY_TBX_CURRENT_PROMO_AVATAR_ASSET_BUNDLE_ID, 0);
+    currentPromoAvatarAssetBundleTypeID =
+        kStoredKeys.Clamp(KEY_TBX_CURRENT_PROMO_AVATAR_ASSET_BUNDLE_ID,
+                          r.GetInt(KEY_TBX_CURRENT_PROMO_AVATAR_ASSET_BUNDLE_ID, 0));
 }
 
 void RummyCrossPromoPlayMenuManager::SaveMyData(KVT::Common::KVTIStorageWriter& w) {

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUrlEncode.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/prefs/KVTEnginePreferences.h"
@@ -20,6 +21,12 @@ using Designation = KVTUserDataRightsFlags::UserDataRightsDesignation;
 using Type = KVTRESTParameter::KVTParameterType;
 
 namespace {
+
+// The day a data request was made: a real date of this game's years.
+const KVTStoredKeyTable kStoredKeys{
+    "KVTUserDataRightsManager",
+    {{KVTUserDataRightsManager::PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true}}};
 
 bool IsOk(const std::optional<KVTRESTResponse>& r) {
     return r && r->statusCode == KVTHttpStatusCode::OK && !r->failedBeforeTransfer;
@@ -62,7 +69,11 @@ void KVTUserDataRightsManager::SaveMyData(KVTIStorageWriter& writer) {
 void KVTUserDataRightsManager::LoadMyData(KVTIStorageReader& reader) {
     claimCode_ = UsableClaimCode(
         reader.GetString(PREFS_KEY_PORTABILITY_REQUEST_CLAIM_CODE, "").value_or(""), "stored");
-    claimDate_ = reader.GetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, System::DateTime());
+    // Unset (no request) is kept.
+    claimDate_ = kStoredKeys.ClampDate(
+        PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME,
+        reader.GetDateTime(PREFS_KEY_PORTABILITY_REQUEST_DATE_TIME, System::DateTime()),
+        System::DateTime());
 }
 
 // --- Flows -------------------------------------------------------------------

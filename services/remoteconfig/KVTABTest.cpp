@@ -4,6 +4,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "platform/prefs/KVTEnginePreferences.h"
 #include "services/remoteconfig/KVTABCustomTargetedUserScriptableObject.h"
 #include "services/remoteconfig/KVTABTestManager.h"
@@ -213,7 +214,14 @@ void KVTABTest::LoadMyData(KVTIStorageReader& reader) {
     initialTestPlacementHappened = reader.GetBool(GetUniqueKey("InitialTestPlacement"), false);
     isUserInTest = reader.GetBool(GetUniqueKey("IsUserInTest"), false);
     isCollapsed = reader.GetBool(GetUniqueKey("IsCollapsed"), false);
-    collapseSource_ = static_cast<CollapseSource>(reader.GetInt(GetUniqueKey("CollapseSource"), 0));
+    // One of the sources, else not collapsed.
+    const std::string sourceKey = GetUniqueKey("CollapseSource");
+    const std::int32_t source = reader.GetInt(sourceKey, 0);
+    collapseSource_ =
+        StoredInRange(sourceKey, source, static_cast<std::int32_t>(CollapseSource::NotCollapsed),
+                      static_cast<std::int32_t>(CollapseSource::AdParams))
+            ? static_cast<CollapseSource>(source)
+            : CollapseSource::NotCollapsed;
     if (reader.HasKey(GetUniqueKey("UserBucketID")))
         userBucket =
             GetBucketWithID(reader.GetInt(GetUniqueKey("UserBucketID"), INVALID_BUCKET_ID));

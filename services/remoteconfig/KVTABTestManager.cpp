@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -63,7 +64,7 @@ void KVTABTestManager::LoadMyData(KVTIStorageReader& reader) {
     // A new player draws a segment, which the next save keeps for good.
     userSegmentValue_ =
         reader.GetInt(USER_SEGMENT_KEY, randomSource().Next(1, MAX_USER_SEGMENT_VALUE + 1));
-    if (userSegmentValue_ < 1 || userSegmentValue_ > MAX_USER_SEGMENT_VALUE)
+    if (!StoredInRange(USER_SEGMENT_KEY, userSegmentValue_, 1, MAX_USER_SEGMENT_VALUE))
         userSegmentValue_ = randomSource().Next(1, MAX_USER_SEGMENT_VALUE + 1);
     if (activeABTests_.empty()) CreateABTests();
     for (auto& test : activeABTests_) test->LoadMyData(reader);

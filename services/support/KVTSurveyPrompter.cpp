@@ -8,6 +8,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTIUrlOpener.h"
@@ -20,6 +21,14 @@ void Log(std::string_view eventName) {
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, eventName, nullptr);
 }
+
+// The survey's version (a number the remote settings give, never negative),
+// the prompts shown for it (a few) and the time of the last.
+const KVTStoredKeyTable kStoredKeys{"KVTSurveyPrompter",
+                                    {{KVTSurveyPrompter::LAST_SURVEY_VERSION_KEY, 0, 1000000000},
+                                     {KVTSurveyPrompter::CURR_SURVEY_TIMES_PROMPTED, 0, 100000},
+                                     {KVTSurveyPrompter::LAST_SURVEY_PROMPT_TIME,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
 }  // namespace
 
 KVTSurveyPrompter::KVTSurveyPrompter(std::unique_ptr<KVTISurveyDataProvider> dataProvider,
@@ -184,9 +193,14 @@ void KVTSurveyPrompter::SaveMyData(KVTIStorageWriter& writer) {
 
 void KVTSurveyPrompter::LoadMyData(KVTIStorageReader& reader) {
     lastSurveyUrl = reader.GetString(LAST_SURVEY_URL_KEY, std::string()).value_or(std::string());
-    lastSurveyVersion = reader.GetInt(LAST_SURVEY_VERSION_KEY, 0);
-    lastSurveyPromptTime = reader.GetDateTime(LAST_SURVEY_PROMPT_TIME, System::DateTime());
-    currSurveyTimesPrompted = reader.GetInt(CURR_SURVEY_TIMES_PROMPTED, 0);
+    lastSurveyVersion =
+        kStoredKeys.Clamp(LAST_SURVEY_VERSION_KEY, reader.GetInt(LAST_SURVEY_VERSION_KEY, 0));
+    // Unset (never prompted) is kept.
+    lastSurveyPromptTime = kStoredKeys.ClampDate(
+        LAST_SURVEY_PROMPT_TIME, reader.GetDateTime(LAST_SURVEY_PROMPT_TIME, System::DateTime()),
+        System::DateTime());
+    currSurveyTimesPrompted =
+        kStoredKeys.Clamp(CURR_SURVEY_TIMES_PROMPTED, reader.GetInt(CURR_SURVEY_TIMES_PROMPTED, 0));
     currSurveyTaken = reader.GetBool(CURR_SURVEY_TAKEN, false);
 }
 

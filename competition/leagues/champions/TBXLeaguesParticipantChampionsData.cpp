@@ -4,10 +4,36 @@
 #include "foundations/extensions/IntExtensions.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::Leagues {
 
 using KVT::System::DateTime;
+
+namespace {
+// A champion's times (stored as ticks, 0 for none), its starting and target
+// points (within the most a ladder holds) and its challenger slot (none, -1,
+// or one of a tier's few).
+using Data = TBXLeaguesParticipantChampionsData;
+constexpr std::int64_t kMaxStoredPoints = 100000000;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesParticipantChampionsData",
+    {{Data::KEY_TIME_TO_REACH_TARGET_SCORE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks},
+     {Data::KEY_TIME_TO_START_SIMULATIONS, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks},
+     {Data::KEY_LAST_TIME_CHAMPION_POINTS_UPDATED, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks},
+     {Data::KEY_STARTING_SCORE, 0, kMaxStoredPoints},
+     {Data::KEY_TARGET_SCORE, 0, kMaxStoredPoints},
+     {Data::KEY_CHALLENGER_INDEX, -1, 1000}}};
+
+// A stored time; none (0) or one out of range (refused with its line) is none.
+DateTime ReadTicks(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    const std::int64_t ticks = reader.GetLong(key, 0);
+    return ticks == 0 || !kStoredKeys.InRange(key, ticks) ? DateTime::MinValue() : DateTime(ticks);
+}
+}  // namespace
 
 std::string TBXChampionsTierDefinition::GetChampionsTierNumeral(
     std::int32_t numChampionsTiers) const {
@@ -34,14 +60,14 @@ void TBXLeaguesParticipantChampionsData::SaveMyData(KVT::Common::KVTIStorageWrit
 }
 
 void TBXLeaguesParticipantChampionsData::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    dateTimeToReachTargetScore = DateFromTicks(reader.GetLong(KEY_TIME_TO_REACH_TARGET_SCORE, 0));
-    dateTimeToStartSimulations = DateFromTicks(reader.GetLong(KEY_TIME_TO_START_SIMULATIONS, 0));
-    lastTimeChampionPointsUpdated =
-        DateFromTicks(reader.GetLong(KEY_LAST_TIME_CHAMPION_POINTS_UPDATED, 0));
-    startingScore = reader.GetInt(KEY_STARTING_SCORE, 0);
-    targetScore = reader.GetInt(KEY_TARGET_SCORE, 0);
+    dateTimeToReachTargetScore = ReadTicks(reader, KEY_TIME_TO_REACH_TARGET_SCORE);
+    dateTimeToStartSimulations = ReadTicks(reader, KEY_TIME_TO_START_SIMULATIONS);
+    lastTimeChampionPointsUpdated = ReadTicks(reader, KEY_LAST_TIME_CHAMPION_POINTS_UPDATED);
+    startingScore = kStoredKeys.Clamp(KEY_STARTING_SCORE, reader.GetInt(KEY_STARTING_SCORE, 0));
+    targetScore = kStoredKeys.Clamp(KEY_TARGET_SCORE, reader.GetInt(KEY_TARGET_SCORE, 0));
     hasEverReachedPoints = reader.GetBool(KEY_HAS_EVER_REACHED_POINTS, false);
-    challengerIndex = reader.GetInt(KEY_CHALLENGER_INDEX, -1);
+    challengerIndex =
+        kStoredKeys.Clamp(KEY_CHALLENGER_INDEX, reader.GetInt(KEY_CHALLENGER_INDEX, -1), -1);
 }
 
 }  // namespace TBX::Leagues

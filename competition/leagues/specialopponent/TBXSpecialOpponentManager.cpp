@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "competition/leagues/TBXLeaguesManager.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 
@@ -13,6 +15,16 @@ namespace TBX::Leagues {
 
 using KVT::Common::KVTIStorageReader;
 using KVT::Common::KVTIStorageWriter;
+
+namespace {
+
+// A month's repeat index counts through the opponents of that month in
+// earlier years (one a year at most, and an index past them wraps where it
+// is used): far fewer than this.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{"TBXSpecialOpponentManager",
+                                                 {{"RepeatingSpecialOpponentIndex_#", 0, 10000}}};
+
+}  // namespace
 
 TBXSpecialOpponentManager::TBXSpecialOpponentManager(
     TBXLeaguesManager& leagues, std::shared_ptr<const TBXSpecialOpponentSystemConfiguration> config,
@@ -70,11 +82,20 @@ void TBXSpecialOpponentManager::LoadMyData(KVTIStorageReader& reader) {
     activeSpecialOpponentUniqueId = reader.GetInt(KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID, 0);
     needsToSeeBoostFTUE = reader.GetBool(NEEDS_TO_SEE_BOOST_FTUE_KEY, true);
     specialOpponentProgressArchivesById = LoadArchives(reader);
-    for (int m = 0; m < 12; ++m)
+    for (int m = 0; m < 12; ++m) {
+        const std::string key = RepeatIndexKey(m);
         repeatingSpecialOpponentMonthlyIndexes[static_cast<std::size_t>(m)] =
-            std::max(0, reader.GetInt(RepeatIndexKey(m), 0));
-    if (specialOpponentProgressArchivesById.count(activeSpecialOpponentUniqueId) == 0)
+            kStoredKeys.Clamp(key, reader.GetInt(key, 0));
+    }
+    // The active opponent is one of the archives loaded, else none.
+    if (activeSpecialOpponentUniqueId != 0 &&
+        specialOpponentProgressArchivesById.count(activeSpecialOpponentUniqueId) == 0) {
+        KVT::Common::KVTLogger::LogError(
+            "Stored value \"" + std::string(KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID) +
+            "\" of " + std::to_string(activeSpecialOpponentUniqueId) +
+            " names no special opponent of the archives; 0 is used");
         activeSpecialOpponentUniqueId = 0;
+    }
 }
 
 void TBXSpecialOpponentManager::SaveArchivesAndFlags(KVTIStorageWriter& writer) {

@@ -10,6 +10,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "meta/rewards/TBXVisualCustomizationReward.h"
 
 namespace TBX::Leagues {
@@ -23,6 +24,36 @@ namespace {
 
 bool IsSet(DateTime date) {
     return date != DateTime();
+}
+
+using Archive = TBXSpecialOpponentProgressArchive;
+using KVT::Common::kEarliestStoredDateTicks;
+using KVT::Common::kLatestStoredDateTicks;
+// Wins and consumables over one opponent's stay: far above one a game for
+// every game a month allows. A day's matches: no more than one a second.
+constexpr std::int64_t kMaxStoredWins = 1000000;
+constexpr std::int64_t kMaxStoredMatchesInADay = 86400;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXSpecialOpponentProgressArchive",
+    {{Archive::KEY_TOTAL_WINS, 0, kMaxStoredWins},
+     {Archive::KEY_TOTAL_CONSUMABLES_GRANTED, 0, kMaxStoredWins},
+     {Archive::KEY_NUMBER_OF_FREE_GAMES_STARTED_THIS_DAY, 0, kMaxStoredMatchesInADay},
+     {Archive::KEY_NUMBER_OF_RV_GAMES_STARTED_SINCE_LAST_FREE_GAME, 0, kMaxStoredMatchesInADay},
+     {Archive::KEY_NUMBER_COSMETICS_EARNED, 0, Archive::MAX_STORED_COSMETICS},
+     {Archive::KEY_STARTED_FOR_USER_DATE, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {Archive::KEY_LAST_NEW_DAY_RESET_DATE, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {Archive::KEY_LAST_FREE_GAME_COOLDOWN_START_THIS_DAY, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true},
+     {Archive::KEY_LAST_FREE_GAME_COOLDOWN_END_THIS_DAY, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true}}};
+
+// A stored date in its range; the unset date (never) is kept.
+DateTime ReadDate(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.ClampDate(key, reader.GetDateTime(key, DateTime()), DateTime());
+}
+
+int ReadCount(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
 }
 
 // "KEY_{0}_COSMETIC_ID" with the position.
@@ -56,22 +87,19 @@ TBXSpecialOpponentRewardList TBXSpecialOpponentProgressArchive::GetAvailableRewa
 // --- Stored record ------------------------------------------------------------------------------
 
 void TBXSpecialOpponentProgressArchive::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    startedForUserDate = reader.GetDateTime(KEY_STARTED_FOR_USER_DATE, DateTime());
+    startedForUserDate = ReadDate(reader, KEY_STARTED_FOR_USER_DATE);
     startedForUserVersion =
         reader.GetString(KEY_STARTED_FOR_USER_VERSION, std::string()).value_or(std::string());
     hasBeenSeenInGoalsTab = reader.GetBool(KEY_HAS_BEEN_SEEN_IN_GOALS_TAB, false);
-    totalWins = std::max(0, reader.GetInt(KEY_TOTAL_WINS, 0));
-    totalConsumablesGranted = std::max(0, reader.GetInt(KEY_TOTAL_CONSUMABLES_GRANTED, 0));
-    lastNewDayResetDate = reader.GetDateTime(KEY_LAST_NEW_DAY_RESET_DATE, DateTime());
-    numberOfFreeGamesStartedThisDay =
-        std::max(0, reader.GetInt(KEY_NUMBER_OF_FREE_GAMES_STARTED_THIS_DAY, 0));
+    totalWins = ReadCount(reader, KEY_TOTAL_WINS);
+    totalConsumablesGranted = ReadCount(reader, KEY_TOTAL_CONSUMABLES_GRANTED);
+    lastNewDayResetDate = ReadDate(reader, KEY_LAST_NEW_DAY_RESET_DATE);
+    numberOfFreeGamesStartedThisDay = ReadCount(reader, KEY_NUMBER_OF_FREE_GAMES_STARTED_THIS_DAY);
     numberOfRVGamesStartedSinceLastFreeGame =
-        std::max(0, reader.GetInt(KEY_NUMBER_OF_RV_GAMES_STARTED_SINCE_LAST_FREE_GAME, 0));
+        ReadCount(reader, KEY_NUMBER_OF_RV_GAMES_STARTED_SINCE_LAST_FREE_GAME);
     lastMatchResult.LoadMyData(reader);
-    lastFreeGameCooldownStartThisDay =
-        reader.GetDateTime(KEY_LAST_FREE_GAME_COOLDOWN_START_THIS_DAY, DateTime());
-    lastFreeGameCooldownEndThisDay =
-        reader.GetDateTime(KEY_LAST_FREE_GAME_COOLDOWN_END_THIS_DAY, DateTime());
+    lastFreeGameCooldownStartThisDay = ReadDate(reader, KEY_LAST_FREE_GAME_COOLDOWN_START_THIS_DAY);
+    lastFreeGameCooldownEndThisDay = ReadDate(reader, KEY_LAST_FREE_GAME_COOLDOWN_END_THIS_DAY);
     hasFreeAdTicket = reader.GetBool(KEY_HAS_RV_TICKET, false);
     isNextMatchAnRVChallenge = reader.GetBool(KEY_IS_NEXT_MATCH_RV_CHALLENGE, false);
     selectedRewardsTrack =
@@ -80,11 +108,7 @@ void TBXSpecialOpponentProgressArchive::LoadMyData(KVT::Common::KVTIStorageReade
                                  .value_or(selectedRewardsTrack);
     const auto current = static_cast<std::int32_t>(cosmeticsPreviouslyEarnedForThisOpponent.size());
     const std::int32_t count = reader.GetInt(KEY_NUMBER_COSMETICS_EARNED, current);
-    if (count < 0 || count > MAX_STORED_COSMETICS) {
-        KVTLogger::LogError("Special Opponent | cosmetics count out of range: " +
-                            std::to_string(count));
-        return;
-    }
+    if (!kStoredKeys.InRange(KEY_NUMBER_COSMETICS_EARNED, count)) return;
     for (std::int32_t i = 0; i < count; ++i)
         cosmeticsPreviouslyEarnedForThisOpponent.push_back(
             reader.GetString(CosmeticKey(i), std::string()).value_or(std::string()));

@@ -5,12 +5,20 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTCulture.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "foundations/util/KVTUtf8.h"
 
 namespace KVT::Common {
 namespace {
+
+// A game's moves, hints and undos: far fewer than this in any game.
+constexpr std::int64_t kMaxStoredMoves = 1000000;
+const KVTStoredKeyTable kStoredKeys{"KVTGameLogicState",
+                                    {{KVTGameLogicState::MOVES_MADE_KEY, 0, kMaxStoredMoves},
+                                     {KVTGameLogicState::HINTS_USED_KEY, 0, kMaxStoredMoves},
+                                     {KVTGameLogicState::UNDOS_USED_KEY, 0, kMaxStoredMoves}}};
 
 std::shared_ptr<Timer::KVTCountupTimer> NewGameplayTimer(float startSeconds) {
     return std::make_shared<Timer::KVTCountupTimer>(Timer::KVTCountupTimer::INFINITE_COUNT_UP_TIME,
@@ -109,9 +117,9 @@ void KVTGameLogicState::LoadMyData(KVTIStorageReader& reader) {
     // Up to a year of play; a NaN or negative time starts from zero.
     gameplayTimer = NewGameplayTimer(
         StoredClamp("GameplayTimer", reader.GetFloat(GAMEPLAY_TIMER_KEY, 0.0f), 0.0f, 3.2e7f));
-    movesMade = reader.GetInt(MOVES_MADE_KEY, 0);
-    hintsUsed = reader.GetInt(HINTS_USED_KEY, 0);
-    undosUsed = reader.GetInt(UNDOS_USED_KEY, 0);
+    movesMade = kStoredKeys.Clamp(MOVES_MADE_KEY, reader.GetInt(MOVES_MADE_KEY, 0));
+    hintsUsed = kStoredKeys.Clamp(HINTS_USED_KEY, reader.GetInt(HINTS_USED_KEY, 0));
+    undosUsed = kStoredKeys.Clamp(UNDOS_USED_KEY, reader.GetInt(UNDOS_USED_KEY, 0));
     isCurrGameReplay = reader.GetBool(IS_CURR_GAME_REPLAY_KEY, false);
     _previousDealDescription =
         reader.GetString(PREVIOUS_DEAL_DESCRIPTION_KEY, std::string()).value_or("");

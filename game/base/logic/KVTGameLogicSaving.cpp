@@ -4,6 +4,7 @@
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -15,6 +16,24 @@
 #include "game/base/services/KVTStatisticsBase.h"
 
 namespace KVT::Common {
+
+namespace {
+// The hold-to-undo tips shown (a few), the tap-to-skip uses of a day (fewer
+// than its seconds), and the times of the last skip and play menu.
+const KVTStoredKeyTable kStoredKeys{"KVTGameLogic",
+                                    {{KVTGameLogic::NUM_PROMPTS_TO_USER, 0, 100000},
+                                     {KVTGameLogic::TAP_TO_SKIP_DAILY_USES_KEY, 0, 86400},
+                                     {KVTGameLogic::TAP_TO_SKIP_LAST_TIME_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+                                     {KVTGameLogic::LAST_PLAY_MENU_OPENED_DATE_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+
+// A stored date in its range; the unset date (never) is kept.
+System::DateTime ReadDate(const KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.ClampDate(key, reader.GetDateTime(key, System::DateTime()),
+                                 System::DateTime());
+}
+}  // namespace
 
 void KVTGameLogic::SettlePendingGameWon() {
     if (IsWaitingOnAnimationForGameWon()) OnGameWon();
@@ -47,10 +66,12 @@ void KVTGameLogic::SaveGameInProgress(KVTIStorageWriter& writer) {
 
 void KVTGameLogic::LoadMyData(KVTIStorageReader& reader) {
     lastGameScoreInfo = reader.GetString(LAST_GAME_SCORE_INFO_KEY, std::string());
-    numHoldUndoPromptsShown = reader.GetInt(NUM_PROMPTS_TO_USER, 0);
-    tapToSkipDailyUses = reader.GetInt(TAP_TO_SKIP_DAILY_USES_KEY, 0);
-    lastTapToSkipTime = reader.GetDateTime(TAP_TO_SKIP_LAST_TIME_KEY, System::DateTime());
-    lastPlayMenuOpenedDate = reader.GetDateTime(LAST_PLAY_MENU_OPENED_DATE_KEY, System::DateTime());
+    numHoldUndoPromptsShown =
+        kStoredKeys.Clamp(NUM_PROMPTS_TO_USER, reader.GetInt(NUM_PROMPTS_TO_USER, 0));
+    tapToSkipDailyUses =
+        kStoredKeys.Clamp(TAP_TO_SKIP_DAILY_USES_KEY, reader.GetInt(TAP_TO_SKIP_DAILY_USES_KEY, 0));
+    lastTapToSkipTime = ReadDate(reader, TAP_TO_SKIP_LAST_TIME_KEY);
+    lastPlayMenuOpenedDate = ReadDate(reader, LAST_PLAY_MENU_OPENED_DATE_KEY);
     LoadCustomizationData(reader);
     LoadGameInProgress(reader);
     LoadDeal(reader);

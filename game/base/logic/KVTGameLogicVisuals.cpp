@@ -82,7 +82,8 @@ std::shared_ptr<KVTCardFaceDefinition> KVTGameLogic::LoadCardFace(std::string_vi
                                                                   bool shouldReturnDefault) const {
     const std::int32_t id = reader.GetInt(key, -1);
     if (id == -1 && !shouldReturnDefault) return nullptr;
-    auto face = FindDefinition(cardFaceDefinitions, id == -1 ? GetDefaultCardFaceId() : id);
+    auto face = id == -1 ? FindDefinition(cardFaceDefinitions, GetDefaultCardFaceId())
+                         : Checked(FindDefinition(cardFaceDefinitions, id), key, id, reader);
     return face || !shouldReturnDefault ? face : OrDefault(face, cardFaceDefinitions);
 }
 
@@ -106,8 +107,10 @@ void KVTGameLogic::UpdateDarkModeSettingState() {
 
 std::shared_ptr<KVTCardStackBackgroundDefinition> KVTGameLogic::LoadCardSpot(
     const KVTIStorageReader& reader) const {
-    return OrDefault(FindDefinition(cardSpotDefinitions, reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0)),
-                     cardSpotDefinitions);
+    const std::int32_t id = reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0);
+    return OrDefault(
+        Checked(FindDefinition(cardSpotDefinitions, id), CURRENT_CARDSPOT_CHOICE, id, reader),
+        cardSpotDefinitions);
 }
 
 void KVTGameLogic::LoadCustomizationData(KVTIStorageReader& reader) {

@@ -9,6 +9,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/KVTDealScriptableObject.h"
 #include "game/base/data/KVTIDeck.h"
 #include "game/model/rummy/RummyCard.h"
@@ -20,6 +21,9 @@ using KVT::Common::KVTLogger;
 using Model::RummyModelRules;
 
 namespace {
+// The deal's bots: 0 normal, 1 hard.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{"RummyDeal",
+                                                 {{RummyDeal::BOTS_DIFFICULTY_KEY, 0, 1}}};
 
 constexpr std::int32_t MAX_JOKERS_PER_DECK = 13;
 
@@ -145,8 +149,11 @@ void RummyDeal::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 
 void RummyDeal::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     KVTDealBase::LoadMyData(reader);
+    // Another number is named and read as normal, as before.
     const std::int32_t difficulty = reader.GetInt(BOTS_DIFFICULTY_KEY, 0);
-    botsDifficulty = difficulty == 1 ? BotsDifficulty::Hard : BotsDifficulty::Normal;
+    botsDifficulty = kStoredKeys.InRange(BOTS_DIFFICULTY_KEY, difficulty) && difficulty == 1
+                         ? BotsDifficulty::Hard
+                         : BotsDifficulty::Normal;
     hasWonThisDeal = reader.GetBool(HAS_WON_THIS_DEAL_KEY, false);
     isLeaguesDeal = reader.GetBool(IS_LEAGUES_DEAL, false);
     isLeaguesFTUEDeal = reader.GetBool(IS_LEAGUES_FTUE_DEAL, false);

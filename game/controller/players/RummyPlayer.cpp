@@ -6,12 +6,20 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyModelGame.h"
 
 namespace Rummy::Controller {
+
+namespace {
+// A seat's turns in a row without a meld or lay-off this round: fewer than
+// the turns any round lasts.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "RummyPlayer", {{RummyPlayer::TURNS_WITHOUT_TABLE_PLAY_KEY, 0, 1000000}}};
+}  // namespace
 
 std::string RummyPlayer::SerializableRoundScoreHistory::ToJson() const {
     // Written in the record's order; the reader takes the members in any order.
@@ -172,8 +180,8 @@ void RummyPlayer::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     lastSavedRoundScore = reader.GetInt(ROUND_SCORE_KEY, 0);
     hasLaidOffACardThisRound = reader.GetBool(HAS_LAID_OFF_KEY, false);
     hasSwappedAJokerCardThisRound = reader.GetBool(HAS_SWAPPED_JOKER_KEY, false);
-    numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound =
-        reader.GetInt(TURNS_WITHOUT_TABLE_PLAY_KEY, 0);
+    numberTurnsWithoutLayoffOrMeldPlacedOnTableThisRound = kStoredKeys.Clamp(
+        TURNS_WITHOUT_TABLE_PLAY_KEY, reader.GetInt(TURNS_WITHOUT_TABLE_PLAY_KEY, 0));
     hasMultipleTurnsWithNoTableActionThisRound = reader.GetBool(MULTIPLE_TURNS_NO_TABLE_KEY, false);
     hasDiscardedAJokerThisRound = reader.GetBool(HAS_DISCARDED_JOKER_KEY, false);
     loadingError_ = false;

@@ -9,6 +9,7 @@
 #include "foundations/engine_bound/extensions/ScrollRectExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -31,6 +32,13 @@ bool IsTablet() {
 bool IsDailyChallenge(const Common::KVTDealBase* deal) {
     return deal && deal->type == Common::KVTDealBase::Type::Daily;
 }
+// The tabs last shown: none (-1) or one of the few tabs a screen has.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTLeaderboardController",
+    {{KVTLeaderboardController::LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN,
+      KVTLeaderboardController::INVALID_LEADERBOARD_INDEX, 1000},
+     {KVTLeaderboardController::LAST_LOCAL_LEADERBOARD_TAB_SHOWN,
+      KVTLeaderboardController::INVALID_LEADERBOARD_INDEX, 1000}}};
 }  // namespace
 
 // ---- rows ----
@@ -189,10 +197,14 @@ void KVTLeaderboardController::SaveMyData(Common::KVTIStorageWriter& writer) {
 }
 
 void KVTLeaderboardController::LoadMyData(Common::KVTIStorageReader& reader) {
-    lastSelectedWinningDealLeaderboardIndex =
-        reader.GetInt(LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN, INVALID_LEADERBOARD_INDEX);
-    lastSelectedLocalLeaderboardIndex =
-        reader.GetInt(LAST_LOCAL_LEADERBOARD_TAB_SHOWN, INVALID_LEADERBOARD_INDEX);
+    lastSelectedWinningDealLeaderboardIndex = kStoredKeys.Clamp(
+        LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN,
+        reader.GetInt(LAST_WINNING_DEAL_LEADERBOARD_TAB_SHOWN, INVALID_LEADERBOARD_INDEX),
+        INVALID_LEADERBOARD_INDEX);
+    lastSelectedLocalLeaderboardIndex = kStoredKeys.Clamp(
+        LAST_LOCAL_LEADERBOARD_TAB_SHOWN,
+        reader.GetInt(LAST_LOCAL_LEADERBOARD_TAB_SHOWN, INVALID_LEADERBOARD_INDEX),
+        INVALID_LEADERBOARD_INDEX);
 }
 
 void KVTLeaderboardController::DescribeFields(Engine::FieldTable<KVTLeaderboardController>& t) {
