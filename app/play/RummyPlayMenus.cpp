@@ -9,6 +9,7 @@
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
@@ -140,6 +141,17 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.onlineUsesInterstitials = [] {
         const auto* online = TBXIOnlineGameManager::instance();
         return online && online->UsesInterstitialsInPlaceOfRewardedAds();
+    };
+    s.onlinePlaysFree = [] {
+        const auto* online = TBXIOnlineGameManager::instance();
+        const auto* ads = KVT::Common::KVTIAdManager::instance();
+        return (online && online->HasOnlineTicket()) || !(ads && ads->AreAdsEnabled());
+    };
+    s.onlinePlayMenuIconSprite = [](bool freePlay) {
+        const auto* online = TBXIOnlineGameManager::instance();
+        if (!online) return std::string();
+        return freePlay ? online->configuration.playMenuFreePlaySprite
+                        : online->configuration.playMenuWatchAdSprite;
     };
     s.startOnlineGame = [](std::string_view location) {
         if (auto* online = TBXIOnlineGameManager::instance())
