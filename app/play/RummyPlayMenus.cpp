@@ -118,6 +118,7 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
         leagues->CheckForMissedPromotionFlow({});
     };
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
+    s.pauseGameplayTimer = [&logic] { logic.PauseGameplayTimerIfNeeded(); };
     // The menu's events go out as the UI manager's do.
     s.logAnalyticsEvent = [&shell](std::string_view event) {
         if (const auto& log = shell.ui().services().logEvent)

@@ -340,6 +340,7 @@ void TBXPlayMenuFlow::ShowForfeitConfirmationDialog(std::function<void(bool)> on
         },
         Colour::Blue);
     KVT::UI::ShowMessageBox(*stack, *box);
+    Run(services.pauseGameplayTimer);
 }
 
 void TBXPlayMenuFlow::DisplayNoInternetConnectionMessageBox() {
@@ -355,6 +356,7 @@ void TBXPlayMenuFlow::DisplayNoInternetConnectionMessageBox() {
         .SetButton1(LocString(LocKey::KVT::OK).Get(), nullptr, Colour::Blue);
     box->SetButton2Active(false);
     KVT::UI::ShowMessageBox(*stack, *box);
+    Run(services.pauseGameplayTimer);
 }
 
 }  // namespace TBX::UI

@@ -83,6 +83,8 @@ struct TBXPlayMenuServices {
 
     // The UI manager.
     std::function<void()> dismissPlayMenu;
+    // The game's clock stops while a message box is up.
+    std::function<void()> pauseGameplayTimer;
     std::function<void()> refreshPlayMenuBadges;
     std::function<bool()> shouldBadgePlayMenu;
     std::function<void()> removePlayButtonBadge;

@@ -73,6 +73,7 @@ struct FlowFixture : ShellFixture {
     std::unique_ptr<Rummy::UI::RummyPlayMenuFlow> flow;
     bool relaxed = false, leagues = true, leaguesDeal = false, completed = false, tutorial = false;
     bool inProgress = true;
+    int timerPauses = 0;
     bool online = false, onlineTicket = false, onlineLogic = true, playsFree = false;
     std::shared_ptr<Engine::Texture> freePlayIcon = std::make_shared<Engine::Texture>(4, 4),
                                      watchAdIcon = std::make_shared<Engine::Texture>(4, 4);
@@ -104,6 +105,7 @@ struct FlowFixture : ShellFixture {
         s.startNewLeaguesGame = record("newLeaguesGame");
         s.openLeaguesFromPlayMenu = record("openLeagues");
         s.dismissPlayMenu = record("dismissMenu");
+        s.pauseGameplayTimer = [this] { ++timerPauses; };
         s.updateTutorialDealToExitTutorial = [this](bool) { calls.push_back("exitTutorial"); };
         s.isOnlinePlayEnabled = [this] { return online; };
         s.onlineWantsTicketBadge = [this] { return onlineTicket; };
@@ -233,6 +235,7 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
     fx.Steps(3);
     KVTMessageBoxController* box = fx.Dialog();
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(fx.timerPauses, 1) << "the game's clock stops under the dialog";
     const std::string relaxed = LocString(LocKey::TBX::TBX_DEAL_TYPE_RELAXED).Get();
     EXPECT_EQ(box->currentlyDisplayedElement->titleText->GetText(),
               LocString(LocKey::TBX::FORFEIT_X_GAME_TITLE).GetWith(relaxed));
@@ -241,6 +244,17 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
         EXPECT_NE(label->GetText().find(relaxed), std::string::npos) << label->GetText();
     box->currentlyDisplayedElement->button1->onClick.Invoke();
     EXPECT_FALSE(dealt);
+
+    // The no-internet box: one blue button that closes it, and the clock stops too.
+    fx.Steps(12);
+    fx.flow->DisplayNoInternetConnectionMessageBox();
+    fx.Steps(3);
+    box = fx.Dialog();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(fx.timerPauses, 2);
+    box->currentlyDisplayedElement->button1->onClick.Invoke();
+    fx.Steps(12);
+    EXPECT_EQ(fx.Dialog(), nullptr);
 }
 
 // Online play, where a game enables it: its button starts an online game
