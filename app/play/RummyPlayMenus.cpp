@@ -9,6 +9,7 @@
 #include "content/localization/LocalizationTypes.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIProgressionManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
@@ -117,6 +118,7 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
         leagues->CheckForMissedPromotionFlow({});
     };
     s.dismissPlayMenu = [&shell] { shell.ui().DismissPlayMenu(); };
+    s.pauseGameplayTimer = [&logic] { logic.PauseGameplayTimerIfNeeded(); };
     // The menu's events go out as the UI manager's do.
     s.logAnalyticsEvent = [&shell](std::string_view event) {
         if (const auto& log = shell.ui().services().logEvent)
@@ -140,6 +142,17 @@ TBX::UI::TBXPlayMenuServices PlayMenuServices(
     s.onlineUsesInterstitials = [] {
         const auto* online = TBXIOnlineGameManager::instance();
         return online && online->UsesInterstitialsInPlaceOfRewardedAds();
+    };
+    s.onlinePlaysFree = [] {
+        const auto* online = TBXIOnlineGameManager::instance();
+        const auto* ads = KVT::Common::KVTIAdManager::instance();
+        return (online && online->HasOnlineTicket()) || !(ads && ads->AreAdsEnabled());
+    };
+    s.onlinePlayMenuIconSprite = [](bool freePlay) {
+        const auto* online = TBXIOnlineGameManager::instance();
+        if (!online) return std::string();
+        return freePlay ? online->configuration.playMenuFreePlaySprite
+                        : online->configuration.playMenuWatchAdSprite;
     };
     s.startOnlineGame = [](std::string_view location) {
         if (auto* online = TBXIOnlineGameManager::instance())

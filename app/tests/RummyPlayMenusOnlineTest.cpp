@@ -67,6 +67,13 @@ TEST(PlayMenusOnline, TheOnlineButtonAndItsTicketBadgeFollowTheOnlineManager) {
         EXPECT_EQ(menu->currentlyDisplayedElement->IsBadged(PlayMenuButtons::OnlineGame), c.badged);
         EXPECT_EQ(online.shouldBadgeForTicket, c.ticketLeft) << "acknowledged when shown";
         if (c.available) {
+            // The button's icon comes from the online configuration; with
+            // no ads (no ad manager here) an online game plays free.
+            online.configuration.playMenuFreePlaySprite = "online/free";
+            online.configuration.playMenuWatchAdSprite = "online/watch";
+            EXPECT_TRUE(flow->services.onlinePlaysFree());
+            EXPECT_EQ(flow->services.onlinePlayMenuIconSprite(true), "online/free");
+            EXPECT_EQ(flow->services.onlinePlayMenuIconSprite(false), "online/watch");
             flow->OnPlayMenuOnlinePressed("MPPlayMenu");
             EXPECT_EQ(online.started, std::vector<std::string>{"MPPlayMenu"});
         }

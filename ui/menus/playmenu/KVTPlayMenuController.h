@@ -203,6 +203,10 @@ public:
     void ToggleButtonIconSprite(PlayMenuButtons button, bool shown) override {
         TogglePlayMenuButtonIconSprite(button, shown);
     }
+    void SetButtonIconSprite(PlayMenuButtons button,
+                             const std::optional<Engine::Sprite>& sprite) override {
+        SetPlayMenuButtonIconSprite(button, sprite);
+    }
     void SetNewDailyChallengeIconActive(bool active) override {
         SetPlayMenuNewDailyChallengeIconActive(active);
     }

@@ -273,12 +273,16 @@ void TBXUIManager::ShowDealBasedToolbarButtons() {
 void TBXUIManager::InitPlayMenu() {
     if (playMenuFlow && !playMenu) playMenu = playMenuFlow->BuildPlayMenuController();
     KVTUIManager::InitPlayMenu();
+    if (playMenuFlow && playMenu) playMenuFlow->ConfigurePlayMenuBeforeShowing();
 }
 
-void TBXUIManager::ShowPlayMenu(std::function<void()> onTweenIn) {
+// The buttons are set before the menu shows; its badges and the record that
+// it opened follow once it is shown.
+void TBXUIManager::ShowPlayMenu(std::function<void()> onTweenInComplete) {
     if (!playMenu && playMenuFlow) InitPlayMenu();
     if (playMenuFlow) playMenuFlow->ConfigurePlayMenuBeforeShowing();
-    KVTUIManager::ShowPlayMenu(std::move(onTweenIn));
+    KVTUIManager::ShowPlayMenu(std::move(onTweenInComplete));
+    if (playMenuFlow && playMenu) playMenuFlow->UpdatePlayMenuBadgesAfterShowing();
 }
 
 bool TBXUIManager::ShouldDismissPlayMenuImmediately() const {

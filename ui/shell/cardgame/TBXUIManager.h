@@ -129,7 +129,7 @@ public:
 
     void ShowDealBasedToolbarButtons() override;
     void InitPlayMenu() override;
-    void ShowPlayMenu(std::function<void()> onTweenIn) override;
+    void ShowPlayMenu(std::function<void()> onTweenInComplete) override;
     bool ShouldDismissPlayMenuImmediately() const override;
     bool PlayfieldBannerAdsAvailable() override;
     bool HeaderPlayfieldBannerAdEnabled() override;

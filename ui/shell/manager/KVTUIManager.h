@@ -335,7 +335,7 @@ public:
     // Made by the first update while the feature is available (never in the framework).
     KVTIDealNumberLabel* dealNumberLabelController = nullptr;
     virtual void InitPlayMenu();
-    virtual void ShowPlayMenu(std::function<void()> onTweenIn);
+    virtual void ShowPlayMenu(std::function<void()> onTweenInComplete);
     virtual void DismissPlayMenu();
     virtual bool ShouldDismissPlayMenuImmediately() const { return false; }
 

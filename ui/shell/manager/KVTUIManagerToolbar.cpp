@@ -242,14 +242,14 @@ void KVTUIManager::InitPlayMenu() {
     playMenu->gameObject().SetActive(false);
 }
 
-void KVTUIManager::ShowPlayMenu(std::function<void()> onTweenIn) {
+void KVTUIManager::ShowPlayMenu(std::function<void()> onTweenInComplete) {
     if (!playMenu) return;
     PauseGameplayTimer();
     const auto device = static_cast<std::int32_t>(currentLayout().device);
     const bool phone =
         device > 0 && (device & static_cast<std::int32_t>(KVTLayout::LayoutDevices::Phone));
     if (phone) playMenu->CentreDisplayedElements();
-    ShowView(playMenu, nullptr, std::move(onTweenIn), true, true, false);
+    ShowView(playMenu, nullptr, std::move(onTweenInComplete), true, true, false);
 }
 
 void KVTUIManager::DismissPlayMenu() {

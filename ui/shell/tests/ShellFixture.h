@@ -36,10 +36,16 @@ public:
 class FakePlayMenuFlow : public KVTIPlayMenuFlow {
 public:
     FakePlayMenu* menu = nullptr;
-    int configured = 0;
     bool immediate = false;
+    // Each call in order, with whether the menu was on screen at the time.
+    std::vector<std::string> steps;
     KVTIPlayMenuController* BuildPlayMenuController() override { return menu; }
-    void ConfigurePlayMenuBeforeShowing() override { ++configured; }
+    void ConfigurePlayMenuBeforeShowing() override { steps.push_back(Step("configure")); }
+    void UpdatePlayMenuBadgesAfterShowing() override { steps.push_back(Step("badges")); }
+    std::string Step(const char* name) const {
+        const bool shown = menu && menu->GetObject().IsActiveInHierarchy();
+        return std::string(name) + (shown ? ":shown" : ":hidden");
+    }
     bool ShouldDismissPlayMenuImmediately() const override { return immediate; }
 };
 

@@ -294,8 +294,12 @@ TEST(ToolbarAndHUD, TheEventsHubsButtonFollowsTheFrameTheHUDAndTheToolbar) {
 
 TEST(ToolbarAndHUD, PlayMenuIsConfiguredCentredOnPhonesAndClosesToTheHUD) {
     ShellFixture fx;
+    // Set up once when it is built, then before each showing; its badges
+    // and the record that it opened come once it is on screen.
+    EXPECT_EQ(fx.flow.steps, std::vector<std::string>{"configure:hidden"});
     fx.toolbar().Press(Buttons::Play);
-    EXPECT_EQ(fx.flow.configured, 1);
+    EXPECT_EQ(fx.flow.steps,
+              (std::vector<std::string>{"configure:hidden", "configure:hidden", "badges:shown"}));
     EXPECT_EQ(fx.flow.menu->centred, 1);
     EXPECT_TRUE(fx.shell->IsViewDisplayed(fx.flow.menu));
     EXPECT_EQ(fx.game.pauses, 1);

@@ -3,6 +3,9 @@
 // a multi-layout view on the view stack whose buttons the managers bind.
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "engine/render/Sprite.h"
 
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/shell/widgets/interfaces/KVTPlayMenuButtons.h"
@@ -35,6 +38,9 @@ public:
     virtual void SetButtonBadgeWithPreferredValues(PlayMenuButtons /*button*/, bool /*on*/) {}
     // Shows or hides a button's icon.
     virtual void ToggleButtonIconSprite(PlayMenuButtons /*button*/, bool /*shown*/) {}
+    // The picture a button's icon shows.
+    virtual void SetButtonIconSprite(PlayMenuButtons /*button*/,
+                                     const std::optional<Engine::Sprite>& /*sprite*/) {}
 };
 
 }  // namespace KVT::UI

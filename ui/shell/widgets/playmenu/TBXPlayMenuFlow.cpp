@@ -11,6 +11,7 @@
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/shell/widgets/KVTWidgetAssets.h"
 
 namespace TBX::UI {
 
@@ -84,12 +85,10 @@ void TBXPlayMenuFlow::ConfigurePlayMenuBeforeShowing() {
                               PlayMenuButtons::WinningDeal, PlayMenuButtons::OnlineGame})
         playMenu->SetButtonVisible(b, false);
     if (!AttemptToConfigureTutorialOnlyPlayMenuButtons()) ConfigureDefaultPlayMenuButtons();
-    // What showing the menu records (online play and timed events are not
-    // active in this game, so their badges have nothing to say).
-    UpdatePlayMenuBadgesAfterShowing();
 }
 
 void TBXPlayMenuFlow::UpdatePlayMenuBadgesAfterShowing() {
+    if (!playMenu) return;
     if (Ask(services.isOnlinePlayEnabled) && AreNonTutorialPlayMenuFeaturesEnabled() &&
         Ask(services.onlineWantsTicketBadge)) {
         playMenu->SetButtonBadge(PlayMenuButtons::OnlineGame, true);
@@ -150,8 +149,14 @@ void TBXPlayMenuFlow::ConfigureDefaultPlayMenuButtons() {
                                     [this] { OnPlayMenuOnlinePressed("MPPlayMenu"); });
         SetPlayMenuButtonLocalizationByLocString(PlayMenuButtons::OnlineGame,
                                                  Text(services, &C::playMenuOnlineGame));
-        // The ticket or watch-ad icon shows unless interstitials stand in
-        // for rewarded ads.
+        // The free-play icon with a ticket or without ads, else the
+        // watch-ad icon; it shows unless interstitials stand in for
+        // rewarded ads.
+        Engine::World* world = KVT::Common::KVTEngineContext::World();
+        if (world && services.onlinePlayMenuIconSprite)
+            if (auto sprite = KVT::UI::LoadSprite(
+                    *world, services.onlinePlayMenuIconSprite(Ask(services.onlinePlaysFree))))
+                playMenu->SetButtonIconSprite(PlayMenuButtons::OnlineGame, sprite);
         playMenu->ToggleButtonIconSprite(PlayMenuButtons::OnlineGame,
                                          !Ask(services.onlineUsesInterstitials));
     }
@@ -335,6 +340,7 @@ void TBXPlayMenuFlow::ShowForfeitConfirmationDialog(std::function<void(bool)> on
         },
         Colour::Blue);
     KVT::UI::ShowMessageBox(*stack, *box);
+    Run(services.pauseGameplayTimer);
 }
 
 void TBXPlayMenuFlow::DisplayNoInternetConnectionMessageBox() {
@@ -350,6 +356,7 @@ void TBXPlayMenuFlow::DisplayNoInternetConnectionMessageBox() {
         .SetButton1(LocString(LocKey::KVT::OK).Get(), nullptr, Colour::Blue);
     box->SetButton2Active(false);
     KVT::UI::ShowMessageBox(*stack, *box);
+    Run(services.pauseGameplayTimer);
 }
 
 }  // namespace TBX::UI

@@ -53,7 +53,7 @@ public:
     void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onSuccessfulForfeit);
     // After the menu was shown: the online ticket badge and the dynamic
     // event's badges, then the menu's opening is recorded.
-    void UpdatePlayMenuBadgesAfterShowing();
+    void UpdatePlayMenuBadgesAfterShowing() override;
     void SetPlayMenuButtonLocalizationByLocString(KVT::UI::PlayMenuButtons button,
                                                   const KVT::Content::LocString& text);
 

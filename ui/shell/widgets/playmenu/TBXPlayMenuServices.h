@@ -62,6 +62,10 @@ struct TBXPlayMenuServices {
     // controller's online contract (none: not implemented).
     std::function<bool()> isOnlinePlayEnabled;
     std::function<bool()> onlineUsesInterstitials;
+    // Whether an online game starts without watching an ad (a ticket held,
+    // or ads off), and the online configuration's icon for either case.
+    std::function<bool()> onlinePlaysFree;
+    std::function<std::string(bool freePlay)> onlinePlayMenuIconSprite;
     std::function<bool()> onlineWantsTicketBadge;
     std::function<void()> acknowledgeOnlineTicketBadge;
     std::function<void(std::string_view location)> startOnlineGame;
@@ -79,6 +83,8 @@ struct TBXPlayMenuServices {
 
     // The UI manager.
     std::function<void()> dismissPlayMenu;
+    // The game's clock stops while a message box is up.
+    std::function<void()> pauseGameplayTimer;
     std::function<void()> refreshPlayMenuBadges;
     std::function<bool()> shouldBadgePlayMenu;
     std::function<void()> removePlayButtonBadge;

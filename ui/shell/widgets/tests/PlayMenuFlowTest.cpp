@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "content/localization/TBXLocStringConfiguration.h"
+#include "engine/render/Texture.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/shell/widgets/playmenu/TBXPlayMenuFlow.h"
@@ -36,7 +38,11 @@ public:
         preferredBadges[b] = on;
     }
     void ToggleButtonIconSprite(PlayMenuButtons b, bool shown) override { icons[b] = shown; }
+    void SetButtonIconSprite(PlayMenuButtons b, const std::optional<Engine::Sprite>& s) override {
+        iconTextures[b] = s ? s->GetTexture() : nullptr;
+    }
     std::map<PlayMenuButtons, bool> badges, preferredBadges, icons;
+    std::map<PlayMenuButtons, std::shared_ptr<const Engine::Texture>> iconTextures;
     void ViewWillBeShown() override {}
     void ViewWasShown() override {}
     void ViewWillBeDismissed() override {}
@@ -67,7 +73,10 @@ struct FlowFixture : ShellFixture {
     std::unique_ptr<Rummy::UI::RummyPlayMenuFlow> flow;
     bool relaxed = false, leagues = true, leaguesDeal = false, completed = false, tutorial = false;
     bool inProgress = true;
-    bool online = false, onlineTicket = false, onlineLogic = true;
+    int timerPauses = 0;
+    bool online = false, onlineTicket = false, onlineLogic = true, playsFree = false;
+    std::shared_ptr<Engine::Texture> freePlayIcon = std::make_shared<Engine::Texture>(4, 4),
+                                     watchAdIcon = std::make_shared<Engine::Texture>(4, 4);
     std::int32_t dealType = 1;
     std::vector<std::string> calls, events;
 
@@ -96,9 +105,16 @@ struct FlowFixture : ShellFixture {
         s.startNewLeaguesGame = record("newLeaguesGame");
         s.openLeaguesFromPlayMenu = record("openLeagues");
         s.dismissPlayMenu = record("dismissMenu");
+        s.pauseGameplayTimer = [this] { ++timerPauses; };
         s.updateTutorialDealToExitTutorial = [this](bool) { calls.push_back("exitTutorial"); };
         s.isOnlinePlayEnabled = [this] { return online; };
         s.onlineWantsTicketBadge = [this] { return onlineTicket; };
+        world.GetResources().Add("PlayMenuTest/freePlay", freePlayIcon);
+        world.GetResources().Add("PlayMenuTest/watchAd", watchAdIcon);
+        s.onlinePlaysFree = [this] { return playsFree; };
+        s.onlinePlayMenuIconSprite = [](bool free) {
+            return std::string(free ? "PlayMenuTest/freePlay" : "PlayMenuTest/watchAd");
+        };
         s.acknowledgeOnlineTicketBadge = record("ackTicket");
         s.startOnlineGame = [this](std::string_view at) {
             calls.push_back("startOnline:" + std::string(at));
@@ -219,6 +235,7 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
     fx.Steps(3);
     KVTMessageBoxController* box = fx.Dialog();
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(fx.timerPauses, 1) << "the game's clock stops under the dialog";
     const std::string relaxed = LocString(LocKey::TBX::TBX_DEAL_TYPE_RELAXED).Get();
     EXPECT_EQ(box->currentlyDisplayedElement->titleText->GetText(),
               LocString(LocKey::TBX::FORFEIT_X_GAME_TITLE).GetWith(relaxed));
@@ -227,6 +244,17 @@ TEST(PlayMenuFlow, RelaxedDealDialogNamesTheDealAndNoDoesNothing) {
         EXPECT_NE(label->GetText().find(relaxed), std::string::npos) << label->GetText();
     box->currentlyDisplayedElement->button1->onClick.Invoke();
     EXPECT_FALSE(dealt);
+
+    // The no-internet box: one blue button that closes it, and the clock stops too.
+    fx.Steps(12);
+    fx.flow->DisplayNoInternetConnectionMessageBox();
+    fx.Steps(3);
+    box = fx.Dialog();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(fx.timerPauses, 2);
+    box->currentlyDisplayedElement->button1->onClick.Invoke();
+    fx.Steps(12);
+    EXPECT_EQ(fx.Dialog(), nullptr);
 }
 
 // Online play, where a game enables it: its button starts an online game
@@ -245,10 +273,16 @@ TEST(PlayMenuFlow, OnlineButtonBadgeAndForfeit) {
 
     fx.online = fx.onlineTicket = true;
     fx.flow->ConfigurePlayMenuBeforeShowing();
+    EXPECT_TRUE(fx.calls.empty()) << "the ticket badge waits for the menu to show";
+    fx.flow->UpdatePlayMenuBadgesAfterShowing();
     EXPECT_TRUE(fx.menu.visible[PlayMenuButtons::OnlineGame]);
     EXPECT_TRUE(fx.menu.badges[PlayMenuButtons::OnlineGame]);
     EXPECT_TRUE(fx.menu.icons[PlayMenuButtons::OnlineGame]);
+    EXPECT_EQ(fx.menu.iconTextures[PlayMenuButtons::OnlineGame], fx.watchAdIcon);
     EXPECT_EQ(fx.calls, std::vector<std::string>{"ackTicket"});
+    fx.playsFree = true;  // a ticket held, or ads off
+    fx.flow->ConfigurePlayMenuBeforeShowing();
+    EXPECT_EQ(fx.menu.iconTextures[PlayMenuButtons::OnlineGame], fx.freePlayIcon);
     fx.calls.clear();
     fx.menu.callbacks[PlayMenuButtons::OnlineGame]();
     EXPECT_EQ(fx.calls, (std::vector<std::string>{"suspendLeagues", "dismissMenu",
