@@ -406,32 +406,23 @@ TEST_F(CascadeFixture, FitsTheFigureToThePlayfield) {
     EXPECT_EQ(centred.FittedPosition(centred.cardDestinations[0]).y, 4.5f);
 }
 
-// The figure is measured by its cards as they rest at their places, turned
-// with them: a card 2 wide and 3 high turned a quarter turn spans 3 across; a
-// card facing the camera in a 3D figure has no depth, one turned about the
-// vertical axis spans its width in depth.
-TEST_F(CascadeFixture, FitsTheFigureByItsCardsAsTheyAreTurned) {
-    const auto quarter = [](Engine::Vector3 axis) {
-        return Engine::Quaternion::AngleAxis(90.0f, axis);
-    };
+// A flat figure is measured by its cards as they rest at their places, turned
+// with them: a card 2 wide and 3 high turned a quarter turn spans 3 across.
+TEST_F(CascadeFixture, FitsAFlatFigureByItsCardsAsTheyAreTurned) {
     struct Case {
         const char* what;
-        bool is3D;
         Engine::Quaternion rotation;
         float expected;
     };
+    // Landscape 10 x 6: 0.85 x 6 / the figure's width.
     const Case cases[] = {
-        // Landscape 10 x 6: 0.85 x 6 / (10 + 3).
-        {"flat, upright", false, Engine::Quaternion::Identity(), 0.85f * 6.0f / 12.0f},
-        {"flat, a quarter turn", false, quarter({0, 0, 1}), 0.85f * 6.0f / 13.0f},
-        // 0.8 x 6 / max(hypot(2 e.x + |c.x|, 2 e.z + |c.z|), 2 e.y + |c.y|).
-        {"3D, facing the camera", true, Engine::Quaternion::Identity(), 0.8f * 6.0f / 12.0f},
-        {"3D, turned about the vertical", true, quarter({0, 1, 0}),
-         0.8f * 6.0f / std::hypot(10.0f, 2.0f)},
+        {"upright", Engine::Quaternion::Identity(), 0.85f * 6.0f / 12.0f},
+        {"a quarter turn", Engine::Quaternion::AngleAxis(90.0f, {0, 0, 1}), 0.85f * 6.0f / 13.0f},
+        {"an eighth of a turn", Engine::Quaternion::AngleAxis(45.0f, {0, 0, 1}),
+         0.85f * 6.0f / (10.0f + 2.5f * std::sqrt(2.0f))},
     };
     for (const Case& c : cases) {
         RingFigure figure(deck(), playfield, screen, {0, 0, 2, 3});
-        figure.animationIs3D = c.is3D;
         figure.cardDestinations.resize(2);
         figure.cardDestinations[0].position = {-5, 0, 0};
         figure.cardDestinations[1].position = {5, 0, 0};

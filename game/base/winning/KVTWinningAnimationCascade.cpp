@@ -256,10 +256,9 @@ void KVTWinningAnimationCascade::FitFigure() {
     pivot_ = {0.0f, 0.0f, 0.0f};
     figureSize_ = {0.0f, 0.0f};
     if (cardDestinations.empty()) return;
-    // The figure's bounds: each card's rectangle as it rests at its
+    // A flat figure's bounds: each card's rectangle as it rests at its
     // destination, turned with it, so a card turned a quarter turn spans its
-    // height across and a card turned about the vertical axis spans its width
-    // in depth.
+    // height across.
     const float hw = cardRect_.width / 2.0f, hh = cardRect_.height / 2.0f;
     Engine::Vector3 lo = cardDestinations[0].position, hi = lo;
     for (const auto& d : cardDestinations) {
@@ -270,6 +269,20 @@ void KVTWinningAnimationCascade::FitFigure() {
             const Engine::Vector3 at = d.position + d.rotation * corner;
             lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), std::min(lo.z, at.z)};
             hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), std::max(hi.z, at.z)};
+        }
+    }
+    if (animationIs3D) {
+        // A 3D figure keeps the wider measure of every card spanning its
+        // width across and in depth, whatever its turn: the perspective
+        // camera draws the near cards larger, and measured tighter the
+        // cylinders grow past the top and bottom of the screen.
+        lo = hi = cardDestinations[0].position;
+        for (const auto& d : cardDestinations) {
+            const float ex = hw * std::abs(d.scale.x), ey = hh * std::abs(d.scale.y);
+            lo = {std::min(lo.x, d.position.x - ex), std::min(lo.y, d.position.y - ey),
+                  std::min(lo.z, d.position.z - ex)};
+            hi = {std::max(hi.x, d.position.x + ex), std::max(hi.y, d.position.y + ey),
+                  std::max(hi.z, d.position.z + ex)};
         }
     }
     const float minX = lo.x, maxX = hi.x, minY = lo.y, maxY = hi.y;
