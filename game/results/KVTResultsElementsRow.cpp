@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/localization/TextByKeyName.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTTextFormat.h"
@@ -131,6 +132,8 @@ void KVTResultsElementsRow::StartRecordStar(float rotationDuration) {
     if (!star) return;
     star->SetActive(true);
     if (auto* rank = leaderboardRanking.Get()) rank->GetObject().SetActive(false);
+    // The star's own clip plays once as it appears, then the star turns.
+    if (auto* clip = star->Find<Engine::Anim::ClipAnimationComponent>()) clip->Player().Play();
     Engine::Handle<Engine::Object> turning = personalRecordStar;
     auto spin = std::make_shared<KVTGenericTweener>(
         [turning](float f, bool) {

@@ -406,6 +406,33 @@ TEST_F(CascadeFixture, FitsTheFigureToThePlayfield) {
     EXPECT_EQ(centred.FittedPosition(centred.cardDestinations[0]).y, 4.5f);
 }
 
+// A flat figure is measured by its cards as they rest at their places, turned
+// with them: a card 2 wide and 3 high turned a quarter turn spans 3 across.
+TEST_F(CascadeFixture, FitsAFlatFigureByItsCardsAsTheyAreTurned) {
+    struct Case {
+        const char* what;
+        Engine::Quaternion rotation;
+        float expected;
+    };
+    // Landscape 10 x 6: 0.85 x 6 / the figure's width.
+    const Case cases[] = {
+        {"upright", Engine::Quaternion::Identity(), 0.85f * 6.0f / 12.0f},
+        {"a quarter turn", Engine::Quaternion::AngleAxis(90.0f, {0, 0, 1}), 0.85f * 6.0f / 13.0f},
+        {"an eighth of a turn", Engine::Quaternion::AngleAxis(45.0f, {0, 0, 1}),
+         0.85f * 6.0f / (10.0f + 2.5f * std::sqrt(2.0f))},
+    };
+    for (const Case& c : cases) {
+        RingFigure figure(deck(), playfield, screen, {0, 0, 2, 3});
+        figure.cardDestinations.resize(2);
+        figure.cardDestinations[0].position = {-5, 0, 0};
+        figure.cardDestinations[1].position = {5, 0, 0};
+        for (auto& d : figure.cardDestinations) d.rotation = c.rotation;
+        figure.StartSequence({});
+        EXPECT_NEAR(figure.figureScale(), c.expected, 1e-5f) << c.what;
+        figure.CancelSequence(false, true);
+    }
+}
+
 TEST_F(CascadeFixture, CancelDuringThePerformanceExitsOnRealTimeOrAtOnce) {
     RingFigure ring(deck(), playfield, screen, card);
     int completions = 0;

@@ -167,6 +167,35 @@ TEST_F(SvgFixture, WaveDelaysSpreadOverTheFigureAndRoundingFollowsTheLimit) {
     EXPECT_EQ(Svg_::Count(2.5f), 2);  // halves to even
 }
 
+// The 3D flip adds a whole turn to the place's x or y angle, so a card turned
+// in the drawing tumbles about the figure's horizontal or vertical axis, as
+// every other card of the wave does, not about its own turned axes.
+TEST_F(SvgFixture, TheThreeDimensionalFlipTurnsAboutTheFiguresAxes) {
+    using Svg_ = KVTWinningAnimationSVG;
+    const std::string drawing = Svg(Image("2x/l1s@", R"x(transform="rotate(90)")x"));
+    const auto places = Parser::ParseShape(drawing, deck(), card, false);
+    ASSERT_EQ(places.size(), 1u);
+    const Engine::Vector3 e = places[0].rotation.ToEuler();
+    ASSERT_GT(std::abs(e.z), 1.0f) << "the card is turned in the drawing";
+    for (const bool aboutX : {true, false}) {
+        Svg_ svg(deck(), playfield, screen, card, drawing, false);
+        svg.performanceType = Svg_::PerformanceType::WAVE_FLIP_3D;
+        svg.waveScanType = Svg_::WaveScanType::SCAN_ORDERING;
+        svg.reverseWaveScan = true;  // the first wave runs forwards: no delay for the first card
+        svg.flipOrientation = aboutX;
+        svg.StartSequence({});
+        // A quarter of the flip's 0.4 s into the performance.
+        Advance(svg, svg.beginDuration + 0.1f, 0.05f);
+        const Engine::Quaternion expected =
+            Engine::Quaternion::Euler(aboutX ? Engine::Vector3{e.x + 90.0f, e.y, e.z}
+                                             : Engine::Vector3{e.x, e.y + 90.0f, e.z});
+        EXPECT_TRUE(
+            Engine::Quaternion::Approximately(svg.cardDestinations[0].rotation, expected, 1.0f))
+            << (aboutX ? "about x" : "about y");
+        svg.CancelSequence(false, true);
+    }
+}
+
 TEST_F(SvgFixture, CardsRunAlongThePathThenFadeOutOneAfterAnother) {
     const std::string svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)"
@@ -186,10 +215,17 @@ TEST_F(SvgFixture, CardsRunAlongThePathThenFadeOutOneAfterAnother) {
     Advance(path, 5.25f - 11.0f / 8 + 0.4f);
     EXPECT_LT(path.cardDestinations[0].card->GetLeftVertexColor().a, 0.9f);   // fading
     EXPECT_EQ(path.cardDestinations[51].card->GetLeftVertexColor().a, 1.0f);  // not yet
+    ASSERT_NE(path.cardDestinations[0].card->shadowComponents.renderer(), nullptr);
+    EXPECT_FALSE(path.cardDestinations[0].card->shadowComponents.renderer()->IsEnabled());
     const float took = RunToEnd(path, completions);
     EXPECT_NEAR(5.25f + 0.4f + took, 6.0f + 0.05f * 51, 0.05f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(path.cardDestinations[0].card->GetLeftVertexColor(), Engine::Color::White());
+    // The table's game goes on, so the cards stay shown: with their shadows again.
+    const KVTCard& first = *path.cardDestinations[0].card;
+    ASSERT_TRUE(first.GetVisibility());
+    ASSERT_NE(first.shadowComponents.renderer(), nullptr);
+    EXPECT_TRUE(first.shadowComponents.renderer()->IsEnabled());
 
     KVTWinningAnimationSVGPath limited(deck(), playfield, screen, unitCard, svg, 0.0f, false);
     limited.timeLimit = 5.5f;

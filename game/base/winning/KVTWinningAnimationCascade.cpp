@@ -256,26 +256,41 @@ void KVTWinningAnimationCascade::FitFigure() {
     pivot_ = {0.0f, 0.0f, 0.0f};
     figureSize_ = {0.0f, 0.0f};
     if (cardDestinations.empty()) return;
-    // The figure's bounds: each card's rectangle around its destination.
+    // A flat figure's bounds: each card's rectangle as it rests at its
+    // destination, turned with it, so a card turned a quarter turn spans its
+    // height across.
     const float hw = cardRect_.width / 2.0f, hh = cardRect_.height / 2.0f;
-    float minX = cardDestinations[0].position.x, maxX = minX;
-    float minY = cardDestinations[0].position.y, maxY = minY;
+    Engine::Vector3 lo = cardDestinations[0].position, hi = lo;
     for (const auto& d : cardDestinations) {
-        const float ex = hw * std::abs(d.scale.x), ey = hh * std::abs(d.scale.y);
-        minX = std::min(minX, d.position.x - ex), maxX = std::max(maxX, d.position.x + ex);
-        minY = std::min(minY, d.position.y - ey), maxY = std::max(maxY, d.position.y + ey);
+        const float ex = hw * d.scale.x, ey = hh * d.scale.y;
+        for (const Engine::Vector3 corner :
+             {Engine::Vector3{-ex, -ey, 0.0f}, Engine::Vector3{ex, -ey, 0.0f},
+              Engine::Vector3{-ex, ey, 0.0f}, Engine::Vector3{ex, ey, 0.0f}}) {
+            const Engine::Vector3 at = d.position + d.rotation * corner;
+            lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), std::min(lo.z, at.z)};
+            hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), std::max(hi.z, at.z)};
+        }
     }
+    if (animationIs3D) {
+        // A 3D figure keeps the wider measure of every card spanning its
+        // width across and in depth, whatever its turn: the perspective
+        // camera draws the near cards larger, and measured tighter the
+        // cylinders grow past the top and bottom of the screen.
+        lo = hi = cardDestinations[0].position;
+        for (const auto& d : cardDestinations) {
+            const float ex = hw * std::abs(d.scale.x), ey = hh * std::abs(d.scale.y);
+            lo = {std::min(lo.x, d.position.x - ex), std::min(lo.y, d.position.y - ey),
+                  std::min(lo.z, d.position.z - ex)};
+            hi = {std::max(hi.x, d.position.x + ex), std::max(hi.y, d.position.y + ey),
+                  std::max(hi.z, d.position.z + ex)};
+        }
+    }
+    const float minX = lo.x, maxX = hi.x, minY = lo.y, maxY = hi.y;
     const float cx = (minX + maxX) / 2.0f, cy = (minY + maxY) / 2.0f;
     if (autoAdjustCoordScale && animationIs3D) {
-        // Depth as well: a card turned about the vertical axis spans its
-        // width in z. The figure is not moved, only scaled.
-        float minZ = cardDestinations[0].position.z, maxZ = minZ;
-        for (const auto& d : cardDestinations) {
-            const float ez = hw * std::abs(d.scale.x);
-            minZ = std::min(minZ, d.position.z - ez), maxZ = std::max(maxZ, d.position.z + ez);
-        }
-        const Engine::Vector3 c{cx, cy, (minZ + maxZ) / 2.0f};
-        const Engine::Vector3 e{(maxX - minX) / 2.0f, (maxY - minY) / 2.0f, (maxZ - minZ) / 2.0f};
+        // The figure is not moved, only scaled.
+        const Engine::Vector3 c{cx, cy, (lo.z + hi.z) / 2.0f};
+        const Engine::Vector3 e{(maxX - minX) / 2.0f, (maxY - minY) / 2.0f, (hi.z - lo.z) / 2.0f};
         scale_ = Fit3DScale(c, e, std::min(playfieldRect_.width, playfieldRect_.height));
     } else if (autoAdjustCoordScale) {
         const float m = std::min(playfieldRect_.width, playfieldRect_.height);

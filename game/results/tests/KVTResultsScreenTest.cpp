@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
@@ -75,6 +76,13 @@ TEST_F(ResultsScreen, TheTableShowsTheRowsItHasCountingUpWithRanksAndStars) {
     std::vector<std::string> sounds;
     screen->playSound = [&](std::string_view s) { sounds.emplace_back(s); };
     screen->InsertTableEntries(data);
+    // The first row's star has a clip of its own, which plays when the star appears.
+    auto& starClip =
+        shown().resultRows[0]->personalRecordStar->Add<Engine::Anim::ClipAnimationComponent>();
+    starClip.playAutomatically = false;
+    auto clip = std::make_shared<Engine::Anim::AnimationClip>("starAppears");
+    clip->SetLength(10.0f);
+    starClip.Player().SetDefaultClip(clip);
     fx.ui->ShowView(screen);
     KVTResultsElements& e = shown();
     ASSERT_EQ(e.resultRows.size(), 5u);
@@ -90,6 +98,7 @@ TEST_F(ResultsScreen, TheTableShowsTheRowsItHasCountingUpWithRanksAndStars) {
     // The new unranked record turns its star; the ranked one shows its rank.
     EXPECT_TRUE(e.resultRows[0]->personalRecordStar->IsActiveSelf());
     EXPECT_FALSE(e.resultRows[1]->personalRecordStar->IsActiveSelf());
+    EXPECT_TRUE(starClip.Player().IsPlaying("starAppears"));
     // Only the first row of the shown layout ticks.
     ASSERT_GE(sounds.size(), 3u);
     EXPECT_EQ(sounds.front(), "resultsScoreCountUp");

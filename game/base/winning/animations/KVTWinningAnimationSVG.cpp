@@ -218,11 +218,16 @@ void KVTWinningAnimationSVG::ApplyWaves(float t) {
                     break;
                 }
                 case PerformanceType::WAVE_FLIP_3D:
-                    if (u < 0.4f)
-                        d.rotation = f.rotation * Engine::Quaternion::AngleAxis(
-                                                      360.0f * u / 0.4f,
-                                                      flipOrientation ? Engine::Vector3{1, 0, 0}
-                                                                      : Engine::Vector3{0, 1, 0});
+                    // One whole turn added to the place's x or y angle: the
+                    // card tumbles about the figure's horizontal or vertical
+                    // axis, not about its own turned ones.
+                    if (u < 0.4f) {
+                        const Engine::Vector3 e = f.rotation.ToEuler();
+                        const float turn = 360.0f * u / 0.4f;
+                        d.rotation = Engine::Quaternion::Euler(
+                            flipOrientation ? Engine::Vector3{e.x + turn, e.y, e.z}
+                                            : Engine::Vector3{e.x, e.y + turn, e.z});
+                    }
                     break;
                 default:
                     break;

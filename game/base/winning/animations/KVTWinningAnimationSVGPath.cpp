@@ -108,8 +108,12 @@ void KVTWinningAnimationSVGPath::DoPerformanceUpdate(float, float t) {
 
 void KVTWinningAnimationSVGPath::Cleanup(bool performCallback) {
     KVTWinningAnimationCascade::Cleanup(performCallback);
-    for (auto& d : cardDestinations)
-        if (d.card) d.card->SetVertexColor(Engine::Color::White());
+    // A card left showing (a game still in progress) gets its shadow back.
+    for (auto& d : cardDestinations) {
+        if (!d.card) continue;
+        d.card->SetVertexColor(Engine::Color::White());
+        if (d.card->GetVisibility()) d.card->SetShadowVisibility(true);
+    }
 }
 
 }  // namespace KVT::Common
