@@ -49,35 +49,10 @@ fi
 # The app finds its assets in the working folder.
 cd "$root"
 
-if [ -z "${IDLE_BENCH_DISPLAY_READY:-}" ]; then
-  packages=()
-  command -v xvfb-run >/dev/null || packages+=(xvfb)
-  command -v xdotool >/dev/null || packages+=(xdotool)
-  if [ ${#packages[@]} -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${packages[@]}"
-  fi
-  IDLE_BENCH_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-    "$root/bench/app/idle_and_memory.sh" "$bin"
-fi
-
-# Other work on the machine inflates every figure: the load goes with them.
-echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-  echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
-}
-trap cleanup EXIT
-
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-now_ns() { date +%s%N; }
-# The frames the app has run, as its last once-a-second report gives them.
-frames_run() { awk '$2 == "frames" {n = $3} END {print n + 0}' "$1"; }
+# shellcheck source=bench/app/window_bench_common.sh
+source "$root/bench/app/window_bench_common.sh"
+run_under_virtual_display IDLE_BENCH_DISPLAY_READY "$root/bench/app/idle_and_memory.sh" "$bin"
+begin_bench_run
 status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 
 # Starts the window on a data folder, lets it settle, then prints the share
