@@ -168,8 +168,11 @@ TEST_F(ScoringTable, TheCleanUpLeavesNoCardOnTheTableForALaterLayout) {
     Rummy::Results::RummyScoringTableStage stage(*table, nullptr, view);
     stage.HideTable();
     stage.CleanUp(false);
-    for (const auto& h : table->allStacks())
-        if (const auto* s = h.Get()) EXPECT_TRUE(s->IsEmpty()) << s->GetObject().Name();
+    for (const auto& h : table->allStacks()) {
+        if (const auto* s = h.Get()) {
+            EXPECT_TRUE(s->IsEmpty()) << s->GetObject().Name();
+        }
+    }
     table->PositionAllCards();
     for (KVTCard* card : table->deck()->myCards()) EXPECT_FALSE(card->GetVisibility());
     // The next deal fills the table again.
