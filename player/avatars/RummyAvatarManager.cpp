@@ -157,7 +157,12 @@ std::shared_ptr<Engine::Texture> RummyAvatarManager::GetRelaxedAvatarForUniqueId
 }
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetRelaxedAvatarForShortenedUniqueId(
     std::int32_t id) const {
-    return GetRelaxedAvatarForUniqueId(id + relaxedAvatarSpriteIDOffset);
+    // An id whose full form a 32-bit number cannot hold names no picture.
+    const std::int64_t full = std::int64_t{id} + relaxedAvatarSpriteIDOffset;
+    if (full < std::numeric_limits<std::int32_t>::min() ||
+        full > std::numeric_limits<std::int32_t>::max())
+        return nullptr;
+    return GetRelaxedAvatarForUniqueId(static_cast<std::int32_t>(full));
 }
 std::shared_ptr<Engine::Texture> RummyAvatarManager::GetLeaguesAvatarForUniqueId(
     std::int32_t spriteId) const {
@@ -612,14 +617,17 @@ void RummyAvatarManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& n
 
 void RummyAvatarManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& newData,
                                                KVT::Common::KVTIStorageReader* previousData) {
-    const std::int32_t newId = newData.GetInt(USERS_CURR_AVATAR_ID_KEY, 0);
+    std::int32_t newId = newData.GetInt(USERS_CURR_AVATAR_ID_KEY, 0);
     const std::string newName = newData.GetString(USERS_CURRENT_NAME_KEY, "").value_or("");
     const std::int32_t prevId =
         previousData ? previousData->GetInt(USERS_CURR_AVATAR_ID_KEY, 0) : 0;
     const std::string prevName =
         previousData ? previousData->GetString(USERS_CURRENT_NAME_KEY, "").value_or("")
                      : DefaultName();
-    if (newId != prevId) SetUsersCurrAvatarId(newId);
+    // A cloud id the load would refuse changes nothing here either.
+    const bool newIdValid = KVT::Common::StoredInRange("UsersCurrAvatarId", newId, 0,
+                                                       std::numeric_limits<std::int32_t>::max());
+    if (newIdValid && newId != prevId) SetUsersCurrAvatarId(newId);
     if (newName != prevName) SetUsersCurrentName(newName);
 }
 

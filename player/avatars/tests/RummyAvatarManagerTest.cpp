@@ -321,6 +321,16 @@ TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {
     EXPECT_EQ(manager->GetUsersCurrentName(), "Bo");
     manager->MergeNewDataFromCloud(cloud, nullptr);
     EXPECT_EQ(manager->GetUsersCurrAvatarId(), 4);
+    // A cloud id the load would refuse is refused here too, aloud.
+    KVT::Testing::LogCapture log;
+    cloud.SetInt("UsersCurrAvatarID", -5);
+    manager->MergeNewDataFromCloud(cloud, nullptr);
+    EXPECT_EQ(manager->GetUsersCurrAvatarId(), 4);
+    EXPECT_NE(log.All().find("UsersCurrAvatarId"), std::string::npos) << log.All();
+    // A shortened id past what its full form can hold names no picture.
+    EXPECT_EQ(
+        manager->GetRelaxedAvatarForShortenedUniqueId(std::numeric_limits<std::int32_t>::max()),
+        nullptr);
 }
 
 }  // namespace
