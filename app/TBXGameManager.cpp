@@ -480,7 +480,7 @@ void TBXGameManager::Frame(float rawDeltaTime) {
         RunFirstUpdate();
         if (!isInitialized) return;
     }
-    if (pendingMemoryCleanupFrames > 0 && --pendingMemoryCleanupFrames == 0)
+    if (numFramesBeforeMemoryCleanup > 0 && --numFramesBeforeMemoryCleanup == 0)
         Guarded("PerformResourcesCleanup",
                 Action("KVTGameManagerBase.PerformResourcesCleanup").run);
     if (!engineSplashScreenDismissed && isEngineSplashScreenFinished &&

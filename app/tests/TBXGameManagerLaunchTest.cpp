@@ -267,7 +267,7 @@ TEST_F(GameManagerLaunch, AfterTheLoadingScreenMemoryIsFreedTheSignInRunsAndTheB
 
     // No sign-in scheduled: the data-rights manager hears that nobody signed in.
     manager->HandleLoadingScreenGone();
-    EXPECT_EQ(manager->pendingMemoryCleanupFrames, 3);
+    EXPECT_EQ(manager->numFramesBeforeMemoryCleanup, 3);
     EXPECT_EQ(dataRights.told, std::vector<bool>{false});
     EXPECT_EQ(bannerOffers, 1);
 

@@ -124,9 +124,10 @@ bool KVTGameManagerBase::SaveOnce() {
 }
 
 KVTIStorageReader& KVTGameManagerBase::GetDefaultStorageReader() {
-    if (defaultReader_ == nullptr)
-        defaultReader_ = &KVTStorageManager::instance()->GetAndReloadStorageReader(storageFolder);
-    return *defaultReader_;
+    if (defaultStorageReader == nullptr)
+        defaultStorageReader =
+            &KVTStorageManager::instance()->GetAndReloadStorageReader(storageFolder);
+    return *defaultStorageReader;
 }
 
 void KVTGameManagerBase::LoadAllData() {

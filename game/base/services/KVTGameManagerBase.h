@@ -125,7 +125,7 @@ public:
     // Nothing here: a game manager with a frame-rate limiter hands it on.
     void AddFrameRateLimiterBlocker(std::function<bool()> /*blocker*/) override {}
     using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
-    void ScheduleMemoryCleanup(std::int32_t frames) { pendingMemoryCleanupFrames = frames; }
+    void ScheduleMemoryCleanup(std::int32_t numFrames) { numFramesBeforeMemoryCleanup = numFrames; }
     virtual void PrepareAppRater() = 0;
     virtual bool PuzzleFeaturesEnabled() const = 0;
     virtual std::string GetAppTitle() const = 0;
@@ -175,7 +175,7 @@ public:
     bool optInAdSuppressionAnalytics = false;
     std::string storageFolder;
     std::vector<KVTISaveable*> saveables;
-    std::int32_t pendingMemoryCleanupFrames = 0;
+    std::int32_t numFramesBeforeMemoryCleanup = 0;
     std::int32_t savesWritten = 0;
     // The engine's real seconds since start-up. The one-second rule between
     // saves reads it, never the wall clock, so a clock set back holds no
@@ -203,7 +203,7 @@ private:
     double summedRealTime_ = 0.0;
     // Real time since start-up of the last save; -1 before the first.
     double timeOfLastSave_ = -1.0;
-    KVTIStorageReader* defaultReader_ = nullptr;
+    KVTIStorageReader* defaultStorageReader = nullptr;
 };
 
 }  // namespace KVT::Common
