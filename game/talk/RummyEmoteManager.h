@@ -141,6 +141,8 @@ public:
     void OnSavedGameResuming() override;
     void OnTableEmptied() override;
     void OnNewGameStarted() override;
+    // A suspended leagues game back on the table changes nothing of the emotes.
+    void OnLeaguesGameResumed() override {}
     bool CanRunReplyFtueThisGame() override;
     bool AreEmotesEnabled() const override { return IsEmotesEnabled(); }
     bool HasOpenedEmoteMenu() const override { return hasOpenedEmoteMenu; }

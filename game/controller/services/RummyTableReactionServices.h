@@ -99,45 +99,43 @@ class RummyEmoteManager {
 public:
     virtual ~RummyEmoteManager() = default;
     virtual void TryPlayEmote(int seat, int emoteId) = 0;
-    virtual void RecordCompletedPlay(int /*seat*/) {}
+    virtual void RecordCompletedPlay(int seat) = 0;
     // Every change of turn (the emote layer's turn and trick counts).
-    virtual void OnTurnChanged() {}
+    virtual void OnTurnChanged() = 0;
     // A deal starts (with the versus intro or not) and has finished.
-    virtual void OnDealStarting(bool /*versusIntroWillPlay*/) {}
-    virtual void OnDealFinished() {}
+    virtual void OnDealStarting(bool versusIntroWillPlay) = 0;
+    virtual void OnDealFinished() = 0;
     // A round was scored; gameOver when it ended the game.
-    virtual void OnRoundScored(bool /*gameOver*/) {}
+    virtual void OnRoundScored(bool gameOver) = 0;
     // The round is over: the reply prompt goes, with any opening still due.
-    virtual void OnRoundComplete() {}
+    virtual void OnRoundComplete() = 0;
     // The person made a move (the hidden deck search aside): the reply-bubble
     // introduction closes and its bot response is no longer awaited.
     virtual void OnAppUserMoveRecorded() = 0;
     // The emote menu is open over the table (the cards are not to be touched).
     virtual bool IsEmoteMenuShowing() const = 0;
     // The round's scoring presentation has ended.
-    virtual void OnScoringPresentationEnded() {}
+    virtual void OnScoringPresentationEnded() = 0;
     // A saved game is about to be resumed.
-    virtual void OnSavedGameResuming() {}
+    virtual void OnSavedGameResuming() = 0;
     // The table is emptied (for a resume, after a failed deal, for an empty
     // game): every emote and emote-menu blocker goes, and what was seen of
     // the last game's banter is put behind.
     virtual void OnTableEmptied() = 0;
     // A new game starts: the reply state of the last game is dropped.
-    virtual void OnNewGameStarted() {}
+    virtual void OnNewGameStarted() = 0;
     // A suspended leagues game came back to the table.
-    virtual void OnLeaguesGameResumed() {}
+    virtual void OnLeaguesGameResumed() = 0;
     // The bots' lines can show in this game and the reply tutorial's
     // schedule lets it open now.
-    virtual bool CanRunReplyFtueThisGame() { return false; }
+    virtual bool CanRunReplyFtueThisGame() = 0;
     // Image emotes or text reactions are on.
-    virtual bool AreEmotesEnabled() const { return false; }
+    virtual bool AreEmotesEnabled() const = 0;
     // The person has opened the emote menu at some time.
-    virtual bool HasOpenedEmoteMenu() const { return false; }
+    virtual bool HasOpenedEmoteMenu() const = 0;
     // The round start: the once-per-round marks start over.
-    virtual void ResetEmotesForNewRound() {
-        hasPlayedUndoButtonEmoteThisRound = false;
-        hasPlayedFewCardsLeftEmoteThisRound = false;
-    }
+    // Clears the marks below, among what the emote layer resets.
+    virtual void ResetEmotesForNewRound() = 0;
     bool hasPlayedUndoButtonEmoteThisRound = false;
     bool hasPlayedFewCardsLeftEmoteThisRound = false;
 };

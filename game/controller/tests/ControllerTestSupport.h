@@ -56,6 +56,33 @@ public:
     void CleanupDelayTurnTimer() override {}
 };
 
+// An emote layer that shows nothing and hears every turn-flow call without a
+// word; a test's emote layer derives from it and answers what it watches.
+class QuietEmotes : public Rummy::Controller::RummyEmoteManager {
+public:
+    void TryPlayEmote(int, int) override {}
+    void RecordCompletedPlay(int) override {}
+    void OnTurnChanged() override {}
+    void OnDealStarting(bool) override {}
+    void OnDealFinished() override {}
+    void OnRoundScored(bool) override {}
+    void OnRoundComplete() override {}
+    void OnAppUserMoveRecorded() override {}
+    bool IsEmoteMenuShowing() const override { return false; }
+    void OnScoringPresentationEnded() override {}
+    void OnSavedGameResuming() override {}
+    void OnTableEmptied() override {}
+    void OnNewGameStarted() override {}
+    void OnLeaguesGameResumed() override {}
+    bool CanRunReplyFtueThisGame() override { return false; }
+    bool AreEmotesEnabled() const override { return false; }
+    bool HasOpenedEmoteMenu() const override { return false; }
+    void ResetEmotesForNewRound() override {
+        hasPlayedUndoButtonEmoteThisRound = false;
+        hasPlayedFewCardsLeftEmoteThisRound = false;
+    }
+};
+
 // While it lives, the clock stands still: the bots seed their choices and the
 // controller its bot delays from the clock, so a fixed clock makes every run
 // of a seed the same game.

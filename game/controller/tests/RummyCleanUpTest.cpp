@@ -19,11 +19,8 @@ public:
     int pilesHighlightStops = 0, undims = 0;
 };
 
-class EmptiedEmotes : public Rummy::Controller::RummyEmoteManager {
+class EmptiedEmotes : public ControllerTest::QuietEmotes {
 public:
-    void TryPlayEmote(int, int) override {}
-    void OnAppUserMoveRecorded() override {}
-    bool IsEmoteMenuShowing() const override { return false; }
     void OnTableEmptied() override { ++tablesEmptied; }
     int tablesEmptied = 0;
 };

@@ -14,11 +14,9 @@ using Rummy::Model::RummyModelInput;
 
 namespace {
 
-class RecordingEmotes : public RummyEmoteManager {
+class RecordingEmotes : public ControllerTest::QuietEmotes {
 public:
     void OnAppUserMoveRecorded() override { ++appUserMoves; }
-    bool IsEmoteMenuShowing() const override { return false; }
-    void OnTableEmptied() override {}
     void RecordCompletedPlay(int seat) override { completedPlays.push_back(seat); }
     std::vector<int> completedPlays;
     void TryPlayEmote(int seat, int id) override { shown.emplace_back(seat, id); }

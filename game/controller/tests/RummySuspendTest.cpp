@@ -17,12 +17,8 @@ using namespace ControllerTest;
 
 namespace {
 
-class RecordingEmotes : public Rummy::Controller::RummyEmoteManager {
+class RecordingEmotes : public ControllerTest::QuietEmotes {
 public:
-    void OnAppUserMoveRecorded() override {}
-    bool IsEmoteMenuShowing() const override { return false; }
-    void OnTableEmptied() override {}
-    void TryPlayEmote(int, int) override {}
     void OnLeaguesGameResumed() override { ++resumed; }
     int resumed = 0;
 };

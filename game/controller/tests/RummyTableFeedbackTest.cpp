@@ -331,12 +331,8 @@ public:
 };
 
 // Emotes that are on or off, and a menu opened or not.
-class SwitchedEmotes : public Rummy::Controller::RummyEmoteManager {
+class SwitchedEmotes : public ControllerTest::QuietEmotes {
 public:
-    void OnAppUserMoveRecorded() override {}
-    bool IsEmoteMenuShowing() const override { return false; }
-    void OnTableEmptied() override {}
-    void TryPlayEmote(int, int) override {}
     bool AreEmotesEnabled() const override { return enabled; }
     bool HasOpenedEmoteMenu() const override { return opened; }
     bool enabled = false, opened = false;

@@ -24,12 +24,9 @@ public:
     bool undoVisible = false;
 };
 
-class MenuEmotes : public RummyEmoteManager {
+class MenuEmotes : public ControllerTest::QuietEmotes {
 public:
-    void OnAppUserMoveRecorded() override {}
     bool IsEmoteMenuShowing() const override { return menuShowing; }
-    void OnTableEmptied() override {}
-    void TryPlayEmote(int, int) override {}
     void RecordCompletedPlay(int seat) override { completedPlays.push_back(seat); }
     bool menuShowing = false;
     std::vector<int> completedPlays;
