@@ -18,6 +18,7 @@
 #include "app/prompts/KVTAppRater.h"
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/tests/GameManagerFixture.h"
+#include "app/tests/SilentDataRightsUI.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -356,18 +357,7 @@ void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, b
     leagues.LoadMyData(s);
 }
 
-// A data-rights screen that shows nothing.
-struct SilentDataRightsUI : KVT::Common::KVTIUserDataRightsUI {
-    unsigned StartLoading() override { return 0; }
-    void StopLoading(unsigned) override {}
-    void ShowMessageBox(const MessageBox&) override {}
-    void ShowConfirmation(const Confirmation&) override {}
-    void ShowRequestStatus(const std::string&, const std::string&) override {}
-    void ShowRevoked(const std::string&, const std::string&) override {}
-    void ShowCaliforniaRights() override {}
-    void OpenUrl(const std::string&) override {}
-    bool IsInternetReachable() override { return false; }
-};
+using AppTest::SilentDataRightsUI;
 
 void LoadStatistics(const std::string& key, const KVTStorageValue& value) {
     KVTDictionaryStorage s;

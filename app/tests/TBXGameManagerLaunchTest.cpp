@@ -13,6 +13,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/tests/GameManagerTestFolder.h"
+#include "app/tests/SilentDataRightsUI.h"
 #include "foundations/engine_bound/KVTUtilDevice.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -66,18 +67,9 @@ struct FakeNotifications : KVT::Testing::RecordingNotificationManager {
     std::vector<Data> opened;
 };
 
+using AppTest::SilentDataRightsUI;
+
 // A data-rights manager that only records what the launch sign-in tells it.
-struct SilentDataRightsUI : KVT::Common::KVTIUserDataRightsUI {
-    unsigned StartLoading() override { return 0; }
-    void StopLoading(unsigned) override {}
-    void ShowMessageBox(const MessageBox&) override {}
-    void ShowConfirmation(const Confirmation&) override {}
-    void ShowRequestStatus(const std::string&, const std::string&) override {}
-    void ShowRevoked(const std::string&, const std::string&) override {}
-    void ShowCaliforniaRights() override {}
-    void OpenUrl(const std::string&) override {}
-    bool IsInternetReachable() override { return false; }
-};
 struct FakeDataRights : KVT::Common::KVTUserDataRightsManager {
     FakeDataRights() : KVTUserDataRightsManager(ui, KVT::Platform::KVTAppConfiguration{}) {}
     void UserAuthenticatedFromSocialManager(bool signedIn) override { told.push_back(signedIn); }
