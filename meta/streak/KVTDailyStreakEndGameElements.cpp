@@ -358,7 +358,8 @@ void KVTDailyStreakEndGameElements::CancelTweeners(bool screenSizeChanged) {
     if (auto* calendar = dailyStreakCalendar.Get()) calendar->CancelTweeners();
     if (auto* tracker = dynamic_cast<DailyStreak::KVTDailyStreakUITracker*>(uiTracker))
         tracker->StopAwardParticles();
-    if (auto* reward = earnedReward_.Get()) reward->SetActive(false);
+    // The picture in flight hangs under the canvas root: it goes with the flow.
+    if (auto* reward = earnedReward_.Get()) GetWorld().Destroy(*reward);
     earnedReward_ = nullptr;
     auto* m = dailyStreakManager;
     if (m && m->hooks.updateDailyStreakUITracker) m->hooks.updateDailyStreakUITracker();

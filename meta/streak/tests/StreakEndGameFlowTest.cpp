@@ -167,6 +167,27 @@ TEST_F(EndGameFlow, AScreenChangeEndsTheStepAtOnceAndClearsThePendingAwards) {
     EXPECT_EQ(ended, 1) << "the cancelled flow does not end the step again";
 }
 
+// A screen change while the earned freeze flies to the tracker: the picture
+// in flight (lifted to the canvas root for the flight) goes with the step,
+// and nothing of it stays behind under the root once the view is gone.
+TEST_F(EndGameFlow, AScreenChangeMidFlightTakesTheFlyingAwardAway) {
+    WinToday(2);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    auto& shown = *view->currentlyDisplayedElement;
+    Engine::Handle<Engine::Object> award(shown.freezeAward.Get());
+    ASSERT_NE(award.Get(), nullptr);
+    Engine::Object* home = award->Parent();
+    for (int i = 0; i < 800 && award.Get() && !award->IsActiveSelf(); ++i) screen.Step(0.05f);
+    ASSERT_NE(award.Get(), nullptr);
+    ASSERT_TRUE(award->IsActiveSelf()) << "the freeze never took off";
+    ASSERT_NE(award->Parent(), home);
+    view->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_EQ(ended, 1);
+    screen.Steps(2);
+    EXPECT_EQ(award.Get(), nullptr) << "the flying freeze stayed behind under the canvas root";
+}
+
 struct PortraitEndGameFlow : EndGameFlow {
     PortraitEndGameFlow() : EndGameFlow(1080, 1920) {}
 };
