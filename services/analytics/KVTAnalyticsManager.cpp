@@ -21,6 +21,7 @@
 #include "services/analytics/KVTFirebaseAnalyticsManager.h"
 #include "services/analytics/TreasureDataManager.h"
 #include "services/crosspromo/KVTCrossPromoGameList.h"
+#include "services/remoteconfig/KVTABTestManager.h"
 
 namespace KVT::Analytics {
 
@@ -457,7 +458,8 @@ void KVTAnalyticsManager::InitializeSDKManagers() {
 }
 
 void KVTAnalyticsManager::ReportFirebaseUserProperties() {
-    // No A/B test manager reports user properties in this app.
+    if (auto* abTests = Common::KVTABTestManager::instance())
+        abTests->ReportFirebaseUserProperties();
 }
 
 // --- [attribution] ---

@@ -13,6 +13,7 @@
 #include "services/analytics/KVTPostbackAnalyticsConfig.h"
 #include "services/analytics/tests/AnalyticsTestFixture.h"
 #include "services/crosspromo/KVTCrossPromoGameList.h"
+#include "services/remoteconfig/KVTABTestManager.h"
 
 namespace AnalyticsTest {
 namespace {
@@ -51,6 +52,19 @@ TEST_F(AnalyticsFixture, EachSinkGetsTheEventsItsFlagsName) {
     EXPECT_EQ(ServiceEvents().at(1).at("eventsequence"), 2);
     EXPECT_EQ(appClient.events.at(0).parameters.at(0).name, "a");
     EXPECT_EQ(attributionClient.events.at(0).second.at("parameter_b"), "2");
+}
+
+// Once the app-analytics client is up, the A/B tests (when the app has them)
+// report their user segment as a user property.
+TEST_F(AnalyticsFixture, TheABTestsReportTheirSegmentWhenTheAppAnalyticsClientStarts) {
+    KVT::Common::KVTABTestManager abTests;
+    abTests.shouldReportUserSegmentToFirebase = true;
+    std::vector<std::string> reported;
+    abTests.setAppAnalyticsUserProperty = [&reported](std::string_view name, std::string_view) {
+        reported.emplace_back(name);
+    };
+    Start();
+    EXPECT_THAT(reported, ElementsAre("user_remote_segment"));
 }
 
 TEST_F(AnalyticsFixture, ProgressionEntriesFollowTheMigrationAndPrecedeTheTestBuckets) {
