@@ -149,8 +149,8 @@ void KVTAnalyticsManager::LogEvent(AnalyticsServices services, std::string_view 
 void KVTAnalyticsManager::LogEventWithTypedParameters(
     AnalyticsServices argServicesToLogTo, std::string_view argEventName,
     const TypedAnalyticsParameters& argTypedParameters) {
-    // Typed events pass the block list as plain ones do (before any sink).
-    if (ShouldFilterOutEvent(argEventName)) return;
+    // No block list before the first two sinks: it applies to what goes on
+    // as a string event below.
     AnalyticsServices services = argServicesToLogTo;
     if (IsServiceEnabled(AnalyticsServices::TreasureData) &&
         Platform::HasServices(services, AnalyticsServices::TreasureData)) {
