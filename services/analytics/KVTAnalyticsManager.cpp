@@ -601,8 +601,9 @@ AnalyticsParameters KVTAnalyticsManager::GetPopupShownParams(std::string_view ar
 
 AnalyticsParameters KVTAnalyticsManager::GetPopupClickedParams(
     std::string_view argPopupName, std::string_view argOptionName) const {
-    return {{"popup_name", std::string(argPopupName)},
-            {"popup_option", std::string(argOptionName)}};
+    return AddJigsawAnalyticsParams(
+        {{"popup_name", std::string(argPopupName)}, {"popup_option", std::string(argOptionName)}},
+        argPopupName);
 }
 
 void KVTAnalyticsManager::FirePopupShownEvent(std::string_view popupName,

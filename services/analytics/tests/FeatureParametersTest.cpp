@@ -101,12 +101,16 @@ TEST_F(AnalyticsFixture, TheJigsawFirstPromptCarriesTheEventsParametersWhileItIs
     analytics->FirePopupShownEvent("LeaguesChange");
     jigsaw.featureEnabled = false;
     analytics->FirePopupShownEvent("JigsawEventFirstPrompt");
+    jigsaw.featureEnabled = true;
+    analytics->FirePopupClickedEvent("JigsawEventFirstPrompt", "Play");
     const auto events = ServiceEvents();
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].at("parameter_popup_name"), "JigsawEventFirstPrompt");
     EXPECT_EQ(events[0].at("parameter_jigsaw_event"), "Active");
     EXPECT_FALSE(events[1].contains("parameter_jigsaw_event")) << "another popup";
     EXPECT_FALSE(events[2].contains("parameter_jigsaw_event")) << "the feature is off";
+    EXPECT_EQ(events[3].at("parameter_popup_option"), "Play");
+    EXPECT_EQ(events[3].at("parameter_jigsaw_event"), "Active") << "the prompt's click";
 }
 
 struct Online : TBX::Online::TBXIOnlineGameManager {
