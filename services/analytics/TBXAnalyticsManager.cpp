@@ -13,6 +13,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "meta/achievements/TBXAchievementsManager.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "services/analytics/TBXAnalyticsKeys.h"
 
@@ -102,10 +103,12 @@ void TBXAnalyticsManager::PopulatePlayerData(KVT::Analytics::KVTAnalyticsDiction
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d", now.Month(), now.Day(), now.Year(),
                   now.Hour(), now.Minute());
     data.Set("local_device_time", std::string(text));
-    // Achievements have no manager in this app; the leagues, the avatar
-    // manager, online play, the emote manager and each dynamic-event manager
-    // add theirs when present (a later key replaces an earlier one).
+    // The achievements (while they are on), the leagues, the avatar manager,
+    // online play, the emote manager and each dynamic-event manager add
+    // theirs when present (a later key replaces an earlier one).
     KVT::Common::KVTPlayerData extra;
+    if (Achievements::TBXAchievementsManager::IsAchievementsEnabled())
+        Achievements::TBXAchievementsManager::instance()->PopulatePlayerData(&extra);
     if (cardGameFacts.leaguesPlayerData) cardGameFacts.leaguesPlayerData(extra);
     if (cardGameFacts.avatarPlayerData) cardGameFacts.avatarPlayerData(extra);
     if (Online::TBXIOnlineGameManager::IsOnlineEnabled()) {

@@ -12,6 +12,7 @@
 #include "game/base/tests/recorders/RecordingJigsawEventsManager.h"
 #include "game/base/tests/recorders/RecordingTimedEventLibraryManager.h"
 #include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
+#include "meta/achievements/tests/AchievementsTestSupport.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "services/analytics/tests/AnalyticsTestFixture.h"
 
@@ -111,6 +112,22 @@ TEST_F(AnalyticsFixture, TheJigsawFirstPromptCarriesTheEventsParametersWhileItIs
     EXPECT_FALSE(events[2].contains("parameter_jigsaw_event")) << "the feature is off";
     EXPECT_EQ(events[3].at("parameter_popup_option"), "Play");
     EXPECT_EQ(events[3].at("parameter_jigsaw_event"), "Active") << "the prompt's click";
+}
+
+// The achievements' lifetime counts go with every event while achievements
+// are on (a card-game goals manager with lifetime achievements).
+TEST_F(AnalyticsFixture, TheAchievementsAddTheirCountsWhileTheyAreOn) {
+    AchievementsTest::TestCardGameGoalsManager goals;
+    TBX::Achievements::TBXAchievementsManager achievements(nullptr);
+    Start();
+    analytics->LogEvent(AnalyticsServices::TreasureData, "On", nullptr);
+    goals.lifetimeAchievements = false;
+    analytics->LogEvent(AnalyticsServices::TreasureData, "Off", nullptr);
+    const auto events = ServiceEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].at("stat_total_achievements_completed"), 0);
+    EXPECT_TRUE(events[0].contains("stat_total_achievements_claimed"));
+    EXPECT_FALSE(events[1].contains("stat_total_achievements_completed"));
 }
 
 struct Online : TBX::Online::TBXIOnlineGameManager {
