@@ -38,6 +38,7 @@
 #include "services/ads/KVTAdsTypes.h"
 #include "services/ads/KVTInternalAdsConfigs.h"
 #include "services/ads/KVTInternalBannerAdDefinition.h"
+#include "services/analytics/KVTAnalyticsManager.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
@@ -308,7 +309,12 @@ RummyPlayAds::RummyPlayAds(Engine::World& world, KVT::Common::TBXGameManager& ma
     RummyPlayServiceHooks::AddDeviceOptions(services);
     services.isFreshInstall = [&manager] { return manager.isFreshInstall; };
     services.isAudioEnabled = [&manager] { return manager.baseSettings.isAudioEnabled; };
-    services.connectionType = [] { return std::string("Wifi"); };
+    // The desktop reaches the internet through its local network or not at all.
+    // (reachability 2: the local network; 0: not reachable).
+    services.connectionType = [] {
+        return KVT::Analytics::KVTAnalyticsManager::GetConnectionType(
+            KVT::Common::KVTUtil::IsInternetAvailable() ? 2 : 0);
+    };
     services.userDataRightsDesignation = [] {
         return static_cast<KVT::Common::KVTAdManagerServices::UserDataRightsDesignation>(
             KVT::Common::KVTUserDataRightsFlags::currentUserDataRightsDesignation);

@@ -49,6 +49,16 @@ TEST(PlayAdsFocusAndSound, AFocusGainAfterAnOfflineStartInitialisesTheAds) {
     EXPECT_FALSE(manager.initializedWithoutInternet);
 }
 
+// The ads' reports name the connection as the analytics names it: this
+// desktop's reachable network is the local one.
+TEST(PlayAdsFocusAndSound, TheAdReportsNameTheConnectionTheDeviceHas) {
+    AdsWorld w;
+    auto& manager = w.ads.adManager();
+    EXPECT_EQ(manager.GetLastAdTreasureParams().at("connectionType"), "wireless");
+    SetReachable(false);
+    EXPECT_EQ(manager.GetLastAdTreasureParams().at("connectionType"), "notreachable");
+}
+
 TEST(PlayAdsFocusAndSound, TheSettingsListsSoundSwitchReachesTheAdLibrary) {
     AdsWorld w;
     w.ads.adManager().InitializeAds(true, false);
