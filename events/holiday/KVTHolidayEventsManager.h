@@ -371,6 +371,11 @@ public:
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetHolidayEventsRVTreasureData() const;
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        Common::KVTPlayerData data;
+        for (auto& [key, value] : GetHolidayEventsRVTreasureData()) data[key] = value;
+        return data;
+    }
     std::int32_t GetNumDealsCompleted() const override { return CountDealsCompleted(); }
 
     // ---------------------------------------------------------------------------

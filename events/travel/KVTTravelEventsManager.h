@@ -294,6 +294,11 @@ public:
     void RestoreEventWeeks(std::int32_t weeksToRestore, std::int32_t weeksToOffset);
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        Common::KVTPlayerData data;
+        for (auto& [key, value] : GetTravelEventsRVTreasureData()) data[key] = value;
+        return data;
+    }
     // The event's name in the player's language, and a text of the key
     // with its arguments.
     static std::string LocalizedEventName(const KVTTravelEventInstance& e);

@@ -150,6 +150,9 @@ public:
 
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Common::KVTPlayerData GetWeeklyEventsRVTreasureData() const;
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        return GetWeeklyEventsRVTreasureData();
+    }
 
     void DoFirstUpdate() override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;

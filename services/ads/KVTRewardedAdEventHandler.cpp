@@ -1,6 +1,12 @@
 #include "services/ads/KVTRewardedAdEventHandler.h"
 
+#include <variant>
+
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
+#include "game/base/services/KVTITravelEventsManager.h"
+#include "game/base/services/KVTITravelSouvenirEventsManager.h"
+#include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "services/ads/KVTAdManager.h"
 #include "services/ads/KVTRewardedAdEventKeys.h"
@@ -25,6 +31,46 @@ KVTAdEventParamMap KVTRewardedAdEventHandler::GetAdParams(const KVTIAdEventParam
     return out;
 }
 
+namespace {
+
+Platform::TypedAnalyticsParameters Typed(const KVTAdEventParamMap& map) {
+    Platform::TypedAnalyticsParameters typed;
+    for (const auto& [key, value] : map)
+        std::visit([&typed, &key](const auto& v) { typed[key] = v; }, value);
+    return typed;
+}
+
+bool HasValue(const KVTAdEventParamMap& map, std::string_view text) {
+    for (const auto& [key, value] : map)
+        if (const auto* s = std::get_if<std::string>(&value); s && *s == text) return true;
+    return false;
+}
+
+void SetAll(KVTAdEventParamMap& into, const KVTPlayerData& entries) {
+    for (const auto& [key, value] : entries) into[key] = value;
+}
+
+// The parameters of the event whose deal is being played: the weekly
+// event's (unless the video refreshes goals), the holiday's, the travel
+// event's and the souvenir event's.
+void AddEventParameters(KVTAdEventParamMap& params) {
+    if (KVTIWeeklyEventsManager::IsFeatureAvailable() &&
+        KVTIWeeklyEventsManager::instance()->IsPlayingEventDeal() && !HasValue(params, "new_goals"))
+        SetAll(params, KVTIWeeklyEventsManager::instance()->GetRewardedVideoAnalyticsData());
+    if (KVTIHolidayEventsManager::IsFeatureAvailable() &&
+        KVTIHolidayEventsManager::instance()->IsPlayingEventDeal())
+        SetAll(params, KVTIHolidayEventsManager::instance()->GetRewardedVideoAnalyticsData());
+    if (KVTITravelEventsManager::IsFeatureAvailable() &&
+        KVTITravelEventsManager::instance()->IsPlayingEventDeal())
+        SetAll(params, KVTITravelEventsManager::instance()->GetRewardedVideoAnalyticsData());
+    if (KVTITravelSouvenirEventsManager::IsFeatureAvailable() &&
+        KVTITravelSouvenirEventsManager::instance()->IsPlayingEventDeal())
+        SetAll(params,
+               KVTITravelSouvenirEventsManager::instance()->GetRewardedVideoAnalyticsData());
+}
+
+}  // namespace
+
 void KVTRewardedAdEventHandler::Log(const char* eventName, const KVTIAdEventParams* params,
                                     const std::string* failedReason) {
     auto* analytics = Platform::KVTIAnalyticsManager::Instance();
@@ -34,13 +80,12 @@ void KVTRewardedAdEventHandler::Log(const char* eventName, const KVTIAdEventPara
     auto extended = plain;
     extended["last_3_networks"] = lastAdNets;
     extended[Keys::RV_WATCHED_CURRENT_SESSION] =
-        std::to_string(manager_.rvsWatchedInCurrentSession());
-    // The event features whose deals add their own parameters are not part
-    // of this game.
-    Platform::AnalyticsParameters a(plain.begin(), plain.end());
-    Platform::AnalyticsParameters b(extended.begin(), extended.end());
-    analytics->LogEvent(Platform::AnalyticsServices::Flurry, eventName, &a);
-    analytics->LogEvent(Platform::AnalyticsServices::TreasureData, eventName, &b);
+        static_cast<std::int32_t>(manager_.rvsWatchedInCurrentSession());
+    AddEventParameters(extended);
+    analytics->LogEventWithTypedParameters(Platform::AnalyticsServices::Flurry, eventName,
+                                           Typed(plain));
+    analytics->LogEventWithTypedParameters(Platform::AnalyticsServices::TreasureData, eventName,
+                                           Typed(extended));
 }
 
 void KVTRewardedAdEventHandler::OnAdRequested(const KVTIAdEventParams* p) {

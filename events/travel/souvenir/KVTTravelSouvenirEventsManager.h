@@ -418,6 +418,11 @@ public:
     bool HandleMultiRestoreParameters(const Parameters& parameters) override;
     void PopulatePlayerData(Common::KVTPlayerData& data) const override;
     Params GetTravelEventsRVTreasureData() const;
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        Common::KVTPlayerData data;
+        for (auto& [key, value] : GetTravelEventsRVTreasureData()) data[key] = value;
+        return data;
+    }
 
     // ---------------------------------------------------------------------------
     // [SECTION] Saved state and scene values

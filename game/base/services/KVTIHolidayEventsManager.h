@@ -37,6 +37,9 @@ public:
         return IsFeatureAvailable() && instance()->IsHighestUnlockedLevelAChallengeLevel();
     }
 
+    // The event's entries of a rewarded video's analytics during its deals.
+    virtual KVTPlayerData GetRewardedVideoAnalyticsData() const = 0;
+
 protected:
     KVTIHolidayEventsManager() = default;
 };

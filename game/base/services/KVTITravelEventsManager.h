@@ -20,6 +20,9 @@ public:
     // Lays the kind's map screen out for the screen's new size, when it exists.
     virtual void HandleSagaMapScreenSizeChanged() = 0;
 
+    // The event's entries of a rewarded video's analytics during its deals.
+    virtual KVTPlayerData GetRewardedVideoAnalyticsData() const = 0;
+
 protected:
     KVTITravelEventsManager() = default;
 };

@@ -25,6 +25,9 @@ public:
     // The airplane flies between the map and a deal (deep links wait).
     virtual bool IsTransitionPlaying() const = 0;
 
+    // The event's entries of a rewarded video's analytics during its deals.
+    virtual KVTPlayerData GetRewardedVideoAnalyticsData() const = 0;
+
 protected:
     KVTITravelSouvenirEventsManager() = default;
 };

@@ -63,6 +63,9 @@ public:
     virtual KVTISagaMapWorldSpace* GetSagaMapWorldSpaceController() const = 0;
     // Lets the ending-soon prompt show during the new-player delay.
     virtual void SetEndingSoonPopupHighPriority(bool highPriority) = 0;
+    // The event's entries of a rewarded video's analytics (none without a
+    // running event).
+    virtual KVTPlayerData GetRewardedVideoAnalyticsData() const = 0;
 };
 
 }  // namespace KVT::Common

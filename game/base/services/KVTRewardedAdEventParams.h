@@ -1,14 +1,16 @@
 #pragma once
 // What a feature tells a rewarded-video request about itself: its entry
 // point and reward, for the video's analytics, and any further parameter the
-// request adds ("AdSource", "rv_event_tier", a click's "AdNet").
+// request adds ("AdSource", "rv_event_tier", a click's "AdNet"). Values keep
+// their types (the reward as a number).
 #include <cstdint>
-#include <map>
 #include <string>
+
+#include "game/base/services/KVTPlayerData.h"
 
 namespace KVT::Common {
 
-using KVTAdEventParamMap = std::map<std::string, std::string, std::less<>>;
+using KVTAdEventParamMap = KVTPlayerData;
 
 class KVTIAdEventParams {
 public:
@@ -25,7 +27,7 @@ public:
                              std::int32_t rewardAmount) {
         adParams["Entry_Point"] = gameLocation;
         adParams["Reward_Detail"] = rewardType + "_" + std::to_string(rewardAmount);
-        adParams["Gained_Reward"] = std::to_string(rewardAmount);
+        adParams["Gained_Reward"] = rewardAmount;
     }
     void Add(const std::string& key, const std::string& value) override { adParams[key] = value; }
     KVTAdEventParamMap ToDictionary() const override { return adParams; }

@@ -44,7 +44,8 @@ enum class VideoResult { Rewarded, Skipped };
 struct Ads : RecordingAdManager {
     bool DisplayRewardedVideo(Action, Action onRewarded, Action onSkipped, Action,
                               KVTRewardedAdEventParams* p) override {
-        shown.push_back(p->adParams.at("Entry_Point") + "/" + p->adParams.at("Reward_Detail"));
+        shown.push_back(std::get<std::string>(p->adParams.at("Entry_Point")) + "/" +
+                        std::get<std::string>(p->adParams.at("Reward_Detail")));
         if (result == VideoResult::Rewarded)
             onRewarded();
         else

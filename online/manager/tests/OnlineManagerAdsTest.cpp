@@ -103,8 +103,8 @@ TEST_F(AdsFixture, AWatchedVideoGivesTheTicketAndItsConfirmationStartsTheGame) {
     ads.video = VideoAds::Video::Rewarded;
     manager.StartRewardedAdBeforeStartingOnlineGame("");
     ASSERT_TRUE(ads.parameters);
-    EXPECT_EQ(ads.parameters->at("Entry_Point"), "MPUnknown");
-    EXPECT_EQ(ads.parameters->at("Reward_Detail"), "MPTicket_1");
+    EXPECT_EQ(std::get<std::string>(ads.parameters->at("Entry_Point")), "MPUnknown");
+    EXPECT_EQ(std::get<std::string>(ads.parameters->at("Reward_Detail")), "MPTicket_1");
     EXPECT_EQ(manager.lastTicketSource, "ad");
     ASSERT_EQ(ui->shown, std::vector<std::string>{"confirmation"});
     ui->lastAction();
@@ -113,7 +113,7 @@ TEST_F(AdsFixture, AWatchedVideoGivesTheTicketAndItsConfirmationStartsTheGame) {
     ads.video = VideoAds::Video::Skipped;
     ui->shown.clear();
     manager.StartRewardedAdBeforeStartingOnlineGame("MPPlayMenu");
-    EXPECT_EQ(ads.parameters->at("Entry_Point"), "MPPlayMenu");
+    EXPECT_EQ(std::get<std::string>(ads.parameters->at("Entry_Point")), "MPPlayMenu");
     EXPECT_EQ(ads.noSkippingMessages, 1);
     EXPECT_TRUE(ui->shown.empty()) << "no ticket for a skipped video";
 }

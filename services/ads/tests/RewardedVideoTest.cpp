@@ -1,3 +1,5 @@
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
+#include "game/base/tests/recorders/RecordingWeeklyEventsManager.h"
 #include "services/adcontrol/AdControlEventArgs.h"
 #include "services/ads/tests/AdManagerFixture.h"
 
@@ -38,9 +40,11 @@ struct RewardedVideo : AdManagerFixture {
 
 TEST(RewardedAdEventParams, TheRewardDetailJoinsTypeAndAmount) {
     KVTRewardedAdEventParams p("Entry", "coins", 50);
-    EXPECT_EQ(p.ToDictionary().at("Reward_Detail"), "coins_50");
-    EXPECT_EQ(p.ToDictionary().at("Gained_Reward"), "50");
-    EXPECT_EQ(p.ToDictionary().at("Entry_Point"), "Entry");
+    EXPECT_EQ(p.ToDictionary().at("Reward_Detail"),
+              KVT::Common::KVTPlayerDataValue(std::string("coins_50")));
+    EXPECT_EQ(p.ToDictionary().at("Gained_Reward"), KVT::Common::KVTPlayerDataValue(50));
+    EXPECT_EQ(p.ToDictionary().at("Entry_Point"),
+              KVT::Common::KVTPlayerDataValue(std::string("Entry")));
 }
 
 TEST_F(RewardedVideo, AWatchedVideoRewardsOnceAndCounts) {
@@ -64,6 +68,11 @@ TEST_F(RewardedVideo, AWatchedVideoRewardsOnceAndCounts) {
     const auto* rewarded = LastEvent("RVRewarded", AnalyticsServices::TreasureData);
     ASSERT_NE(rewarded, nullptr);
     EXPECT_EQ(rewarded->parameters.at("rv_watched_current_session"), "1");
+    // Counts go as numbers.
+    EXPECT_EQ(rewarded->typedParameters.at("rv_watched_current_session"),
+              KVT::Platform::AnalyticsValue(std::int32_t{1}));
+    EXPECT_EQ(rewarded->typedParameters.at("Gained_Reward"),
+              KVT::Platform::AnalyticsValue(std::int32_t{50}));
     EXPECT_EQ(rewarded->parameters.at("Reward_Detail"), "coins_50");
     EXPECT_EQ(rewarded->parameters.at("rv_event_tier"), "Gold");
     EXPECT_EQ(rewarded->parameters.at("AdSource"), "SourceV");
@@ -236,5 +245,40 @@ TEST_F(RewardedVideo, TheDefaultVariantAsksTheLibraryForItsOwnRewardedVideo) {
         threads.DoUpdate(KVTTimeVals(0.0f, 0.0f));
         Frame(2.0f);
         EXPECT_EQ(calls.list, c.calls) << c.libraryShows;
+    }
+}
+
+// The event whose deal is being played adds its parameters to the event
+// service's copy: the weekly event's unless the video refreshes goals.
+TEST_F(RewardedVideo, TheEventDealBeingPlayedAddsItsParameters) {
+    KVT::Testing::RecordingWeeklyEventsManager weekly;
+    weekly.rewardedVideoData["parameter_current_event"] = std::string("Paris-2026");
+    KVT::Testing::RecordingHolidayEventsManager holiday;
+    holiday.rewardedVideoData["parameter_holiday"] = std::string("on");
+    holiday.playingEventDeal = false;
+    struct Case {
+        bool weeklyDeal;
+        const char* entry;
+        bool weeklyParameters;
+    };
+    for (const Case c : {Case{true, "Rematch", true}, Case{true, "new_goals", false},
+                         Case{false, "Rematch", false}}) {
+        weekly.playingEventDeal = c.weeklyDeal;
+        KVTRewardedAdEventParams request{c.entry, "coins", 1};
+        now = now.AddSeconds(2);
+        Calls calls;
+        ASSERT_TRUE(ads->DisplayRewardedVideo(calls.Add("started"), calls.Add("rewarded"),
+                                              calls.Add("skipped"), calls.Add("no ad"), &request));
+        const auto* requested = LastEvent("RVRequested", AnalyticsServices::TreasureData);
+        ASSERT_NE(requested, nullptr);
+        EXPECT_EQ(requested->parameters.count("parameter_current_event"),
+                  c.weeklyParameters ? 1u : 0u)
+            << c.entry;
+        EXPECT_EQ(requested->parameters.count("parameter_holiday"), 0u) << "not its deal";
+        EXPECT_EQ(LastEvent("RVRequested", AnalyticsServices::Flurry)
+                      ->parameters.count("parameter_current_event"),
+                  0u)
+            << "the plain copy carries none";
+        Reward(KVTAdManager::AD_REWARDED_CODE);
     }
 }

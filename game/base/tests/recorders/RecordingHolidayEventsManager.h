@@ -18,6 +18,10 @@ public:
     }
     void DismissSagaMap() override { ++sagaMapDismissals; }
     void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        return rewardedVideoData;
+    }
+    Common::KVTPlayerData rewardedVideoData;
     bool IsHighestUnlockedLevelAChallengeLevel() const override { return challengeReached; }
     bool challengeReached = false;
     int sagaMapResizes = 0;

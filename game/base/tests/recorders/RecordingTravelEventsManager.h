@@ -9,6 +9,10 @@ public:
     std::int32_t GetNumDealsCompleted() const override { return numDealsCompleted; }
     void DismissSagaMap() override { ++sagaMapDismissals; }
     void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        return rewardedVideoData;
+    }
+    Common::KVTPlayerData rewardedVideoData;
     int sagaMapResizes = 0;
     std::int32_t numDealsCompleted = 0;
     int sagaMapDismissals = 0;

@@ -14,6 +14,10 @@ public:
     void HandleSagaMapScreenSizeChanged() override { ++sagaMapResizes; }
     int sagaMapResizes = 0;
     bool IsTransitionPlaying() const override { return transitionPlaying; }
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        return rewardedVideoData;
+    }
+    Common::KVTPlayerData rewardedVideoData;
     std::int32_t tokensAttached = 0;
     int sagaMapDismissals = 0;
     bool transitionPlaying = false;

@@ -60,6 +60,10 @@ public:
     Common::KVTISagaMapWorldSpace* GetSagaMapWorldSpaceController() const override {
         return sagaMapWorldSpaceController;
     }
+    Common::KVTPlayerData GetRewardedVideoAnalyticsData() const override {
+        return rewardedVideoData;
+    }
+    Common::KVTPlayerData rewardedVideoData;
     void SetEndingSoonPopupHighPriority(bool highPriority) override {
         endingSoonPopupHighPriority = highPriority;
     }
