@@ -2,6 +2,7 @@
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "platform/crypto/KVTRandomId.h"
 
 namespace KVT::Common {
@@ -30,7 +31,10 @@ void KVTCloudDeviceHistory::SaveMyData(KVTIStorageWriter& writer) {
 std::map<std::string, std::string> KVTCloudDeviceHistory::CreateDeviceTransactionList(
     const KVTIStorageReader& reader) const {
     std::map<std::string, std::string> list;
-    const std::int32_t count = reader.GetInt(KEY_PREFIX + STORAGE_KEY_DEVICE_COUNT, 0);
+    // A player's devices number a handful; a larger stored count is damage.
+    const std::string countKey = KEY_PREFIX + STORAGE_KEY_DEVICE_COUNT;
+    const std::int32_t count =
+        StoredClamp(countKey, reader.GetInt(countKey, 0), 0, MAX_STORED_DEVICES);
     for (std::int32_t i = 0; i < count; ++i) {
         const std::string n = std::to_string(i);
         const std::string device =

@@ -15,6 +15,8 @@ class KVTCloudDeviceHistory : public KVTISaveable {
 public:
     static constexpr const char* STORAGE_KEY_CLOUD_DEVICE_ID = "DeviceId";
     static constexpr const char* STORAGE_KEY_DEVICE_COUNT = "LastTransactionOnDeviceCount";
+    // The most devices a stored list may name.
+    static constexpr std::int32_t MAX_STORED_DEVICES = 1000;
     static constexpr const char* STORAGE_KEY_DEVICE_LAST_DEVICE_PREFIX = "LastTransactionDeviceID_";
     static constexpr const char* STORAGE_KEY_DEVICE_LAST_TRANSACTION_PREFIX =
         "LastTransactionOnDevice_";

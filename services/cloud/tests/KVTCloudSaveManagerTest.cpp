@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundations/logging/KVTLogger.h"
 #include "services/cloud/KVTCloudDeviceHistory.h"
 #include "services/cloud/KVTCloudKitUtil.h"
 #include "services/cloud/KVTCloudSaveClientAppleFreeContainer.h"
@@ -212,6 +213,28 @@ TEST(CloudDeviceHistory, TransactionEntriesWithoutBothIdsAreDroppedAndNotCounted
     KVTPlayerPrefs saved;
     history.SaveMyData(saved);
     EXPECT_EQ(saved.GetInt("AppleCloud_LastTransactionOnDeviceCount", 0), 1);
+}
+
+// A stored count beyond any number of devices (damage, or a crafted copy) is
+// bounded aloud before the entries are read: a count of 2^31 would hold the
+// start or the merge for minutes.
+TEST(CloudDeviceHistory, AStoredDeviceCountBeyondTheBoundIsClampedAloud) {
+    KVTPlayerPrefs store;
+    store.SetString("AppleCloud_DeviceId", "me");
+    store.SetInt("AppleCloud_LastTransactionOnDeviceCount", 50000);
+    store.SetString("AppleCloud_LastTransactionDeviceID_0", "me");
+    store.SetString("AppleCloud_LastTransactionOnDevice_0", "t0");
+    std::vector<std::string> errors;
+    const auto id = KVT::Common::KVTLogger::AddErrorListener(
+        [&errors](std::string_view text) { errors.emplace_back(text); });
+    KVT::Common::KVTCloudDeviceHistory history("AppleCloud_");
+    history.LoadMyData(store);
+    KVT::Common::KVTLogger::RemoveErrorListener(id);
+    EXPECT_EQ(history.GetLastTransactionSentOnThisDevice(), "t0");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("AppleCloud_LastTransactionOnDeviceCount"), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("50000"), std::string::npos) << errors[0];
 }
 
 class PlatformContainers : public CloudEnvironment {};
