@@ -56,10 +56,9 @@ void KVTVictoryExperienceAnimationSequence::StartSequence(std::function<void()> 
                             static_cast<float>(fontSize_.item2));
     const Common::KVTGameWonExpResult* result = result_ ? &*result_ : nullptr;
     view->SetExperienceBonusText(result);
-    // The longer clip carries the bonus lines: the result decides, and the
-    // caller's choice serves without one.
-    const bool bonus = result ? result->HasExtraBonus() : clipType_ == ClipType::BonusLong;
-    view->SetClipType(bonus ? ClipType::BonusLong : ClipType::Standard);
+    // The caller picks the clip (the longer one when the result has a bonus).
+    const bool bonus = clipType_ == ClipType::BonusLong;
+    view->SetClipType(clipType_);
     if (progression_) {
         KVTIProgressionView* bar = progression_;
         const std::uint32_t xp = experienceEarned_;
@@ -94,22 +93,31 @@ void KVTVictoryExperienceAnimationSequence::End(bool callBack) {
     // The award has been shown (or skipped): its delta leaves the queue, which
     // moves the selected title along, and the bar shows the new figures.
     if (auto* p = Common::KVTIProgressionManager::instance()) p->DequeueProgressionDeltaQueue();
-    if (progression_) progression_->Reload();
-    if (auto* view = view_.Get()) view->GetObject().SetActive(false);
-    if (progression_ && hideProgressionAtEnd_) progression_->Hide({});
+    CloseShowing();
     auto callback = std::move(onComplete_);
     onComplete_ = nullptr;
     if (callBack && callback) callback();
 }
 
 void KVTVictoryExperienceAnimationSequence::CancelSequence(bool, bool) {
+    // A step that has ended already has given its delta back: nothing more.
+    if (*stopping_) return;
+    *stopping_ = true;
+    if (auto* p = Common::KVTIProgressionManager::instance()) p->DequeueProgressionDeltaQueue();
     if (clip_ && !clip_->tweenCompleted()) {
         clip_->ClearOnTweenCompleted();
         clip_->Remove(true, false);
     }
     clip_.reset();
-    if (progression_ && !*stopping_) progression_->CancelExperienceAnimation();
-    End(false);
+    if (progression_) progression_->CancelExperienceAnimation();
+    CloseShowing();
+    onComplete_ = nullptr;
+}
+
+void KVTVictoryExperienceAnimationSequence::CloseShowing() {
+    if (progression_) progression_->Reload();
+    if (progression_ && hideProgressionAtEnd_) progression_->Hide({});
+    if (auto* view = view_.Get()) view->GetObject().SetActive(false);
 }
 
 float KVTVictoryExperienceAnimationSequence::GetDuration() const {

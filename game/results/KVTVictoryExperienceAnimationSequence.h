@@ -48,6 +48,8 @@ public:
 
 private:
     void End(bool callBack);
+    // The bar shows the new figures (and goes when asked), then the view goes.
+    void CloseShowing();
     // The core audio hook "bonusXPMessageSound", with the longer clip.
     static void PlayBonusSound();
 

@@ -45,7 +45,7 @@ TBXAchievement::TBXAchievement(const TBXAchievement& other)
 
 std::string TBXAchievement::ToString() const {
     return KVT::Common::FormatComposite(
-        "TBXAchievement Name: {0} RuntimeInstance: {1} Status: {2}",
+        "KVTAchievement Name: {0} RuntimeInstance: {1} Status: {2}",
         std::vector<std::string>{name, runtimeInstance ? "True" : "False",
                                  std::string(AchievementStateName(curAchievementState))});
 }
@@ -224,8 +224,9 @@ void TBXAchievement::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
         KVTLogger::LogWarningFormat("Achievement {0}: a negative claim count loads as 0.", name);
         timesClaimed = 0;
     }
+    // An achievement never saved reads as open; the level check locks it when due.
     const std::int32_t state =
-        reader.GetInt(ACHIEVEMENT_STATUS, static_cast<std::int32_t>(curAchievementState));
+        reader.GetInt(ACHIEVEMENT_STATUS, static_cast<std::int32_t>(AchievementState::InProgress));
     if (state < -1 || state > static_cast<std::int32_t>(AchievementState::Maxed)) {
         KVTLogger::LogWarningFormat(
             "Achievement {0}: saved state {1} is unknown; it loads as InProgress.", name,

@@ -5,6 +5,7 @@
 #include "engine/core/FieldTable.h"
 #include "meta/avatars/TBXAvatarCustomizationDefinition.h"
 #include "meta/avatars/TBXPlayerProfileOfflineAvatarCustomizationsPageController.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 
 namespace TBX::Customization {
 
@@ -77,7 +78,9 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::OnItemDataLoaded(
     if (!tile) return;
     tile->SetBadgeVisible(false);
     const auto* services = playerProfileController ? playerProfileController->Services() : nullptr;
-    if (hasBadgedAvatars || !tile->Model() || !services || !services->avatarNeedsToBeSeen) return;
+    if (hasBadgedAvatars || !tile->Model() || !services || !services->avatarNeedsToBeSeen ||
+        !Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        return;
     const std::int32_t id = tile->Model()->UniqueId;
     if (!services->avatarNeedsToBeSeen(id)) return;
     tile->SetBadgeVisible(true);
@@ -145,7 +148,9 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::ClearAllOfflineAva
 
 void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::MarkAllOfflineAvatarRewardsAsSeen() {
     const auto* services = playerProfileController ? playerProfileController->Services() : nullptr;
-    if (!services || !services->markAvatarSeen) return;
+    if (!services || !services->markAvatarSeen ||
+        !Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        return;
     for (TBXCustomizeItem* tile : AvatarTiles()) services->markAvatarSeen(tile->Model()->UniqueId);
 }
 

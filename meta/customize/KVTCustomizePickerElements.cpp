@@ -149,6 +149,25 @@ void KVTCustomizePickerElements::SetTabBadgeEnabled(int index, bool show) {
 // [SECTION] new options
 
 namespace {
+const char* TypeName(KVTICustomizePicker::CustomizationType type) {
+    using T = KVTICustomizePicker::CustomizationType;
+    switch (type) {
+        case T::Extension:
+            return "Extension";
+        case T::CardFace:
+            return "CardFace";
+        case T::CardBack:
+            return "CardBack";
+        case T::Backgrounds:
+            return "Backgrounds";
+        case T::CardSpots:
+            return "CardSpots";
+        case T::Total:
+            return "Total";
+    }
+    return "";
+}
+
 bool HasNewMarks(KVTICustomizePicker::CustomizationType type) {
     using T = KVTICustomizePicker::CustomizationType;
     // The emote picker's pages badge their emotes themselves.
@@ -294,7 +313,7 @@ void KVTCustomizePickerElements::LoadContentForType(CustomizationType type, cons
         if (p.Type == type) currentLayoutParams = &p;
     if (!currentLayoutParams) {
         Common::KVTLogger::LogErrorFormat("Unable to get UI customization layout for type: {0}",
-                                          static_cast<int>(type));
+                                          std::string(TypeName(type)));
         return;
     }
     scrollToItem.Reset();

@@ -10,6 +10,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "meta/customize/KVTButtonText.h"
 #include "player/emotes/TBXEmoteManager.h"
+#include "player/screens/TBXPlayerProfileCustomizationsPageElements.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
@@ -139,14 +140,27 @@ TBXCustomizeEmotePickerElements* TBXCustomizeEmotePickerController::ShownEmoteEl
     return dynamic_cast<TBXCustomizeEmotePickerElements*>(currentlyDisplayedElement);
 }
 
+bool TBXCustomizeEmotePickerController::IsEmotesPageOfHostShown() const {
+    if (!parentElement) return true;
+    const auto* page = parentElement->Find<Profile::TBXPlayerProfileCustomizationsPageElements>();
+    const auto* tabs = page ? page->toggleMenuView.Get() : nullptr;
+    return tabs && tabs->LastSelectedTab() ==
+                       Profile::TBXPlayerProfileCustomizationsPageElements::Options::Emotes;
+}
+
 void TBXCustomizeEmotePickerController::HandleScreenSizeChanged(
     const KVT::UI::KVTLayout& currentLayout) {
     if (auto* e = ShownEmoteElements()) {
         e->CancelAllAnimations();
         pendingEquippedEmotes = e->ExportPendingEquippedEmotes();
     }
-    // The shown layout reloads with the edited order (the base reloads the
-    // current type), so the order survives the turn.
+    // A picker on screen brings every layout to the edited order, so the
+    // layout shown after the turn starts from it with no selection left over.
+    if (IsEmotesPageOfHostShown())
+        for (KVT::UI::KVTCustomizePickerElements* e : instancedLayouts)
+            if (dynamic_cast<TBXCustomizeEmotePickerElements*>(e))
+                e->LoadContentForType(currentType, customizationOptions.get(),
+                                      GetPendingCustomizationForType(currentType));
     KVT::UI::KVTCustomizePickerController::HandleScreenSizeChanged(currentLayout);
 }
 

@@ -91,6 +91,8 @@ public:
 
 private:
     TBXCustomizeEmotePickerElements* ShownEmoteElements() const;
+    // No hosting page, or the host's tab menu last showed the emotes.
+    bool IsEmotesPageOfHostShown() const;
     void SetUpSounds();
     void UnloadSounds();
     void TrackTouch();

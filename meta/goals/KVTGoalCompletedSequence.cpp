@@ -1,9 +1,12 @@
 #include "meta/goals/KVTGoalCompletedSequence.h"
 
+#include <list>
+
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/goals/KVTGoalsManager.h"
+#include "meta/goals/KVTIGoalsAwardScreen.h"
 
 namespace KVT::Goals {
 
@@ -39,8 +42,32 @@ void KVTGoalCompletedSequence::StartSequence(std::function<void()> argOnComplete
 }
 
 bool KVTGoalCompletedSequence::PerformTapToSkip() {
-    if (!manager_.skipGoalsScreenAwardSteps) return false;
-    const bool skipped = manager_.skipGoalsScreenAwardSteps();
+    KVTIGoalsAwardScreen* screen =
+        manager_.goalsAwardScreen ? manager_.goalsAwardScreen() : nullptr;
+    if (!screen) return false;
+    Common::KVTWinningSequenceQueue& queue = screen->GetWinningSequenceQueue();
+    if (queue.Length() == 0) return false;
+    // The running step goes; a flip of the cards is followed by the next step.
+    const bool wasFlip = queue.currWinningSequence() != nullptr &&
+                         queue.currWinningSequence() == screen->GetFlipAnimSequence();
+    queue.CancelCurrentSequence(false);
+    if (wasFlip) queue.PerformNextQueuedWinningSequence();
+    // A level-up is shown, never skipped; every other step that may be
+    // skipped is cancelled and leaves the queue.
+    bool skipped = false;
+    const std::list<Common::KVTWinningSequenceQueue::StepPtr> waiting = queue.GetWinningSequences();
+    for (const auto& step : waiting) {
+        if (Common::SequenceKindOf(step.get()) == Common::KVTWinningSequenceKind::LevelUp) {
+            queue.PerformNextQueuedWinningSequence();
+        } else if (step->canBeSkipped()) {
+            step->CancelSequence(false, true);
+            queue.DropFirstWaiting();
+            skipped = true;
+        }
+    }
+    screen->OnSequencesComplete();
+    screen->EnableGoalViews();
+    screen->CancelProgressionAnimations();
     if (auto* ui = Common::KVTIUIManagerBase::instance()) ui->HideProgressionView();
     return skipped;
 }

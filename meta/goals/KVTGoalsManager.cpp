@@ -10,6 +10,7 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/goals/KVTGoalsText.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
+#include "meta/goals/KVTIGoalsAwardScreen.h"
 
 namespace KVT::Goals {
 
@@ -142,6 +143,12 @@ void KVTGoalsManager::RefreshDailyGoalsIfNeeded(bool force) {
     }
     nextGoalRefreshTime_ = GetNextRefreshDate();
     onNewGoalsReady.Trigger();
+    HideGoalsScreenNewGoalsButtons();
+}
+
+void KVTGoalsManager::HideGoalsScreenNewGoalsButtons() {
+    if (auto* screen = goalsAwardScreen ? goalsAwardScreen() : nullptr)
+        screen->SetNewGoalsButtonsVisible(false);
 }
 
 std::vector<std::int32_t> KVTGoalsManager::ExclusionList() const {

@@ -35,6 +35,7 @@
 namespace KVT::Goals {
 
 class KVTIGoalGameLogic;
+class KVTIGoalsAwardScreen;
 
 class KVTGoalsManager : public Common::KVTIGoalsManager,
                         public virtual Common::KVTISingletonManager,
@@ -200,11 +201,12 @@ public:
     std::function<void()> openGoalsFromLink;
     // The end-of-game goal step: the goals screen opened to animate the
     // award (done, and leaving to deal a goal's game, reported back), the
-    // results' tap-to-skip setting, and the screen's skip of its award steps.
+    // results' tap-to-skip setting, and the goals screen that exists now
+    // (none when there is none), whose award steps a tap skips.
     std::function<void(std::function<void()> onDone, std::function<void()> onCloseToDealGoalGame)>
         showGoalsScreenForAward;
     std::function<bool()> isTapToSkipEnabled;
-    std::function<bool()> skipGoalsScreenAwardSteps;
+    std::function<KVTIGoalsAwardScreen*()> goalsAwardScreen;
 
     // --- The stand-in operations the lower layers call ---
     bool AreGoalAnimationsEnabled() const override { return goalAnimationsEnabled; }
@@ -262,6 +264,7 @@ protected:
     // The game logic's state says a game is in progress that is not a replay.
     bool ShouldGoalsProcessCurrentGameState() const;
     void RefreshDailyGoalsIfNeeded(bool force);
+    void HideGoalsScreenNewGoalsButtons();
     GoalDifficulty EaseDifficultyIfAppropriate(GoalDifficulty difficulty) const;
     void HandleGoalWasSkipped(std::int32_t i);
     void HandleGoalStateChanged(KVTGoalBase* goal);

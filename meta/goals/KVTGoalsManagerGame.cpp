@@ -3,9 +3,11 @@
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIProgressionManager.h"
+#include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/goals/KVTGoalCompletedSequence.h"
 #include "meta/goals/KVTGoalsManager.h"
 #include "meta/goals/KVTIGoalGameLogic.h"
+#include "meta/goals/KVTIGoalsAwardScreen.h"
 #include "meta/goals/KVTISocialAchievementGoals.h"
 
 namespace KVT::Goals {
@@ -248,6 +250,9 @@ void KVTGoalsManager::AwardAndUpdateGoalsDuringSimpleSkipOfGoalsAnimationSequenc
         }
     }
     isSkippingGoalAwardSequence = true;
+    if (auto* screen = goalsAwardScreen ? goalsAwardScreen() : nullptr)
+        screen->CancelGoalFlipTweens();
+    if (auto* ui = Common::KVTIUIManagerBase::instance()) ui->HideProgressionView();
     onAwardSequenceSkipped.Trigger();
     MarkAllAwardedGoalsAsShown();
 }
@@ -266,10 +271,13 @@ bool KVTGoalsManager::ShouldSkipFirstSequenceIfGoalsWillLevelUp(std::int32_t sta
 void KVTGoalsManager::RefreshGoalsFromNewGoalsButton() {
     goalsRefreshedFromNewGoalsButton = true;
     RefreshGoalsIfNeeded(true);
+    HideGoalsScreenNewGoalsButtons();
 }
 
 void KVTGoalsManager::OnGoalsTutorialWasShown() {
     hasEverShownGoalsTutorial = true;
+    // The button's badge counts the unseen tutorial.
+    if (updateGoalsButtonBadge) updateGoalsButtonBadge();
 }
 
 }  // namespace KVT::Goals

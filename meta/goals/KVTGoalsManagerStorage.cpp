@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTTextFormat.h"
+#include "meta/goals/KVTDailyGoalsNotificationPrompt.h"
 #include "meta/goals/KVTGoalsManager.h"
 
 namespace KVT::Goals {
@@ -71,6 +72,7 @@ void KVTGoalsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
     writer.SetBool(kDealFromGoalsKey, isCurrDealFromGoals);
     writer.SetLong(kRefreshDateKey, nextGoalRefreshTime_.Ticks());
     writer.SaveMyDataWithPrefix(*starterGoals, kStarterPrefix);
+    writer.SaveMyDataWithPrefix(*notificationPrompt_, NOTIFICATION_PROMPT_KEY_PREFIX);
     for (std::size_t i = 0; i < currentGoals.size(); ++i) {
         if (!currentGoals[i]) continue;
         writer.SetString(SlotKey("CurrentGoals", i, "TypeID"), currentGoals[i]->name);
@@ -103,6 +105,9 @@ void KVTGoalsManager::LoadMyData(Common::KVTIStorageReader& reader) {
     hasEverShownGoalsAchievementsTutorial = reader.GetBool(kAchievementsTutorialKey, false);
     isCurrDealFromGoals = reader.GetBool(kDealFromGoalsKey, false);
     reader.LoadMyDataWithPrefix(*starterGoals, kStarterPrefix);
+    // The prompt loads every field it keeps, so the loaded object is a fresh
+    // one in all but identity (a reference to it stays good).
+    reader.LoadMyDataWithPrefix(*notificationPrompt_, NOTIFICATION_PROMPT_KEY_PREFIX);
     LoadGoals(reader);
 }
 

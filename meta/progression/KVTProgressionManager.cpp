@@ -479,9 +479,8 @@ void KVTProgressionManager::SetSelectedTitleID(std::int32_t id) {
     if (!progressionProfile) return;
     progressionProfile->SetSelectedProgressionTitleID(id);
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
-        const KVTTitleData* t = GetTitleWithTitleID(id);
-        std::string title = t ? GetPlayerTitleForData(*t, GetTitleGenderSelected(), true) : "";
-        if (t) title += " " + ToRomanNumerals(GetLevelForTitle(*t, GetPlayerLevel()));
+        // The title just set with its level, in English, as the profile shows it.
+        const std::string title = GetPlayerTitleWithLevel(true);
         const KVTGender g = GetTitleGenderSelected();
         const Platform::AnalyticsParameters p{
             {"progression_currenttitle", title},

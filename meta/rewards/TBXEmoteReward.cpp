@@ -1,6 +1,5 @@
 #include "meta/rewards/TBXEmoteReward.h"
 
-#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/render/Sprite.h"
 #include "player/avatars/TBXCustomizationOptions.h"
 #include "player/emotes/TBXEmoteManager.h"
@@ -22,11 +21,8 @@ std::optional<std::int32_t> TBXEmoteReward::CorrespondingOptionUniqueId() const 
 }
 
 std::shared_ptr<Engine::Sprite> TBXEmoteReward::GetRewardSprite() const {
-    using TBX::Assets::TBXAssetBundleAssetManager;
-    auto* assets = TBXAssetBundleAssetManager::instance();
-    return assets ? assets->GetOrCreateSpriteById(
-                        emoteID, TBXAssetBundleAssetManager::EMOTES_ASSET_BUNDLE_TYPE)
-                  : nullptr;
+    const auto* emotes = TBX::Emotes::TBXEmoteManager::instance();
+    return emotes ? emotes->GetEmoteSprite(emoteID) : nullptr;
 }
 
 void TBXEmoteReward::EquipReward() {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
@@ -292,6 +294,14 @@ void TBXEmoteManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 
 const TBXEmoteDefinition* TBXEmoteManager::FindEmoteDefinitionById(std::int32_t id) const {
     return configuration_->FindDefinition(id);
+}
+
+std::shared_ptr<Engine::Sprite> TBXEmoteManager::GetEmoteSprite(std::int32_t emoteId) const {
+    using TBX::Assets::TBXAssetBundleAssetManager;
+    auto* assets = TBXAssetBundleAssetManager::instance();
+    return assets ? assets->GetOrCreateSpriteById(
+                        emoteId, TBXAssetBundleAssetManager::EMOTES_ASSET_BUNDLE_TYPE)
+                  : nullptr;
 }
 
 TBXPlayerBubble* TBXEmoteManager::GetBubble(int bubbleIndex) {

@@ -35,6 +35,10 @@ namespace KVT::Timer {
 class KVTCountdownTimer;
 }
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Engine::UI {
 class Image;
 }
@@ -111,6 +115,9 @@ public:
     void UpdateEmoteUsedAnalytics(std::int32_t id);
     virtual void ResetEmotesForNewRound();
     const TBXEmoteDefinition* FindEmoteDefinitionById(std::int32_t id) const;
+    // The emote's picture from the emote asset bundle; none without the
+    // asset-bundle manager or without the picture.
+    std::shared_ptr<Engine::Sprite> GetEmoteSprite(std::int32_t emoteId) const;
 
     // The current deal has a special opponent and the seat's leagues
     // participant is that opponent.

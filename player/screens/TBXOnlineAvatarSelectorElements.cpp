@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/ui/PointerEventData.h"
 #include "foundations/logging/KVTLogger.h"
+#include "player/profile/TBXPlayerProfileManager.h"
 
 namespace TBX::Profile {
 
@@ -122,8 +123,9 @@ void TBXOnlineAvatarSelectorElements::LoadWithAvatarData(
             const auto& hat = *hats[i];
             if (auto* tile = dynamic_cast<TBXOnlineAvatarSelectorOptionsTile*>(&b))
                 tile->SetImage(hat.GetPreviewAsset(services->componentLoader, false));
-            b.SetBadgeVisible(services->hatNeedsToBeSeen &&
-                              services->hatNeedsToBeSeen(hat.uniqueId));
+            b.SetBadgeVisible(
+                Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable() &&
+                services->hatNeedsToBeSeen && services->hatNeedsToBeSeen(hat.uniqueId));
         });
         listen(row, &AvatarSelectionData::hatIdx);
         row->onBadgeCleared = [self, hats](std::int32_t option) {
@@ -290,7 +292,9 @@ void TBXOnlineAvatarSelectorElements::ClearAllHatBadges() {
 }
 
 void TBXOnlineAvatarSelectorElements::MarkAllHatRewardsAsSeen() {
-    if (!avatarData || !services || !services->markHatSeen) return;
+    if (!avatarData || !services || !services->markHatSeen ||
+        !Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
+        return;
     for (const auto& hat : avatarData->avatarHats)
         if (!services->hatNeedsToBeSeen || services->hatNeedsToBeSeen(hat->uniqueId))
             services->markHatSeen(hat->uniqueId);

@@ -170,7 +170,8 @@ void TBXLeaguesUIManager::ShowSpecialOpponentEquipRewardPopup(
     }
     popup->Populate(rewardTypeName, rewardedEmoteId, std::move(rewardImage), std::move(onComplete),
                     std::move(onEquip), alternateText);
-    ui_.ShowView(popup);
+    // The popup's own sound announces it; the window sound would sound over it.
+    ui_.ShowView(popup, nullptr, {}, true, /*playDefaultSound=*/false, /*forceInstantDim=*/false);
     PlaySpecialOpponentHook("earnedRewardPopupShown");
 }
 

@@ -40,6 +40,10 @@ public:
     // Cancels the running step and drops the waiting ones without a call; the
     // completion callback runs only when asked.
     void CancelAllSequences(bool performComplete);
+    // Removes the first waiting step without telling it (nothing when none wait).
+    void DropFirstWaiting() {
+        if (!winningSequences_.empty()) winningSequences_.pop_front();
+    }
 
     bool IsSequencePlaying() const { return currWinningSequence_ != nullptr; }
     KVTIWinningSequence* currWinningSequence() const { return currWinningSequence_.get(); }

@@ -41,6 +41,7 @@ public:
     }
     void Hide(std::function<void()> onHidden) override {
         shown = false;
+        if (whenHidden) whenHidden();
         if (onHidden) onHidden();
     }
     void SetInteractable(bool) override {}
@@ -55,7 +56,12 @@ public:
         particlesFrom = from;
         xp = experience;
     }
-    void CancelExperienceAnimation() override { ++cancels; }
+    void CancelExperienceAnimation() override {
+        ++cancels;
+        if (whenCancelled) whenCancelled();
+    }
+    // Run as the bar is hidden, and as its animation is cancelled.
+    std::function<void()> whenHidden, whenCancelled;
     void Reload() override { ++reloads; }
     void SetShortenedGradientVisible(bool visible) override { gradient = visible; }
 };
@@ -291,7 +297,7 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     KVTGameWonExpResult bonus(150);
     bonus.AddBonus(KVTExpBonusType::FirstWinOfTheDay, 100);
     KVTVictoryExperienceAnimationSequence step(*view, &bar, 250,
-                                               KVTVictoryExperienceAnimation::ClipType::Standard,
+                                               KVTVictoryExperienceAnimation::ClipType::BonusLong,
                                                true, {200, 100}, &bonus);
     EXPECT_EQ(step.sequenceKind(), KVT::Common::KVTWinningSequenceKind::VictoryExperience);
     int calls = 0;
@@ -300,8 +306,7 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     EXPECT_EQ(view->headerBackLabel->GetText(), "+250 XP");
     EXPECT_TRUE(view->xpBonusLabelParent->IsActiveSelf());
     EXPECT_NE(view->xpBonusLabels[0]->GetText(), "");
-    EXPECT_EQ(view->clipType(), KVTVictoryExperienceAnimation::ClipType::BonusLong)
-        << "the result's bonus picks the long clip";
+    EXPECT_EQ(view->clipType(), KVTVictoryExperienceAnimation::ClipType::BonusLong);
     EXPECT_FLOAT_EQ(step.GetDuration(), view->bonusClipDuration);
     EXPECT_EQ(bar.xp, 250u);
     // The spawn point grows in with the body; it is where it stands then.
@@ -332,6 +337,44 @@ TEST(ExperienceBanner, ShowsTheExperienceForItsClipAndHidesTheBarWhenAsked) {
     fx.Steps(60, 0.05f);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(progression.dequeued, 2) << "a cancelled step still takes its delta";
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
+}
+
+// The clip is the one the step was given, whatever the result says; at the
+// end the bar is hidden while the view still shows, and a cancel gives the
+// delta back before it stops the bar's animation (once: a cancel after the
+// end does nothing more).
+TEST(ExperienceBanner, TheGivenClipPlaysAndTheEndAndCancelCloseInTheirOrder) {
+    RenderFixture fx{1280, 720};
+    auto* view = LoadView<KVTVictoryExperienceAnimation>(fx, "results/KVTVictoryExperienceBanner");
+    ASSERT_NE(view, nullptr);
+    FakeBar bar;
+    FakeProgressionManager progression;
+    bool viewShownAtHide = false;
+    int dequeuedAtCancel = -1;
+    bar.whenHidden = [&] { viewShownAtHide = view->GetObject().IsActiveSelf(); };
+    bar.whenCancelled = [&] { dequeuedAtCancel = progression.dequeued; };
+    KVTGameWonExpResult bonus(150);
+    bonus.AddBonus(KVTExpBonusType::FirstWinOfTheDay, 100);
+    KVTVictoryExperienceAnimationSequence ended(*view, &bar, 250,
+                                                KVTVictoryExperienceAnimation::ClipType::Standard,
+                                                true, {200, 100}, &bonus);
+    ended.StartSequence([] {});
+    EXPECT_EQ(view->clipType(), KVTVictoryExperienceAnimation::ClipType::Standard);
+    fx.Steps(80, 0.05f);
+    EXPECT_EQ(progression.dequeued, 1);
+    EXPECT_TRUE(viewShownAtHide) << "the bar goes before the view";
+    ended.CancelSequence(false, true);
+    EXPECT_EQ(progression.dequeued, 1) << "an ended step gives no second delta";
+
+    KVTVictoryExperienceAnimationSequence cancelled(
+        *view, &bar, 250, KVTVictoryExperienceAnimation::ClipType::BonusLong, true, {200, 100},
+        &bonus);
+    viewShownAtHide = false;
+    cancelled.StartSequence([] {});
+    cancelled.CancelSequence(false, true);
+    EXPECT_EQ(dequeuedAtCancel, 2) << "the delta leaves the queue before the bar is stopped";
+    EXPECT_TRUE(viewShownAtHide);
     EXPECT_FALSE(view->GetObject().IsActiveSelf());
 }
 
@@ -437,9 +480,12 @@ TEST(ExperienceBanner, TheLongBonusClipPlaysTheBonusSoundAndAMissingResultIsRepo
         FakeProgressionManager progression;
         KVTGameWonExpResult result(150);
         if (c.withBonus) result.AddBonus(KVTExpBonusType::FirstWinOfTheDay, 100);
+        // The clip as the game logic picks it: the long one for a bonus.
         KVTVictoryExperienceAnimationSequence step(
-            *view, nullptr, 250, KVTVictoryExperienceAnimation::ClipType::Standard, false,
-            {200, 100}, c.withResult ? &result : nullptr);
+            *view, nullptr, 250,
+            c.withBonus ? KVTVictoryExperienceAnimation::ClipType::BonusLong
+                        : KVTVictoryExperienceAnimation::ClipType::Standard,
+            false, {200, 100}, c.withResult ? &result : nullptr);
         step.StartSequence([] {});
         const bool reported =
             std::find(log.errors.begin(), log.errors.end(),

@@ -152,6 +152,14 @@ TEST(Achievement, SavedAchievementsReadBackAndDamagedOnesLoadSafely) {
     store.LoadMyDataWithPrefix(*odd, "A.");
     EXPECT_EQ(odd->currentAchievementState(), AState::InProgress);
     EXPECT_EQ(warnings.lines.size(), 2u);
+
+    // Nothing saved: open, whatever the copy held; its text names it so.
+    KVT::Common::KVTDictionaryStorage empty;
+    auto fresh = Live(*t, AState::Locked);
+    empty.LoadMyDataWithPrefix(*fresh, "A.");
+    EXPECT_EQ(fresh->currentAchievementState(), AState::InProgress);
+    EXPECT_EQ(fresh->ToString(),
+              "KVTAchievement Name: Wins RuntimeInstance: True Status: InProgress");
 }
 
 }  // namespace

@@ -107,6 +107,20 @@ TEST(OfflineAvatarPage, LeavingTheTabRemovesItsBadgesAndATurnKeepsThem) {
     EXPECT_EQ(e.lastSelectedItem.Get(), AvatarPageFixture::Tiles(e)[0]);
 }
 
+// Without the profile screen on offer the avatars still to be seen carry no
+// badge, and entering their tab leaves them unseen.
+TEST(OfflineAvatarPage, WithoutTheProfileScreenNoAvatarIsBadgedOrMarkedSeen) {
+    AvatarPageFixture fx;
+    fx.unseenAvatars = {11, 13};
+    fx.SetProfileViewable(false);
+    auto* page = fx.Open(Options::OfflineAvatars);
+    ASSERT_NE(page, nullptr);
+    Elements& e = AvatarPageFixture::Shown(*page);
+    EXPECT_TRUE(AvatarPageFixture::Ids(e, true).empty());
+    EXPECT_EQ(e.lastBadgedItem, -1);
+    EXPECT_EQ(fx.unseenAvatars, (std::set<std::int32_t>{11, 13}));
+}
+
 struct Phone {
     const char* name;
     int width, height;

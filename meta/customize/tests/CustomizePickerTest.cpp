@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
 #include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
@@ -254,6 +255,13 @@ TEST(CustomizePicker, TabsTilesAndThePhotoTileFollowThePageAndTheCatalogue) {
                                                      [](const auto& b) { return b->IsActive(); })));
     EXPECT_EQ(tiles[0]->Model()->name, "back_blue");
     EXPECT_EQ(tiles[1]->Model()->name, "back_green");
+
+    // A type the layout has no parameters for is named in the log.
+    KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+    fx.Shown(*picker).LoadContentForType(Type::CardSpots, fx.host.options.get(), nullptr);
+    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(),
+                        "Unable to get UI customization layout for type: CardSpots"),
+              log.errors.end());
 }
 
 // A card back won or restored is new: its tab and, once the tab is open,

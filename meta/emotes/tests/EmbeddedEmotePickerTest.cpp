@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -15,6 +16,8 @@
 #include "player/avatars/TBXCustomizationOptions.h"
 #include "player/emotes/TBXEmoteManager.h"
 #include "player/emotes/tests/EmoteDefinitionForTests.h"
+#include "player/screens/TBXPlayerProfileCustomizationsPageElements.h"
+#include "player/screens/TBXPlayerProfileCustomizationsToggleMenuView.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -92,7 +95,13 @@ struct EmbeddedFixture : ShellFixture {
     Emotes emotes{Configuration()};
     TBXCustomizeEmotePickerController* picker = nullptr;
     Engine::Object* page = nullptr;
-    EmbeddedFixture() : ShellFixture(1280, 720) {
+    // `hostTab`: the hosting page's last tab (none: a plain host object);
+    // `hosted` false: a screen of its own. `layouts`: copies of the layout.
+    explicit EmbeddedFixture(
+        bool hosted = true, int layouts = 1,
+        std::optional<TBX::Profile::TBXPlayerProfileCustomizationsPageElements::Options> hostTab =
+            std::nullopt)
+        : ShellFixture(1280, 720) {
         TBX::Customization::RegisterMetaEmotesTypes(world);
         emotes.AssignEquippedEmotes({});
         for (const auto& d : emotes.configuration().definitions)
@@ -100,15 +109,23 @@ struct EmbeddedFixture : ShellFixture {
         shell->customizationHost = &host;
         page = &world.CreateObject("HostingPage", *canvasObject);
         page->Add<Engine::UI::RectTransform>();
+        if (hostTab) {
+            auto& tabs = world.CreateObject("Tabs", *page)
+                             .Add<TBX::Profile::TBXPlayerProfileCustomizationsToggleMenuView>();
+            tabs.SetLastKnownTab(*hostTab);
+            page->Add<TBX::Profile::TBXPlayerProfileCustomizationsPageElements>().toggleMenuView =
+                Engine::Handle<TBX::Profile::TBXPlayerProfileCustomizationsToggleMenuView>(&tabs);
+        }
         Engine::Object& holder = world.CreateObject("EmotesPage", *page);
         holder.Add<Engine::UI::RectTransform>();
         picker = &holder.Add<TBXCustomizeEmotePickerController>();
-        picker->layoutPrefabs.push_back(world.GetResources().Load<Engine::ObjectTemplate>(
-            "emotes/picker/TBXCustomizeEmotePickerElement"));
+        for (int i = 0; i < layouts; ++i)
+            picker->layoutPrefabs.push_back(world.GetResources().Load<Engine::ObjectTemplate>(
+                "emotes/picker/TBXCustomizeEmotePickerElement"));
         // As the hosting page sets it up: layouts, host, the emotes.
         const KVT::UI::KVTLayout layout;
         static_cast<KVT::UI::KVTIMultiLayoutUI&>(*picker).Init(layout, layout);
-        picker->Init(page);
+        picker->Init(hosted ? page : nullptr);
         picker->ConfigureAsEmotePage();
         Step();
     }
@@ -173,6 +190,39 @@ TEST(EmbeddedEmotePicker, ARotationDuringASwapCompletesIt) {
     auto& now = fx.Elements();
     EXPECT_FALSE(now.isPlayingSwapAnimation);
     EXPECT_EQ(Shown(now).front(), 1011);
+}
+
+// A turn with the picker on screen (its own screen, or the host's emote tab
+// last shown) brings every layout to the edited order; with the host on
+// another tab only the shown layout follows (the base's reload).
+TEST(EmbeddedEmotePicker, ARotationWithThePickerShownReloadsEveryLayout) {
+    using Tab = TBX::Profile::TBXPlayerProfileCustomizationsPageElements::Options;
+    struct Case {
+        const char* name;
+        bool hosted;
+        std::optional<Tab> hostTab;
+        bool otherLayoutFollows;
+    };
+    const Case cases[] = {
+        {"a screen of its own", false, std::nullopt, true},
+        {"the host's emote tab", true, Tab::Emotes, true},
+        {"the host's picture-avatar tab", true, Tab::OfflineAvatars, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmbeddedFixture fx(c.hosted, 2, c.hostTab);
+        const auto& layouts = fx.picker->GetInstancedLayouts();
+        ASSERT_EQ(layouts.size(), 2u);
+        auto* other = dynamic_cast<TBXCustomizeEmotePickerElements*>(
+            layouts[0] == fx.picker->currentlyDisplayedElement ? layouts[1] : layouts[0]);
+        ASSERT_NE(other, nullptr);
+        fx.TapSwap(1010);
+        fx.picker->HandleScreenSizeChanged(KVT::UI::KVTLayout{});
+        fx.Step();
+        EXPECT_EQ(Shown(fx.Elements()).front(), 1010);
+        const auto otherShown = Shown(*other);
+        EXPECT_EQ(!otherShown.empty() && otherShown.front() == 1010, c.otherLayoutFollows);
+    }
 }
 
 // A long press on header slot 0 dragged with the mouse and let go: on slot

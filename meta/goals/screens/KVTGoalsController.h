@@ -19,6 +19,7 @@
 
 #include "foundations/events/KVTEventTarget.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
+#include "meta/goals/KVTIGoalsAwardScreen.h"
 #include "meta/goals/screens/KVTGoalsElements.h"
 #include "meta/goals/screens/KVTGoalsScreenServices.h"
 #include "meta/goals/screens/KVTIGoalsScreen.h"
@@ -29,6 +30,7 @@ namespace KVT::Goals {
 
 class KVTGoalsController : public UI::KVTMultiLayoutUI<KVTGoalsElements>,
                            public virtual UI::KVTIGoalsScreen,
+                           public KVTIGoalsAwardScreen,
                            public virtual UI::KVTIDimmableView,
                            public Common::KVTEventTarget {
 public:
@@ -65,14 +67,14 @@ public:
 
     void SetPlayButtonsVisible(bool visible) override;
     void SetSkipButtonsVisible(bool visible);
-    void SetNewGoalsButtonsVisible(bool visible);
+    void SetNewGoalsButtonsVisible(bool visible) override;
     void SetTMPSpriteAssetForDescText(const std::string& spriteAsset);
     virtual void SetButtonsInteractable(bool interactable);
     virtual void HandleInfoButtonClicked();
-    void CancelGoalFlipTweens();
+    void CancelGoalFlipTweens() override;
     void ReloadGoalView();
-    void EnableGoalViews();
-    void OnSequencesComplete();
+    void EnableGoalViews() override;
+    void OnSequencesComplete() override;
     // Ends the award presentation at once and closes the screen; false
     // once the presentation has passed its XP-bar hiding step.
     bool DoSimpleSkipOfGoalsAnimationsSequence() override;
@@ -96,8 +98,13 @@ public:
         onCloseToDealGoalGame.push_back(std::move(a));
     }
     void AssignActionToOnGoalGameDealt(std::function<void()> a) { onGoalGameDealt = std::move(a); }
-    Common::KVTWinningSequenceQueue& GetWinningSequenceQueue() { return sequencesQueue; }
-    Common::KVTIWinningSequence* GetFlipAnimSequence() const { return flipAnimSequence.get(); }
+    Common::KVTWinningSequenceQueue& GetWinningSequenceQueue() override { return sequencesQueue; }
+    Common::KVTIWinningSequence* GetFlipAnimSequence() const override {
+        return flipAnimSequence.get();
+    }
+    void CancelProgressionAnimations() override {
+        if (services.cancelProgressionAnimations) services.cancelProgressionAnimations(false);
+    }
 
     // The manager the screen shows; unset: the registered one.
     KVTGoalsManager* goalsManager = nullptr;

@@ -306,7 +306,10 @@ TEST_F(GoalsManagerTest, AResetGoesBackToTheStarterGoals) {
     auto m = Make();
     m->DoFirstUpdate();
     WinAGame(*m);
+    int badgeUpdates = 0;
+    m->updateGoalsButtonBadge = [&badgeUpdates] { ++badgeUpdates; };
     m->OnGoalsTutorialWasShown();
+    EXPECT_EQ(badgeUpdates, 1) << "the tutorial seen updates the goals button's badge";
     m->goalAnimationsEnabled = false;
     m->ResetToFTUE();
     EXPECT_EQ(Names(*m), (std::vector<std::string>{"SE0", "SM0", "SH0"}));

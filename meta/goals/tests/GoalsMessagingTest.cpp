@@ -2,6 +2,7 @@
 // queueing, and the reminder link.
 #include <gtest/gtest.h>
 
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "game/base/tests/recorders/RecordingNotificationManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "meta/goals/KVTGoalsManager.h"
@@ -120,6 +121,16 @@ TEST_F(GoalsMessagingTest, ThePromptCountsItsShowingsAndItsDateOnlyMovesLater) {
     ui.messageBoxes[0].button2.action();  // "Remind Me"
     EXPECT_TRUE(manager->goalNotificationsEnabled);
     EXPECT_TRUE(Logged("NotificationPromptYesGoals"));
+
+    // The showings and dates are kept with the goals, under the prompt's prefix.
+    KVT::Common::KVTDictionaryStorage store;
+    manager->SaveMyData(store);
+    EXPECT_EQ(store.GetInt("KVTDailyGoalsNotificationPromptNumTimesDisplayed", 0), 1);
+    KVTGoalsManager back(OneWinGoalPerDifficulty(), false);
+    back.LoadMyData(store);
+    EXPECT_EQ(back.notificationPrompt().numTimesDisplayed, 1);
+    EXPECT_EQ(back.notificationPrompt().earliestDisplayDate, DateTime(2026, 7, 1, 0, 0, 0));
+    EXPECT_EQ(back.notificationPrompt().lastTimeDisplayed, prompt.lastTimeDisplayed);
 }
 
 TEST_F(GoalsMessagingTest, TheNewGoalsToastWaitsItsDelayUnlessTheButtonRefreshed) {

@@ -9,6 +9,7 @@
 #include "meta/progression/RummyProgressionManager.h"
 #include "meta/progression/tests/ProgressionTestProfile.h"
 #include "platform/config/KVTAppConfiguration.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ WalkedAward Walk(const KVTProgressionManager& m, std::uint32_t level, std::uint3
 }
 
 TEST_F(Progression, AnAwardOverManyLevelsMatchesCrossingThemOneByOne) {
-    profile.gender = KVTGender::Male;
+    profile.gender = KVT::Profile::KVTGender::Male;
     struct Case {
         std::vector<std::pair<std::int32_t, std::uint32_t>> titles;  // id, level earned
         std::uint32_t level, exp;
@@ -230,6 +231,26 @@ TEST_F(Progression, TitlesLoopAboveTheLastTitleLevel) {
     profile.title = 1;
     manager.AddExpToPlayer(150, false, true);
     EXPECT_EQ(profile.title, 2);
+}
+
+// Setting a title reports it with its level as the profile writes it: no
+// numeral at title level 1, the level format from title level 2.
+TEST_F(Progression, ASetTitleIsReportedWithItsLevelAsTheProfileWritesIt) {
+    KVT::Platform::RecordingAnalyticsManager analytics;
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
+    profile.gender = KVT::Profile::KVTGender::Male;
+    for (const std::uint32_t level : {1u, 9u}) {
+        SCOPED_TRACE(level);
+        profile.level = level;
+        analytics.events.clear();
+        manager.SetSelectedTitleID(2);
+        ASSERT_EQ(analytics.events.size(), 1u);
+        EXPECT_EQ(analytics.events[0].name, "TitleSet");
+        EXPECT_EQ(analytics.events[0].parameters.at("progression_currenttitle"),
+                  manager.GetPlayerTitleWithLevel(true));
+        EXPECT_EQ(analytics.events[0].parameters.at("progression_titlegender"), "Male");
+    }
+    KVT::Platform::KVTIAnalyticsManager::SetInstance(nullptr);
 }
 
 TEST_F(Progression, TheRestoreLinkChecksItsSaltedHashAndLevel) {

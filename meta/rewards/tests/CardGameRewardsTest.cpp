@@ -245,4 +245,22 @@ TEST(OfflineAvatarSprite, AvatarFiveIsTheRelaxedAvatarOneThousandAndFive) {
     fs::remove_all(root);
 }
 
+// An emote reward's picture is the emote manager's sprite of its id; with
+// the emote bundle loaded but no emote manager there is none.
+TEST_F(CardGameRewards, TheEmotePictureIsTheEmoteManagersSprite) {
+    const fs::path root = dir / "streaming";
+    KVT::Assets::TestImages::WritePng(
+        root / "AssetBundles" / "Android" / "emotes_classic.bundle" / "img_emote_1002.png", 6);
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    TBX::Assets::TBXAssetBundleAssetManager assets;
+    EXPECT_FALSE(Reward<TBXEmoteReward>("emote")->GetRewardSprite());
+    {
+        Emotes emotes(std::make_shared<TBX::Emotes::TBXEmoteConfiguration>());
+        const auto sprite = Reward<TBXEmoteReward>("emote")->GetRewardSprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->GetTexture()->Width(), 6);
+    }
+    assets.UnloadAllLoadedAssets();
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -82,7 +83,16 @@ struct CustomizationsFixture : ScreensFixture {
         }
         pictures["hair1"] = pictures["hair2"] = Solid({0, 0, 0, 0});
         pictures["hat6"] = pictures["hat7"] = Solid({0, 0, 0, 0});
+        // The profile screen is offered: items still to be seen carry badges.
+        SetProfileViewable(true);
         Reopen();
+    }
+    void SetProfileViewable(bool viewable) {
+        profile->LoadFirebaseRemoteCallback([viewable](std::string_view key, bool fallback) {
+            return key == TBX::Profile::TBXPlayerProfileManager::KEY_FIREBASE_PLAYER_PROFILE
+                       ? viewable
+                       : fallback;
+        });
     }
     TBXPlayerProfileCustomizationsServices Services() {
         TBXPlayerProfileCustomizationsServices s;

@@ -72,6 +72,20 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
     }
 }
 
+// Without the profile screen on offer a hat still to be seen carries no
+// badge in the editor, and entering the tab leaves it unseen.
+TEST(CustomizationsPage, WithoutTheProfileScreenNoHatIsBadgedOrMarkedSeen) {
+    CustomizationsFixture fx;
+    fx.unseenHats = {6};
+    fx.SetProfileViewable(false);
+    auto* page = fx.Open(Options::OnlineAvatars);
+    ASSERT_NE(page, nullptr);
+    auto& editor = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
+    EXPECT_FALSE(editor.hatOptions->ButtonForOption(0)->IsBadgeVisible());
+    page->MarkAllOnlineAvatarRewardsAsSeen();
+    EXPECT_EQ(fx.unseenHats, std::set<std::int32_t>{6});
+}
+
 TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     CustomizationsFixture fx;
     fx.usersRecord.baseId = 2;

@@ -4,6 +4,8 @@
 // the equip and close paths, the emote picker's answer).
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
@@ -99,10 +101,16 @@ TEST_F(Popups, TheOptOutRunsOneOfItsActionsOnce) {
 
 TEST_F(Popups, TheEquipOfferLinksOnlyARealEmoteAndClosesOnceItIsEquipped) {
     int equipped = 0, completed = 0;
+    std::vector<std::string> windowSounds;
+    screen.ui->playAudioHook = [&windowSounds](std::string_view hook) {
+        windowSounds.emplace_back(hook);
+    };
     screens->ShowSpecialOpponentEquipRewardPopup(
         "emote", -1, nullptr, "", [&equipped] { ++equipped; }, [&completed] { ++completed; });
     auto* popup = Top<TBXSpecialOpponentEquipRewardController>();
     ASSERT_NE(popup, nullptr);
+    // Shown without the window sound: the offer's own sound announces it.
+    EXPECT_EQ(windowSounds, std::vector<std::string>{});
     EXPECT_FALSE(popup->currentlyDisplayedElement->linkbutton->GetObject().IsActiveSelf());
     popup->currentlyDisplayedElement->equipButton->onClick.Invoke();
     EXPECT_EQ(equipped, 1);
