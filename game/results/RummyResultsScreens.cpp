@@ -14,6 +14,7 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyIHUDManager.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyRoundResultsController.h"
@@ -33,6 +34,9 @@ RummyResultsScreens::~RummyResultsScreens() = default;
 
 void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world) {
     host_ = std::make_unique<RummyResultsScreenHost>(ui, world);
+    host_->cancelHUDAnimations = [this](bool isUndoCancel) {
+        if (auto* hud = game_.hud()) hud->CancelAllCurrentAnimations(isUndoCancel);
+    };
     // The screen directory names the results templates when the UI has one.
     if (auto* manager = dynamic_cast<KVT::UI::KVTUIManager*>(&ui)) {
         const auto& defs = manager->prefabDefs();

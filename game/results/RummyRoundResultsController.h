@@ -48,6 +48,8 @@ public:
     Action onNext;
     Action onMenu;
     RummyRoundResultsElement::SoundPlayer playSound;
+    // Stops the HUD's running animations (the count-up's clean-up asks).
+    std::function<void(bool isUndoCancel)> cancelHUDAnimations;
     bool alreadyPressedNextButton = false;
 
     // The smallest height-to-width ratio of a portrait phone screen that
