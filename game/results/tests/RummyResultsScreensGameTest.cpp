@@ -49,6 +49,17 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) ui->Step(0.05f);
     }
+    // Plays the dealt game until the first round results show.
+    void PlayToTheFirstRoundResults(Rummy::Controller::RummyGameLogic& game) {
+        for (int frame = 0;
+             frame < 200000 && screens->showing() == RummyResultsScreens::Showing::None; ++frame) {
+            PlayPerson(game);
+            if (HasFatalFailure()) return;
+            ui->Step(0.02f);
+            Frames(1);
+        }
+        ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
+    }
 };
 
 TEST_F(ScreensGame, RoundEndsShowTheirScreensAndNextLeadsOn) {
@@ -176,14 +187,8 @@ TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
     EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
     game.DealNewGame();
     const auto& host = *screens->screenHost();
-    for (int frame = 0; frame < 200000 && screens->showing() == RummyResultsScreens::Showing::None;
-         ++frame) {
-        PlayPerson(game);
-        if (HasFatalFailure()) return;
-        ui->Step(0.02f);
-        Frames(1);
-    }
-    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
+    PlayToTheFirstRoundResults(game);
+    if (HasFatalFailure()) return;
     Steps(30);
     EXPECT_TRUE(screens->IsNonDismissingViewDisplayed());
     int ran = 0;
@@ -212,14 +217,8 @@ TEST_F(ScreensGame, TheCountUpsCleanUpStopsTheHUDsAnimations) {
     screens->AttachScreens(ui->ui(), ui->world());
     game.SetResultsPresenter(screens.get());
     game.DealNewGame();
-    for (int frame = 0; frame < 200000 && screens->showing() == RummyResultsScreens::Showing::None;
-         ++frame) {
-        PlayPerson(game);
-        if (HasFatalFailure()) return;
-        ui->Step(0.02f);
-        Frames(1);
-    }
-    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
+    PlayToTheFirstRoundResults(game);
+    if (HasFatalFailure()) return;
     const auto* element = screens->screenHost()->roundResultsScreen()->currentlyDisplayedElement;
     ASSERT_NE(element, nullptr);
     ASSERT_TRUE(element->IsCountUpPlaying()) << "the round had a winner";
