@@ -21,6 +21,7 @@
 #include "game/results/RummyVictoryViews.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "ui/framework/views/KVTNonDismissingViews.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {
@@ -46,6 +47,14 @@ void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engin
             host_->gameResultsPath = defs.Path("gameResultsPopupPath");
         // The round results' Menu opens the play menu over them.
         host_->onMenu = [manager] { manager->ShowPlayMenu(nullptr); };
+        host_->prepareToolbarForRoundResults = [manager] {
+            using KVT::UI::KVTToolbarButtons;
+            manager->SetToolBarButtonInteraction(KVTToolbarButtons::Hint, false);
+            if (auto* cardGame = dynamic_cast<TBX::UI::TBXUIManager*>(manager))
+                cardGame->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+            manager->SetToolBarButtonInteraction(KVTToolbarButtons::MoreGames, false);
+            manager->SetToolbarShowing(false, {});
+        };
         host_->crossPromoTray = [manager] { return manager->resultsScreenCrossPromoTray(); };
         host_->visibleXpBarHeight = [manager] {
             return manager->GetVisibleProgressionBarHeight().value_or(0.0f);

@@ -87,6 +87,7 @@ void RummyRoundResultsController::StartRoundResultsAnimation() {
 
 void RummyRoundResultsController::ViewWillBeShown() {
     alreadyPressedNextButton = false;
+    if (prepareToolbar) prepareToolbar();
     if (auto* tray = resultsScreenCrossPromoTray) {
         tray->Attach();
         if (ShouldShowTray()) {
