@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/RummyGameManager.h"
+#include "app/services/KVTPlayerIDManager.h"
 #include "engine/core/Handle.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/util/KVTUtil.h"
@@ -143,6 +144,18 @@ RummyPlayNickname::RummyPlayNickname(RummyGameManager& manager, KVT::UI::KVTUIMa
     };
     services.hasInternetReachability = [] {
         return KVT::Common::KVTEngineContext::SystemInfo().internetReachable;
+    };
+    // The player-ID manager of the run, when there is one, is asked for the
+    // id of a confirmed name before the name is kept.
+    services.getPlayerIDForUsername = [](const std::string& userName,
+                                         std::function<void()> answered) {
+        auto* ids = KVT::Common::KVTPlayerIDManager::instance();
+        if (ids == nullptr) {
+            answered();
+            return;
+        }
+        ids->GetPlayerIDForUsername(userName,
+                                    [answered = std::move(answered)](bool) { answered(); });
     };
     KVTNicknameConfig::SetServices(std::move(services));
     if (auto* host = KVT::UI::KVTUIControlsHost::instance())

@@ -2,8 +2,9 @@
 // The nickname dialog flow joined to the app: the game manager's nickname
 // record, the desktop's nickname dialog (an input box standing where the
 // Android plug-in's dialog shows on a device, answering through the game
-// manager as the plug-in does), the flow's error box and the device's
-// internet reachability; and the nickname popup's service over the same
+// manager as the plug-in does), the flow's error box, the device's
+// internet reachability and the player-ID manager asked about a confirmed
+// name; and the nickname popup's service over the same
 // record. Kept for the app's run; its end leaves the flow with nothing to
 // show.
 #include <memory>

@@ -49,7 +49,6 @@
 #include "player/avatars/RummySeatAvatars.h"
 #include "player/avatars/RummyWorldCupFlagPicker.h"
 #include "player/emotes/TBXEmoteManager.h"
-#include "player/profile/RummyPlayerProfileManager.h"
 #include "player/profile/TBXIRewardsSeenStore.h"
 #include "player/profile/TBXPlayerProfileManager.h"
 #include "player/reportcard/RummyReportCardConfigurationReader.h"
@@ -523,8 +522,7 @@ std::unique_ptr<TBXPlayerProfileManager> RummyPlayPlayer::CreateProfileManager(
         read ? text : std::string(), [&logic] { return GameFacts(logic); }, &error);
     if (!error.empty()) KVT::Common::KVTLogger::LogError(path.string() + ": " + error);
     if (!configuration) return TBXPlayerProfileManager::Create({});
-    return TBXPlayerProfileManager::Create<Profile::RummyPlayerProfileManager>(
-        std::move(*configuration));
+    return TBXPlayerProfileManager::Create(std::move(*configuration));
 }
 
 std::unique_ptr<RummyPlayPlayer> RummyPlayPlayer::Attach(

@@ -53,10 +53,12 @@ public:
     static constexpr const char* REPORT_CARD_CONFIGURATION =
         "reportcard/RummyReportCardConfiguration.json";
 
-    // The game's profile manager with its report card over the logic's
-    // current game (without a readable configuration the report card is
-    // off: logged). Made before the menus, so that the statistics build
-    // the report card's records.
+    // The game's profile manager, given the report card's configuration
+    // over the logic's current game (an unreadable one is logged). This
+    // game's profile manager is the card-game one, whose factory makes no
+    // report card: the statistics build no report-card records and no
+    // highlights follow a game. Made before the menus, whose statistics ask
+    // it for the report card.
     static std::unique_ptr<TBX::Profile::TBXPlayerProfileManager> CreateProfileManager(
         const std::filesystem::path& assets, Controller::RummyGameLogic& logic);
     // `profile` is the manager made above; none makes one without a report card.

@@ -5,11 +5,15 @@
 // ends the flow.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/play/RummyPlayNickname.h"
+#include "app/services/KVTPlayerIDManager.h"
 #include "app/tests/PlayScreenWorld.h"
 #include "content/localization/KVTLocalization.h"
+#include "engine/net/HttpClient.h"
 #include "player/profile/KVTNickname.h"
 #include "player/profile/KVTNicknameConfig.h"
 #include "ui/controls/KVTUIControlsHost.h"
@@ -56,6 +60,33 @@ TEST(PlayNickname, TheDesktopDialogAndTheErrorBoxAreTheUIManagersBoxes) {
     error->currentlyDisplayedElement->button1->onClick.Invoke();
     EXPECT_EQ(failed, 1) << "Cancel on the error box ends the flow";
     EXPECT_EQ(play.manager.GetPlayerAlias(), "Ann");
+}
+
+// A name the server confirms is kept only once the run's player-ID manager
+// has answered for it (here a refused request, answered at the client's
+// next update), whatever the answer.
+TEST(PlayNickname, AConfirmedNameWaitsForThePlayerIDManager) {
+    AppTest::PlayScreenWorld play("rummy-nickname-player-id");
+    Engine::Net::HttpClient http;
+    http.SetSendGate([](const Engine::Net::HttpRequest&) { return std::string("offline"); });
+    KVT::Common::KVTPlayerIDManager ids(http);
+    play.manager.http = &http;
+    Rummy::App::RummyPlayNickname nickname(play.manager, play.shell.ui());
+    play.manager.OnStart();
+    ASSERT_NE(play.manager.nicknameManager->nicknameServer(), nullptr);
+    play.manager.nicknameManager->SetUpdatedNickname("Ann");
+
+    std::vector<std::string> kept;
+    KVTNicknameConfig::Show([&](const std::string& name) { kept.push_back(name); }, {}, "",
+                            LocKey::KVT::NAME_PROMPT_DESCRIPTION, {});
+    KVTNicknameConfig::AttemptToSetNickname("Cy");
+    play.manager.nicknameManager->nicknameServer()->confirmationMessageReceived.Raise();
+    EXPECT_EQ(play.manager.GetPlayerAlias(), "Ann") << "not before the player-ID answer";
+    EXPECT_TRUE(kept.empty());
+    while (http.PendingCount() > 0 && http.WaitForReplies(std::chrono::seconds(5))) http.Update();
+    EXPECT_EQ(play.manager.GetPlayerAlias(), "Cy");
+    EXPECT_EQ(kept, std::vector<std::string>{"Cy"});
+    play.manager.http = nullptr;
 }
 
 // The nickname popup asks the controls host's service, which reads and keeps

@@ -21,6 +21,7 @@
 #include "game/results/RummyRoundResultsController.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/interfaces/KVTIToolbarController.h"
 
 namespace {
 
@@ -108,6 +109,38 @@ TEST_F(ResultsViews, TheUIManagerShowsAndDismissesTheAppsOwnResultsScreens) {
     EXPECT_FALSE(again->displayedInEndGameFlow);
     EXPECT_EQ(again->content.players.size(), 2u);
     EXPECT_GE(roundsDismissed, 1) << "the game ended in its first round";
+}
+
+// As the round results come, the toolbar's hint and more-games buttons stop
+// taking taps and the bar leaves the screen.
+TEST_F(ResultsViews, TheRoundResultsTakeTheToolbarsHintAndMoreGamesAway) {
+    Rummy::App::RummyPlayResults results(play.world, ui, play.table);
+    auto& screens = play.table.results();
+    const auto* host = screens.screenHost();
+    ASSERT_NE(host, nullptr);
+    KVT::UI::KVTIToolbarController* toolbar = ui.toolBar;
+    ASSERT_NE(toolbar, nullptr);
+    using KVT::UI::KVTToolbarButtons;
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    for (int frame = 0; frame < 40000 && screens.showing() == Showing::None; ++frame) {
+        PlayPerson();
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_EQ(screens.showing(), Showing::RoundResults);
+    Frames(20);
+    toolbar->SetInteractionWithToolbarButton(KVTToolbarButtons::Hint, true);
+    toolbar->SetInteractionWithToolbarButton(KVTToolbarButtons::MoreGames, true);
+    // Shown again.
+    ui.DismissViewImmediately(host->roundResultsScreen());
+    ASSERT_TRUE(host->roundResultsScreen()->prepareToolbar);
+    ASSERT_FALSE(ui.IsViewDisplayed(host->roundResultsScreen()));
+    ui.ShowView(host->roundResultsScreen());
+    ASSERT_TRUE(ui.IsViewDisplayed(host->roundResultsScreen()));
+    EXPECT_FALSE(toolbar->GetToolbarButtonIsInteractable(KVTToolbarButtons::Hint));
+    EXPECT_FALSE(toolbar->GetToolbarButtonIsInteractable(KVTToolbarButtons::MoreGames));
+    EXPECT_FALSE(toolbar->IsToolbarShowing());
 }
 
 }  // namespace

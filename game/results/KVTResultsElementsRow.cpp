@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "content/localization/TextByKeyName.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
@@ -41,10 +42,23 @@ void KVTResultsElementsRow::SetLeftColumnValue(const KVTIResultsValue* value) {
     SetColumnValue(leftColumnValue, value, false);
 }
 
+namespace {
+// Both count-up hooks of the framework's sound set have a clip.
+bool ScoreSoundsHaveClips() {
+    const auto* hooks = Audio::KVTCoreAudioHooks::instance();
+    if (!hooks) return false;
+    for (const char* name : {"resultsScoreCountUp", "resultsScoreCountUpDone"}) {
+        const Audio::KVTAudioHook* hook = hooks->Hook(name);
+        if (!hook || !hook->normalClip()) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void KVTResultsElementsRow::Configure(const KVTResultsData::KVTResultDataRow& row,
                                       bool playScoreSounds, SoundPlayer playSound) {
     SetRowTitle(row.rowTitle);
-    shouldPlayScoreAudio_ = playScoreSounds && playSound;
+    shouldPlayScoreAudio_ = playScoreSounds && playSound && ScoreSoundsHaveClips();
     playSound_ = std::move(playSound);
     SetColumnValue(leftColumnValue, row.leftColumnValue.get(), shouldPlayScoreAudio_);
     SetColumnValue(rightColumnValue, row.rightColumnValue.get(), false);

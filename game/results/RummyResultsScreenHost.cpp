@@ -28,6 +28,8 @@ void RummyResultsScreenHost::ShowRoundResults(const RummyResultsContent& content
     if (!PrepareRoundResults()) return;
     roundScreen_->onNext = std::move(onNext);
     roundScreen_->onMenu = onMenu;
+    roundScreen_->cancelHUDAnimations = cancelHUDAnimations;
+    roundScreen_->prepareToolbar = prepareToolbarForRoundResults;
     roundScreen_->playSound = [this](std::string_view hook) {
         if (playSound) playSound(hook, RummyResultsSounds::kSingleSound);
     };

@@ -84,6 +84,11 @@ public:
     RummyResultsSounds::Player playSound = RummyResultsSounds::AudioManagerPlayer();
     // The round results' Menu button (the play menu in the app).
     Action onMenu;
+    // Stops the HUD's running animations when the round results' count-up
+    // is cleaned up (none: no HUD).
+    std::function<void(bool isUndoCancel)> cancelHUDAnimations;
+    // Sets the toolbar up as the round results come (none: no toolbar).
+    Action prepareToolbarForRoundResults;
     // The leagues' points tally badge for the game results (none: no flight).
     std::function<TBXILeaguesPointsTallyBadge*()> leaguesPointsTallyBadge;
 

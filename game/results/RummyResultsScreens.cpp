@@ -14,12 +14,14 @@
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/table/RummyIHUDManager.h"
 #include "game/model/rummy/RummyModelRound.h"
 #include "game/results/RummyGameResultsController.h"
 #include "game/results/RummyRoundResultsController.h"
 #include "game/results/RummyVictoryViews.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "ui/framework/views/KVTNonDismissingViews.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace Rummy::Results {
@@ -33,6 +35,9 @@ RummyResultsScreens::~RummyResultsScreens() = default;
 
 void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world) {
     host_ = std::make_unique<RummyResultsScreenHost>(ui, world);
+    host_->cancelHUDAnimations = [this](bool isUndoCancel) {
+        if (auto* hud = game_.hud()) hud->CancelAllCurrentAnimations(isUndoCancel);
+    };
     // The screen directory names the results templates when the UI has one.
     if (auto* manager = dynamic_cast<KVT::UI::KVTUIManager*>(&ui)) {
         const auto& defs = manager->prefabDefs();
@@ -42,6 +47,14 @@ void RummyResultsScreens::AttachScreens(KVT::UI::KVTUIManagerBaseCore& ui, Engin
             host_->gameResultsPath = defs.Path("gameResultsPopupPath");
         // The round results' Menu opens the play menu over them.
         host_->onMenu = [manager] { manager->ShowPlayMenu(nullptr); };
+        host_->prepareToolbarForRoundResults = [manager] {
+            using KVT::UI::KVTToolbarButtons;
+            manager->SetToolBarButtonInteraction(KVTToolbarButtons::Hint, false);
+            if (auto* cardGame = dynamic_cast<TBX::UI::TBXUIManager*>(manager))
+                cardGame->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+            manager->SetToolBarButtonInteraction(KVTToolbarButtons::MoreGames, false);
+            manager->SetToolbarShowing(false, {});
+        };
         host_->crossPromoTray = [manager] { return manager->resultsScreenCrossPromoTray(); };
         host_->visibleXpBarHeight = [manager] {
             return manager->GetVisibleProgressionBarHeight().value_or(0.0f);

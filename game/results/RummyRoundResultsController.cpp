@@ -67,9 +67,10 @@ void RummyRoundResultsController::UpdateAvatars(
 void RummyRoundResultsController::PerformRoundResultsAnimation(
     const RummyRoundResultsTimingParameters& parameters, int winnerSeat, std::int32_t roundScore,
     std::int32_t total) {
-    if (currentlyDisplayedElement)
-        currentlyDisplayedElement->PerformRoundResultsTweenSequence(
-            parameters, winnerSeat, roundScore, total, {}, playSound);
+    if (!currentlyDisplayedElement) return;
+    currentlyDisplayedElement->cancelHUDAnimations = cancelHUDAnimations;
+    currentlyDisplayedElement->PerformRoundResultsTweenSequence(parameters, winnerSeat, roundScore,
+                                                                total, {}, playSound);
 }
 
 void RummyRoundResultsController::SetRoundResultsAnimation(
@@ -86,6 +87,7 @@ void RummyRoundResultsController::StartRoundResultsAnimation() {
 
 void RummyRoundResultsController::ViewWillBeShown() {
     alreadyPressedNextButton = false;
+    if (prepareToolbar) prepareToolbar();
     if (auto* tray = resultsScreenCrossPromoTray) {
         tray->Attach();
         if (ShouldShowTray()) {

@@ -48,6 +48,12 @@ public:
     Action onNext;
     Action onMenu;
     RummyRoundResultsElement::SoundPlayer playSound;
+    // Stops the HUD's running animations (the count-up's clean-up asks).
+    std::function<void(bool isUndoCancel)> cancelHUDAnimations;
+    // The toolbar as the screen comes: the hint and more-games buttons not
+    // interactive, the undo button's interaction refreshed for the game's
+    // state, the bar hidden (none: no toolbar).
+    Action prepareToolbar;
     bool alreadyPressedNextButton = false;
 
     // The smallest height-to-width ratio of a portrait phone screen that

@@ -132,8 +132,8 @@ void RummyRoundResultsElement::PerformRoundResultsTweenSequence(
         if (onCompleted) onCompleted();
     };
     tweenSequence->onSequenceCleanup = [handle = Engine::Handle<RummyRoundResultsElement>(this)](
-                                           bool, bool) {
-        if (auto* self = handle.Get()) self->CleanupRoundResultsSequence();
+                                           bool, bool isUndo) {
+        if (auto* self = handle.Get()) self->CleanupRoundResultsSequence(isUndo);
     };
     tweenSequence->StartSequence();
 }
@@ -215,7 +215,7 @@ void RummyRoundResultsElement::AddScoreCountTweens(RummyScoreBox& box,
     tweenSequence->AddTweener(finish);
 }
 
-void RummyRoundResultsElement::CleanupRoundResultsSequence() {
+void RummyRoundResultsElement::CleanupRoundResultsSequence(bool isUndo) {
     SetCanvasAlpha(1.0f);
     GetObject().GetTransform().SetLocalPosition({0, 0, 0});
     for (auto& handle : scoreBoxes) {
@@ -229,6 +229,7 @@ void RummyRoundResultsElement::CleanupRoundResultsSequence() {
             t->GetObject().GetTransform().SetLocalScale({1, 1, 1});
         box->SetScoreBoxState(RummyScoreBoxState::RoundResults);
     }
+    if (cancelHUDAnimations) cancelHUDAnimations(isUndo);
 }
 
 }  // namespace Rummy::Results

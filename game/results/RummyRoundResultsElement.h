@@ -59,12 +59,15 @@ public:
     // The seats in display order, as last filled.
     std::vector<int> finalScoreOrderedSeats;
     bool avatarOutlines = false;
+    // The HUD's running animations stop when a count-up is cleaned up (an
+    // undo's cancel completes them); none: no HUD to tell.
+    std::function<void(bool isUndoCancel)> cancelHUDAnimations;
 
 private:
     void AddScoreCountTweens(RummyScoreBox& box, const RummyRoundResultsTimingParameters& p,
                              std::int32_t roundScore, std::int32_t total, float startDelay,
                              const SoundPlayer& playSound);
-    void CleanupRoundResultsSequence();
+    void CleanupRoundResultsSequence(bool isUndo);
 
     std::unique_ptr<KVT::UI::KVTTweenSequenceController> tweenSequence =
         std::make_unique<KVT::UI::KVTTweenSequenceController>();

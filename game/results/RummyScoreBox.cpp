@@ -1,5 +1,7 @@
 #include "game/results/RummyScoreBox.h"
 
+#include <memory>
+
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
@@ -45,7 +47,13 @@ void RummyScoreBox::OnStart() {
 
 void RummyScoreBox::Init(RummyScoreBoxState initState) {
     if (auto* bg = backgroundImage.Get()) boxColor = bg->GetColor();
-    if (auto* gleam = gleamEffectImage.Get()) gleam->SetColor(boxColor);
+    if (auto* gleam = gleamEffectImage.Get()) {
+        gleam->SetColor(boxColor);
+        // Its own copy: the box's gleam may be changed without touching the
+        // other boxes' that share the template's material.
+        if (const auto& shared = gleam->GetMaterial())
+            gleam->SetMaterial(std::make_shared<Engine::Material>(*shared));
+    }
     SetScoreBoxState(initState);
 }
 

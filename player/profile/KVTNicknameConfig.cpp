@@ -170,6 +170,20 @@ void KVTNicknameConfig::Unregister() {
 
 void KVTNicknameConfig::OnConfirmation() {
     const std::string name = state().nicknameBeingValidated;
+    const auto& ask = services().getPlayerIDForUsername;
+    if (!ask) {
+        ContinueConfirmation(name);
+        return;
+    }
+    ask(name, [name] {
+        // A dialog shown again, a reset or another confirmed name while the
+        // answer was on its way: this name is no longer the one to keep.
+        if (state().nicknameBeingValidated != name) return;
+        ContinueConfirmation(name);
+    });
+}
+
+void KVTNicknameConfig::ContinueConfirmation(const std::string& name) {
     if (auto* facade = nicknameManager()) facade->SetUpdatedNickname(name);
     Unregister();
     if (const auto success = state().successCB) success(name);

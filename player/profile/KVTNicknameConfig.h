@@ -40,6 +40,12 @@ struct KVTNicknameConfigServices {
     // logged, nothing sent.
     std::function<std::optional<std::string>()> baseURL, createAliasURL;
     std::function<bool()> hasInternetReachability;
+    // The player-ID manager, asked for the player id of a name the server
+    // confirmed; it calls `answered` once it has its answer, whatever the
+    // answer. Unset (no manager, the app not running): the flow goes on at
+    // once.
+    std::function<void(const std::string& userName, std::function<void()> answered)>
+        getPlayerIDForUsername;
 };
 
 class KVTNicknameConfig {
@@ -97,6 +103,7 @@ private:
     static void Register();
     static void Unregister();
     static void OnConfirmation();
+    static void ContinueConfirmation(const std::string& name);
     static void OnNicknameError(const std::string& message, const std::string& retryName);
 };
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "foundations/core/KVTISaveable.h"
+#include "foundations/core/KVTIUpdatable.h"
 #include "player/statistics/TBXStatistics.h"
 
 namespace TBX::ReportCard {
@@ -122,14 +124,20 @@ struct TBXReportCardConfiguration {
         const std::function<int(int, int)>& randomRange) const;
 };
 
-class TBXReportCardManager {
+// Stores nothing of its own: its records live in the statistics object and
+// are saved, loaded and merged with it; no per-frame work.
+class TBXReportCardManager : public KVT::Common::KVTISaveable, public KVT::Common::KVTIUpdatable {
 public:
     static constexpr std::string_view KEY_FIREBASE_REPORT_CARD_IN_FLOW =
         "player_profile_highlights_viewable";
 
     explicit TBXReportCardManager(TBXReportCardConfiguration argConfiguration)
         : configuration(std::move(argConfiguration)) {}
-    virtual ~TBXReportCardManager() = default;
+    ~TBXReportCardManager() override = default;
+
+    void SaveMyData(KVT::Common::KVTIStorageWriter&) override {}
+    void LoadMyData(KVT::Common::KVTIStorageReader&) override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
 
     // Whether the highlights follow a finished game (the remote switch).
     virtual bool isReportCardHighlightsShownInGameFlow() const { return firebaseAppShowHighlights; }
@@ -145,7 +153,7 @@ public:
         const AvailableLinkedStats& linked);
     // Binds the definitions to the statistics and rolls weekly records over.
     void OnLoadStatistics(TBX::Stats::TBXStatistics& stats);
-    void DoFirstUpdate();
+    void DoFirstUpdate() override;
     void UpdateGameStatisticsOnGameCompleted();
     std::vector<std::shared_ptr<TBXReportCardStatisticDefinition>>
     GetAllAcceptableDefinitionsForPlayerProfile();

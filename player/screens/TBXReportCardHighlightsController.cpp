@@ -76,14 +76,17 @@ void TBXReportCardHighlightsElement::AnimateStats(const StatisticList& stats) {
                 auto* v = view.Get();
                 if (!e || !v) return;
                 v->Populate(*definition, true, pick);
+                v->PlayIconAnimation(v->iconEmptyAnimation);
                 if (!sound.empty() && !e->sequenceWasCancelled && e->services &&
                     e->services->playSound)
                     e->services->playSound(sound);
                 v->PlayAppearAnimation(0.0f);
             }));
-        // The icon's own animation would start here; this game's icons are placeholders.
         sequence->AddTweener(KVT::UI::KVTGenericTweener::WithAction(
-            {}, 0.0f, s + a * static_cast<float>(i) + iconDelay));
+            {}, 0.0f, s + a * static_cast<float>(i) + iconDelay,
+            KVT::UI::KVTTweenerBase::TweenEasing::Linear, [view] {
+                if (auto* v = view.Get()) v->PlayIconAnimation(v->iconShowAnimation);
+            }));
     }
     sequence->AddTweener(KVT::UI::KVTGenericTweener::WithAction(
         {}, 0.0f, iconDelay + s + a * static_cast<float>(numberAnimatingStats),
@@ -103,6 +106,7 @@ void TBXReportCardHighlightsElement::CleanupToEndOfAnimations() {
         if (!view->hasBeenPopulated && static_cast<std::size_t>(i) < shownStats.size())
             view->Populate(*shownStats[static_cast<std::size_t>(i)], true, pick);
         view->PlayAppearAnimation(1.0f);
+        view->PlayIconAnimation(view->iconIdleAnimation);
     }
     if (auto* b = nextButton.Get()) b->GetObject().SetActive(true);
     if (auto* b = tapToSkipButton.Get()) b->GetObject().SetActive(false);

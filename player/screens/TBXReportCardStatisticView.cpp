@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -30,7 +31,10 @@ void TBXReportCardStatisticView::DescribeFields(Engine::FieldTable<TBXReportCard
         .Field("animationController", &V::animationController)
         .Field("animAppearWithBadge", &V::animAppearWithBadge)
         .Field("animAppearDefault", &V::animAppearDefault)
-        .Field("animProfileGleam", &V::animProfileGleam);
+        .Field("animProfileGleam", &V::animProfileGleam)
+        .Field("iconEmptyAnimation", &V::iconEmptyAnimation)
+        .Field("iconShowAnimation", &V::iconShowAnimation)
+        .Field("iconIdleAnimation", &V::iconIdleAnimation);
 }
 
 namespace {
@@ -54,6 +58,7 @@ void TBXReportCardStatisticView::Populate(
     ResetContent();
     SetAllActive(cardContents, true);
     ShowStatisticIcon(definition.statisticIcon);
+    PlayIconAnimation(iconIdleAnimation);
     if (auto* l = titleLabel.Get()) l->SetText(Text(definition.titleText));
     if (auto* o = statsContainer.Get()) o->SetActive(useStatDisplay);
     if (auto* o = descriptionContainer.Get()) o->SetActive(!useStatDisplay);
@@ -104,6 +109,13 @@ void TBXReportCardStatisticView::ShowStatisticIcon(const std::string& path) {
     auto texture = path.empty() ? nullptr : GetWorld().GetResources().Load<Engine::Texture>(path);
     image->GetObject().SetActive(texture != nullptr);
     if (texture) image->SetSprite(Engine::Sprite::FromTexture(std::move(texture)));
+}
+
+void TBXReportCardStatisticView::PlayIconAnimation(const std::string& name) {
+    auto* image = statImage.Get();
+    if (!image) return;
+    if (auto* clips = image->GetObject().Find<Engine::Anim::ClipAnimationComponent>())
+        clips->Player().Play(name);
 }
 
 void TBXReportCardStatisticView::PopulateCriteriaLabel(TBXReportCardTimeframe timeframe,

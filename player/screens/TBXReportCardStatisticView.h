@@ -11,7 +11,8 @@
 // "emphasisAwardContainers", "comparisonAwardContainers" (object ids),
 // "emphasisAwardLabel", "comparisonAwardLabel" (Label ids),
 // "animationController" (KVTMecanimComponent id), "animAppearWithBadge",
-// "animAppearDefault", "animProfileGleam".
+// "animAppearDefault", "animProfileGleam", "iconEmptyAnimation",
+// "iconShowAnimation", "iconIdleAnimation" (clip names on the icon).
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     void PlayAppearAnimation(float normalizedTime) {
         PlayAnimation(hasAwardShowing ? animAppearWithBadge : animAppearDefault, normalizedTime);
     }
+    // Plays that clip on the icon, when the icon has it.
+    void PlayIconAnimation(const std::string& name);
     void ShowComparisonAward(const std::string& text);
     void ShowEmphasisAward(const std::string& text);
 
@@ -47,8 +50,11 @@ public:
     Engine::Handle<Engine::UI::Label> titleLabel;
     std::vector<Engine::Handle<Engine::UI::Label>> orderedStatLabels, labelsUsingParentheses;
     // Shows the definition's icon picture; the icon's empty, show and idle
-    // animations are still pictures here.
+    // animations are clips of a clip animation component on its object
+    // (without one, or without a clip of that name, nothing plays).
     Engine::Handle<Engine::UI::Image> statImage;
+    std::string iconEmptyAnimation = "Empty", iconShowAnimation = "Show",
+                iconIdleAnimation = "Idle";
     Engine::Handle<Engine::Object> statsContainer, descriptionContainer;
     Engine::Handle<Engine::UI::Label> descriptionText;
     std::vector<Engine::Handle<Engine::Object>> emphasisAwardContainers, comparisonAwardContainers;

@@ -94,10 +94,10 @@ TEST(PlayApp, ADrivenTwoSeatGameEndsWithItsResultAndStatisticsSaved) {
     if (!HasFailure()) fs::remove_all(data);
 }
 
-// With the report card's highlights switched on, a game the person wins
-// shows them before its results; the driver closes them, the game ends and
-// the report card's records are in the saves.
-TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
+// This game does not turn the report card on: even with its highlights
+// switched on remotely, a game the person wins shows no highlights and the
+// saves hold none of the report card's records.
+TEST(PlayApp, AWonGameShowsNoHighlightsAndSavesNoReportCardRecords) {
     const fs::path data = FreshFolder("highlights");
     fs::create_directories(data);
     // The profile's switches come from the remote values (the desktop's file).
@@ -114,18 +114,15 @@ TEST(PlayApp, AWonGameShowsItsHighlightsAndKeepsTheReportCardsRecords) {
                                   std::regex(R"(game over: winner seat (-?\d+), totals (\d+) )")))
         << run.out;
     ASSERT_EQ(std::stoi(m[1]), 0) << "this seed's game is the person's";
-    const int total = std::stoi(m[2]);
 
     ASSERT_TRUE(PlayAppTest::InstallRunConfiguration(data));
     KVT::Common::KVTStorageManager storage;
     auto& reader = storage.GetAndReloadStorageReader(data.string());
-    // The run goes on past the highlights into the next game: only records
-    // that never fall are checked.
-    EXPECT_GE(reader.GetInt("KVTStat.rcWinStreakBestEver", 0), 1);
-    EXPECT_GE(reader.GetInt("KVTStat.rcBestRoundScoreBestEver", 0), 1);
-    EXPECT_LE(reader.GetInt("KVTStat.rcBestRoundScoreBestEver", 0), total);
-    // Closing the highlights marked them seen: the profile's badge follows.
-    EXPECT_TRUE(reader.GetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", false));
+    ASSERT_TRUE(reader.HasKey("FreshInstallTime"));
+    EXPECT_FALSE(reader.HasKey("KVTStat.rcWinStreakBestEver"));
+    EXPECT_FALSE(reader.HasKey("KVTStat.rcBestRoundScoreBestEver"));
+    EXPECT_FALSE(reader.GetBool("HAS_SEEN_PLAYER_PROFILE_GAME_HIGHLIGHTS_KEY", false))
+        << "no highlights were shown";
     if (!HasFailure()) fs::remove_all(data);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -33,7 +34,9 @@
 #include "game/base/winning/animations/KVTWinningAnimationSVG.h"
 #include "game/base/winning/animations/KVTWinningAnimationSimpleParticles.h"
 #include "game/base/winning/animations/KVTWinningAnimationSpider.h"
+#include "game/base/winning/rigged/KVTWinningAnimationMultipleRigged3DModels.h"
 #include "game/base/winning/rigged/KVTWinningAnimationRigged3DModel.h"
+#include "game/base/winning/rigged/KVTWinningAnimationRigged3DModelController.h"
 
 using namespace TableTest;
 using Engine::Color32;
@@ -428,6 +431,63 @@ TEST(WinningAnimationRender, TheRiggedDancerIsDrawnAndMoves) {
     // corners and the bottom middle show the table.
     for (auto [x, y] : {std::pair{5, 5}, {1274, 5}, {5, 714}, {1274, 714}, {640, 710}})
         EXPECT_TRUE(Near(r.shot->GetPixel(x, y), kTable)) << x << "," << y;
+}
+
+// Two dancers under a time limit (a quick victory): the step ends at the
+// limit and the queue lets the animation go, yet both figures slide out on
+// the world's frames and are gone once out.
+TEST(WinningAnimationRender, APairAtItsTimeLimitSlidesOutAfterItsStepEnds) {
+    RenderedAnimation r;
+    const auto rig = WinningTest::AddRigAssets(r.t.world);
+    auto pair = std::make_shared<KVTWinningAnimationMultipleRigged3DModels>(
+        r.deck(), r.playfield, r.screen, r.card,
+        std::vector<KVTWinningAnimationMultipleRigged3DModels::Part>{
+            {WinningTest::kDancerRig, WinningTest::kDanceClip, 6.0f, 0.0f},
+            {WinningTest::kDancerRig, WinningTest::kDanceClip, 6.0f, 0.0f}},
+        2.0f);
+    pair->setDisplayingPreview(true);  // the test table's game is in progress
+    pair->setCenterOnRectParameters(true);
+    pair->timeLimit = 3.0f;
+    int completions = 0;
+    pair->StartSequence([&] { ++completions; });
+    const float took = WinningTest::RunToEnd(*pair, completions);
+    EXPECT_NEAR(took, 3.0f, 0.05f);
+    r.Draw("rigged-pair-at-limit");
+    ASSERT_TRUE(r.shot);
+    const auto atLimit = r.shot;
+    std::vector<Engine::Handle<Engine::Object>> roots;
+    std::vector<float> homes;
+    for (const auto& part : pair->winningAnimationRigged3DModels) {
+        ASSERT_NE(part->controller(), nullptr);
+        roots.push_back(part->controller()->parentTransform);
+        homes.push_back(part->controller()->homePosition.x);
+    }
+    pair.reset();  // as the queue drops its ended step
+    std::string error;
+    r.host->Run(14, &error);  // a quarter of a second on
+    r.Draw("rigged-pair-sliding");
+    ASSERT_TRUE(r.shot);
+    const auto sliding = r.shot;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        ASSERT_NE(roots[i].Get(), nullptr) << "figure " << i << " slides, it does not vanish";
+        EXPECT_GT(roots[i]->GetTransform().LocalPosition().x, homes[i] + 1.0f) << i;
+    }
+    r.host->Run(30, &error);
+    for (const auto& root : roots) EXPECT_EQ(root.Get(), nullptr) << "removed once out";
+    r.Draw("rigged-pair-gone");
+    ASSERT_TRUE(r.shot);
+    int drawn = 0, stillDrawn = 0, moved = 0, left = 0;
+    for (int y = 20; y < 700; y += 4)
+        for (int x = 20; x < 1260; x += 4) {
+            drawn += !Near(atLimit->GetPixel(x, y), kTable);
+            stillDrawn += !Near(sliding->GetPixel(x, y), kTable);
+            moved += !Near(atLimit->GetPixel(x, y), sliding->GetPixel(x, y));
+            left += !Near(r.shot->GetPixel(x, y), kTable);
+        }
+    EXPECT_GT(drawn, 1000);  // of 53010 samples
+    EXPECT_GT(stillDrawn, 500) << "the figures slide out, they do not vanish";
+    EXPECT_GT(moved, 300);
+    EXPECT_EQ(left, 0) << "gone once out";
 }
 
 }  // namespace

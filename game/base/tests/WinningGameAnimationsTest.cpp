@@ -7,6 +7,7 @@
 
 #include "game/base/KVTCardStack.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
+#include "game/base/winning/KVTWinningAnimationObject.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounce.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrailCamera.h"
@@ -120,7 +121,7 @@ TEST_F(GameFixture, BreakoutHitsBricksWithTheListedSignsAndResetsALostBall) {
 }
 
 TEST_F(GameFixture, BounceThrowsKingsFirstFromTheSuitPilesAndBouncesOffTheEdges) {
-    KVTWinningAnimationBounce bounce(deck(), playfield, screen, card);
+    KVTWinningAnimationBounce bounce(nullptr, deck(), playfield, screen, card);
     EXPECT_FLOAT_EQ(bounce.GetDuration(), 11.0f);
     int completions = 0;
     bounce.StartSequence([&] { ++completions; });
@@ -153,9 +154,25 @@ TEST_F(GameFixture, BounceThrowsKingsFirstFromTheSuitPilesAndBouncesOffTheEdges)
     EXPECT_EQ(completions, 1);
     for (const KVTCard* c : bounce.cards()) EXPECT_LT(At(c).y, screen.y);
 
+    // Foundation stacks given through the factory are kept as the given
+    // piles; the throw still comes from its own four suit piles.
+    std::vector<KVTCardStack*> foundations{
+        &table.world.CreateObject("Foundation").Add<TableTest::FanStack>()};
+    KVTWinningAnimationObject bounceObject;
+    bounceObject.animType = KVTWinningAnimationObject::AnimType::HARD_CODED;
+    bounceObject.hardCodedAnimType = KVTWinningAnimationObject::HardCodedAnimType::BOUNCE;
+    auto built = std::dynamic_pointer_cast<KVTWinningAnimationBounce>(
+        bounceObject.GetWinningAnimation(&foundations, deck(), playfield, screen, card));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->originalStacks, foundations);
+    built->StartSequence({});
+    EXPECT_TRUE(built->createdStacks);
+    EXPECT_EQ(built->cardDestinations[0].name, "Card[0][12]");
+    built->CancelSequence(false, true);
+
     // Portrait: a row one card height below the playfield's top.
     const Engine::Rect tall{-360, -640, 720, 1280}, field{-340, -600, 680, 1200};
-    KVTWinningAnimationBounce portrait(deck(), field, tall, card);
+    KVTWinningAnimationBounce portrait(nullptr, deck(), field, tall, card);
     portrait.StartSequence({});
     EXPECT_EQ(portrait.cardDestinations[0].position.y, field.y + field.height - card.height);
     EXPECT_EQ(portrait.cardDestinations[0].position.x, -card.width);
@@ -314,7 +331,7 @@ TEST_F(GameFixture, TheBouncesThrowFromSuitPileStacksUnderTheDeckThatGoAtTheEnd)
     const SuitPileCase cases[] = {
         {"bounce",
          [](KVTDeck* d, Engine::Rect p, Engine::Rect s, Engine::Rect c) {
-             return std::make_unique<KVTWinningAnimationBounce>(d, p, s, c);
+             return std::make_unique<KVTWinningAnimationBounce>(nullptr, d, p, s, c);
          }},
         {"bounce trail",
          [](KVTDeck* d, Engine::Rect p, Engine::Rect s, Engine::Rect c) {

@@ -160,8 +160,8 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                                                               cardRect);
                     break;
                 case HardCodedAnimType::BOUNCE:
-                    built =
-                        Make<KVTWinningAnimationBounce>(deck, playfieldRect, screenRect, cardRect);
+                    built = Make<KVTWinningAnimationBounce>(foundationStacks, deck, playfieldRect,
+                                                            screenRect, cardRect);
                     break;
                 case HardCodedAnimType::SIMPLE_PARTICLE_EXPLOSION:
                     built = Make<KVTWinningAnimationSimpleParticles>(deck, playfieldRect,

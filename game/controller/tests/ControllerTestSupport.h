@@ -109,8 +109,8 @@ protected:
         standIn.reset();
         StorageEnvironment::TearDown();
     }
-    RummyGameLogic& MakeLogic(std::int32_t seed) {
-        logic = std::make_unique<RummyGameLogic>(gm, table, nullptr);
+    RummyGameLogic& MakeLogic(std::int32_t seed, RummyIHUDManager* hud = nullptr) {
+        logic = std::make_unique<RummyGameLogic>(gm, table, hud);
         logic->SetSeedSource([seed] { return seed; });
         logic->SetBotPoolShuffle([](auto&) {});
         logic->DoFirstUpdate();
@@ -118,12 +118,13 @@ protected:
     }
     // A whole game of the given size with successive seeds from `seed` and no
     // bot delays; the caller sets its results presenter, then deals.
-    RummyGameLogic& MakeWholeGameLogic(int players, int decks, std::int32_t seed) {
+    RummyGameLogic& MakeWholeGameLogic(int players, int decks, std::int32_t seed,
+                                       RummyIHUDManager* hud = nullptr) {
         gm.settings.numberOfPlayersSetting = players;
         gm.settings.numberOfDecksSetting = decks;
         gm.settings.winScorePointsSetting =
             Rummy::Model::RummyModelConsts::GetDefaultWinScoreForPlayers(players);
-        RummyGameLogic& game = MakeLogic(seed);
+        RummyGameLogic& game = MakeLogic(seed, hud);
         std::int32_t next = seed;
         game.SetSeedSource([next]() mutable { return next++; });
         game.gameplayTimingParameters = {};

@@ -5,10 +5,18 @@
 // render shows the counted values.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 
+#include "content/audio/KVTAudioManager.h"
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "engine/anim/ClipAnimationComponent.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
@@ -63,7 +71,48 @@ struct ResultsScreen : ::testing::Test {
     KVTResultsElements& shown() { return *screen->displayedLayout(); }
 };
 
+// The audio manager with the framework's two count-up hooks, each given or
+// left out.
+class CountUpAudio : public KVT::Audio::KVTAudioManager {
+public:
+    CountUpAudio(bool tick, bool done)
+        : KVTAudioManager(std::make_unique<Engine::Audio::SilentAudioBackend>()) {
+        std::string hooks;
+        if (tick) hooks += R"("resultsScoreCountUp": {"clips": ["sfx/tick_1.wav"]})";
+        if (done)
+            hooks += std::string(tick ? ", " : "") +
+                     R"("resultsScoreCountUpDone": {"clips": ["sfx/tick_1.wav"]})";
+        std::string error;
+        hooks_.Load(R"({"framework": {)" + hooks + "}}",
+                    std::string(RUMMY_SOURCE_DIR) + "/assets/audio", error);
+    }
+    KVT::Audio::KVTCoreAudioHooks* coreAudioHooks() override { return &hooks_; }
+
+private:
+    KVT::Audio::KVTCoreAudioHooks hooks_;
+};
+
+// The first row's count-up ticks only when both count-up hooks have a clip.
+TEST_F(ResultsScreen, ScoreSoundsNeedBothCountUpHooks) {
+    fx.ui->ShowView(screen);
+    for (auto [tick, done] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::to_string(tick) + std::to_string(done));
+        CountUpAudio audio(tick, done);
+        KVTResultsData data;
+        data.resultRows.emplace_back("Score",
+                                     std::make_shared<KVTResultsTweenedValue>(50.0f, nullptr),
+                                     std::make_shared<KVTResultsStaticValue>("60"), true);
+        std::vector<std::string> sounds;
+        screen->playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+        screen->InsertTableEntries(data);
+        fx.Steps(40, 0.05f);
+        EXPECT_EQ(!sounds.empty(), tick && done);
+    }
+}
+
 TEST_F(ResultsScreen, TheTableShowsTheRowsItHasCountingUpWithRanksAndStars) {
+    CountUpAudio audio(true, true);
     ASSERT_EQ(screen->GetInstancedLayouts().size(), 2u);
     KVTResultsData data;
     data.leftColumnTitle = "This game";

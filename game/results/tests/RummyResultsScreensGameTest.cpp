@@ -4,6 +4,8 @@
 // the game results, whose Next deals a new game.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
@@ -46,6 +48,17 @@ protected:
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) ui->Step(0.05f);
+    }
+    // Plays the dealt game until the first round results show.
+    void PlayToTheFirstRoundResults(Rummy::Controller::RummyGameLogic& game) {
+        for (int frame = 0;
+             frame < 200000 && screens->showing() == RummyResultsScreens::Showing::None; ++frame) {
+            PlayPerson(game);
+            if (HasFatalFailure()) return;
+            ui->Step(0.02f);
+            Frames(1);
+        }
+        ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
     }
 };
 
@@ -174,14 +187,8 @@ TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
     EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
     game.DealNewGame();
     const auto& host = *screens->screenHost();
-    for (int frame = 0; frame < 200000 && screens->showing() == RummyResultsScreens::Showing::None;
-         ++frame) {
-        PlayPerson(game);
-        if (HasFatalFailure()) return;
-        ui->Step(0.02f);
-        Frames(1);
-    }
-    ASSERT_EQ(screens->showing(), RummyResultsScreens::Showing::RoundResults);
+    PlayToTheFirstRoundResults(game);
+    if (HasFatalFailure()) return;
     Steps(30);
     EXPECT_TRUE(screens->IsNonDismissingViewDisplayed());
     int ran = 0;
@@ -192,6 +199,35 @@ TEST_F(ScreensGame, TheTablesPlaysWaitWhileTheRoundResultsCoverIt) {
     ui->PressRoundResultsNext(host);
     Steps(30);
     EXPECT_FALSE(screens->IsNonDismissingViewDisplayed());
+}
+
+// A HUD that notes each stop of its running animations.
+struct CancelNotingHUD : ControllerTest::QuietHUD {
+    void CancelAllCurrentAnimations(bool isUndoCancel) override { cancels.push_back(isUndoCancel); }
+    std::vector<bool> cancels;
+};
+
+// When the round results' count-up ends, its clean-up stops the HUD's
+// running animations.
+TEST_F(ScreensGame, TheCountUpsCleanUpStopsTheHUDsAnimations) {
+    ui = std::make_unique<ScreensWorld>(1280, 720);
+    CancelNotingHUD hud;
+    auto& game = MakeWholeGameLogic(2, 1, 5, &hud);
+    screens = std::make_unique<RummyResultsScreens>(game);
+    screens->AttachScreens(ui->ui(), ui->world());
+    game.SetResultsPresenter(screens.get());
+    game.DealNewGame();
+    PlayToTheFirstRoundResults(game);
+    if (HasFatalFailure()) return;
+    const auto* element = screens->screenHost()->roundResultsScreen()->currentlyDisplayedElement;
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(element->IsCountUpPlaying()) << "the round had a winner";
+    const std::size_t before = hud.cancels.size();
+    for (int i = 0; i < 400 && element->IsCountUpPlaying(); ++i) ui->Step(0.05f);
+    ASSERT_FALSE(element->IsCountUpPlaying());
+    ASSERT_EQ(hud.cancels.size(), before + 1);
+    EXPECT_FALSE(hud.cancels.back()) << "not an undo's cancel";
+    game.SetResultsPresenter(nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
 #include "game/results/RummyScoreBox.h"
@@ -77,6 +79,33 @@ TEST_F(ScoreBoxParts, TheBonusIconFollowsItsSprite) {
     EXPECT_TRUE(box->scoreBonusAchievedIcon.Get()->GetSprite().has_value());
     box->SetScoreBonusAchievedIcon(std::nullopt);
     EXPECT_FALSE(icon->IsActiveSelf());
+}
+
+// Each box's gleam takes the box's colour and a material of its own, so
+// that the boxes sharing the template's gleam material stay apart.
+TEST_F(ScoreBoxParts, EachGleamHasItsOwnCopyOfItsMaterial) {
+    auto shared = std::make_shared<Engine::Material>();
+    shared->SetFloat("_Gleam", 0.25f);
+    std::vector<Engine::UI::Image*> gleams;
+    for (int i = 0; i < 2; ++i) {
+        Engine::Object& root = fx.world.CreateObject("GleamBox");
+        auto& other = root.Add<RummyScoreBox>();
+        auto& background = root.Add<Engine::UI::Image>();
+        background.SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+        auto& gleam = fx.world.CreateObject("Gleam", root).Add<Engine::UI::Image>();
+        gleam.SetMaterial(shared);
+        other.backgroundImage = Engine::Handle<Engine::UI::Image>(&background);
+        other.gleamEffectImage = Engine::Handle<Engine::UI::Image>(&gleam);
+        other.Init(Rummy::Results::RummyScoreBoxState::RoundResults);
+        gleams.push_back(&gleam);
+    }
+    for (auto* gleam : gleams) {
+        ASSERT_NE(gleam->GetMaterial(), nullptr);
+        EXPECT_NE(gleam->GetMaterial(), shared);
+        EXPECT_FLOAT_EQ(gleam->GetMaterial()->GetFloat("_Gleam"), 0.25f);
+        EXPECT_EQ(gleam->GetColor(), Engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    }
+    EXPECT_NE(gleams[0]->GetMaterial(), gleams[1]->GetMaterial());
 }
 
 struct Tray : KVT::UI::KVTICrossPromoResultScreenTray {

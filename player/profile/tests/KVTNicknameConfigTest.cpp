@@ -5,6 +5,11 @@
 // listening to the server.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/localization/KVTLocalization.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -130,6 +135,39 @@ TEST_F(ConfigFixture, AConfirmedNameIsKeptAndReported) {
     EXPECT_EQ(facade.nickname(), "Ann");
     EXPECT_EQ(calls, std::vector<std::string>{"success Ann"});
     EXPECT_EQ(server->Listeners(), 0u);
+}
+
+// With a player-ID manager the confirmed name is kept once it has answered
+// for that name; an answer that comes after the dialog was shown again keeps
+// nothing.
+TEST_F(ConfigFixture, AConfirmedNameWaitsForThePlayerIDAnswer) {
+    std::vector<std::pair<std::string, std::function<void()>>> asked;
+    KVTNicknameConfigServices s;
+    s.nicknameManager = &facade;
+    s.showDialog = [](const std::string&, const std::string&, const std::string&,
+                      const std::string&, const std::string&, const std::string&) {};
+    s.getPlayerIDForUsername = [&asked](const std::string& name, std::function<void()> answered) {
+        asked.emplace_back(name, std::move(answered));
+    };
+    KVTNicknameConfig::SetServices(std::move(s));
+    Show();
+    KVTNicknameConfig::AttemptToSetNickname("Ann");
+    ScriptedServer::Raise(server->confirmationMessageReceived);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "Ann");
+    EXPECT_EQ(facade.nickname(), ".");
+    EXPECT_TRUE(calls.empty());
+    asked[0].second();
+    EXPECT_EQ(facade.nickname(), "Ann");
+    EXPECT_EQ(calls, std::vector<std::string>{"success Ann"});
+    EXPECT_EQ(server->Listeners(), 0u);
+
+    Show();
+    KVTNicknameConfig::AttemptToSetNickname("Bo");
+    ScriptedServer::Raise(server->confirmationMessageReceived);
+    Show();
+    asked.back().second();
+    EXPECT_EQ(facade.nickname(), "Ann") << "the dialog shown again forgot the name";
 }
 
 TEST_F(ConfigFixture, RejectedNamesGetTheErrorBoxWhoseRetryReopensTheDialog) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipAnimationComponent.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "player/reportcard/RummyReportCardStatisticsDefinition.h"
 #include "player/screens/TBXPlayerProfilePages.h"
@@ -213,6 +215,33 @@ TEST(ReportCardScreens, RevealOneCardASecondWithSoundsThenTheNextButton) {
     fx.Steps(10);
     EXPECT_FALSE(fx.ui->IsShowingUI<TBXReportCardHighlightsController>());
     EXPECT_EQ(fx.sounds.back(), "reportCardPopupClosed");
+}
+
+// A card's icon plays its empty clip when the card appears, its show clip
+// the icon delay later and its idle clip once the popup settles.
+TEST(ReportCardScreens, TheIconPlaysItsEmptyShowAndIdleClipsInTurn) {
+    PopupFixture fx(1);
+    fx.Open(fx.defs);
+    auto* card = fx.Shown().statisticViews[0].Get();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->statImage.Get(), nullptr);
+    auto& clips = card->statImage->GetObject().Add<Engine::Anim::ClipAnimationComponent>();
+    clips.playAutomatically = false;
+    for (const char* name : {"Empty", "Show", "Idle"}) {
+        auto clip = std::make_shared<Engine::Anim::AnimationClip>(name);
+        clip->SetLength(10.0f);
+        clips.Player().AddClip(clip);
+    }
+    // The card appears at 0.5 s, its icon shows 2 s later, and the popup
+    // settles at 3.5 s.
+    fx.Wait(0.7f);
+    EXPECT_TRUE(clips.Player().IsPlaying("Empty"));
+    fx.Wait(2.0f);
+    EXPECT_TRUE(clips.Player().IsPlaying("Show"));
+    EXPECT_FALSE(fx.Next());
+    fx.Wait(1.0f);
+    EXPECT_TRUE(fx.Next());
+    EXPECT_TRUE(clips.Player().IsPlaying("Idle"));
 }
 
 TEST(ReportCardScreens, LayoutChangeAndSkipJumpToTheEnd) {

@@ -765,6 +765,9 @@ public:
     // The events hub while its feature is available (it owns the in-game
     // events button, which this manager drives); none otherwise.
     static Common::KVTIEventsHubManager* AvailableEventsHub();
+    // The events' playfield button shows (its own rules permitting): the
+    // events hub's when it has one, else the weekly events'.
+    void ShowEventsPlayfieldButton();
     Engine::Handle<Engine::Component> weeklyEventsPlayfieldButton;
     Common::KVTIWeeklyEventsPlayfieldButton* weeklyEventsPlayfieldButtonScreen() const {
         return dynamic_cast<Common::KVTIWeeklyEventsPlayfieldButton*>(

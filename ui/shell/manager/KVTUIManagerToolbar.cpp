@@ -111,14 +111,17 @@ void KVTUIManager::PlayGoalsButtonWiggleAnimation() {
 void KVTUIManager::ShowDealBasedUI() {
     ShowDealBasedToolbarButtons();
     ShowDealBasedHeaderContent();
-    // The events hub's button when it has one, else the weekly event's.
+    ShowEventsPlayfieldButton();
+    AttemptToShowDealNumberLabel();
+}
+
+void KVTUIManager::ShowEventsPlayfieldButton() {
     auto* hub = AvailableEventsHub();
     if (hub && hub->HasPlayfieldButton()) {
         hub->SetPlayfieldButtonVisible(true);
     } else if (auto* button = weeklyEventsPlayfieldButtonScreen()) {
         button->SetButtonVisible(true);
     }
-    AttemptToShowDealNumberLabel();
 }
 
 void KVTUIManager::AttemptToShowDealNumberLabel() {

@@ -23,6 +23,9 @@ void KVTUIManager::ConnectWidgetsHost(KVTShellWidgetsHost& host) {
         widgetsHostAlive_.Guard([this](bool show, std::function<void()> onComplete) {
             SetToolbarShowing(show, std::move(onComplete));
         });
+    // Each slide of the toolbar shows the events' playfield button.
+    host.showEventsPlayfieldButton =
+        widgetsHostAlive_.Guard([this] { ShowEventsPlayfieldButton(); });
     host.bannerUIAdjustedHeight = widgetsHostAlive_.Guard([this] {
         const auto* canvas = GetUIRootCanvas();
         return static_cast<float>(

@@ -10,9 +10,11 @@
 
 namespace KVT::Common {
 
-KVTWinningAnimationBounce::KVTWinningAnimationBounce(KVTDeck* deck, Engine::Rect playfieldRect,
-                                                     Engine::Rect screenRect, Engine::Rect cardRect)
+KVTWinningAnimationBounce::KVTWinningAnimationBounce(
+    const std::vector<KVTCardStack*>* foundationStacks, KVTDeck* deck, Engine::Rect playfieldRect,
+    Engine::Rect screenRect, Engine::Rect cardRect)
     : KVTWinningAnimationCascade(deck, playfieldRect, screenRect, cardRect) {
+    if (foundationStacks) originalStacks = *foundationStacks;
     autoAdjustCoordScale = false;
     useDestinationZFor2DAnimation = true;
     beginDuration = 0.0f;

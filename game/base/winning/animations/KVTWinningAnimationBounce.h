@@ -12,6 +12,8 @@
 
 namespace KVT::Common {
 
+class KVTCardStack;
+
 class KVTWinningAnimationBounce : public KVTWinningAnimationCascade {
 public:
     static constexpr float TIME_BETWEEN_PROJECTILES = 0.08f;
@@ -32,7 +34,10 @@ public:
         float popDelay = 0.0f;
     };
 
-    KVTWinningAnimationBounce(KVTDeck* deck, Engine::Rect playfieldRect, Engine::Rect screenRect,
+    // `foundationStacks` (may be none) are kept as the given piles; the
+    // throw always builds its own four suit piles in their place.
+    KVTWinningAnimationBounce(const std::vector<KVTCardStack*>* foundationStacks, KVTDeck* deck,
+                              Engine::Rect playfieldRect, Engine::Rect screenRect,
                               Engine::Rect cardRect);
     void Initialize(KVTDeck* deck, Engine::Rect playfieldRect, Engine::Rect screenRect,
                     Engine::Rect cardRect) override;
@@ -43,6 +48,8 @@ public:
     float bounceBottomY = 0.0f, bounceLeftX = 0.0f, bounceRightX = 0.0f;
     // The temporary piles exist.
     bool createdStacks = false;
+    // The foundation stacks given at construction (none in this game).
+    std::vector<KVTCardStack*> originalStacks;
     std::vector<Projectile> activeProjectiles;
 
 protected:

@@ -114,7 +114,9 @@ void KVTWinningAnimationMultipleRigged3DModels::DoUpdate(KVTTimeVals timeVals) {
 
 void KVTWinningAnimationMultipleRigged3DModels::CompleteSequence() {
     ++animationsCompleted;
-    if (animationsCompleted == static_cast<int>(winningAnimationRigged3DModels.size()))
+    // After a cancel the step has already ended: the parts' slide-outs
+    // finish after it, and the table is the next step's by then.
+    if (isRunning && animationsCompleted == static_cast<int>(winningAnimationRigged3DModels.size()))
         KVTWinningAnimationBase::Cleanup(true);
 }
 
@@ -124,6 +126,9 @@ void KVTWinningAnimationMultipleRigged3DModels::CancelSequence(bool performCallb
     for (auto& timer : partTimers_) timer.Stop();
     for (auto& part : winningAnimationRigged3DModels)
         part->CancelSequence(performCallback, immediate);
+    // The step has ended, so nothing runs this animation's frames any more:
+    // the parts slide out on the world's frames, even once it has gone.
+    for (auto& part : winningAnimationRigged3DModels) part->FinishOutroOnItsOwn();
 }
 
 }  // namespace KVT::Common

@@ -74,6 +74,12 @@ KVTWinningAnimationRigged3DModel::KVTWinningAnimationRigged3DModel(
 }
 
 KVTWinningAnimationRigged3DModel::~KVTWinningAnimationRigged3DModel() {
+    // A figure sliding out on its own frames finishes its slide first.
+    if (auto* c = controller(); c && c->runsOnItsOwn() && c->outroRunning()) {
+        c->RemoveWhenOut(*prefabObject_.Get());
+        prefabObject_ = nullptr;
+        return;
+    }
     DestroyModel();
 }
 
@@ -153,15 +159,21 @@ void KVTWinningAnimationRigged3DModel::StartSequence(std::function<void()> onCom
 
 void KVTWinningAnimationRigged3DModel::DoUpdate(KVTTimeVals timeVals) {
     KVTWinningAnimationBase::DoUpdate(timeVals);
-    if (auto* c = controller()) c->Advance(timeVals.deltaGameTime());
+    if (auto* c = controller(); c && !c->runsOnItsOwn()) c->Advance(timeVals.deltaGameTime());
 }
 
 void KVTWinningAnimationRigged3DModel::CancelSequence(bool performCallback, bool immediate) {
     if (auto* c = controller(); c && !immediate) {
-        c->PlayOutro(0.0f, [this, performCallback] { Cleanup(performCallback); });
+        c->PlayOutro(0.0f, [this, alive = std::weak_ptr<int>(alive_), performCallback] {
+            if (!alive.expired()) Cleanup(performCallback);
+        });
         return;
     }
     Cleanup(performCallback);
+}
+
+void KVTWinningAnimationRigged3DModel::FinishOutroOnItsOwn() {
+    if (auto* c = controller(); c && c->outroRunning()) c->RunOnItsOwn();
 }
 
 void KVTWinningAnimationRigged3DModel::Cleanup(bool performCallback) {

@@ -44,6 +44,9 @@ public:
     void Cleanup(bool performCallback) override;
     void DoUpdate(KVTTimeVals timeVals) override;
 
+    // Nothing runs this animation's frames any more: a slide-out under way
+    // goes on on the world's frames, and outlives the animation.
+    void FinishOutroOnItsOwn();
     KVTWinningAnimationRigged3DModelController* controller() const;
     Engine::Object* prefabObject() const;
     bool hasTemplate() const { return static_cast<bool>(prefabAsset); }
@@ -59,6 +62,8 @@ private:
     void LoadTemplate();
     void DestroyModel();
     Engine::Handle<Engine::Object> prefabObject_;
+    // Expires with the animation: the outro's completion checks it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace KVT::Common

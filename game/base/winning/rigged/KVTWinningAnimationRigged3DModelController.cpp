@@ -5,6 +5,7 @@
 
 #include "engine/anim/ObjectAnimationTarget.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -214,7 +215,20 @@ void KVTWinningAnimationRigged3DModelController::Advance(float seconds) {
     outro_.active = false;
     auto done = std::move(outro_.onFinished);
     outro_.onFinished = {};
+    if (Engine::Object* out = removeWhenOut_.Get()) {
+        GetWorld().DestroyNow(*out);
+        return;
+    }
     if (done && parentTransform.Get()) done();
+}
+
+void KVTWinningAnimationRigged3DModelController::RemoveWhenOut(Engine::Object& root) {
+    removeWhenOut_ = &root;
+    outro_.onFinished = {};
+}
+
+void KVTWinningAnimationRigged3DModelController::OnFrame() {
+    if (ownFrames_) Advance(GetWorld().Clock().RealStepF());
 }
 
 void KVTWinningAnimationRigged3DModelController::OnDestroyed() {

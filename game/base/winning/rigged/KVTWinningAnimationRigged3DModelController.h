@@ -74,6 +74,14 @@ public:
     // Moves the intro, the clip and the outro on by the frame's time step.
     void Advance(float seconds);
     bool outroRunning() const { return outro_.active; }
+    // Once nothing runs the figure's frames any more (the step that showed
+    // it ended while it slides out), the figure runs them itself, on the
+    // world's frames, as a tween runs on after its starter has gone.
+    void RunOnItsOwn() { ownFrames_ = true; }
+    bool runsOnItsOwn() const { return ownFrames_; }
+    // Its animation has gone while it slides out on its own frames: the
+    // outro ends without a completion and `root` is removed then.
+    void RemoveWhenOut(Engine::Object& root);
 
     Engine::Handle<Engine::Object> parentTransform;
     Engine::Handle<Engine::Object> rigged3DModelTransform;
@@ -99,6 +107,7 @@ public:
     Engine::Vector3 homePosition{0.0f, 0.0f, 0.0f};
 
 protected:
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -116,6 +125,8 @@ private:
     bool introRunning_ = false;
     float introElapsed_ = 0.0f;
     Outro outro_;
+    bool ownFrames_ = false;
+    Engine::Handle<Engine::Object> removeWhenOut_;
 };
 
 }  // namespace KVT::Common
