@@ -143,4 +143,30 @@ TEST_F(ResultsViews, TheRoundResultsTakeTheToolbarsHintAndMoreGamesAway) {
     EXPECT_FALSE(toolbar->IsToolbarShowing());
 }
 
+// The round results' Next deals the next round, whose deal takes the
+// results away through the UI manager: the toolbar comes back with its
+// more-games button taking taps again.
+TEST_F(ResultsViews, TheNextRoundBringsTheToolbarBackWithMoreGames) {
+    Rummy::App::RummyPlayResults results(play.world, ui, play.table);
+    auto& screens = play.table.results();
+    KVT::UI::KVTIToolbarController* toolbar = ui.toolBar;
+    ASSERT_NE(toolbar, nullptr);
+    using KVT::UI::KVTToolbarButtons;
+    logic.DealNewGame();
+    logic.FinishDealAnimationImmediately();
+    for (int frame = 0; frame < 40000 && screens.showing() == Showing::None; ++frame) {
+        PlayPerson();
+        if (HasFatalFailure()) return;
+        Frames(1);
+    }
+    ASSERT_EQ(screens.showing(), Showing::RoundResults) << "the game ended in its first round";
+    Frames(40);
+    ASSERT_FALSE(toolbar->GetToolbarButtonIsInteractable(KVTToolbarButtons::MoreGames));
+    screens.OnNextButton();
+    Frames(80);
+    ASSERT_EQ(screens.showing(), Showing::None) << "the next round was not dealt";
+    EXPECT_TRUE(toolbar->GetToolbarButtonIsInteractable(KVTToolbarButtons::MoreGames));
+    EXPECT_TRUE(toolbar->IsToolbarShowing());
+}
+
 }  // namespace
