@@ -223,9 +223,13 @@ constexpr std::string_view kFromTheCloudCopy = "the cloud merge (from the cloud 
 // as the cloud client runs it) with the app's own save as the cloud copy:
 // once with the same save as the previous cloud copy, once with none (a
 // first merge), so that the paths of both are taken. The keys read from
-// either copy go to `reads`, under the copy they were read from.
+// either copy go to `reads`, under the copy they were read from; the
+// stored-value lines the merges logged (none: the app's own save holds no
+// value out of its range) to `lines`.
 void RecordTheAppsCloudMerges(KVT::Common::KVTGameManagerBase& manager,
-                              std::map<std::string, RecordingReader::Read>& reads) {
+                              std::map<std::string, RecordingReader::Read>& reads,
+                              std::vector<std::string>& lines) {
+    KVT::Testing::LogCapture log;
     KVTIStorageReader& saved = manager.GetDefaultStorageReader();
     KVT::Common::KVTDictionaryStorage none;
     for (KVTIStorageReader* previousCopy : {&saved, static_cast<KVTIStorageReader*>(&none)}) {
@@ -238,6 +242,8 @@ void RecordTheAppsCloudMerges(KVT::Common::KVTGameManagerBase& manager,
         for (const auto* r : {&cloud, &previous}) reads.insert(r->reads.begin(), r->reads.end());
     }
     manager.isPrevCloudDataBeingMergedEmpty = false;
+    for (const std::string& line : log.errors)
+        if (line.find("Stored value") != std::string::npos) lines.push_back(line);
 }
 
 // Every key of a table the cloud merge read from the cloud copy, just below
@@ -306,10 +312,12 @@ int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::pat
         RecordingReader reader(manager->GetDefaultStorageReader());
         if (!RecordTheAppsLoad(reader)) return true;
         std::map<std::string, RecordingReader::Read> merged;
-        RecordTheAppsCloudMerges(*manager, merged);
+        std::vector<std::string> storedValueLines;
+        RecordTheAppsCloudMerges(*manager, merged, storedValueLines);
         const std::vector<std::string> walked = WalkTheAppsCloudMerge(*manager, merged);
         std::ofstream file(out);
         for (const std::string& line : walked) file << "walk\t" << line << '\n';
+        for (const std::string& line : storedValueLines) file << "line\t" << line << '\n';
         for (const auto& [reads, pass] : {std::pair{&reader.reads, "load"}, {&merged, "merge"}})
             for (const auto& [full, read] : *reads)
                 file << pass << '\t' << read.owner << '\t' << read.prefix << '\t' << read.key
@@ -337,6 +345,8 @@ struct AppsReads {
         bool lined = false;
     };
     std::vector<Walked> walked;
+    // The stored-value lines the merges of the app's own save logged.
+    std::vector<std::string> mergeLines;
     bool recorded = false;
 };
 
@@ -366,6 +376,10 @@ const AppsReads& TheAppsReads() {
                  start = tab + 1)
                 fields.push_back(line.substr(start, tab - start));
             fields.push_back(line.substr(start));
+            if (fields.size() >= 2 && fields[0] == "line") {
+                r.mergeLines.push_back(line.substr(5));
+                continue;
+            }
             if (fields.size() == 4 && fields[0] == "walk") {
                 r.walked.push_back({fields[1], fields[2], fields[3] == "1"});
                 continue;
@@ -403,6 +417,8 @@ TEST(StoredKeysRead, EveryNumberTheAppsCloudMergeReadsIsInAKeyTableOrCheckedElse
     ASSERT_TRUE(reads.recorded) << "the app did not reach its recording merge";
     ASSERT_FALSE(reads.merge.empty());
     ExpectEveryKeyChecked(reads.merge, kMergeCheckedElsewhere, {});
+    // The app's own save holds every value in its range: its merge names none.
+    for (const std::string& line : reads.mergeLines) ADD_FAILURE() << "the merge logged: " << line;
     std::cout << reads.merge.size() << " numeric keys read by the cloud merge\n";
 }
 
