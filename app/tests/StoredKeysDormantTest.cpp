@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/tests/StoredKeysDormantManagers.h"
-#include "app/tests/StoredKeysRecordingReader.h"
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "events/holiday/KVTHolidayEventsManager.h"
 #include "events/hub/KVTEventsHubManager.h"
@@ -24,6 +23,7 @@
 #include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTStoredKeysRecordingReader.h"
 #include "meta/achievements/TBXAchievementsLibrary.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "meta/goals/KVTGoalLibrary.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using AppTest::RecordingReader;
+using KVT::Testing::RecordingReader;
 using Reads = std::map<std::string, RecordingReader::Read>;
 
 // The manager saved into a store, then loaded from it through the reader.
@@ -78,6 +78,7 @@ const std::vector<std::pair<std::string_view, Record>>& DormantManagers() {
         {"KVTBrainTrainingEventsManager", MadeSavedAndLoaded<AppTest::StandInBrainTrainingManager>},
         {"KVTRoyalGardenEventsManager",
          MadeSavedAndLoaded<KVT::Events::RoyalGarden::KVTRoyalGardenEventsManager>},
+        {"TBXTimedTourneyManager", MadeSavedAndLoaded<AppTest::StandInTimedTourneyManager>},
         {"KVTSponsorshipManager", MadeSavedAndLoaded<KVT::Sponsorship::KVTSponsorshipManager>},
     };
     return managers;
@@ -111,7 +112,7 @@ TEST(StoredKeysDormant, EveryNumberADormantManagersLoadReadsIsInAKeyTableOrCheck
         reads.insert(reader.reads.begin(), reader.reads.end());
     }
     const std::set<std::string> pendingRead =
-        AppTest::ExpectEveryKeyChecked(reads, kCheckedElsewhere, kNotCheckedYet);
+        KVT::Testing::ExpectEveryKeyChecked(reads, kCheckedElsewhere, kNotCheckedYet);
     for (const auto& [family, owner] : kNotCheckedYet)
         EXPECT_TRUE(pendingRead.contains(std::string(family)))
             << owner << "'s \"" << family

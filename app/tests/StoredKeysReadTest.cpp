@@ -23,21 +23,21 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayApp.h"
-#include "app/tests/StoredKeysRecordingReader.h"
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/tests/KVTStoredKeysRecordingReader.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 
 namespace {
 
-using AppTest::ExpectEveryKeyChecked;
-using AppTest::Family;
-using AppTest::InATable;
-using AppTest::RecordingReader;
 using KVT::Common::KVTIStorageReader;
+using KVT::Testing::ExpectEveryKeyChecked;
+using KVT::Testing::Family;
+using KVT::Testing::InATable;
+using KVT::Testing::RecordingReader;
 
 // Stored numbers no key table lists that are checked where they load, each
 // with where, and the few whose every stored value is valid.

@@ -20,6 +20,8 @@
 #include "app/tests/GameManagerFixture.h"
 #include "app/tests/SilentDataRightsUI.h"
 #include "app/tests/StoredKeysDormantManagers.h"
+#include "competition/dynamicevents/TBXDayEventSchedule.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyScheduleDefinition.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -709,6 +711,10 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              goals.LoadMyData(s);
          }},
         {"TBXGoalsManager", LoadManager<AppTest::StandInCardGameGoalsManager>},
+        {"TBXTimedTourneyManager", LoadManager<AppTest::StandInTimedTourneyManager>},
+        {"TBXDayEventSchedule", LoadManager<TBX::DynamicEvent::TBXDayEventSchedule>},
+        {"TBXDynamicEventDailyResetSchedule",
+         LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyScheduleDefinition>},
         {"TBXAchievementsManager",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;

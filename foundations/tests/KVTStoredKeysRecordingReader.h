@@ -1,6 +1,7 @@
 #pragma once
 // A reader that notes every numeric key a load or a merge reads through it,
-// and what the key tests make of a read key.
+// and what the stored-key tests make of a read key: a key no table lists
+// (nor a list of keys checked elsewhere) fails.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,14 +16,11 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 
-namespace AppTest {
-
-using KVT::Common::KVTISaveable;
-using KVT::Common::KVTIStorageReader;
+namespace KVT::Testing {
 
 // A reader over a store that notes every numeric key read, with
 // the prefix it was read under and the manager being loaded.
-class RecordingReader final : public KVTIStorageReader {
+class RecordingReader final : public Common::KVTIStorageReader {
 public:
     struct Read {
         std::string owner;
@@ -31,7 +29,7 @@ public:
         std::string kind;
     };
 
-    explicit RecordingReader(KVTIStorageReader& inner) : inner_(inner) {}
+    explicit RecordingReader(Common::KVTIStorageReader& inner) : inner_(inner) {}
 
     // The manager whose load runs; its reads are noted under this name.
     std::string owner;
@@ -71,7 +69,7 @@ public:
     }
     bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
     // The object loads through this reader, so its reads are noted too.
-    void LoadMyDataWithPrefix(KVTISaveable& object, std::string_view prefix) override {
+    void LoadMyDataWithPrefix(Common::KVTISaveable& object, std::string_view prefix) override {
         AddKeyPrefix(prefix);
         struct Remove {
             RecordingReader& reader;
@@ -96,7 +94,7 @@ private:
         reads.try_emplace(full, Read{owner, prefix_, std::string(key), kind});
     }
 
-    KVTIStorageReader& inner_;
+    Common::KVTIStorageReader& inner_;
     std::string prefix_;
 };
 
@@ -143,4 +141,4 @@ inline std::set<std::string> ExpectEveryKeyChecked(
     return pendingRead;
 }
 
-}  // namespace AppTest
+}  // namespace KVT::Testing
