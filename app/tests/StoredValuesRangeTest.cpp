@@ -21,6 +21,7 @@
 #include "app/tests/SilentDataRightsUI.h"
 #include "app/tests/StoredKeysDormantManagers.h"
 #include "competition/dynamicevents/TBXDayEventSchedule.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyProgressArchive.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyScheduleDefinition.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
@@ -713,6 +714,10 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
         {"TBXGoalsManager", LoadManager<AppTest::StandInCardGameGoalsManager>},
         {"TBXTimedTourneyManager", LoadManager<AppTest::StandInTimedTourneyManager>},
         {"TBXDayEventSchedule", LoadManager<TBX::DynamicEvent::TBXDayEventSchedule>},
+        {"TBXDynamicEventProgressArchiveBase",
+         LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyProgressArchive>},
+        {"TBXTimedTourneyProgressArchive",
+         LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyProgressArchive>},
         {"TBXDynamicEventDailyResetSchedule",
          LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyScheduleDefinition>},
         {"TBXAchievementsManager",

@@ -1,7 +1,7 @@
 // Every stored number a timed tournament's load reads, recorded as the event
 // collection loads again what it saved in the middle of a tournament: a
-// number no key table lists fails here, unless it is on the list of work
-// left, which only shrinks.
+// number no key table lists fails here, unless it is checked another way or
+// on the list of work left, which only shrinks.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,17 +19,16 @@ namespace {
 // Not checked yet: the keys the tournament's load reads with no range. This
 // is the work still to do, not an exemption; an entry read no more unchecked
 // fails until it is taken off.
-const std::map<std::string_view, std::string_view> kNotCheckedYet{
-    // TBXDynamicEventProgressArchiveBase.cpp (every dynamic event's).
-    {"TBXEVENT_TTO_ACTIVE_START_DATE", "TBXDynamicEventProgressArchiveBase"},
-    {"TBXEVENT_TTO_ACTIVE_END_DATE", "TBXDynamicEventProgressArchiveBase"},
-    {"TBXEVENT_TTO_ACTIVE_VIEWED_FINISHED_EVENT", "TBXDynamicEventProgressArchiveBase"},
-    // TBXTimedTourneyProgressArchive.cpp LoadMyData.
-    {"TBXEVENT_TTO_ACTIVE_NUM_STAGES_WON", "TBXTimedTourneyProgressArchive"},
-    {"TBXEVENT_TTO_ACTIVE_NUM_STAGES_COMPLETED", "TBXTimedTourneyProgressArchive"},
-    {"TBXEVENT_TTO_ACTIVE_NUM_RETRIES", "TBXTimedTourneyProgressArchive"},
-    {"TBXEVENT_TTO_ACTIVE_Q_PAR_#_#_#", "TBXTimedTourneyProgressArchive"},
-    {"TBXEVENT_TTO_ACTIVE_M_WIN_#_#_#", "TBXTimedTourneyProgressArchive"},
+const std::map<std::string_view, std::string_view> kNotCheckedYet{};
+
+// Stored numbers no table lists that the load checks another way.
+const std::map<std::string_view, std::string_view> kCheckedElsewhere{
+    {"TBXEVENT_TTO_ACTIVE_Q_PAR_#_#_#",
+     "an id looked up among the configured rivals, else no player: "
+     "TBXTimedTourneyProgressArchive.cpp LoadMyData"},
+    {"TBXEVENT_TTO_ACTIVE_M_WIN_#_#_#",
+     "a team index, bounded by the match's teams where used (silently): "
+     "TBXTimedTourneyBracket.cpp GetWinningTeams"},
 };
 
 TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
@@ -46,7 +45,7 @@ TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
     world.events.collection.LoadMyData(reader);
     ASSERT_FALSE(reader.reads.empty());
     const std::set<std::string> pendingRead =
-        KVT::Testing::ExpectEveryKeyChecked(reader.reads, {}, kNotCheckedYet);
+        KVT::Testing::ExpectEveryKeyChecked(reader.reads, kCheckedElsewhere, kNotCheckedYet);
     for (const auto& [family, owner] : kNotCheckedYet)
         EXPECT_TRUE(pendingRead.contains(std::string(family)))
             << owner << "'s \"" << family
