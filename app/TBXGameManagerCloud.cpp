@@ -10,6 +10,7 @@
 #include "foundations/core/KVTICloudSaveableAccountResettable.h"
 #include "foundations/core/KVTISingletonManager.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTTableCheckedReader.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/KVTTouchInputManager.h"
 #include "game/base/data/KVTGameLogicState.h"
@@ -51,8 +52,12 @@ KVTICloudSaveable* CloudOf(Manager* manager) {
 
 }  // namespace
 
-void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newData,
-                                           KVTIStorageReader& prevData) {
+void TBXGameManager::MergeNewDataFromCloud(KVTIStorageReader& newDataFromCloud,
+                                           KVTIStorageReader& prevDataFromCloud) {
+    // Both copies come from outside: every number a manager's key table lists
+    // is brought into its range as a merge reads it, as the load brings it.
+    KVTTableCheckedReader newData(newDataFromCloud);
+    KVTTableCheckedReader prevData(prevDataFromCloud);
     if (auto* logic = gameLogicBase())
         Guarded("gameLogic", [&] { logic->MergeNewDataFromCloud(newData, prevData); });
     if (auto* dc = CloudOf(KVTIDailyChallengesManager::instance()))

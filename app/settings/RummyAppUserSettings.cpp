@@ -21,11 +21,13 @@ namespace {
 // A stored number the setting cannot take (a damaged or hand-edited store)
 // gives the setting's default, with a log line.
 template <typename Valid>
-std::int32_t Checked(std::string_view key, std::int32_t value, std::int32_t fallback, Valid valid) {
+std::int32_t Checked(std::string_view key, std::int32_t value, std::int32_t fallback, Valid valid,
+                     std::string_view used = "its default") {
     if (valid(value)) return value;
-    KVT::Common::KVTLogger::LogWarning(
-        "The stored setting \"" + std::string(key) + "\" holds " + std::to_string(value) +
-        ", which it cannot take; its default " + std::to_string(fallback) + " is used.");
+    KVT::Common::KVTLogger::LogWarning("The stored setting \"" + std::string(key) + "\" holds " +
+                                       std::to_string(value) + ", which it cannot take; " +
+                                       std::string(used) + " " + std::to_string(fallback) +
+                                       " is used.");
     return fallback;
 }
 
@@ -37,6 +39,11 @@ std::int32_t LoadChecked(const KVTIStorageReader& r, std::string_view key, std::
 
 auto Between(std::int32_t low, std::int32_t high) {
     return [low, high](std::int32_t v) { return v >= low && v <= high; };
+}
+
+// The stored hands: left (-1) or right (1).
+bool IsHandedness(std::int32_t v) {
+    return v == -1 || v == 1;
 }
 
 }  // namespace
@@ -168,8 +175,7 @@ void RummyAppUserSettings::SaveMyData(KVTIStorageWriter& w) {
 
 void RummyAppUserSettings::LoadMyData(KVTIStorageReader& r) {
     const std::int32_t hand =
-        LoadChecked(r, "Handedness", static_cast<std::int32_t>(KVTHandedness::Right),
-                    [](std::int32_t v) { return v == -1 || v == 1; });
+        LoadChecked(r, "Handedness", static_cast<std::int32_t>(KVTHandedness::Right), IsHandedness);
     handedness.SetValue(hand == -1 ? KVTHandedness::Left : KVTHandedness::Right);
     LoadBools(r, frameworkBefore_);
     SetIsAudioEnabled(r.GetBool("audioEnabled", true));
@@ -226,17 +232,22 @@ void RummyAppUserSettings::MergeNewDataFromCloud(const KVTIStorageReader* newDat
                                                  const KVTIStorageReader* prevData) {
     KVT::Common::KVTDataMergeReader merge(newData, prevData);
     using Strategy = KVT::Common::MergeStrategy;
+    // A cloud value the load would not take keeps the current setting, aloud.
+    const auto currentHand = static_cast<std::int32_t>(handedness.value());
     const auto hand = static_cast<KVTHandedness>(
-        merge.GetMergedInt(Strategy::Selection, static_cast<std::int32_t>(handedness.value()),
-                           "Handedness", static_cast<std::int32_t>(KVTHandedness::Right)));
+        Checked("Handedness",
+                merge.GetMergedInt(Strategy::Selection, currentHand, "Handedness",
+                                   static_cast<std::int32_t>(KVTHandedness::Right)),
+                currentHand, IsHandedness, "the current setting"));
     // Assigned (and so announced) only when the merge changes it.
-    if ((hand == KVTHandedness::Left || hand == KVTHandedness::Right) && hand != handedness.value())
-        handedness.SetValue(hand);
+    if (hand != handedness.value()) handedness.SetValue(hand);
     MergeBools(newData, prevData, frameworkBefore_);
     SetIsAudioEnabled(merge.GetMergedBool(framework.isAudioEnabled, "audioEnabled", true));
-    const std::int32_t tap = merge.GetMergedInt(
-        Strategy::Selection, static_cast<std::int32_t>(tapToMoveOption), "tapToMoveOption", 0);
-    if (tap >= 0 && tap <= 2) tapToMoveOption = static_cast<KVTTapToMoveOption>(tap);
+    const auto currentTap = static_cast<std::int32_t>(tapToMoveOption);
+    tapToMoveOption = static_cast<KVTTapToMoveOption>(
+        Checked("tapToMoveOption",
+                merge.GetMergedInt(Strategy::Selection, currentTap, "tapToMoveOption", 0),
+                currentTap, Between(0, 2), "the current setting"));
     MergeBools(newData, prevData, frameworkAfter_);
     const bool existing = isExistingUser && isExistingUser();
     const bool before = usingModernStyleAssets;

@@ -184,6 +184,32 @@ TEST(RummyAppUserSettingsTest, CloudMergeTakesOnlyWhatAnotherDeviceChanged) {
     EXPECT_EQ(s.game.numberOfDecksSetting, 2);
 }
 
+// A cloud copy's setting the load would not take keeps the current setting,
+// with the line naming the key and the value.
+TEST(RummyAppUserSettingsTest, ACloudSettingTheLoadWouldRefuseKeepsTheCurrentOneAloud) {
+    using Hand = RummyAppUserSettings::KVTHandedness;
+    Settings s;
+    KVTDictionaryStorage empty;
+    s.stored.LoadMyData(empty);
+    s.stored.handedness.SetValue(Hand::Left);
+    s.stored.tapToMoveOption = RummyAppUserSettings::KVTTapToMoveOption::Auto;
+    const auto tap = s.stored.tapToMoveOption;
+    KVTDictionaryStorage prev, next;
+    prev.SetInt("Handedness", -1);
+    next.SetInt("Handedness", 5);
+    prev.SetInt("tapToMoveOption", 0);
+    next.SetInt("tapToMoveOption", 9);
+    std::string warnings;
+    const auto id = KVT::Common::KVTLogger::AddWarningListener(
+        [&warnings](const std::string& t) { warnings += t + '\n'; });
+    s.stored.MergeNewDataFromCloud(&next, &prev);
+    KVT::Common::KVTLogger::RemoveWarningListener(id);
+    EXPECT_EQ(s.stored.handedness.value(), Hand::Left);
+    EXPECT_EQ(s.stored.tapToMoveOption, tap);
+    for (const char* line : {"\"Handedness\" holds 5", "\"tapToMoveOption\" holds 9"})
+        EXPECT_NE(warnings.find(line), std::string::npos) << warnings;
+}
+
 // Every assignment of the handedness reaches every listener with the value
 // assigned, also one that keeps the value it had: a load, a reset, the
 // right-hand switch; a merge assigns (and so announces) only a change.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,108 +24,20 @@
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayApp.h"
 #include "foundations/core/KVTISaveable.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/tests/KVTStoredKeysRecordingReader.h"
+#include "foundations/time/DateTime.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 
 namespace {
 
-using KVT::Common::KVTISaveable;
 using KVT::Common::KVTIStorageReader;
-
-// A reader over the app's own store that notes every numeric key read, with
-// the prefix it was read under and the manager being loaded.
-class RecordingReader final : public KVTIStorageReader {
-public:
-    struct Read {
-        std::string owner;
-        std::string prefix;
-        std::string key;
-        std::string kind;
-    };
-
-    explicit RecordingReader(KVTIStorageReader& inner) : inner_(inner) {}
-
-    // The manager whose load runs; its reads are noted under this name.
-    std::string owner;
-    // Full (prefixed) key to its first read. Reads are noted from the const
-    // getters of the interface.
-    mutable std::map<std::string, Read> reads;
-
-    bool GetBool(std::string_view key, bool d) const override { return inner_.GetBool(key, d); }
-    float GetFloat(std::string_view key, float d) const override {
-        Note(key, "float");
-        return inner_.GetFloat(key, d);
-    }
-    std::int32_t GetInt(std::string_view key, std::int32_t d) const override {
-        Note(key, "int");
-        return inner_.GetInt(key, d);
-    }
-    std::uint32_t GetUInt(std::string_view key, std::uint32_t d) const override {
-        Note(key, "uint");
-        return inner_.GetUInt(key, d);
-    }
-    std::int64_t GetLong(std::string_view key, std::int64_t d) const override {
-        Note(key, "long");
-        return inner_.GetLong(key, d);
-    }
-    std::uint64_t GetULong(std::string_view key, std::uint64_t d) const override {
-        Note(key, "ulong");
-        return inner_.GetULong(key, d);
-    }
-    std::optional<std::string> GetString(std::string_view key,
-                                         std::optional<std::string> d) const override {
-        return inner_.GetString(key, std::move(d));
-    }
-    KVT::System::DateTime GetDateTime(std::string_view key,
-                                      KVT::System::DateTime d) const override {
-        Note(key, "date");
-        return inner_.GetDateTime(key, d);
-    }
-    bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
-    // The object loads through this reader, so its reads are noted too.
-    void LoadMyDataWithPrefix(KVTISaveable& object, std::string_view prefix) override {
-        AddKeyPrefix(prefix);
-        struct Remove {
-            RecordingReader& reader;
-            std::string_view prefix;
-            ~Remove() { reader.RemoveKeyPrefix(prefix); }
-        } remove{*this, prefix};
-        object.LoadMyData(*this);
-    }
-    void AddKeyPrefix(std::string_view prefix) override {
-        prefix_.append(prefix);
-        inner_.AddKeyPrefix(prefix);
-    }
-    void RemoveKeyPrefix(std::string_view prefix) override {
-        if (std::string_view(prefix_).ends_with(prefix))
-            prefix_.resize(prefix_.size() - prefix.size());
-        inner_.RemoveKeyPrefix(prefix);
-    }
-
-private:
-    void Note(std::string_view key, const char* kind) const {
-        const std::string full = prefix_ + std::string(key);
-        reads.try_emplace(full, Read{owner, prefix_, std::string(key), kind});
-    }
-
-    KVTIStorageReader& inner_;
-    std::string prefix_;
-};
-
-// A stored key with each run of digits as "#": one entry stands for the keys
-// of every slot, participant or index.
-std::string Family(std::string_view key) {
-    std::string family;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (key[i] < '0' || key[i] > '9') {
-            family += key[i];
-            continue;
-        }
-        family += '#';
-        while (i + 1 < key.size() && key[i + 1] >= '0' && key[i + 1] <= '9') ++i;
-    }
-    return family;
-}
+using KVT::Testing::ExpectEveryKeyChecked;
+using KVT::Testing::Family;
+using KVT::Testing::InATable;
+using KVT::Testing::RecordingReader;
 
 // Stored numbers no key table lists that are checked where they load, each
 // with where, and the few whose every stored value is valid.
@@ -149,9 +62,6 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     {"StreakSubscriptionActiveDuration", "StoredClamp, meta/streak/KVTTimedInventoryItem.cpp"},
     {"StreakSubscriptionsubscriptionDuration",
      "StoredClamp, meta/streak/KVTStreakSubscriptionInventory.cpp"},
-    {"Stats.GamesStarted", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
-    {"Stats.GamesWon", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
-    {"Stats.GamesLost", "StoredClamp, game/base/services/KVTStatisticsBase.cpp"},
     {"NumGamesEverPlayed", "StoredClamp, player/statistics/KVTStatistics.cpp"},
     {"NumGamesEverWon", "StoredClamp, player/statistics/KVTStatistics.cpp"},
     {"NumGamesEverLost", "StoredClamp, player/statistics/KVTStatistics.cpp"},
@@ -216,6 +126,40 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
 // unchecked that is not here fails.
 const std::map<std::string_view, std::string_view> kNotCheckedYet{};
 
+// Stored numbers of a cloud copy no key table lists that the cloud merge
+// checks where it reads them, each with where.
+const std::map<std::string_view, std::string_view> kMergeCheckedElsewhere{
+    {"ACTIVE_BOOST_XP_BOOST",
+     "an expiry cut to the furthest ahead with a line, as the load: TBXBoostManager.cpp Bounded"},
+    {"Handedness", "its set, else the current setting with a line: RummyAppUserSettings.cpp"},
+    {"tapToMoveOption", "its set, else the current setting with a line: RummyAppUserSettings.cpp"},
+    // The load's own readers, with their checks and lines.
+    {"CurrentTierParticipantData_#ParticipantID",
+     "the load's LoadAllParticipantData: competition/leagues/TBXLeaguesManagerStorage.cpp"},
+    {"CurrentTierParticipantData_#UNIQUE_ID_BEFORE_REPLACEMENT_OVERRIDE",
+     "the load's LoadAllParticipantData: competition/leagues/TBXLeaguesManagerStorage.cpp"},
+    {"CurrentLeaguesGamePlayerIDs_#",
+     "the load's LoadAllParticipantData: competition/leagues/TBXLeaguesManagerStorage.cpp"},
+    {"SeasonsBadgeArchivesOldestYearArchive",
+     "the archives' own load, years refused with a line: TBXLeaguesSeasonsManager.cpp"},
+    {"SeasonsBadgeArchivesNewestYearArchive",
+     "the archives' own load, years refused with a line: TBXLeaguesSeasonsManager.cpp"},
+    {"StreakFreezeFreezesAvailable",
+     "the inventory's own load (StoredClamp): meta/streak/KVTDailyStreakManagerRecord.cpp"},
+    {"UsersCurrAvatarID", "StoredInRange, as the load: player/avatars/RummyAvatarManager.cpp"},
+    // Ids looked up in the catalogue with the load's lookups; one it lacks is named.
+    {"KVTGameLogic.CurrentBackgroundID",
+     "the catalogue, the load's lookup: game/base/logic/KVTGameLogicSaving.cpp"},
+    {"KVTGameLogic.CurrentCardBackID",
+     "the catalogue, the load's lookup: game/base/logic/KVTGameLogicSaving.cpp"},
+    {"KVTGameLogic.CurrentCardFaceID",
+     "the catalogue, the load's lookup: game/base/logic/KVTGameLogicSaving.cpp"},
+    {"KVTGameLogic.CurrentCardSpotID",
+     "the catalogue, named where taken: game/base/logic/KVTGameLogicSaving.cpp"},
+    {"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID",
+     "an archive, else the active one kept with the line: TBXSpecialOpponentManager.cpp"},
+};
+
 // The managers the game manager loads by name, to name the owner of a read;
 // what the rest of its load reads (its own keys, the prompts, the sub-managers,
 // the game logic) is the game manager's.
@@ -272,6 +216,85 @@ bool RecordTheAppsLoad(RecordingReader& reader) {
     return true;
 }
 
+// The owner of what the merge reads from the cloud copy.
+constexpr std::string_view kFromTheCloudCopy = "the cloud merge (from the cloud copy)";
+
+// Runs the game manager's cloud merge (every manager's merge of a cloud copy,
+// as the cloud client runs it) with the app's own save as the cloud copy:
+// once with the same save as the previous cloud copy, once with none (a
+// first merge), so that the paths of both are taken. The keys read from
+// either copy go to `reads`, under the copy they were read from; the
+// stored-value lines the merges logged (none: the app's own save holds no
+// value out of its range) to `lines`.
+void RecordTheAppsCloudMerges(KVT::Common::KVTGameManagerBase& manager,
+                              std::map<std::string, RecordingReader::Read>& reads,
+                              std::vector<std::string>& lines) {
+    KVT::Testing::LogCapture log;
+    KVTIStorageReader& saved = manager.GetDefaultStorageReader();
+    KVT::Common::KVTDictionaryStorage none;
+    for (KVTIStorageReader* previousCopy : {&saved, static_cast<KVTIStorageReader*>(&none)}) {
+        RecordingReader cloud(saved);
+        RecordingReader previous(*previousCopy);
+        cloud.owner = std::string(kFromTheCloudCopy);
+        previous.owner = "the cloud merge (from the previous cloud copy)";
+        manager.isPrevCloudDataBeingMergedEmpty = previousCopy == &none;
+        manager.MergeNewDataFromCloud(cloud, previous);
+        for (const auto* r : {&cloud, &previous}) reads.insert(r->reads.begin(), r->reads.end());
+    }
+    manager.isPrevCloudDataBeingMergedEmpty = false;
+    for (const std::string& line : log.errors)
+        if (line.find("Stored value") != std::string::npos) lines.push_back(line);
+}
+
+// Every key of a table the cloud merge read from the cloud copy, just below
+// and just above its range, in a cloud copy of the app's own save, merged
+// against that save as the previous copy: one line "key, value, 1 or 0"
+// (tabs) a key and value, 1 when the stored-value line naming the key (as
+// its table lists it) and the value was logged.
+std::vector<std::string> WalkTheAppsCloudMerge(
+    KVT::Common::KVTGameManagerBase& manager,
+    const std::map<std::string, RecordingReader::Read>& merged) {
+    std::vector<std::string> walked;
+    const auto* saved =
+        dynamic_cast<const KVT::Common::KVTDictionaryStorage*>(&manager.GetDefaultStorageReader());
+    if (saved == nullptr) return walked;
+    for (const auto& [full, read] : merged) {
+        if (read.owner != kFromTheCloudCopy) continue;
+        // The key as its table lists it: with its prefix, else as read.
+        std::string listedAs = full;
+        const auto* table = KVT::Common::KVTStoredKeyTable::Listing(full);
+        if (table == nullptr) {
+            listedAs = read.key;
+            table = KVT::Common::KVTStoredKeyTable::Listing(read.key);
+        }
+        if (table == nullptr) continue;
+        const KVT::Common::KVTStoredKeyRange& entry = *table->Entry(listedAs);
+        for (const std::int64_t value : {entry.min - 1, entry.max + 1}) {
+            KVT::Common::KVTDictionaryStorage cloud, previous;
+            for (const auto& e : saved->GetDictionary()) {
+                cloud.SetValue(e.key, e.value);
+                previous.SetValue(e.key, e.value);
+            }
+            // A date is stored in its binary form (its ticks, for a date of
+            // no kind), a number past 32 bits as a long.
+            if (entry.isDate)
+                cloud.SetLong(full, KVT::System::DateTime(value).ToBinary());
+            else if (value >= std::numeric_limits<std::int32_t>::min() &&
+                     value <= std::numeric_limits<std::int32_t>::max())
+                cloud.SetInt(full, static_cast<std::int32_t>(value));
+            else
+                cloud.SetLong(full, value);
+            RecordingReader cloudReader(cloud), previousReader(previous);
+            KVT::Testing::LogCapture log;
+            manager.MergeNewDataFromCloud(cloudReader, previousReader);
+            const bool lined = log.All().find("Stored value \"" + listedAs + "\" of " +
+                                              std::to_string(value)) != std::string::npos;
+            walked.push_back(full + '\t' + std::to_string(value) + '\t' + (lined ? "1" : "0"));
+        }
+    }
+    return walked;
+}
+
 // Plays a game for a while and saves it, so the store holds what a player's
 // save holds, then runs the whole load again over it through the recording
 // reader; writes one line a read ("owner, prefix, key, kind" with tabs) to
@@ -288,10 +311,17 @@ int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::pat
                                  KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
         RecordingReader reader(manager->GetDefaultStorageReader());
         if (!RecordTheAppsLoad(reader)) return true;
+        std::map<std::string, RecordingReader::Read> merged;
+        std::vector<std::string> storedValueLines;
+        RecordTheAppsCloudMerges(*manager, merged, storedValueLines);
+        const std::vector<std::string> walked = WalkTheAppsCloudMerge(*manager, merged);
         std::ofstream file(out);
-        for (const auto& [full, read] : reader.reads)
-            file << read.owner << '\t' << read.prefix << '\t' << read.key << '\t' << read.kind
-                 << '\n';
+        for (const std::string& line : walked) file << "walk\t" << line << '\n';
+        for (const std::string& line : storedValueLines) file << "line\t" << line << '\n';
+        for (const auto& [reads, pass] : {std::pair{&reader.reads, "load"}, {&merged, "merge"}})
+            for (const auto& [full, read] : *reads)
+                file << pass << '\t' << read.owner << '\t' << read.prefix << '\t' << read.key
+                     << '\t' << read.kind << '\n';
         written = static_cast<bool>(file);
         return true;
     };
@@ -302,29 +332,41 @@ int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::pat
     return status == 0 && written ? 0 : 1;
 }
 
-// Whether a key table lists the read key (as read, or with its prefix).
-bool InATable(const RecordingReader::Read& read, const std::string& full) {
-    for (const auto* table : KVT::Common::KVTStoredKeyTable::All())
-        if (table->Lists(read.key) || table->Lists(full)) return true;
-    return false;
-}
+using Reads = std::map<std::string, RecordingReader::Read>;
 
-TEST(StoredKeysRead, EveryNumberTheAppsLoadReadsIsInAKeyTableOrCheckedElsewhere) {
-    const auto base =
-        std::filesystem::temp_directory_path() / ("StoredKeysRead-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(base);
-    std::filesystem::create_directories(base);
-    const auto out = base / "reads.txt";
-    // The app runs in a process of its own: what it leaves behind (its
-    // singletons, its link registrations) reaches no later test.
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) ::_exit(RecordInTheApp(base / "data", out));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    std::map<std::string, RecordingReader::Read> reads;
-    {
+// What the running app read: its load's keys and its cloud merge's.
+struct AppsReads {
+    Reads load;
+    Reads merge;
+    // The keys of the tables the merge read out of their ranges.
+    struct Walked {
+        std::string key;
+        std::string value;
+        bool lined = false;
+    };
+    std::vector<Walked> walked;
+    // The stored-value lines the merges of the app's own save logged.
+    std::vector<std::string> mergeLines;
+    bool recorded = false;
+};
+
+// Runs the app once for every test here, in a process of its own: what it
+// leaves behind (its singletons, its link registrations) reaches no later
+// test.
+const AppsReads& TheAppsReads() {
+    static const AppsReads recorded = [] {
+        AppsReads r;
+        const auto base = std::filesystem::temp_directory_path() /
+                          ("StoredKeysRead-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(base);
+        const auto out = base / "reads.txt";
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == -1) return r;
+        if (child == 0) ::_exit(RecordInTheApp(base / "data", out));
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child) return r;
         std::ifstream file(out);
         std::string line;
         while (std::getline(file, line)) {
@@ -334,34 +376,63 @@ TEST(StoredKeysRead, EveryNumberTheAppsLoadReadsIsInAKeyTableOrCheckedElsewhere)
                  start = tab + 1)
                 fields.push_back(line.substr(start, tab - start));
             fields.push_back(line.substr(start));
-            if (fields.size() != 4) continue;
-            reads.try_emplace(fields[1] + fields[2],
-                              RecordingReader::Read{fields[0], fields[1], fields[2], fields[3]});
+            if (fields.size() >= 2 && fields[0] == "line") {
+                r.mergeLines.push_back(line.substr(5));
+                continue;
+            }
+            if (fields.size() == 4 && fields[0] == "walk") {
+                r.walked.push_back({fields[1], fields[2], fields[3] == "1"});
+                continue;
+            }
+            if (fields.size() != 5) continue;
+            (fields[0] == "merge" ? r.merge : r.load)
+                .try_emplace(fields[2] + fields[3],
+                             RecordingReader::Read{fields[1], fields[2], fields[3], fields[4]});
         }
-    }
-    std::filesystem::remove_all(base);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the app did not reach its recording load";
-    ASSERT_FALSE(reads.empty());
+        std::filesystem::remove_all(base);
+        r.recorded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return r;
+    }();
+    return recorded;
+}
 
-    std::set<std::string> pendingRead;
-    for (const auto& [full, read] : reads) {
-        if (InATable(read, full)) continue;
-        const std::string family = Family(full);
-        if (kCheckedElsewhere.contains(family)) continue;
-        if (kNotCheckedYet.contains(family)) {
-            pendingRead.insert(family);
-            continue;
-        }
-        ADD_FAILURE() << read.owner << " reads \"" << full << "\" (" << read.kind
-                      << ") with no range: list it in its manager's key table with its check";
-    }
+TEST(StoredKeysRead, EveryNumberTheAppsLoadReadsIsInAKeyTableOrCheckedElsewhere) {
+    const AppsReads& reads = TheAppsReads();
+    ASSERT_TRUE(reads.recorded) << "the app did not reach its recording load";
+    ASSERT_FALSE(reads.load.empty());
+    const std::set<std::string> pendingRead =
+        ExpectEveryKeyChecked(reads.load, kCheckedElsewhere, kNotCheckedYet);
     for (const auto& [family, owner] : kNotCheckedYet)
         EXPECT_TRUE(pendingRead.contains(std::string(family)))
             << owner << "'s \"" << family
             << "\" is not read unchecked any more: take it off the list of keys not checked yet";
-    std::cout << reads.size() << " numeric keys read; " << pendingRead.size()
+    std::cout << reads.load.size() << " numeric keys read; " << pendingRead.size()
               << " key families not checked yet\n";
+}
+
+// Every number the app's cloud merge takes from a cloud copy (or from the
+// previous one) is a key of a table, or checked where the merge reads it.
+TEST(StoredKeysRead, EveryNumberTheAppsCloudMergeReadsIsInAKeyTableOrCheckedElsewhere) {
+    const AppsReads& reads = TheAppsReads();
+    ASSERT_TRUE(reads.recorded) << "the app did not reach its recording merge";
+    ASSERT_FALSE(reads.merge.empty());
+    ExpectEveryKeyChecked(reads.merge, kMergeCheckedElsewhere, {});
+    // The app's own save holds every value in its range: its merge names none.
+    for (const std::string& line : reads.mergeLines) ADD_FAILURE() << "the merge logged: " << line;
+    std::cout << reads.merge.size() << " numeric keys read by the cloud merge\n";
+}
+
+// Every key of a table that the app's cloud merge reads from a cloud copy is
+// brought into its range there, with the line naming the key and the value,
+// as the load brings it.
+TEST(StoredKeysRead, EveryListedKeyTheAppsCloudMergeReadsOutOfItsRangeIsResetWithItsLine) {
+    const AppsReads& reads = TheAppsReads();
+    ASSERT_TRUE(reads.recorded) << "the app did not reach its recording merge";
+    ASSERT_FALSE(reads.walked.empty());
+    for (const auto& w : reads.walked)
+        EXPECT_TRUE(w.lined) << "the cloud merge takes \"" << w.key << "\" of " << w.value
+                             << " with no stored-value line";
+    std::cout << reads.walked.size() << " out-of-range values merged\n";
 }
 
 }  // namespace

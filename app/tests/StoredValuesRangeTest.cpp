@@ -19,12 +19,23 @@
 #include "app/prompts/KVTUpdateAppPrompt.h"
 #include "app/tests/GameManagerFixture.h"
 #include "app/tests/SilentDataRightsUI.h"
+#include "app/tests/StoredKeysDormantManagers.h"
+#include "competition/dynamicevents/TBXDayEventSchedule.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyProgressArchive.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyScheduleDefinition.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentDefinition.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentManager.h"
 #include "competition/leagues/specialopponent/TBXSpecialOpponentSystemConfiguration.h"
+#include "events/framework/KVTEventPopupSuppression.h"
+#include "events/holiday/KVTHolidayEventsManager.h"
+#include "events/hub/KVTEventsHubManager.h"
+#include "events/travel/KVTTravelEventsManager.h"
+#include "events/travel/souvenir/KVTTravelSouvenirEventsManager.h"
+#include "events/weekly/KVTWeeklyEventsArchives.h"
+#include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTPlayerPrefs.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
@@ -39,8 +50,13 @@
 #include "game/controller/services/RummyUserSettings.h"
 #include "game/controller/tests/ControllerTableStandIn.h"
 #include "game/talk/RummyEmoteManager.h"
+#include "meta/achievements/TBXAchievementsLibrary.h"
+#include "meta/achievements/TBXAchievementsManager.h"
 #include "meta/boosts/TBXBoostManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
+#include "meta/goals/KVTGoalLibrary.h"
+#include "meta/goals/KVTGoalsManager.h"
+#include "meta/goals/KVTStarterGoalsController.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/streak/KVTDailyStreakManager.h"
 #include "meta/streak/KVTStreakFreezeInventory.h"
@@ -310,6 +326,29 @@ TEST_F(StoredLookIds, AnIdTheCatalogueLacksIsNamedAndTheDefaultUsed) {
     }
 }
 
+// A cloud copy's look whose id the catalogue does not hold is named as the
+// load names it, and the current look is kept.
+TEST_F(StoredLookIds, AnIdACloudCopyHoldsThatTheCatalogueLacksIsNamed) {
+    StartWithLogic("StoredLookIdsCloud");
+    for (const auto& [key, id] : {std::pair{"KVTGameLogic.CurrentCardBackID", 999999},
+                                  std::pair{"KVTGameLogic.CurrentCardFaceID", 999999},
+                                  std::pair{"KVTGameLogic.CurrentCardSpotID", -3}}) {
+        SCOPED_TRACE(key);
+        KVTDictionaryStorage cloud, previous;
+        cloud.SetInt(key, id);
+        const auto face = logic->currentCardFace;
+        const auto back = logic->currentCardBack;
+        KVT::Testing::LogCapture log;
+        logic->MergeNewDataFromCloud(cloud, previous);
+        EXPECT_NE(log.All().find("Stored value \"" + std::string(key) + "\" of " +
+                                 std::to_string(id) + " names no item of the catalogue"),
+                  std::string::npos)
+            << log.All();
+        EXPECT_EQ(logic->currentCardFace, face);
+        EXPECT_EQ(logic->currentCardBack, back);
+    }
+}
+
 // Every key of every manager's stored-key table, fed just below and just
 // above its range into a store its manager loads: each is brought back into
 // its range with the stored-value line that names the key and the value. A
@@ -332,14 +371,20 @@ void LoadLeagues(const std::string& key, const KVTStorageValue& value) {
 
 // The leagues with one special opponent whose archive the store holds; an
 // archive's key is stored under the opponent's prefix, as the manager saves it.
-void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, bool inArchive) {
-    constexpr std::int32_t id = 100001;
+constexpr std::int32_t kSpecialOpponentId = 100001;
+std::shared_ptr<TBX::Leagues::TBXSpecialOpponentSystemConfiguration> OneSpecialOpponent() {
     auto opponent = std::make_shared<TBX::Leagues::TBXSpecialOpponentDefinition>();
     opponent->participantDefinition =
-        std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(id,
-                                                                                       "Opponent");
+        std::make_shared<TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition>(
+            kSpecialOpponentId, "Opponent");
     auto config = std::make_shared<TBX::Leagues::TBXSpecialOpponentSystemConfiguration>();
     config->specialOpponentConfigurations.push_back(opponent);
+    return config;
+}
+
+void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, bool inArchive) {
+    constexpr std::int32_t id = kSpecialOpponentId;
+    const auto config = OneSpecialOpponent();
     const std::string marker = "LEAGUES_SPECIAL_OPPONENT_PROGRESS_ARCHIVE_" + std::to_string(id);
     KVTDictionaryStorage s;
     s.SetBool(marker, true);
@@ -355,6 +400,27 @@ void LoadSpecialOpponent(const std::string& key, const KVTStorageValue& value, b
     leagues.specialOpponentConfiguration = config;
     leagues.Create();
     leagues.LoadMyData(s);
+}
+
+// A cloud copy's active special opponent that no archive holds changes
+// nothing, and is named with its value, as the load names it.
+TEST(StoredValuesRange, ACloudActiveSpecialOpponentWithoutAnArchiveIsNamed) {
+    Rummy::Leagues::RummyLeaguesManager leagues;
+    leagues.specialOpponentConfiguration = OneSpecialOpponent();
+    leagues.Create();
+    KVTDictionaryStorage none;
+    leagues.LoadMyData(none);
+    KVTDictionaryStorage cloud, previous;
+    cloud.SetInt(TBX::Leagues::TBXLeaguesManager::KEY_CURRENT_TIER, 0);
+    cloud.SetInt(
+        TBX::Leagues::TBXSpecialOpponentManager::KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID,
+        424242);
+    KVT::Testing::LogCapture log;
+    leagues.MergeNewDataFromCloud(cloud, previous);
+    EXPECT_NE(log.All().find("Stored value \"LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID\" of 424242 "
+                             "names no special opponent"),
+              std::string::npos)
+        << log.All();
 }
 
 using AppTest::SilentDataRightsUI;
@@ -380,6 +446,15 @@ void LoadAnalytics(const std::string& key, const KVTStorageValue& value) {
     s.SetValue(key, value);
     Rummy::Analytics::RummyAnalytics analytics;
     analytics.LoadMyData(s);
+}
+
+// A manager made with no arguments that loads a store with the value.
+template <typename Manager>
+void LoadManager(const std::string& key, const KVTStorageValue& value) {
+    KVTDictionaryStorage s;
+    s.SetValue(key, value);
+    Manager manager;
+    manager.LoadMyData(s);
 }
 
 class StoredKeyTables : public GameManagerWithLogic {
@@ -497,6 +572,13 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          [this](const std::string& key, const KVTStorageValue& value) {
              LoadGameRecord("CurrentDeal", key, value);
          }},
+        {"KVTStatisticsBase",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Common::KVTStatisticsBase statistics;
+             statistics.LoadMyData(s);
+         }},
         {"KVTStatistics", LoadStatistics},
         {"TBXStatistics", LoadStatistics},
         {"RummyStatistics", LoadStatistics},
@@ -595,6 +677,57 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              Rummy::Controller::RummyGameState state;
              state.LoadData(s);
          }},
+        // The managers this game builds but does not attach.
+        {"KVTEventStoredKeys", LoadManager<KVT::Events::Holiday::KVTHolidayEventsManager>},
+        {"KVTEventPopupSuppression",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Events::KVTEventPopupSuppression suppression;
+             suppression.LoadMyData(s, "");
+         }},
+        {"KVTHolidayEventsManager", LoadManager<KVT::Events::Holiday::KVTHolidayEventsManager>},
+        {"KVTTravelEventsManager", LoadManager<KVT::Events::Travel::KVTTravelEventsManager>},
+        {"KVTTravelSouvenirEventsManager",
+         LoadManager<KVT::Events::TravelSouvenir::KVTTravelSouvenirEventsManager>},
+        {"KVTBrainTrainingEventsManager", LoadManager<AppTest::StandInBrainTrainingManager>},
+        {"KVTEventsHubManager", LoadManager<KVT::Events::KVTEventsHubManager>},
+        {"KVTWeeklyEventsManager", LoadManager<KVT::Events::KVTWeeklyEventsManager>},
+        {"KVTWeeklyEventsArchives", LoadManager<KVT::Events::KVTWeeklyEventsArchives>},
+        {"KVTStarterGoalsController",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Goals::KVTStarterGoalsController starters(nullptr);
+             starters.LoadMyData(s);
+         }},
+        {"KVTGoalsManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             // The skipped goals are read once one was skipped.
+             s.SetInt("numEasyGoalsSkipped", 1);
+             s.SetValue(key, value);
+             KVT::Goals::KVTGoalsManager goals(std::make_shared<KVT::Goals::KVTGoalLibrary>(),
+                                               true);
+             goals.LoadMyData(s);
+         }},
+        {"TBXGoalsManager", LoadManager<AppTest::StandInCardGameGoalsManager>},
+        {"TBXTimedTourneyManager", LoadManager<AppTest::StandInTimedTourneyManager>},
+        {"TBXDayEventSchedule", LoadManager<TBX::DynamicEvent::TBXDayEventSchedule>},
+        {"TBXDynamicEventProgressArchiveBase",
+         LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyProgressArchive>},
+        {"TBXTimedTourneyProgressArchive",
+         LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyProgressArchive>},
+        {"TBXDynamicEventDailyResetSchedule",
+         LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyScheduleDefinition>},
+        {"TBXAchievementsManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             TBX::Achievements::TBXAchievementsManager achievements(
+                 std::make_shared<TBX::Achievements::TBXAchievementsLibrary>());
+             achievements.LoadMyData(s);
+         }},
         {"RummyCrossPromoPlayMenuManager",
          [](const std::string& key, const KVTStorageValue& value) {
              KVTDictionaryStorage s;
@@ -603,18 +736,25 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              promos.LoadMyData(s);
          }},
     };
+    // The text a "*" stands for in a table's keys, where none is no key a
+    // manager reads: an event kind's prefix.
+    const std::map<std::string_view, std::string_view> starText{
+        {"KVTEventStoredKeys", "HolidayEvents"}};
     ASSERT_FALSE(KVT::Common::KVTStoredKeyTable::All().empty());
     for (const auto* table : KVT::Common::KVTStoredKeyTable::All()) {
         const auto load = loads.find(table->owner());
         ASSERT_NE(load, loads.end()) << "no way to load the table of " << table->owner();
         for (const auto& k : table->keys()) {
             // A "#" of a key stands for any index: the first is stored; a
-            // "*" for any text: none is.
+            // "*" for any text: none is, or the table's text above.
+            const auto star = starText.find(table->owner());
             std::string key;
             for (const char c : k.key)
                 if (c == '#')
                     key += '0';
-                else if (c != '*')
+                else if (c == '*')
+                    key += star == starText.end() ? std::string_view() : star->second;
+                else
                     key += c;
             for (const std::int64_t value : {k.min - 1, k.max + 1}) {
                 SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));

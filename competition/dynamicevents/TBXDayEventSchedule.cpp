@@ -1,10 +1,19 @@
 #include "competition/dynamicevents/TBXDayEventSchedule.h"
 
-#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent {
+
+namespace {
+// The hour of the day (-1: none stored) and the hours between resets (below
+// 1: one reset a day; far fewer than this).
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXDayEventSchedule",
+    {{TBXDayEventSchedule::DAILY_RESET_HOUR_KEY, -1, 23},
+     {TBXDayEventSchedule::RESET_PERIOD_IN_HOURS_KEY, -1, 100000}}};
+}  // namespace
 
 void TBXDayEventSchedule::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     writer.SetInt(DAILY_RESET_HOUR_KEY, dailyResetHour);
@@ -12,15 +21,12 @@ void TBXDayEventSchedule::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 }
 
 void TBXDayEventSchedule::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    dailyResetHour = reader.GetInt(DAILY_RESET_HOUR_KEY, -1);
-    resetPeriodInHours = reader.GetInt(RESET_PERIOD_IN_HOURS_KEY, -1);
     // -1 is what an absent value reads as; any other hour outside the day
-    // is refused, so that no window is built from it.
-    if (dailyResetHour < -1 || dailyResetHour >= 24) {
-        KVT::Common::KVTLogger::LogErrorFormat("Stored daily reset hour {0} is outside the day",
-                                               dailyResetHour);
-        dailyResetHour = -1;
-    }
+    // is refused aloud, so that no window is built from it.
+    const std::int32_t hour = reader.GetInt(DAILY_RESET_HOUR_KEY, -1);
+    dailyResetHour = kStoredKeys.InRange(DAILY_RESET_HOUR_KEY, hour) ? hour : -1;
+    resetPeriodInHours = kStoredKeys.Clamp(RESET_PERIOD_IN_HOURS_KEY,
+                                           reader.GetInt(RESET_PERIOD_IN_HOURS_KEY, -1), -1);
 }
 
 std::vector<std::int32_t> TBXDayEventSchedule::GetDailyResetHours() const {

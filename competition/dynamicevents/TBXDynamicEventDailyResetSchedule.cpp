@@ -3,6 +3,7 @@
 #include "competition/dynamicevents/TBXDynamicEventCollectionConfiguration.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent {
 
@@ -13,6 +14,12 @@ namespace {
 DateTime AtHour(DateTime day, std::int32_t hour) {
     return day.Date().AddHours(hour);
 }
+
+// The hand-off of a schedule change; none is the date of no time.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXDynamicEventDailyResetSchedule",
+    {{TBXDynamicEventDailyResetSchedule::SCHEDULE_CHANGE_HANDOFF_DATE,
+      KVT::Common::kEarliestStoredDateTicks, KVT::Common::kLatestStoredDateTicks, true}}};
 
 }  // namespace
 
@@ -111,7 +118,9 @@ void TBXDynamicEventDailyResetSchedule::SaveMyData(KVT::Common::KVTIStorageWrite
 void TBXDynamicEventDailyResetSchedule::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     reader.LoadMyDataWithPrefix(currentSchedule, CURRENT_SCHEDULE_SAVE_LOAD_PREFIX);
     reader.LoadMyDataWithPrefix(oldSchedule, OLD_SCHEDULE_SAVE_LOAD_PREFIX);
-    scheduleChangeHandoffDate = reader.GetDateTime(SCHEDULE_CHANGE_HANDOFF_DATE, DateTime());
+    scheduleChangeHandoffDate = kStoredKeys.ClampDate(
+        SCHEDULE_CHANGE_HANDOFF_DATE, reader.GetDateTime(SCHEDULE_CHANGE_HANDOFF_DATE, DateTime()),
+        DateTime());
     if (currentSchedule.dailyResetHour < 0) currentSchedule.CopyGivenSchedule(originalSchedule);
     if (oldSchedule.dailyResetHour < 0) oldSchedule.CopyGivenSchedule(currentSchedule);
     if (HasPendingChange() &&

@@ -2,12 +2,20 @@
 // counts.
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "meta/minigames/KVTMiniGameBase.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Events::BrainTraining {
+
+namespace {
+// Deals until the next card-point toast: a few, far fewer than this.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTBrainTrainingEventsManager",
+    {{KVTBrainTrainingEventsManager::NUM_DEALS_UNTIL_NEXT_TOAST, 0, 100000}}};
+}  // namespace
 
 KVTBrainTrainingEventsManager::KVTBrainTrainingEventsManager() {
     OnCreate();
@@ -50,7 +58,8 @@ void KVTBrainTrainingEventsManager::SaveMyData(Common::KVTIStorageWriter& writer
 
 void KVTBrainTrainingEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
-    numDealsUntilNextToastShown = reader.GetInt(NUM_DEALS_UNTIL_NEXT_TOAST, 0);
+    numDealsUntilNextToastShown =
+        kStoredKeys.Clamp(NUM_DEALS_UNTIL_NEXT_TOAST, reader.GetInt(NUM_DEALS_UNTIL_NEXT_TOAST, 0));
     hasViewedFTUEOverlay_ = reader.GetBool(HAS_VIEWED_FTUE_OVERLAY_KEY, false);
 }
 

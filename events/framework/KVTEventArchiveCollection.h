@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "events/framework/KVTEventStoredKeys.h"
 #include "events/framework/KVTEventStoredList.h"
 #include "events/framework/KVTIEventArchive.h"
 #include "events/framework/KVTIEventRewardsStatus.h"
@@ -118,7 +119,7 @@ public:
         const std::string what = EVENTS_TYPE_PREFIX + " archives";
         StoredList::ForEachStored(
             reader, what, AppendEventsTypePrefix(EVENT_ARCHIVE_PREFIX),
-            reader.GetInt(AppendEventsTypePrefix(NUM_EVENT_ARCHIVES_KEY), 0),
+            EventStoredKeys::StoredCount(reader, AppendEventsTypePrefix(NUM_EVENT_ARCHIVES_KEY)),
             TEventArchive::START_TIME_KEY, [&](std::int32_t i, const std::string& prefix) {
                 auto archive = CreatEventArchive();
                 reader.LoadMyDataWithPrefix(*archive, prefix);

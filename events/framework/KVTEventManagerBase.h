@@ -25,6 +25,7 @@
 #include "events/framework/KVTEventManagerServices.h"
 #include "events/framework/KVTEventManagerSupport.h"
 #include "events/framework/KVTEventPopupSuppression.h"
+#include "events/framework/KVTEventStoredKeys.h"
 #include "events/framework/KVTEventStoredList.h"
 #include "events/framework/KVTRewardCollectionData.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
@@ -407,7 +408,8 @@ private:
         list.clear();
         const std::string what = AppendEventsTypePrefix(listPart);
         StoredList::ForEachStored(
-            reader, what, what, reader.GetInt(AppendEventsTypePrefix(countKey), 0),
+            reader, what, what,
+            EventStoredKeys::StoredCount(reader, AppendEventsTypePrefix(countKey)),
             TEventInstance::EVENT_DEFINITION_KEY, [&](std::int32_t i, const std::string& prefix) {
                 auto instance = CreateEventInstance(
                     [this](std::int32_t id) { return GetEventDefinitionByIdTyped(id); });

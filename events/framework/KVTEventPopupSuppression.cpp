@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTDataMergeReader.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::Events {
 
@@ -13,6 +14,11 @@ namespace {
 std::string Key(std::string_view prefix, std::string_view key) {
     return std::string(prefix) + std::string(key);
 }
+
+// The prompts ignored in a row, under every kind's prefix ("*"): far fewer
+// than this.
+const Common::KVTStoredKeyTable kStoredKeys{"KVTEventPopupSuppression",
+                                            {{"*EventIgnoredCounterKey", 0, 1000000}}};
 }  // namespace
 
 void KVTEventPopupSuppression::SaveMyData(Common::KVTIStorageWriter& argWriter,
@@ -24,8 +30,8 @@ void KVTEventPopupSuppression::SaveMyData(Common::KVTIStorageWriter& argWriter,
 
 void KVTEventPopupSuppression::LoadMyData(const Common::KVTIStorageReader& argReader,
                                           std::string_view argEventsTypePrefix) {
-    eventIgnoredCounter_ =
-        argReader.GetInt(Key(argEventsTypePrefix, eventIgnoredCounterBaseKey), 0);
+    const std::string counterKey = Key(argEventsTypePrefix, eventIgnoredCounterBaseKey);
+    eventIgnoredCounter_ = kStoredKeys.Clamp(counterKey, argReader.GetInt(counterKey, 0));
     doNotShowEventPromptsChecked_ = argReader.GetBool(
         Key(argEventsTypePrefix, EVENT_PROMPT_NOTIFICATION_FLAG_ENABLED_KEY), false);
 }

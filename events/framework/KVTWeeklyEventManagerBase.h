@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTEventStoredKeys.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/framework/KVTWeeklyEventServices.h"
 #include "events/framework/KVTWeeklyEventSupport.h"
@@ -132,8 +133,8 @@ public:
     // A save without the latest moment starts it at the clock.
     void LoadMyData(Common::KVTIStorageReader& reader) override {
         EventBase::LoadMyData(reader);
-        latestDateTimeEver =
-            reader.GetDateTime(TManager::LATEST_DATE_TIME_EVER_KEY, Common::KVTDateTime::Now());
+        latestDateTimeEver = EventStoredKeys::StoredLatestDateTimeEver(
+            reader, TManager::LATEST_DATE_TIME_EVER_KEY, Common::KVTDateTime::Now());
         UpdateLatestDateTimeEver();
     }
 

@@ -11,6 +11,7 @@
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIAdManager.h"
@@ -22,6 +23,16 @@ using Common::KVTDateTime;
 using Common::KVTLogger;
 using S = KVTHolidayEventsServices;
 using System::DateTime;
+
+namespace {
+// An index into the objective sets, the replays of one objective, and the id
+// of the definition whose tutorial started (-1: none): far below these.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTHolidayEventsManager",
+    {{KVTHolidayEventsManager::DEAL_OBJECTIVE_SET_INDEX_KEY, 0, 1000},
+     {KVTHolidayEventsManager::NUM_REPLAYS_KEY, 0, 100000},
+     {KVTHolidayEventsManager::TUTORIAL_STARTED_ID_KEY, -1, 1000000000}}};
+}  // namespace
 
 KVTHolidayEventsManager::KVTHolidayEventsManager()
     : mapScreen_(std::make_unique<MapScreen>(*this)) {
@@ -264,7 +275,8 @@ void KVTHolidayEventsManager::SaveMyData(Common::KVTIStorageWriter& writer) {
 
 void KVTHolidayEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
-    activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
+    activeDealObjectiveSetIndex = kStoredKeys.Clamp(DEAL_OBJECTIVE_SET_INDEX_KEY,
+                                                    reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0));
     currentDealObjective_.reset();
     if (activeEvent()) {
         Objective objective;
@@ -272,11 +284,13 @@ void KVTHolidayEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
         // Kept only when its goal still resolves.
         if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
     }
-    numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_KEY, 0);
+    numReplaysOfCurrentObjective =
+        kStoredKeys.Clamp(NUM_REPLAYS_KEY, reader.GetInt(NUM_REPLAYS_KEY, 0));
     LoadLatestDateTimeEver(reader);
     hasMigratedFromWeeklyEvents = reader.GetBool(HAS_MIGRATED_KEY, false);
     tutorialsAreActive = reader.GetBool(TUTORIALS_ACTIVE_KEY, true);
-    tutorialStartedDefinitionID = reader.GetInt(TUTORIAL_STARTED_ID_KEY, -1);
+    tutorialStartedDefinitionID =
+        kStoredKeys.Clamp(TUTORIAL_STARTED_ID_KEY, reader.GetInt(TUTORIAL_STARTED_ID_KEY, -1), -1);
     RefreshBlockerLevel();
 }
 

@@ -14,6 +14,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTStoredDate.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTConversionEventType.h"
 #include "game/base/services/KVTIConversionValueAnalytics.h"
 #include "game/base/services/KVTIEventManager.h"
@@ -48,6 +49,21 @@ void KVTEventsHubManager::AddEventKindInScene(Common::KVTISingletonManager& kind
 }
 
 namespace {
+// The dates of the suppression window, each in the range a save holds.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTEventsHubManager",
+    {{KVTEventsHubManager::SUPPRESS_FEATURES_INSTALL_DATE_KEY, Common::kEarliestStoredDateTicks,
+      Common::kLatestStoredDateTicks, true},
+     {KVTEventsHubManager::SUPPRESS_FEATURES_DATE_KEY, Common::kEarliestStoredDateTicks,
+      Common::kLatestStoredDateTicks, true}}};
+
+// The stored date, `fallback` when none is stored (or a date of the first
+// day of year 1); one out of the range is named and brought into it.
+DateTime ReadWindowDate(const Common::KVTIStorageReader& reader, std::string_view key,
+                        DateTime fallback) {
+    return kStoredKeys.ClampDate(key, Common::ReadStoredDate(reader, key, fallback), fallback);
+}
+
 template <typename Query>
 std::vector<Common::KVTIEventManager::InstancePtr> Gather(
     const std::vector<KVTIEventManager*>& kinds, Query query) {
@@ -236,11 +252,10 @@ void KVTEventsHubManager::DoUpdate(Common::KVTTimeVals timeVals) {
 }
 
 void KVTEventsHubManager::LoadMyData(Common::KVTIStorageReader& reader) {
-    installDate_ =
-        Common::ReadStoredDate(reader, SUPPRESS_FEATURES_INSTALL_DATE_KEY, KVTDateTime::Now());
+    installDate_ = ReadWindowDate(reader, SUPPRESS_FEATURES_INSTALL_DATE_KEY, KVTDateTime::Now());
     suppressFeaturesDate_ =
-        Common::ReadStoredDate(reader, SUPPRESS_FEATURES_DATE_KEY,
-                               installDate_.AddDays(defaultFirebaseEventsSuppressionDays()));
+        ReadWindowDate(reader, SUPPRESS_FEATURES_DATE_KEY,
+                       installDate_.AddDays(defaultFirebaseEventsSuppressionDays()));
     hasEventEverBeenAttempted_ = reader.GetBool(HAS_EVENT_EVER_BEEN_ATTEMPTED_KEY, false);
 }
 
@@ -264,10 +279,10 @@ void KVTEventsHubManager::SaveFreeToGallionCloudData(Common::KVTIStorageWriter& 
 void KVTEventsHubManager::MergeNewDataFromCloud(Common::KVTIStorageReader& newDataFromCloud,
                                                 Common::KVTIStorageReader& prevDataFromCloud) {
     const DateTime cloudInstall =
-        Common::ReadStoredDate(newDataFromCloud, SUPPRESS_FEATURES_INSTALL_DATE_KEY, installDate_);
+        ReadWindowDate(newDataFromCloud, SUPPRESS_FEATURES_INSTALL_DATE_KEY, installDate_);
     if (cloudInstall < installDate_) installDate_ = cloudInstall;
     const DateTime cloudEnd =
-        Common::ReadStoredDate(newDataFromCloud, SUPPRESS_FEATURES_DATE_KEY, suppressFeaturesDate_);
+        ReadWindowDate(newDataFromCloud, SUPPRESS_FEATURES_DATE_KEY, suppressFeaturesDate_);
     if (cloudEnd < suppressFeaturesDate_) suppressFeaturesDate_ = cloudEnd;
     hasEventEverBeenAttempted_ = hasEventEverBeenAttempted_ ||
                                  newDataFromCloud.GetBool(HAS_EVENT_EVER_BEEN_ATTEMPTED_KEY, false);

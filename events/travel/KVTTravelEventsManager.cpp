@@ -10,12 +10,22 @@
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::Travel {
+
+namespace {
+// An index into the objective sets and the replays of one objective: far
+// below these.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTTravelEventsManager",
+    {{KVTTravelEventsManager::DEAL_OBJECTIVE_SET_INDEX_KEY, 0, 1000},
+     {KVTTravelEventsManager::NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0, 100000}}};
+}  // namespace
 
 using Common::KVTDateTime;
 using Common::KVTLogger;
@@ -203,8 +213,10 @@ void KVTTravelEventsManager::LoadMyData(Common::KVTIStorageReader& reader) {
         if (objective.backingGoal()) currentDealObjective_.emplace(std::move(objective));
     }
     LoadLatestDateTimeEver(reader);
-    numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
-    activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
+    numReplaysOfCurrentObjective = kStoredKeys.Clamp(
+        NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0));
+    activeDealObjectiveSetIndex = kStoredKeys.Clamp(DEAL_OBJECTIVE_SET_INDEX_KEY,
+                                                    reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0));
     RefreshBlockerLevel();
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "events/framework/KVTEventManagerBase.h"
+#include "events/framework/KVTEventStoredKeys.h"
 #include "events/map/KVTEventsHubSagaMapWorldSpaceController.h"
 #include "events/objectives/KVTObjectiveGoal.h"
 #include "events/travel/KVTTravelEventSchedule.h"
@@ -555,8 +556,8 @@ protected:
     }
     // The latest time as saved (now when absent), moved on to now if later.
     void LoadLatestDateTimeEver(Common::KVTIStorageReader& reader) {
-        latestDateTimeEver_.Set(
-            reader.GetDateTime(TManager::LATEST_DATE_TIME_EVER_KEY, Common::KVTDateTime::Now()));
+        latestDateTimeEver_.Set(EventStoredKeys::StoredLatestDateTimeEver(
+            reader, TManager::LATEST_DATE_TIME_EVER_KEY, Common::KVTDateTime::Now()));
         UpdateLatestDateTimeEver();
     }
 

@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::Events {
 
@@ -22,6 +23,10 @@ constexpr const char* EVENT_COMPLETED_KEY = "EventCompleted";
 bool IsKnownBadge(std::int32_t value) {
     return value >= 0 && value <= WEEKLY_EVENT_BADGE_STATUS_MAX;
 }
+
+// Far more weeks than an install lives.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTWeeklyEventsArchives", {{KVTWeeklyEventsArchives::NUM_WEEK_ARCHIVES_KEY, 0, 100000}}};
 }  // namespace
 
 void KVTWeeklyEventsWeekArchive::SaveMyData(KVTIStorageWriter& w) {
@@ -143,7 +148,8 @@ void KVTWeeklyEventsArchives::SaveMyData(KVTIStorageWriter& w) {
 
 void KVTWeeklyEventsArchives::LoadMyData(KVTIStorageReader& r) {
     weekArchives.clear();
-    const std::int32_t count = r.GetInt(NUM_WEEK_ARCHIVES_KEY, 0);
+    const std::int32_t count =
+        kStoredKeys.Clamp(NUM_WEEK_ARCHIVES_KEY, r.GetInt(NUM_WEEK_ARCHIVES_KEY, 0));
     StoredList::ForEachStored(
         r, "weekly event archives", "", count, ID_KEY,
         [&](std::int32_t index, const std::string& prefix) {

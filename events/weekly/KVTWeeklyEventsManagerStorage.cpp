@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "events/framework/KVTEventStoredKeys.h"
 #include "events/weekly/KVTWeeklyCalendar.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/storage/KVTStoredDate.h"
+#include "foundations/util/KVTStoredKeyTable.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -32,6 +35,24 @@ constexpr const char* DEALS_IN_EVENT_KEY = "DealsInCurrentlyWeeklyEvent";
 constexpr const char* BLOCKER_DISTANCE_KEY = "saga_map_blocker_level_distance";
 // The probe key of a stored deal objective.
 constexpr const char* OBJECTIVE_PROBE_KEY = "GoalId";
+
+// Far more deals, replays and objective kinds than a week's event holds.
+constexpr std::int64_t kMaxStoredDeals = 100000;
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTWeeklyEventsManager",
+    {{DEALS_COMPLETED_KEY, 0, kMaxStoredDeals},
+     {DEALS_IN_EVENT_KEY, 0, kMaxStoredDeals},
+     {"NumReplaysCurrentObjective", 0, kMaxStoredDeals},
+     {"ActiveEventObjectiveType", 0, 1000},
+     // -1: no blocker.
+     {BLOCKER_DISTANCE_KEY, -1, kMaxStoredDeals},
+     // Times stored as their ticks, and dates.
+     {REFRESH_KEY, Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks},
+     {"TutorialEndDate", Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks},
+     {"DelayStartDateForNewUsers", Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks,
+      true}}};
+// A pace of deals a day; -1 when there was no event.
+constexpr float kMaxStoredPace = 100000.0f;
 
 std::string JoinLevels(const std::vector<std::int32_t>& levels) {
     std::string text;
@@ -109,17 +130,21 @@ void KVTWeeklyEventsManager::LoadObjectiveFrom(KVTIStorageReader& r, std::string
 
 void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     if (r.HasKey(DEALS_COMPLETED_KEY)) {
-        dealsCompleted = std::max(0, r.GetInt(DEALS_COMPLETED_KEY, 0));
+        dealsCompleted = kStoredKeys.Clamp(DEALS_COMPLETED_KEY, r.GetInt(DEALS_COMPLETED_KEY, 0));
         LoadObjectiveFrom(r, CURRENT_OBJECTIVE_PREFIX, currentDealObjective);
         LoadObjectiveFrom(r, NEXT_OBJECTIVE_PREFIX, nextDealObjective);
     }
     eventStarted = r.GetBool("WeeklyEventStarted", false);
     const DateTime now = Now();
-    latestDateTimeEver = Common::ReadStoredDate(r, "WeeklyEventsLatestDateTimeEver", now);
+    latestDateTimeEver =
+        EventStoredKeys::StoredLatestDateTimeEver(r, "WeeklyEventsLatestDateTimeEver", now);
     if (now > latestDateTimeEver) latestDateTimeEver = now;
     sessionStartDate = latestDateTimeEver;
     if (r.HasKey(REFRESH_KEY)) {
-        DateTime stored(r.GetLong(REFRESH_KEY, latestDateTimeEver.Ticks()));
+        // 0: the time before the first refresh, kept; any other in the
+        // range a save holds.
+        const std::int64_t ticks = r.GetLong(REFRESH_KEY, latestDateTimeEver.Ticks());
+        DateTime stored(ticks == 0 ? 0 : kStoredKeys.Clamp(REFRESH_KEY, ticks));
         // Realign to the schedule: back to the week's refresh day, and the
         // whole hours off the refresh hour away (minutes and seconds stay).
         const int weekday = static_cast<int>(stored.DayOfWeek());
@@ -130,19 +155,25 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     } else {
         nextEventRefreshTime = latestDateTimeEver;
     }
-    numReplaysOfCurrentObjective = std::max(0, r.GetInt("NumReplaysCurrentObjective", 0));
+    numReplaysOfCurrentObjective =
+        kStoredKeys.Clamp("NumReplaysCurrentObjective", r.GetInt("NumReplaysCurrentObjective", 0));
     archives.definitionCount =
         weeklyEventsData ? static_cast<std::int32_t>(weeklyEventsData->eventDefinitions.size()) : 0;
     archives.LoadMyData(r);
     if (r.HasKey("TutorialEndDate")) {
+        // 0: no end date; any other time in the range a save holds.
         const std::int64_t ticks = r.GetLong("TutorialEndDate", 0);
-        tutorialEndDate = ticks == 0 ? DateTime::MinValue() : DateTime(ticks);
+        tutorialEndDate = ticks == 0 ? DateTime::MinValue()
+                                     : DateTime(kStoredKeys.Clamp("TutorialEndDate", ticks));
     }
     if (tutorialType == TutorialType::Date) isTutorialActive = IsTutorialActive(dealsCompleted);
-    paceOfPrevEvent = r.GetFloat("PaceOfPrevWeeklyEvent", -1.0f);
-    paceOfTwicePrevEvent = r.GetFloat("PaceOfTwicePrevWeeklyEvent", -1.0f);
-    dealsInCurrentEvent =
-        std::max(0, r.GetInt(DEALS_IN_EVENT_KEY, GetDefaultNumberDealObjectivesPerWeek()));
+    paceOfPrevEvent = Common::StoredClamp(
+        "PaceOfPrevWeeklyEvent", r.GetFloat("PaceOfPrevWeeklyEvent", -1.0f), -1.0f, kMaxStoredPace);
+    paceOfTwicePrevEvent =
+        Common::StoredClamp("PaceOfTwicePrevWeeklyEvent",
+                            r.GetFloat("PaceOfTwicePrevWeeklyEvent", -1.0f), -1.0f, kMaxStoredPace);
+    dealsInCurrentEvent = kStoredKeys.Clamp(
+        DEALS_IN_EVENT_KEY, r.GetInt(DEALS_IN_EVENT_KEY, GetDefaultNumberDealObjectivesPerWeek()));
     defaultBadgeLevels = dealsToBadgeStatus;
     defaultDecorationLevels = dealsToDecorationNodeStatus;
     if (auto text = r.GetString("EventBadgeLevels", std::nullopt))
@@ -150,7 +181,8 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     if (auto text = r.GetString("EventDecorationLevels", std::nullopt))
         dealsToDecorationNodeStatus = FormatListOfLevelsFromString(*text, ',');
     if (dealsCompleted > dealsInCurrentEvent) dealsCompleted = dealsInCurrentEvent;
-    activeObjectiveType = r.GetInt("ActiveEventObjectiveType", 0);
+    activeObjectiveType =
+        kStoredKeys.Clamp("ActiveEventObjectiveType", r.GetInt("ActiveEventObjectiveType", 0));
     if (weeklyEventsData &&
         (activeObjectiveType < 0 ||
          activeObjectiveType >= std::max(1, weeklyEventsData->GetObjectiveTypeCount()))) {
@@ -168,14 +200,17 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     const DateTime installed =
         services.freshInstallDateTime ? services.freshInstallDateTime() : now;
     // A stored 0 or below is no start the app wrote: the delay counts from the install.
-    delayedStartDate = Common::ReadStoredDate(r, "DelayStartDateForNewUsers", installed);
+    delayedStartDate = kStoredKeys.ClampDate(
+        "DelayStartDateForNewUsers",
+        Common::ReadStoredDate(r, "DelayStartDateForNewUsers", installed), installed);
     delayedStartHasPassed = r.GetBool("DelayStartHasPassed", false);
     if (delayedStartHasPassed && services.gameLastRanTime && services.gameLastRanTime() > now)
         delayedStartDate = now;
     if (sagaMapWorldSpaceController) sagaMapWorldSpaceController->LoadMyData(r);
     if (sagaMapDefinitions)
-        currentBlockerLevelDistance =
-            r.GetInt(BLOCKER_DISTANCE_KEY, sagaMapDefinitions->blockerLevelDistance);
+        currentBlockerLevelDistance = kStoredKeys.Clamp(
+            BLOCKER_DISTANCE_KEY,
+            r.GetInt(BLOCKER_DISTANCE_KEY, sagaMapDefinitions->blockerLevelDistance));
 }
 
 void KVTWeeklyEventsManager::SaveFreeToGallionCloudData(KVTIStorageWriter& w) {

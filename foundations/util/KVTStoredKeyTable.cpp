@@ -50,14 +50,23 @@ const std::vector<const KVTStoredKeyTable*>& KVTStoredKeyTable::All() {
 }
 
 bool KVTStoredKeyTable::Lists(std::string_view key) const {
+    return Entry(key) != nullptr;
+}
+
+const KVTStoredKeyTable* KVTStoredKeyTable::Listing(std::string_view key) {
+    for (const auto* table : Tables())
+        if (table->Lists(key)) return table;
+    return nullptr;
+}
+
+const KVTStoredKeyRange* KVTStoredKeyTable::Entry(std::string_view key) const {
     for (const auto& k : keys_)
-        if (Matches(k.key, key)) return true;
-    return false;
+        if (Matches(k.key, key)) return &k;
+    return nullptr;
 }
 
 const KVTStoredKeyRange* KVTStoredKeyTable::Find(std::string_view key) const {
-    for (const auto& k : keys_)
-        if (Matches(k.key, key)) return &k;
+    if (const auto* entry = Entry(key)) return entry;
     KVTLogger::LogError("The stored key \"" + std::string(key) + "\" is not in the table of " +
                         std::string(owner_) + "; its value is not used.");
     return nullptr;

@@ -66,12 +66,16 @@ public:
 
     // Whether an entry of the table is the key's.
     bool Lists(std::string_view key) const;
+    // The key's entry, none when the table does not list it (no line).
+    const KVTStoredKeyRange* Entry(std::string_view key) const;
 
     std::string_view owner() const { return owner_; }
     const std::vector<KVTStoredKeyRange>& keys() const { return keys_; }
 
     // Every table of the program.
     static const std::vector<const KVTStoredKeyTable*>& All();
+    // The first table of the program that lists the key; none without one.
+    static const KVTStoredKeyTable* Listing(std::string_view key);
 
 private:
     const KVTStoredKeyRange* Find(std::string_view key) const;

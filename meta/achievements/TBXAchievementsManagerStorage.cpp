@@ -5,12 +5,27 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 
 namespace TBX::Achievements {
 
 using State = TBXAchievement::AchievementState;
+
+namespace {
+// The lifetime totals: never negative, far below the largest number.
+constexpr std::int64_t kMaxStoredTotal = 1000000000;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXAchievementsManager",
+    {{TBXAchievementsManager::TOTAL_ACHIEVEMENTS_CLAIMED_OVER_LIFETIME_KEY, 0, kMaxStoredTotal},
+     {TBXAchievementsManager::TOTAL_ACHIEVEMENTS_COMPLETED_OVER_LIFETIME_KEY, 0, kMaxStoredTotal},
+     {TBXAchievementsManager::TOTAL_ACHIEVEMENTS_REWARD_AMOUNT_OVER_LIFETIME, 0, kMaxStoredTotal}}};
+
+std::int32_t ReadTotal(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
+}
+}  // namespace
 
 std::string TBXAchievementsManager::KeyPrefix(const TBXAchievement& achievement) {
     return KVT::Common::FormatComposite(
@@ -20,11 +35,11 @@ std::string TBXAchievementsManager::KeyPrefix(const TBXAchievement& achievement)
 
 void TBXAchievementsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     totalNumberAchievementsClaimedOverLifetime =
-        std::max(0, reader.GetInt(TOTAL_ACHIEVEMENTS_CLAIMED_OVER_LIFETIME_KEY, 0));
+        ReadTotal(reader, TOTAL_ACHIEVEMENTS_CLAIMED_OVER_LIFETIME_KEY);
     totalNumberAchievementsCompletedOverLifetime =
-        std::max(0, reader.GetInt(TOTAL_ACHIEVEMENTS_COMPLETED_OVER_LIFETIME_KEY, 0));
+        ReadTotal(reader, TOTAL_ACHIEVEMENTS_COMPLETED_OVER_LIFETIME_KEY);
     totalAchievementRewardAmountOverLifetime =
-        std::max(0, reader.GetInt(TOTAL_ACHIEVEMENTS_REWARD_AMOUNT_OVER_LIFETIME, 0));
+        ReadTotal(reader, TOTAL_ACHIEVEMENTS_REWARD_AMOUNT_OVER_LIFETIME);
     currentAchievements.clear();
     for (int i = 0; i < static_cast<int>(library_->allAchievements.size()); ++i) {
         auto a = NewAchievement(i);

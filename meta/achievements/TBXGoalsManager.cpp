@@ -3,6 +3,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "meta/achievements/TBXGoal.h"
 #include "meta/achievements/TBXIGoalEventObjectives.h"
@@ -10,6 +11,12 @@
 #include "meta/goals/KVTISocialAchievementGoals.h"
 
 namespace TBX::Goals {
+
+namespace {
+// The goals screen's last tab: daily, lifetime or social (0 to 2).
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXGoalsManager", {{TBXGoalsManager::LAST_KNOWN_SCREEN_TAB_INDEX_KEY, 0, 2}}};
+}  // namespace
 
 using Achievements::TBXAchievementsManager;
 
@@ -151,8 +158,10 @@ void TBXGoalsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     KVTGoalsManager::LoadMyData(reader);
     if (auto* a = TBXAchievementsManager::instance()) a->LoadMyData(reader);
     const std::int32_t tab = reader.GetInt(LAST_KNOWN_SCREEN_TAB_INDEX_KEY, 0);
-    lastKnownScreenTabContentType = tab >= 0 && tab <= 2 ? static_cast<TBXGoalsScreenOptions>(tab)
-                                                         : TBXGoalsScreenOptions::Daily;
+    // A tab out of the range is refused aloud: the daily tab shows.
+    lastKnownScreenTabContentType = kStoredKeys.InRange(LAST_KNOWN_SCREEN_TAB_INDEX_KEY, tab)
+                                        ? static_cast<TBXGoalsScreenOptions>(tab)
+                                        : TBXGoalsScreenOptions::Daily;
 }
 
 void TBXGoalsManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

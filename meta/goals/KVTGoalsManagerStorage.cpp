@@ -6,6 +6,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/goals/KVTDailyGoalsNotificationPrompt.h"
 #include "meta/goals/KVTGoalsManager.h"
@@ -33,13 +34,31 @@ std::string SkipKey(std::size_t i) {
     return "KVTGoalsManager.SkippedGoals.Skip" + std::to_string(i);
 }
 
-// Saved counters never load negative.
+// The goals' counters (never negative, far below the largest number), the
+// refresh time as its ticks, and the skipped goals' ids.
+constexpr std::int64_t kMaxStoredCount = 1000000000;
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTGoalsManager",
+    {{"numEasyGoalsSkipped", 0, kMaxStoredCount},
+     {"numMediumGoalsSkipped", 0, kMaxStoredCount},
+     {"numHardGoalsSkipped", 0, kMaxStoredCount},
+     {"numExtraGoalsSkipped", 0, kMaxStoredCount},
+     {"numEasyGoalsWon", 0, kMaxStoredCount},
+     {"numMediumGoalsWon", 0, kMaxStoredCount},
+     {"numHardGoalsWon", 0, kMaxStoredCount},
+     {"numExtraGoalsWon", 0, kMaxStoredCount},
+     {"numTimesBonusEarned", 0, kMaxStoredCount},
+     {"totalXPEarnedFromGoals", 0, kMaxStoredCount},
+     {kRefreshDateKey, Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks},
+     {"KVTGoalsManager.SkippedGoals.Skip#", 0, kMaxStoredCount}}};
+
+// Saved counters never load negative; the goals' own warning says so too.
 std::int32_t ReadCounter(Common::KVTIStorageReader& reader, std::string_view key) {
-    const std::int32_t v = reader.GetInt(key, 0);
-    if (v >= 0) return v;
-    Common::KVTLogger::LogWarningFormat("The goals' saved {0} was negative and loads as 0.",
-                                        std::string(key));
-    return 0;
+    const std::int32_t stored = reader.GetInt(key, 0);
+    if (stored < 0)
+        Common::KVTLogger::LogWarningFormat("The goals' saved {0} was negative and loads as 0.",
+                                            std::string(key));
+    return kStoredKeys.Clamp(key, stored);
 }
 
 struct CounterRef {
@@ -115,7 +134,8 @@ void KVTGoalsManager::LoadGoals(Common::KVTIStorageReader& reader) {
     const bool hasRefreshDate = reader.HasKey(kRefreshDateKey);
     nextGoalRefreshTime_ = Common::KVTDateTime::Now();
     if (hasRefreshDate) {
-        nextGoalRefreshTime_ = System::DateTime(reader.GetLong(kRefreshDateKey, 0));
+        nextGoalRefreshTime_ = System::DateTime(kStoredKeys.Clamp(
+            kRefreshDateKey, reader.GetLong(kRefreshDateKey, 0), nextGoalRefreshTime_.Ticks()));
         // The stored time's hours go (the minutes stay): an old form of the
         // refresh time was kept hours late.
         const int hour = nextGoalRefreshTime_.Hour();
@@ -124,7 +144,7 @@ void KVTGoalsManager::LoadGoals(Common::KVTIStorageReader& reader) {
     ClearSkippedGoals();
     if (numTotalGoalsSkipped() > 0) {
         for (std::size_t i = 0; i < skippedGoals_.size(); ++i)
-            skippedGoals_[i] = reader.GetInt(SkipKey(i), 0);
+            skippedGoals_[i] = kStoredKeys.Clamp(SkipKey(i), reader.GetInt(SkipKey(i), 0));
     }
     ClearOldGoals();
     if (reader.GetBool(kHasOldGoalsKey, false)) {

@@ -6,6 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/goals/KVTGoalLibrary.h"
 
@@ -15,6 +16,14 @@ namespace {
 constexpr std::string_view kMissingEntry =
     "Starter Goal is missing for {0} Goals at Element {1} - please make sure the starter goal "
     "list is configured correctly and is not missing any references.";
+
+// The next starter goal of each list: an index far below this.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTStarterGoalsController",
+    {{KVTStarterGoalsController::NEXT_EASY_INDEX_KEY, 0, 100000},
+     {KVTStarterGoalsController::NEXT_MEDIUM_INDEX_KEY, 0, 100000},
+     {KVTStarterGoalsController::NEXT_HARD_INDEX_KEY, 0, 100000},
+     {KVTStarterGoalsController::NEXT_EXTRA_INDEX_KEY, 0, 100000}}};
 
 void ReportMissing(std::string_view listName, std::int32_t index) {
     Common::KVTLogger::LogError(Common::FormatComposite(
@@ -157,10 +166,11 @@ void KVTStarterGoalsController::SaveMyData(Common::KVTIStorageWriter& writer) {
 }
 
 void KVTStarterGoalsController::LoadMyData(Common::KVTIStorageReader& reader) {
-    nextEasyGoal = std::max(0, reader.GetInt(NEXT_EASY_INDEX_KEY, 0));
-    nextMediumGoal = std::max(0, reader.GetInt(NEXT_MEDIUM_INDEX_KEY, 0));
-    nextHardGoal = std::max(0, reader.GetInt(NEXT_HARD_INDEX_KEY, 0));
-    nextExtraGoal = std::max(0, reader.GetInt(NEXT_EXTRA_INDEX_KEY, 0));
+    nextEasyGoal = kStoredKeys.Clamp(NEXT_EASY_INDEX_KEY, reader.GetInt(NEXT_EASY_INDEX_KEY, 0));
+    nextMediumGoal =
+        kStoredKeys.Clamp(NEXT_MEDIUM_INDEX_KEY, reader.GetInt(NEXT_MEDIUM_INDEX_KEY, 0));
+    nextHardGoal = kStoredKeys.Clamp(NEXT_HARD_INDEX_KEY, reader.GetInt(NEXT_HARD_INDEX_KEY, 0));
+    nextExtraGoal = kStoredKeys.Clamp(NEXT_EXTRA_INDEX_KEY, reader.GetInt(NEXT_EXTRA_INDEX_KEY, 0));
 }
 
 }  // namespace KVT::Goals

@@ -15,6 +15,7 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
@@ -35,6 +36,19 @@ namespace {
 std::string PlacementKey(std::size_t index) {
     return "NUM_" + std::to_string(index);
 }
+
+// The start popup's count, the rewards collected for each placement (far
+// fewer than these), the last placement rewarded (-1: none; else one of the
+// three placements) and two dates.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXTimedTourneyManager",
+    {{TBXTimedTourneyManager::KEY_NUM_TIMES_START_POPUP_AUTO_SHOWN, 0, 1000000},
+     {"NUM_#", 0, 1000000000},
+     {TBXTimedTourneyManager::KEY_LAST_PLACEMENT, -1, 2},
+     {TBXTimedTourneyManager::KEY_RECENT_AUTO_POPUP_DATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true},
+     {TBXTimedTourneyManager::KEY_MOST_RECENT_DATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
 
 bool IsSet(DateTime date) {
     return date != DateTime();
@@ -90,15 +104,23 @@ void TBXTimedTourneyManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) 
 
 void TBXTimedTourneyManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     TBXDynamicEventManagerBase::LoadMyData(reader);
-    numTimesStartPopupAutoShown = reader.GetInt(KEY_NUM_TIMES_START_POPUP_AUTO_SHOWN, 0);
-    recentAutoPopupDate = reader.GetDateTime(KEY_RECENT_AUTO_POPUP_DATE, DateTime());
+    numTimesStartPopupAutoShown =
+        kStoredKeys.Clamp(KEY_NUM_TIMES_START_POPUP_AUTO_SHOWN,
+                          reader.GetInt(KEY_NUM_TIMES_START_POPUP_AUTO_SHOWN, 0));
+    recentAutoPopupDate = kStoredKeys.ClampDate(
+        KEY_RECENT_AUTO_POPUP_DATE, reader.GetDateTime(KEY_RECENT_AUTO_POPUP_DATE, DateTime()),
+        DateTime());
     hasEverViewedEventHub = reader.GetBool(KEY_HAS_EVER_VIEWED_EVENT_HUB, false);
     isBadgingPlayMenuForReEngagement = reader.GetBool(KEY_PLAY_BADGE_REENGAGEMENT, false);
     for (std::size_t i = 0; i < collectedRewardsPerPlacement.size(); ++i)
-        collectedRewardsPerPlacement[i] = reader.GetInt(PlacementKey(i), 0);
+        collectedRewardsPerPlacement[i] =
+            kStoredKeys.Clamp(PlacementKey(i), reader.GetInt(PlacementKey(i), 0));
     hasSeenAnnouncementPopup = reader.GetBool(KEY_HAS_SEEN_ANNOUNCE, false);
-    lastRewardPlacement = reader.GetInt(KEY_LAST_PLACEMENT, -1);
-    mostRecentTournamentCompletion = reader.GetDateTime(KEY_MOST_RECENT_DATE, DateTime());
+    // A placement out of the three is refused aloud: none.
+    const std::int32_t placement = reader.GetInt(KEY_LAST_PLACEMENT, -1);
+    lastRewardPlacement = kStoredKeys.InRange(KEY_LAST_PLACEMENT, placement) ? placement : -1;
+    mostRecentTournamentCompletion = kStoredKeys.ClampDate(
+        KEY_MOST_RECENT_DATE, reader.GetDateTime(KEY_MOST_RECENT_DATE, DateTime()), DateTime());
     schedule().LoadMyData(reader);
     if (suspendedTournamentGame) suspendedTournamentGame->LoadMyData(reader);
 }

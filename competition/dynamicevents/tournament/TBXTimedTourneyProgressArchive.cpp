@@ -12,6 +12,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent::TimedTourney {
 
@@ -24,6 +25,18 @@ namespace {
 bool IsSpecialOpponent(const TBXLeaguesParticipantDefinition& definition) {
     return dynamic_cast<const TBX::Leagues::TBXSpecialOpponentLeaguesParticipantDefinition*>(
                &definition) != nullptr;
+}
+
+// The tournament's stages won and completed and its retries: a few, far
+// fewer than this.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXTimedTourneyProgressArchive",
+    {{TBXTimedTourneyProgressArchive::KEY_NUM_STAGES_WON, 0, 1000000},
+     {TBXTimedTourneyProgressArchive::KEY_NUM_STAGES_COMPLETED, 0, 1000000},
+     {TBXTimedTourneyProgressArchive::KEY_NUM_RETRIES, 0, 1000000}}};
+
+std::int32_t ReadCount(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
 }
 
 // The leagues history record of a rival, when the leagues keep one.
@@ -350,9 +363,9 @@ void TBXTimedTourneyProgressArchive::LoadMyData(KVT::Common::KVTIStorageReader& 
     TBXDynamicEventProgressArchiveBase::LoadMyData(reader);
     hasShownExpirationPopup = reader.GetBool(KEY_HAS_SHOWN_EXPIRATION_POPUP, false);
     didEnterAnyTournamentGame = reader.GetBool(KEY_DID_ENTER_GAME, false);
-    numberOfStagesWon = reader.GetInt(KEY_NUM_STAGES_WON, 0);
-    numberOfStagesCompleted = reader.GetInt(KEY_NUM_STAGES_COMPLETED, 0);
-    numberOfRetries = reader.GetInt(KEY_NUM_RETRIES, 0);
+    numberOfStagesWon = ReadCount(reader, KEY_NUM_STAGES_WON);
+    numberOfStagesCompleted = ReadCount(reader, KEY_NUM_STAGES_COMPLETED);
+    numberOfRetries = ReadCount(reader, KEY_NUM_RETRIES);
     needsToSeeStatsInFlow = reader.GetBool(KEY_NEEDS_STATS, false);
     didShowAvailableToast = reader.GetBool(KEY_DID_SHOW_TOAST, false);
     didForfeitTournament = reader.GetBool(KEY_DID_FORFEIT, false);

@@ -78,6 +78,18 @@ void TBXSpecialOpponentManager::SetRepeatingSpecialOpponentIndex(int argMonthInd
     repeatingSpecialOpponentMonthlyIndexes[static_cast<std::size_t>(argMonthIndex - 1)] = amount;
 }
 
+namespace {
+// A stored active opponent that none of the archives holds, named with what is
+// used instead.
+void ReportActiveWithoutArchive(std::int32_t id, std::string_view used) {
+    KVT::Common::KVTLogger::LogError(
+        "Stored value \"" +
+        std::string(TBXSpecialOpponentManager::KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID) +
+        "\" of " + std::to_string(id) + " names no special opponent of the archives; " +
+        std::string(used));
+}
+}  // namespace
+
 void TBXSpecialOpponentManager::LoadMyData(KVTIStorageReader& reader) {
     activeSpecialOpponentUniqueId = reader.GetInt(KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID, 0);
     needsToSeeBoostFTUE = reader.GetBool(NEEDS_TO_SEE_BOOST_FTUE_KEY, true);
@@ -90,10 +102,7 @@ void TBXSpecialOpponentManager::LoadMyData(KVTIStorageReader& reader) {
     // The active opponent is one of the archives loaded, else none.
     if (activeSpecialOpponentUniqueId != 0 &&
         specialOpponentProgressArchivesById.count(activeSpecialOpponentUniqueId) == 0) {
-        KVT::Common::KVTLogger::LogError(
-            "Stored value \"" + std::string(KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID) +
-            "\" of " + std::to_string(activeSpecialOpponentUniqueId) +
-            " names no special opponent of the archives; 0 is used");
+        ReportActiveWithoutArchive(activeSpecialOpponentUniqueId, "0 is used");
         activeSpecialOpponentUniqueId = 0;
     }
 }
@@ -158,8 +167,11 @@ void TBXSpecialOpponentManager::MergeNewDataFromCloud(KVTIStorageReader& newData
         newDataFromCloud.GetInt(KEY_LEAGUES_SPECIAL_OPPONENT_ACTIVE_UNIQUE_ID, 0);
     if (cloudActive == 0 || cloudActive == activeSpecialOpponentUniqueId) return;
     const auto* candidate = GetSpecialOpponentProgressArchiveById(cloudActive);
-    if (candidate == nullptr || candidate->IsReadyToLeave() || candidate->DidCompleteRewardTrack())
+    if (candidate == nullptr) {
+        ReportActiveWithoutArchive(cloudActive, "the active one is kept");
         return;
+    }
+    if (candidate->IsReadyToLeave() || candidate->DidCompleteRewardTrack()) return;
     const auto* local = GetActiveSpecialOpponentProgressArchive();
     if (local == nullptr || candidate->startedForUserDate > local->startedForUserDate)
         activeSpecialOpponentUniqueId = cloudActive;

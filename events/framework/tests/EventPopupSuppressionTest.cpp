@@ -84,7 +84,9 @@ TEST(EventPopupSuppressionTest, TheMergeOfExtremeStoredCountersStaysInRange) {
     cloud.SetInt("PEventIgnoredCounterKey", 2'000'000'000);
     auto local = With(2'000, false);
     local.MergeNewDataFromCloud(cloud, previous, "P");
-    EXPECT_EQ(local.eventIgnoredCounter(), std::numeric_limits<std::int32_t>::max());
+    // Each copy's counter is brought into its range as it loads (the previous
+    // copy's to 0, the cloud's to 1000000): the sum stays far inside.
+    EXPECT_EQ(local.eventIgnoredCounter(), 1'000'000 + 2'000);
 }
 
 }  // namespace

@@ -9,12 +9,22 @@
 #include "events/travel/KVTTravelPatternSteps.h"
 #include "events/travel/souvenir/screens/KVTTravelSouvenirScreenTypes.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace KVT::Events::TravelSouvenir {
+
+namespace {
+// An index into the objective sets and the replays of one objective: far
+// below these.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTTravelSouvenirEventsManager",
+    {{KVTTravelSouvenirEventsManager::DEAL_OBJECTIVE_SET_INDEX_KEY, 0, 1000},
+     {KVTTravelSouvenirEventsManager::NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0, 100000}}};
+}  // namespace
 
 using Common::KVTDateTime;
 using System::DateTime;
@@ -214,8 +224,10 @@ void KVTTravelSouvenirEventsManager::LoadMyData(Common::KVTIStorageReader& reade
     LoadLatestDateTimeEver(reader);
     shouldSeeTravelSouvenirNewFeaturePrompt =
         reader.GetBool(NEW_FEATURE_PROMPT_KEY, S::Ask(souvenirServices.isExistingUser));
-    numReplaysOfCurrentObjective = reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0);
-    activeDealObjectiveSetIndex = reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0);
+    numReplaysOfCurrentObjective = kStoredKeys.Clamp(
+        NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, reader.GetInt(NUM_REPLAYS_CURRENT_OBJECTIVE_KEY, 0));
+    activeDealObjectiveSetIndex = kStoredKeys.Clamp(DEAL_OBJECTIVE_SET_INDEX_KEY,
+                                                    reader.GetInt(DEAL_OBJECTIVE_SET_INDEX_KEY, 0));
     RefreshBlockerLevel();
 }
 

@@ -7,6 +7,7 @@
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/KVTPlayfield.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/logic/KVTStoredLookId.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIEventsHubManager.h"
@@ -115,14 +116,6 @@ std::shared_ptr<T> Select(std::shared_ptr<T> current, std::shared_ptr<T> fresh,
 }
 
 template <typename T>
-std::shared_ptr<T> Stored(const KVTIStorageReader& r, std::string_view key,
-                          const std::vector<std::shared_ptr<T>>& list,
-                          std::optional<std::int32_t> absentId) {
-    if (!r.HasKey(key) && !absentId) return nullptr;
-    return FindDefinition(list, r.GetInt(key, absentId.value_or(0)));
-}
-
-template <typename T>
 bool Mergeable(const std::shared_ptr<T>& current, const std::shared_ptr<T>& fresh) {
     return current && fresh && current->UniqueId >= 0 && fresh->UniqueId >= 0;
 }
@@ -150,15 +143,16 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
     if (winningAnimations) winningAnimations->MergeNewDataFromCloud(newData, prevData);
 
     bool changed = false;
-    auto newFace = Stored(newData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
-    auto prevFace = Stored(prevData, CURRENT_CARD_FACE_CHOICE, cardFaceDefinitions, std::nullopt);
+    // Each id through the load's own lookup: one the catalogue lacks is named.
+    auto newFace = LoadCardFace(CURRENT_CARD_FACE_CHOICE, newData, false);
+    auto prevFace = LoadCardFace(CURRENT_CARD_FACE_CHOICE, prevData, false);
     if (Mergeable(currentCardFace, newFace) && (!prevFace || prevFace->UniqueId >= 0)) {
         auto picked = Select(currentCardFace, newFace, prevFace);
         changed |= picked != currentCardFace;
         currentCardFace = picked;
     }
-    auto newBack = Stored(newData, CURRENT_CARD_BACK_CHOICE, cardBackDefinitions, 0);
-    auto prevBack = Stored(prevData, CURRENT_CARD_BACK_CHOICE, cardBackDefinitions, 0);
+    auto newBack = LoadCardBack(CURRENT_CARD_BACK_CHOICE, newData, false);
+    auto prevBack = LoadCardBack(CURRENT_CARD_BACK_CHOICE, prevData, false);
     if (Mergeable(currentCardBack, newBack) && (!prevBack || prevBack->UniqueId >= 0)) {
         auto picked = Select(currentCardBack, newBack, prevBack);
         changed |= picked != currentCardBack;
@@ -177,6 +171,7 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
         const std::int32_t current = currentCardSpot ? currentCardSpot->UniqueId : 1;
         const std::int32_t picked = prev == fresh ? current : fresh;
         auto spot = FindDefinition(cardSpotDefinitions, picked);
+        if (picked == fresh) spot = CheckedLookId(spot, CURRENT_CARDSPOT_CHOICE, fresh, newData);
         if (!spot) spot = FindDefinition(cardSpotDefinitions, 1);
         if (!spot && !cardSpotDefinitions.empty()) spot = cardSpotDefinitions.front();
         currentCardSpot = spot;

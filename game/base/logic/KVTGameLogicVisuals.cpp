@@ -9,6 +9,7 @@
 #include "game/base/KVTPlayfield.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/logic/KVTStoredLookId.h"
 #include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDownloadableContentManager.h"
@@ -56,25 +57,10 @@ std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::FindBackground(std::int32
     return id != 0 && dlc ? dlc->GetBackgroundForId(id) : nullptr;
 }
 
-namespace {
-
-// A stored id the catalogue does not hold (a damaged or edited save, an item
-// of a later build) is named, and the default look is used.
-template <typename Definition>
-std::shared_ptr<Definition> Checked(std::shared_ptr<Definition> found, std::string_view key,
-                                    std::int32_t id, const KVTIStorageReader& reader) {
-    if (!found && reader.HasKey(key))
-        KVTLogger::LogError("Stored value \"" + std::string(key) + "\" of " + std::to_string(id) +
-                            " names no item of the catalogue; the default is used");
-    return found;
-}
-
-}  // namespace
-
 std::shared_ptr<KVTBackgroundDefinition> KVTGameLogic::LoadBackground(
     std::string_view key, const KVTIStorageReader& reader) const {
     const std::int32_t id = reader.GetInt(key, -1);
-    return id == -1 ? nullptr : Checked(FindBackground(id), key, id, reader);
+    return id == -1 ? nullptr : CheckedLookId(FindBackground(id), key, id, reader);
 }
 
 std::shared_ptr<KVTCardFaceDefinition> KVTGameLogic::LoadCardFace(std::string_view key,
@@ -83,7 +69,7 @@ std::shared_ptr<KVTCardFaceDefinition> KVTGameLogic::LoadCardFace(std::string_vi
     const std::int32_t id = reader.GetInt(key, -1);
     if (id == -1 && !shouldReturnDefault) return nullptr;
     auto face = id == -1 ? FindDefinition(cardFaceDefinitions, GetDefaultCardFaceId())
-                         : Checked(FindDefinition(cardFaceDefinitions, id), key, id, reader);
+                         : CheckedLookId(FindDefinition(cardFaceDefinitions, id), key, id, reader);
     return face || !shouldReturnDefault ? face : OrDefault(face, cardFaceDefinitions);
 }
 
@@ -91,7 +77,7 @@ std::shared_ptr<KVTCardBackDefinition> KVTGameLogic::LoadCardBack(std::string_vi
                                                                   const KVTIStorageReader& reader,
                                                                   bool shouldReturnDefault) const {
     const std::int32_t id = reader.GetInt(key, 0);
-    auto back = Checked(FindDefinition(cardBackDefinitions, id), key, id, reader);
+    auto back = CheckedLookId(FindDefinition(cardBackDefinitions, id), key, id, reader);
     return back || !shouldReturnDefault ? back : OrDefault(back, cardBackDefinitions);
 }
 
@@ -109,7 +95,7 @@ std::shared_ptr<KVTCardStackBackgroundDefinition> KVTGameLogic::LoadCardSpot(
     const KVTIStorageReader& reader) const {
     const std::int32_t id = reader.GetInt(CURRENT_CARDSPOT_CHOICE, 0);
     return OrDefault(
-        Checked(FindDefinition(cardSpotDefinitions, id), CURRENT_CARDSPOT_CHOICE, id, reader),
+        CheckedLookId(FindDefinition(cardSpotDefinitions, id), CURRENT_CARDSPOT_CHOICE, id, reader),
         cardSpotDefinitions);
 }
 

@@ -1,13 +1,21 @@
 #include "game/base/services/KVTStatisticsBase.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
-#include "foundations/util/KVTStoredRange.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::Common {
+
+namespace {
+// Counts of games: never below zero, and far fewer than this over an install.
+constexpr std::int64_t kMaxStoredGames = 1000000000;
+const KVTStoredKeyTable kStoredKeys{"KVTStatisticsBase",
+                                    {{KVTStatisticsBase::GAMES_STARTED_KEY, 0, kMaxStoredGames},
+                                     {KVTStatisticsBase::GAMES_WON_KEY, 0, kMaxStoredGames},
+                                     {KVTStatisticsBase::GAMES_LOST_KEY, 0, kMaxStoredGames}}};
+}  // namespace
 
 void KVTStatisticsBase::UpdateGameStartedStatistics(const KVTDealBase&, bool isReplay) {
     if (!isReplay) ++numGamesEverStarted;
@@ -24,11 +32,9 @@ void KVTStatisticsBase::SaveMyData(KVTIStorageWriter& writer) {
     writer.SetInt(GAMES_LOST_KEY, numGamesLost);
 }
 void KVTStatisticsBase::LoadMyData(KVTIStorageReader& reader) {
-    // Counts of games: never below zero.
-    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    numGamesEverStarted = StoredClamp("GamesStarted", reader.GetInt(GAMES_STARTED_KEY, 0), 0, most);
-    numGamesEverWon = StoredClamp("GamesWon", reader.GetInt(GAMES_WON_KEY, 0), 0, most);
-    numGamesLost = StoredClamp("GamesLost", reader.GetInt(GAMES_LOST_KEY, 0), 0, most);
+    numGamesEverStarted = kStoredKeys.Clamp(GAMES_STARTED_KEY, reader.GetInt(GAMES_STARTED_KEY, 0));
+    numGamesEverWon = kStoredKeys.Clamp(GAMES_WON_KEY, reader.GetInt(GAMES_WON_KEY, 0));
+    numGamesLost = kStoredKeys.Clamp(GAMES_LOST_KEY, reader.GetInt(GAMES_LOST_KEY, 0));
 }
 void KVTStatisticsBase::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader&) {
     numGamesEverStarted = std::max(numGamesEverStarted, newData.GetInt(GAMES_STARTED_KEY, 0));

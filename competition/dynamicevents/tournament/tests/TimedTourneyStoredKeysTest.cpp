@@ -1,0 +1,56 @@
+// Every stored number a timed tournament's load reads, recorded as the event
+// collection loads again what it saved in the middle of a tournament: a
+// number no key table lists fails here, unless it is checked another way or
+// on the list of work left, which only shrinks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTStoredKeysRecordingReader.h"
+
+namespace TBX::DynamicEvent::TimedTourney::Testing {
+namespace {
+
+// Not checked yet: the keys the tournament's load reads with no range. This
+// is the work still to do, not an exemption; an entry read no more unchecked
+// fails until it is taken off.
+const std::map<std::string_view, std::string_view> kNotCheckedYet{};
+
+// Stored numbers no table lists that the load checks another way.
+const std::map<std::string_view, std::string_view> kCheckedElsewhere{
+    {"TBXEVENT_TTO_ACTIVE_Q_PAR_#_#_#",
+     "an id looked up among the configured rivals, else no player: "
+     "TBXTimedTourneyProgressArchive.cpp LoadMyData"},
+    {"TBXEVENT_TTO_ACTIVE_M_WIN_#_#_#",
+     "a team index, bounded by the match's teams where used (silently): "
+     "TBXTimedTourneyBracket.cpp GetWinningTeams"},
+};
+
+TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
+    TourneyWorld world;
+    world.At(DateTime(2026, 6, 10, 13, 0, 0));
+    ASSERT_TRUE(world.active());
+    world.active()->AttemptToStartNewTournamentGame();
+    world.manager->OnTimedTourneyGameCompleted(true);
+    KVT::Common::KVTDictionaryStorage saved;
+    world.events.collection.SaveMyData(saved);
+
+    KVT::Testing::RecordingReader reader(saved);
+    reader.owner = "TBXTimedTourneyManager";
+    world.events.collection.LoadMyData(reader);
+    ASSERT_FALSE(reader.reads.empty());
+    const std::set<std::string> pendingRead =
+        KVT::Testing::ExpectEveryKeyChecked(reader.reads, kCheckedElsewhere, kNotCheckedYet);
+    for (const auto& [family, owner] : kNotCheckedYet)
+        EXPECT_TRUE(pendingRead.contains(std::string(family)))
+            << owner << "'s \"" << family
+            << "\" is not read unchecked any more: take it off the list of keys not checked yet";
+}
+
+}  // namespace
+}  // namespace TBX::DynamicEvent::TimedTourney::Testing
