@@ -191,7 +191,7 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Page, overlay and prompts
-    KVTIBrainTrainingEventPage* ShowEventPage(const std::string& openedFrom, bool animate,
+    KVTIBrainTrainingEventPage* ShowEventPage(const std::string& eventPageOpenedFrom, bool animate,
                                               std::function<void()> onShown, bool showHubOnDismiss);
     void DismissEventPage(bool animate);
     bool IsBrainTrainingEventPageActive() const;
@@ -347,7 +347,8 @@ private:
     void HandleGameCompleted();
     void AfterAward(Instance& e);
     void BackFromPage(bool animate, bool showHubOnDismiss);
-    void OnEventPageShown(const std::string& openedFrom, const std::function<void()>& onShown);
+    void OnEventPageShown(const std::string& eventPageOpenedFrom,
+                          const std::function<void()>& onShown);
     std::map<std::string, std::string, std::less<>> MiniGameParams() const;
 
     KVTIBrainTrainingEventPage* eventPageController_ = nullptr;

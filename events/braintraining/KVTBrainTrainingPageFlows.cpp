@@ -29,7 +29,7 @@ std::string WithName(std::string_view key, const std::string& name) {
 }  // namespace
 
 KVTIBrainTrainingEventPage* KVTBrainTrainingEventsManager::ShowEventPage(
-    const std::string& openedFrom, bool animate, std::function<void()> onShown,
+    const std::string& eventPageOpenedFrom, bool animate, std::function<void()> onShown,
     bool showHubOnDismiss) {
     if (eventPageController_ != nullptr) return eventPageController_;
     auto a = activeEvent();
@@ -77,8 +77,8 @@ KVTIBrainTrainingEventPage* KVTBrainTrainingEventsManager::ShowEventPage(
         LogAnalytics("ClickedBrainTrainingEventCardIcon");
     });
 
-    auto shown = [this, openedFrom, onShown = std::move(onShown)] {
-        OnEventPageShown(openedFrom, onShown);
+    auto shown = [this, eventPageOpenedFrom, onShown = std::move(onShown)] {
+        OnEventPageShown(eventPageOpenedFrom, onShown);
     };
     PresentEventPage(*page, animate, std::move(shown));
     a->SetMiniGamePendingInvalidPoints(0);
@@ -86,14 +86,14 @@ KVTIBrainTrainingEventPage* KVTBrainTrainingEventsManager::ShowEventPage(
     return page;
 }
 
-void KVTBrainTrainingEventsManager::OnEventPageShown(const std::string& openedFrom,
+void KVTBrainTrainingEventsManager::OnEventPageShown(const std::string& eventPageOpenedFrom,
                                                      const std::function<void()>& onShown) {
     if (onShown) onShown();
     HandlePlayMusic();
     if (ShouldShowFTUEOverlay()) ShowFTUEOverlay(true);
-    if (!openedFrom.empty())
+    if (!eventPageOpenedFrom.empty())
         LogAnalytics("OpenedBrainTrainingEventPage",
-                     {{"parameter_brain_training_event_page_entry_point", openedFrom}});
+                     {{"parameter_brain_training_event_page_entry_point", eventPageOpenedFrom}});
 }
 
 void KVTBrainTrainingEventsManager::BackFromPage(bool animate, bool showHubOnDismiss) {
