@@ -14,11 +14,13 @@
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "game/base/hints/KVTIHintHost.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIGoalsManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
+#include "meta/boosts/TBXIPlayfieldWidgetAnchorSource.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
 namespace TBX::DynamicEvent {
@@ -134,12 +136,12 @@ void TBXDynamicEventCollectionManager::AddEventManager(ManagerPtr manager) {
 
 std::unique_ptr<TBXIDynamicEventWidgetTracker>
 TBXDynamicEventCollectionManager::CreatePlayfieldWidgetTracker() {
-    const PlayfieldWidgetAnchor anchor =
-        playfieldWidgetAnchor ? playfieldWidgetAnchor() : PlayfieldWidgetAnchor{};
-    if (!anchor.parent) return nullptr;
-    auto tracker = std::make_unique<TBXDynamicEventWidgetTrackerDynamic>(PLAYFIELD_LOCATION_KEY,
-                                                                         anchor.parent);
-    if (anchor.pushTracker) anchor.pushTracker(tracker.get());
+    auto* anchors = TBX::UI::TBXIPlayfieldWidgetAnchorSource::instance();
+    auto* parent = anchors ? anchors->GetPlayfieldWidgetAnchorObject() : nullptr;
+    if (!parent) return nullptr;
+    auto tracker =
+        std::make_unique<TBXDynamicEventWidgetTrackerDynamic>(PLAYFIELD_LOCATION_KEY, parent);
+    anchors->PushPlayfieldWidgetTracker(tracker.get());
     return tracker;
 }
 
@@ -336,8 +338,10 @@ void TBXDynamicEventCollectionManager::GameLost(bool argIsReplayingSameDeal) {
 
 bool TBXDynamicEventCollectionManager::ShouldProcessCurrentGameState() const {
     auto* logic = CurrentGameLogic();
-    // The game logic's seam tells no replay apart, so a replayed game counts too.
-    return logic != nullptr && logic->IsGameInProgress();
+    if (logic == nullptr || !logic->IsGameInProgress()) return false;
+    // The game logic tells a replayed deal through what it answers the hints.
+    const auto* replaying = dynamic_cast<const KVT::Hints::KVTIHintHost*>(logic);
+    return replaying == nullptr || !replaying->IsGameBeingReplayed();
 }
 
 void TBXDynamicEventCollectionManager::EvaluateObjectives() {

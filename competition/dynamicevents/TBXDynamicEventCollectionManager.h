@@ -139,22 +139,13 @@ public:
         return eventWidgetTracker.get();
     }
 
-    // The card-game UI manager's playfield widget anchor: the parent of the
-    // playfield widgets and how a tracker joins the anchor.
-    struct PlayfieldWidgetAnchor {
-        Engine::Object* parent = nullptr;
-        std::function<void(TBX::UI::TBXIWidgetTracker*)> pushTracker;
-    };
-    // Read at the first update; unset, or without a parent: no playfield tracker.
-    std::function<PlayfieldWidgetAnchor()> playfieldWidgetAnchor;
-
 protected:
     explicit TBXDynamicEventCollectionManager(TBXDynamicEventCollectionConfiguration configuration);
     // Appends the manager (no duplicate test); the registry only grows.
     void AddEventManager(ManagerPtr manager);
     // The playfield widget tracker of the first update ("PLAYFIELD" under the
-    // anchor's parent, pushed onto the anchor); none in a scene without a
-    // playfield widget anchor.
+    // card-game UI manager's playfield widget anchor, pushed onto it); none
+    // without a UI manager or an anchor.
     virtual std::unique_ptr<TBXIDynamicEventWidgetTracker> CreatePlayfieldWidgetTracker();
 
 private:

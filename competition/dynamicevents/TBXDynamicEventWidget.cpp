@@ -52,7 +52,20 @@ void TBXDynamicEventWidgetUI::MarkFinished() {
                            KVT::Content::LocKey::KVT::TBX_SPECIAL_EVENT_PLAYFIELD_WIDGET_FINISHED)
                            .Get());
     markedFinished = true;
-    timerWritten_ = false;
+    ForgetTimeLeft();
+}
+
+bool TBXDynamicEventWidgetUI::UpdateTimeLeft(Engine::UI::Label* /*label*/,
+                                             KVT::System::DateTime expiration) {
+    if (!Config::IsCurrentServerTimeTrusted()) {
+        WriteTimeLeft(std::string());
+        return false;
+    }
+    const auto left = expiration - Config::CurrentServerTime();
+    if (left.Ticks() <= 0) return true;
+    auto* definition = eventInstance_->GetEventDefinition();
+    WriteTimeLeft(definition ? definition->GetTimerDisplay(left) : std::string());
+    return false;
 }
 
 bool TBXDynamicEventWidgetUI::DoUpdate(KVT::Common::KVTTimeVals) {
@@ -61,32 +74,22 @@ bool TBXDynamicEventWidgetUI::DoUpdate(KVT::Common::KVTTimeVals) {
     if (markedUnavailable && online) {
         if (auto* mark = noInternet.Get()) mark->SetActive(false);
         markedUnavailable = false;
-        timerWritten_ = false;
+        ForgetTimeLeft();
     }
     bool result = false;
     if (!markedFinished) {
-        auto* definition = eventInstance_->GetEventDefinition();
         auto* manager = eventInstance_->GetAssociatedManager();
-        if (manager && manager->GetFinishedEvent() == eventInstance_) {
+        if ((manager && manager->GetFinishedEvent() == eventInstance_) ||
+            UpdateTimeLeft(timeLeftLabel.Get(), eventInstance_->GetExpirationDate())) {
             MarkFinished();
             result = true;
-        } else if (Config::IsCurrentServerTimeTrusted()) {
-            const auto left = eventInstance_->GetExpirationDate() - Config::CurrentServerTime();
-            if (left.Ticks() <= 0) {
-                MarkFinished();
-                result = true;
-            } else {
-                WriteTimeLeft(definition ? definition->GetTimerDisplay(left) : std::string());
-            }
-        } else {
-            WriteTimeLeft(std::string());
         }
     }
     if (!online) {
         if (auto* mark = noInternet.Get()) mark->SetActive(true);
         if (auto* label = timeLeftLabel.Get()) label->SetText(std::string());
         markedUnavailable = true;
-        timerWritten_ = false;
+        ForgetTimeLeft();
     }
     return result;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
+#include "foundations/time/DateTime.h"
 #include "meta/boosts/TBXIBoostWidgetTracker.h"
 #include "meta/boosts/TBXIWidgetTrackerToggleable.h"
 #include "ui/controls/buttons/KVTButton.h"
@@ -39,6 +40,15 @@ public:
     Engine::Handle<Engine::Object> noInternet;
     bool markedFinished = false;
     bool markedUnavailable = false;
+
+protected:
+    // Writes the time left until the expiration date on the trusted server
+    // time (blank while none is trusted) and answers whether it has run out.
+    // This framework writes the definition's timer text; an event kind's
+    // widget writes through the card game's countdown updater.
+    virtual bool UpdateTimeLeft(Engine::UI::Label* label, KVT::System::DateTime expiration);
+    // Forgets what the countdown last wrote, so the next update writes again.
+    virtual void ForgetTimeLeft() { timerWritten_ = false; }
 
 private:
     void MarkFinished();

@@ -7,6 +7,7 @@
 
 #include "content/localization/KVTLocalization.h"
 #include "game/base/services/KVTIAdManager.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::TimedEvents {
 
@@ -46,10 +47,10 @@ void KVTTimedEventLibraryManager::HandleAdParamsReady() {
 
 void KVTTimedEventLibraryManager::UpdateActiveEventStatusIfNeeded() {
     if (!HasActiveEvent() || AttemptToDeactivateEvent()) AttemptToActivateEvent();
-    if (auto* active = GetActiveManager(); active && active->ShouldShowToolbar())
-        if (const auto asset = active->GetToolbarAsset(); asset && setUpToolbar)
-            setUpToolbar(*asset);
-    if (updateToolbarVisibility) updateToolbarVisibility();
+    auto* ui = UI::KVTUIManager::instance();
+    if (auto* active = GetActiveManager(); ui && active && active->ShouldShowToolbar())
+        if (const auto asset = active->GetToolbarAsset()) ui->SetupTimedEventToolbar(*asset);
+    if (ui) ui->UpdateTimedEventToolbar(false);
 }
 
 KVTITimedEventManagerBase* KVTTimedEventLibraryManager::GetActiveManager() const {

@@ -29,11 +29,6 @@ public:
     Engine::Handle<Engine::Object> sceneObject;
     // Found at load, in scene order; the scene owns them.
     std::vector<KVTITimedEventManagerBase*> eventManagers;
-    // What the toolbar of the active event needs of the UI manager: set it up
-    // from its template, and refresh its visibility. Unset parts do nothing.
-    std::function<void(const std::string& toolbarAsset)> setUpToolbar;
-    std::function<void()> updateToolbarVisibility;
-
     ~KVTTimedEventLibraryManager() override;
 
     // Collects the managers below the scene object, then loads each.

@@ -191,7 +191,7 @@ public:
 
     // ---------------------------------------------------------------------------
     // [SECTION] Page, overlay and prompts
-    KVTIBrainTrainingEventPage* ShowEventPage(const std::string& openedFrom, bool animate,
+    KVTIBrainTrainingEventPage* ShowEventPage(const std::string& eventPageOpenedFrom, bool animate,
                                               std::function<void()> onShown, bool showHubOnDismiss);
     void DismissEventPage(bool animate);
     bool IsBrainTrainingEventPageActive() const;
@@ -286,25 +286,39 @@ public:
     KVTIBrainTrainingPointsDisplay* pointsController = nullptr;
     std::int32_t cardPointEarnedPerAward = 1;
     std::string brainTrainingToastPrefab;
-    // Makes the toast view from its template under the UI manager's root canvas.
-    std::function<KVT::UI::KVTPlayfieldButtonToastController*(const std::string&)>
-        makeToastInstance;
     std::int32_t numDealsBetweenPlayMiniGameToast = 2;
     std::int32_t numDealsUntilNextToastShown = 0;
     std::shared_ptr<Audio::KVTMusicProviderBaseSO> musicProvider;
     MusicTrack warmingUpMusicTrack, doingWellMusicTrack;
     std::int32_t cardPointsCollectedInCurrentDeal = 0;
-    // The page: made from its template under the root canvas; shown and
-    // dismissed by the UI manager, which runs the completion when done.
-    std::function<KVTIBrainTrainingEventPage*()> createEventPage;
-    std::function<void(KVTIBrainTrainingEventPage&, bool animate, std::function<void()>)>
-        presentEventPage;
-    std::function<void(KVTIBrainTrainingEventPage&, bool animate, std::function<void()>)>
-        dismissEventPage;
-    std::function<void()> presentFTUEOverlay;
+    // Where the page and the overlay come from when the UI manager's screen
+    // directory names no other template.
+    static constexpr const char* PAGE_CONTROLLER_PATH_ENTRY =
+        "brainTrainingEventPageControllerPath";
+    static constexpr const char* DEFAULT_PAGE_CONTROLLER_PATH =
+        "braintraining/KVTBrainTrainingEventPage";
+    static constexpr const char* FTUE_CONTROLLER_PATH_ENTRY =
+        "brainTrainingEventFtueControllerPath";
+    static constexpr const char* DEFAULT_FTUE_CONTROLLER_PATH =
+        "braintraining/KVTBrainTrainingEventFtue";
 
 protected:
     KVTBrainTrainingEventsManager();
+
+    // The views through the UI manager (the events hub's): the page from
+    // its template under the root canvas with the current and supported
+    // layouts, shown and dismissed (the page object destroyed once it is
+    // gone) with the completion run when done; the first-time overlay made
+    // and shown the same way; the toast made on first use. None of them
+    // without a UI manager or a template.
+    virtual KVTIBrainTrainingEventPage* CreateEventPage();
+    virtual void PresentEventPage(KVTIBrainTrainingEventPage& page, bool animate,
+                                  std::function<void()> done);
+    virtual void DismissEventPageView(KVTIBrainTrainingEventPage& page, bool animate,
+                                      std::function<void()> done);
+    virtual void PresentFTUEOverlay();
+    virtual KVT::UI::KVTPlayfieldButtonToastController* MakeToastInstance(
+        const std::string& templatePath);
 
     // For the concrete game: one card point to the active event, true when added.
     bool AttemptToAwardCardPoint();
@@ -333,7 +347,8 @@ private:
     void HandleGameCompleted();
     void AfterAward(Instance& e);
     void BackFromPage(bool animate, bool showHubOnDismiss);
-    void OnEventPageShown(const std::string& openedFrom, const std::function<void()>& onShown);
+    void OnEventPageShown(const std::string& eventPageOpenedFrom,
+                          const std::function<void()>& onShown);
     std::map<std::string, std::string, std::less<>> MiniGameParams() const;
 
     KVTIBrainTrainingEventPage* eventPageController_ = nullptr;

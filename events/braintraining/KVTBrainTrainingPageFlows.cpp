@@ -1,10 +1,19 @@
 // The brain-training page flows: opening and closing the event page with its
 // controls, selection from the events hub, the first-time overlay, and the
 // new-event and event-ended prompts.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "events/braintraining/KVTBrainTrainingEventPage.h"
 #include "events/braintraining/KVTBrainTrainingEventsManager.h"
 #include "events/framework/KVTEventTexts.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "meta/minigames/KVTMiniGameBase.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastElement.h"
+#include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::BrainTraining {
 
@@ -20,14 +29,14 @@ std::string WithName(std::string_view key, const std::string& name) {
 }  // namespace
 
 KVTIBrainTrainingEventPage* KVTBrainTrainingEventsManager::ShowEventPage(
-    const std::string& openedFrom, bool animate, std::function<void()> onShown,
+    const std::string& eventPageOpenedFrom, bool animate, std::function<void()> onShown,
     bool showHubOnDismiss) {
     if (eventPageController_ != nullptr) return eventPageController_;
     auto a = activeEvent();
-    if (!a || !createEventPage) return nullptr;
+    if (!a) return nullptr;
     LoadMusicProviderIfAny();
     brainServices.PlaySound("sagaMapOpen");
-    KVTIBrainTrainingEventPage* page = createEventPage();
+    KVTIBrainTrainingEventPage* page = CreateEventPage();
     if (page == nullptr) return nullptr;
     eventPageController_ = page;
     eventPageDismissing_ = false;
@@ -68,26 +77,23 @@ KVTIBrainTrainingEventPage* KVTBrainTrainingEventsManager::ShowEventPage(
         LogAnalytics("ClickedBrainTrainingEventCardIcon");
     });
 
-    auto shown = [this, openedFrom, onShown = std::move(onShown)] {
-        OnEventPageShown(openedFrom, onShown);
+    auto shown = [this, eventPageOpenedFrom, onShown = std::move(onShown)] {
+        OnEventPageShown(eventPageOpenedFrom, onShown);
     };
-    if (presentEventPage)
-        presentEventPage(*page, animate, std::move(shown));
-    else
-        shown();
+    PresentEventPage(*page, animate, std::move(shown));
     a->SetMiniGamePendingInvalidPoints(0);
     a->SetCardGamePendingInvalidPoints(0);
     return page;
 }
 
-void KVTBrainTrainingEventsManager::OnEventPageShown(const std::string& openedFrom,
+void KVTBrainTrainingEventsManager::OnEventPageShown(const std::string& eventPageOpenedFrom,
                                                      const std::function<void()>& onShown) {
     if (onShown) onShown();
     HandlePlayMusic();
     if (ShouldShowFTUEOverlay()) ShowFTUEOverlay(true);
-    if (!openedFrom.empty())
+    if (!eventPageOpenedFrom.empty())
         LogAnalytics("OpenedBrainTrainingEventPage",
-                     {{"parameter_brain_training_event_page_entry_point", openedFrom}});
+                     {{"parameter_brain_training_event_page_entry_point", eventPageOpenedFrom}});
 }
 
 void KVTBrainTrainingEventsManager::BackFromPage(bool animate, bool showHubOnDismiss) {
@@ -108,10 +114,7 @@ void KVTBrainTrainingEventsManager::DismissEventPage(bool animate) {
         eventPageDismissing_ = false;
     };
     eventPageDismissing_ = true;
-    if (dismissEventPage)
-        dismissEventPage(*page, animate, std::move(done));
-    else
-        done();
+    DismissEventPageView(*page, animate, std::move(done));
 }
 
 bool KVTBrainTrainingEventsManager::IsBrainTrainingEventPageActive() const {
@@ -149,12 +152,91 @@ std::map<std::string, std::string, std::less<>> KVTBrainTrainingEventsManager::M
 }
 
 // ---------------------------------------------------------------------------
+// The views through the UI manager
+
+KVTIBrainTrainingEventPage* KVTBrainTrainingEventsManager::CreateEventPage() {
+    auto* ui = brainServices.uiManager;
+    auto* canvas = ui ? ui->GetUIRootCanvas() : nullptr;
+    if (!canvas) return nullptr;
+    const std::string path =
+        brainServices.PathOf(PAGE_CONTROLLER_PATH_ENTRY, DEFAULT_PAGE_CONTROLLER_PATH);
+    auto* page = KVT::UI::InstantiateMultiLayoutUI<KVTBrainTrainingEventPageController>(
+        *ui, canvas->GetWorld(), path, &canvas->GetObject());
+    if (!page)
+        Common::KVTLogger::LogError("KVTBrainTrainingEventsManager: no event page in \"" + path +
+                                    "\"");
+    return page;
+}
+
+void KVTBrainTrainingEventsManager::PresentEventPage(KVTIBrainTrainingEventPage& page, bool animate,
+                                                     std::function<void()> done) {
+    auto* ui = brainServices.uiManager;
+    auto* view = dynamic_cast<KVT::UI::KVTIPresentableUIView*>(&page);
+    if (!ui || !view) {
+        if (done) done();
+        return;
+    }
+    ui->ShowView(view, nullptr, std::move(done), animate, true, false);
+}
+
+void KVTBrainTrainingEventsManager::DismissEventPageView(KVTIBrainTrainingEventPage& page,
+                                                         bool animate, std::function<void()> done) {
+    auto* ui = brainServices.uiManager;
+    auto* view = dynamic_cast<KVT::UI::KVTIPresentableUIView*>(&page);
+    auto* component = dynamic_cast<Engine::Component*>(&page);
+    Engine::Handle<Engine::Object> object;
+    if (component) object = Engine::Handle<Engine::Object>(&component->GetObject());
+    // Once the page is gone its object goes with it.
+    auto finish = [object, done = std::move(done)] {
+        if (auto* o = object.Get()) o->GetWorld().Destroy(*o);
+        if (done) done();
+    };
+    if (!ui || !view) {
+        finish();
+        return;
+    }
+    auto shared = std::make_shared<decltype(finish)>(std::move(finish));
+    if (!ui->DismissView(
+            view, nullptr, [shared] { (*shared)(); }, animate, true, true))
+        (*shared)();
+}
+
+void KVTBrainTrainingEventsManager::PresentFTUEOverlay() {
+    auto* ui = brainServices.uiManager;
+    auto* canvas = ui ? ui->GetUIRootCanvas() : nullptr;
+    if (!canvas) return;
+    const std::string path =
+        brainServices.PathOf(FTUE_CONTROLLER_PATH_ENTRY, DEFAULT_FTUE_CONTROLLER_PATH);
+    auto* overlay = KVT::UI::InstantiateMultiLayoutUI<KVTBrainTrainingEventFtueController>(
+        *ui, canvas->GetWorld(), path, &canvas->GetObject());
+    if (!overlay) {
+        Common::KVTLogger::LogError("KVTBrainTrainingEventsManager: no first-time overlay in \"" +
+                                    path + "\"");
+        return;
+    }
+    Engine::Handle<Engine::Object> object(&overlay->GetObject());
+    overlay->dismissThroughUIManager = [object, overlay, ui] {
+        if (object.Get()) ui->DismissView(overlay);
+    };
+    ui->ShowView(overlay);
+}
+
+KVT::UI::KVTPlayfieldButtonToastController* KVTBrainTrainingEventsManager::MakeToastInstance(
+    const std::string& templatePath) {
+    auto* ui = brainServices.uiManager;
+    auto* canvas = ui ? ui->GetUIRootCanvas() : nullptr;
+    if (!canvas) return nullptr;
+    return KVT::UI::InstantiateMultiLayoutUI<KVT::UI::KVTPlayfieldButtonToastController>(
+        *ui, canvas->GetWorld(), templatePath, &canvas->GetObject());
+}
+
+// ---------------------------------------------------------------------------
 // First-time overlay
 
 void KVTBrainTrainingEventsManager::ShowFTUEOverlay(bool firstViewing) {
     brainServices.PlaySound(firstViewing ? "brainEventPageFTUEShown"
                                          : "brainEventPageInfoButtonPressed");
-    S::Run(presentFTUEOverlay);
+    PresentFTUEOverlay();
     hasViewedFTUEOverlay_ = true;
 }
 

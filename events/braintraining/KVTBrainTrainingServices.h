@@ -13,6 +13,10 @@
 #include "engine/math/Vector3.h"
 #include "events/framework/KVTWeeklyEventServices.h"
 
+namespace KVT::UI {
+class KVTUIManagerBaseCore;
+}
+
 namespace KVT::Events::BrainTraining {
 
 // The generic events prompt of the hub, as the kind fills it.
@@ -27,7 +31,9 @@ struct KVTBrainTrainingServices : KVTWeeklyEventServices {
     // The user's settings.
     std::function<bool()> reducedAnimationsOn;
     std::function<bool()> audioOn;
-    // The UI manager.
+    // The UI manager: it makes, shows and dismisses the page, the first-time
+    // overlay and the toast (none of them without it).
+    KVT::UI::KVTUIManagerBaseCore* uiManager = nullptr;
     // Dismisses every displayed view at once (nothing when none is).
     std::function<void()> dismissAllViewsImmediately;
     std::function<void()> showSettingsMenu;

@@ -63,8 +63,8 @@ KVT::UI::KVTPlayfieldButtonToastController* KVTBrainTrainingEventsManager::GetTo
         GetToastPrefab();
         return nullptr;
     }
-    if (!brainTrainingToastInstance && makeToastInstance)
-        brainTrainingToastInstance = makeToastInstance(brainTrainingToastPrefab);
+    if (!brainTrainingToastInstance)
+        brainTrainingToastInstance = MakeToastInstance(brainTrainingToastPrefab);
     return brainTrainingToastInstance;
 }
 

@@ -191,7 +191,10 @@ void Banner::DoCrownAnimation(std::function<void()> then) {
         },
         totalDuration(), 0.0f, KVT::UI::KVTTweenerBase::TweenEasing::Linear,
         [self] {
-            if (auto* banner = self.Get()) banner->CompleteCrownAnimation();
+            if (auto* banner = self.Get()) {
+                banner->crownTweener = nullptr;  // it has ended by itself
+                banner->CompleteCrownAnimation();
+            }
         });
     if (auto* tweens = KVT::UI::KVTTweenManager::instance())
         tweens->StartTween(crownTweener);
@@ -259,15 +262,21 @@ void Banner::CrownTweenUpdate(float factor) {
 
 void Banner::ShutdownCrownAnimation(bool canceledEarly) {
     if (canceledEarly) SkipAnimations();
-    if (auto tween = std::exchange(crownTweener, nullptr)) {
-        if (auto* tweens = KVT::UI::KVTTweenManager::instance())
-            tweens->RemoveTweener(tween, false, false);
-    }
+    RemoveCrownTween();
     CompleteCrownAnimation();
 }
 
+void Banner::RemoveCrownTween() {
+    if (auto tween = std::exchange(crownTweener, nullptr))
+        if (auto* tweens = KVT::UI::KVTTweenManager::instance())
+            tweens->RemoveTweener(tween, false, false);
+}
+
 void Banner::CompleteCrownAnimation() {
-    crownTweener = nullptr;
+    // The clock of the crowns stops with them, whichever way they end (a
+    // skip, a dismissal, a lost source): a tween left running would fly new
+    // crowns and rewrite the final count.
+    RemoveCrownTween();
     if (particlePool) {
         for (auto& particle : activeParticles) particlePool->Return(particle);
         particlePool->Clear();

@@ -94,6 +94,8 @@ private:
     void CrownTweenUpdate(float factor);
     void ShutdownCrownAnimation(bool canceledEarly);
     void CompleteCrownAnimation();
+    // Takes the crown tween off the tween manager without its completion.
+    void RemoveCrownTween();
     void DoHopAnimation(std::function<void()> callback);
     void RepopulateStands();
     TBXPodiumCompetitionStandView* StandShowingHuman(std::size_t* index = nullptr) const;

@@ -176,6 +176,15 @@ void Stand::SwapParticipant(Stand& other) {
     other.PopulateWithParticipantData(mine);
 }
 
+void Stand::OnCreated() {
+    if (auto* button = btnAvatar.Get()) {
+        Engine::Handle<Stand> self(this);
+        button->onClick.AddListener([self] {
+            if (auto* stand = self.Get()) stand->OnAvatarPressed();
+        });
+    }
+}
+
 void Stand::OnAvatarPressed() {
     const auto participant = ShownParticipant();
     if (!allowAvatarInteraction || !participant || !participant->IsHuman()) return;

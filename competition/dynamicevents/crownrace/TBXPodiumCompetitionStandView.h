@@ -104,6 +104,10 @@ public:
     // The race's sounds, set by the banner or screen holding the stand.
     const TBXPodiumCompetitionAudioHooks* audioHooks = nullptr;
 
+protected:
+    // The avatar button opens the avatar selector (OnAvatarPressed).
+    void OnCreated() override;
+
 private:
     struct Hop;
     // The stand's rank: the assigned one when set, else the participant's.

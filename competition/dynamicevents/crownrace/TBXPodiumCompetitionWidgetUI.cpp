@@ -37,3 +37,18 @@ bool Widget::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
 }
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition
+
+namespace TBX::DynamicEvent::PodiumCompetition {
+
+bool TBXPodiumCompetitionWidgetUI::UpdateTimeLeft(Engine::UI::Label* label,
+                                                  KVT::System::DateTime expiration) {
+    if (!label) return TBXDynamicEventWidgetUI::UpdateTimeLeft(label, expiration);
+    return timerUpdater.TryUpdateTimerWithServerTime(*label, expiration, std::string(), false);
+}
+
+void TBXPodiumCompetitionWidgetUI::ForgetTimeLeft() {
+    TBXDynamicEventWidgetUI::ForgetTimeLeft();
+    timerUpdater.ClearStatusData();
+}
+
+}  // namespace TBX::DynamicEvent::PodiumCompetition

@@ -2,14 +2,21 @@
 
 #include <stdexcept>
 
+#include "competition/dynamicevents/TBXDynamicEventWidget.h"
 #include "competition/dynamicevents/tests/DynamicEventTestKind.h"
 #include "competition/leagues/tests/LeaguesManagerFixture.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/StorageTestSupport.h"
+#include "game/base/hints/KVTIHintHost.h"
+#include "game/base/services/KVTIGameLogicBase.h"
+#include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
+#include "meta/boosts/TBXIPlayfieldWidgetAnchorSource.h"
 
 namespace TBX::DynamicEvent::Testing {
 namespace {
@@ -217,6 +224,112 @@ TEST(DynamicEventCollection, GameEventsReachTheObjectivesLastEventFirst) {
     world.collection.MovePerformed();
     world.collection.EvaluateObjectives();
     EXPECT_TRUE(calls.empty());
+}
+
+// A game manager whose logic has a game in progress, replayed or not.
+class PlayingGame : public KVT::Common::KVTIGameManagerBase,
+                    public KVT::Common::KVTIGameLogicBase,
+                    public KVT::Hints::KVTIHintHost {
+public:
+    Engine::Camera* gameCamera() const override { return nullptr; }
+    std::span<const Engine::Handle<KVT::Common::KVTCardStack>> GetAllStacksArray() const override {
+        return {};
+    }
+    float cardDragTweeningDuration() const override { return 0; }
+    KVT::UI::KVTTweenerBase::TweenEasing cardDragTweeningMethod() const override { return {}; }
+    void HandleSupportGameCameras() override {}
+    KVT::Common::KVTIGameLogicBase* gameLogicBase() const override {
+        return const_cast<PlayingGame*>(this);
+    }
+    void OnTouchStarted(Engine::Vector3) override {}
+    void OnTouch(Engine::Vector3) override {}
+    void OnTouchEnded(Engine::Vector3) override {}
+    void BringCardGroupToFront(KVT::Common::KVTTouchCardGroup&) override {}
+    bool CanCardsBeTouchedRightNow() const override { return true; }
+    const KVT::Common::KVTCardFaceDefinition* CurrentCardFace() const override { return nullptr; }
+    KVT::Playfield::KVTPlayfield* playfieldBase() const override { return nullptr; }
+    const KVT::Common::KVTDealBase* currentDeal() const override { return nullptr; }
+    bool IsGameInProgress() const override { return true; }
+    bool IsGameStateNormal() const override { return true; }
+    bool IsGameBeingReplayed() const override { return replayed; }
+    bool IsAutoCompleteRunning() const override { return false; }
+    bool IsAutoHintsSettingEnabled() const override { return false; }
+    Engine::Object* GetGameplayFolder() const override { return nullptr; }
+    Engine::Rect GetCurrentCardRect() const override { return {}; }
+    bool replayed = false;
+};
+
+TEST(DynamicEventCollection, MovesOfAReplayedGameEvaluateNoObjective) {
+    DynamicEventWorld world;
+    PlayingGame game;
+    std::vector<std::string> calls;
+    TestObjective during, after;
+    during.name = "during";
+    after.name = "after";
+    during.calls = after.calls = &calls;
+    after.postMove = true;
+    auto first = std::make_shared<TestManager>(MakeSchedule(), "ONE");
+    auto second = std::make_shared<TestManager>(MakeSchedule(), "TWO");
+    for (auto& m : {first, second}) {
+        world.collection.Register(m);
+        m->AttemptToActivateNewEvent(Day(0, 13), false);
+    }
+    first->activeEventOfKind()->objective = &during;
+    second->activeEventOfKind()->objective = &after;
+    auto evaluate = [&] {
+        calls.clear();
+        world.collection.MoveRecorded();
+        world.collection.MovePerformed();
+        world.collection.EvaluateObjectives();
+        return calls;
+    };
+    EXPECT_TRUE(world.collection.ShouldProcessCurrentGameState());
+    EXPECT_EQ(evaluate(),
+              (std::vector<std::string>{"during:state", "after:state", "after:state-outside",
+                                        "during:state-outside"}));
+    game.replayed = true;
+    EXPECT_FALSE(world.collection.ShouldProcessCurrentGameState());
+    EXPECT_TRUE(evaluate().empty()) << "a replay of the deal counts for no event";
+}
+
+// The card-game UI manager's playfield anchor as the collection finds it.
+class TestAnchorSource : public TBX::UI::TBXIPlayfieldWidgetAnchorSource {
+public:
+    explicit TestAnchorSource(Engine::Object* anchor) : anchor(anchor) {}
+    Engine::Object* GetPlayfieldWidgetAnchorObject() const override { return anchor; }
+    void PushPlayfieldWidgetTracker(TBX::UI::TBXIWidgetTracker* tracker) override {
+        pushed.push_back(tracker);
+    }
+    Engine::Object* anchor;
+    std::vector<TBX::UI::TBXIWidgetTracker*> pushed;
+};
+
+TEST(DynamicEventCollection, TheFirstUpdateMakesThePlayfieldTrackerOnTheUIManagersAnchor) {
+    Engine::World scene;
+    auto& spot = scene.CreateObject("PlayfieldWidgetAnchor");
+    {
+        DynamicEventWorld world;
+        world.collection.DoFirstUpdate();
+        EXPECT_EQ(world.collection.playfieldWidgetTracker(), nullptr) << "no UI manager";
+    }
+    {
+        TestAnchorSource source(nullptr);
+        DynamicEventWorld world;
+        world.collection.DoFirstUpdate();
+        EXPECT_EQ(world.collection.playfieldWidgetTracker(), nullptr) << "no anchor";
+        EXPECT_TRUE(source.pushed.empty());
+    }
+    TestAnchorSource source(&spot);
+    DynamicEventWorld world;
+    world.collection.DoFirstUpdate();
+    auto* tracker = dynamic_cast<TBXDynamicEventWidgetTrackerDynamic*>(
+        world.collection.playfieldWidgetTracker());
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->GetLocationStringKey(), "PLAYFIELD");
+    EXPECT_EQ(tracker->parent.Get(), &spot);
+    EXPECT_EQ(source.pushed, std::vector<TBX::UI::TBXIWidgetTracker*>{tracker});
+    EXPECT_EQ(world.collection.TryGetTrackerForKey("PLAYFIELD"), nullptr)
+        << "subscribing is the tracker's own business";
 }
 
 // The collection is the goals manager's event objectives: the steps the goals

@@ -106,7 +106,6 @@ struct Library : ::testing::Test {
     KVTTimedEventLibraryManager library;
     FakeManager* first = nullptr;
     FakeManager* second = nullptr;
-    std::vector<std::string> toolbars;
     void SetUp() override {
         auto& root = world.CreateObject("TimedEvents");
         const auto child = [&](const char* name, bool active) -> Engine::Object& {
@@ -122,7 +121,6 @@ struct Library : ::testing::Test {
         Common::KVTDictionaryStorage store;
         library.LoadMyData(store);
         calls.clear();
-        library.setUpToolbar = [this](const std::string& asset) { toolbars.push_back(asset); };
     }
 };
 
@@ -160,7 +158,6 @@ TEST_F(Library, OnlyOneEventIsActiveAcrossManagers) {
     library.UpdateActiveEventStatusIfNeeded();
     EXPECT_EQ(calls, (std::vector<std::string>{"a:activate"}));
     EXPECT_EQ(library.GetActiveManager(), first);
-    EXPECT_EQ(toolbars, (std::vector<std::string>{"a/Toolbar"}));
     // Deactivation asks every manager; then the next one may activate.
     calls.clear();
     first->deactivates = true;

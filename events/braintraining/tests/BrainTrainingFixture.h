@@ -101,6 +101,12 @@ public:
 // The abstract manager made concrete, with its protected steps reachable.
 class TestBrainTrainingManager : public KVTBrainTrainingEventsManager {
 public:
+    // The views go on a recording page and into the call list, unless the
+    // real ones through the UI manager are asked for.
+    bool realViews = false;
+    std::optional<RecordingPage>* recordingPage = nullptr;
+    std::vector<std::string>* viewCalls = nullptr;
+
     MiniGames::KVTMiniGameBase* GetMiniGame() const override { return miniGame; }
     using KVTBrainTrainingEventsManager::activeEvents;
     using KVTBrainTrainingEventsManager::AnimateCardPointAwarded;
@@ -110,6 +116,32 @@ public:
     using KVTBrainTrainingEventsManager::expiredEvents;
     using KVTBrainTrainingEventsManager::upcomingEvents;
     MiniGames::KVTMiniGameBase* miniGame = nullptr;
+
+protected:
+    KVTIBrainTrainingEventPage* CreateEventPage() override {
+        if (realViews) return KVTBrainTrainingEventsManager::CreateEventPage();
+        recordingPage->emplace();
+        return &**recordingPage;
+    }
+    void PresentEventPage(KVTIBrainTrainingEventPage& page, bool animate,
+                          std::function<void()> done) override {
+        if (realViews)
+            return KVTBrainTrainingEventsManager::PresentEventPage(page, animate, std::move(done));
+        viewCalls->push_back("page shown");
+        done();
+    }
+    void DismissEventPageView(KVTIBrainTrainingEventPage& page, bool animate,
+                              std::function<void()> done) override {
+        if (realViews)
+            return KVTBrainTrainingEventsManager::DismissEventPageView(page, animate,
+                                                                       std::move(done));
+        viewCalls->push_back("page dismissed");
+        done();
+    }
+    void PresentFTUEOverlay() override {
+        if (realViews) return KVTBrainTrainingEventsManager::PresentFTUEOverlay();
+        viewCalls->push_back("overlay");
+    }
 };
 
 inline std::vector<KVTBrainTrainingEventTierPointsConfig> StandardTiers() {
@@ -172,19 +204,8 @@ protected:
             toasts.push_back(t.text);
         };
         s.appTitle = [] { return std::string("Rummy"); };
-        m.createEventPage = [this]() -> KVTIBrainTrainingEventPage* {
-            page.emplace();
-            return &*page;
-        };
-        m.presentEventPage = [this](KVTIBrainTrainingEventPage&, bool, std::function<void()> done) {
-            calls.push_back("page shown");
-            done();
-        };
-        m.dismissEventPage = [this](KVTIBrainTrainingEventPage&, bool, std::function<void()> done) {
-            calls.push_back("page dismissed");
-            done();
-        };
-        m.presentFTUEOverlay = [this] { calls.push_back("overlay"); };
+        m.recordingPage = &page;
+        m.viewCalls = &calls;
         return m;
     }
     // Placed and started with a hub, inside the event of 9 to 12 January.

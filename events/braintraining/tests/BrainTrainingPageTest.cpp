@@ -21,6 +21,7 @@
 #include "ui/controls/KVTControllerTemplates.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/toasts/KVTPlayfieldButtonToastElement.h"
 
 namespace KVT::Events::BrainTraining::Testing {
 namespace {
@@ -48,30 +49,23 @@ protected:
         auto& m = Started();
         m.animationConfig.glowColor = {1, 0.9f, 0.4f, 1};
         m.animationConfig.defaultColor = {0.8f, 0.8f, 0.9f, 1};
-        m.createEventPage = [this]() -> KVTIBrainTrainingEventPage* {
-            page_ = KVT::UI::InstantiateControllerFromTemplate<KVTBrainTrainingEventPageController>(
-                *ui.ui, ui.world, "braintraining/KVTBrainTrainingEventPage", ui.canvasObject);
-            if (!page_) return nullptr;
-            page_->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
-            page_->GetObject().SetActive(true);
-            return page_;
-        };
-        m.presentFTUEOverlay = [this] {
-            overlay_ =
-                KVT::UI::InstantiateControllerFromTemplate<KVTBrainTrainingEventFtueController>(
-                    *ui.ui, ui.world, "braintraining/KVTBrainTrainingEventFtue", ui.canvasObject);
-            if (!overlay_) return;
-            overlay_->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
-            overlay_->GetObject().SetActive(true);
-            overlay_->dismissThroughUIManager = [this] { overlayDismissals++; };
-            overlay_->ViewWasShown();
-        };
+        // The page and the overlay come from their shipped templates through
+        // the UI manager, as the manager makes and shows them.
+        m.realViews = true;
+        m.brainServices.uiManager = ui.ui.get();
     }
-    KVTBrainTrainingEventPageElements& Shown() { return *page_->GetInstancedLayouts().front(); }
+    // The page and the overlay the manager made, once they exist.
+    KVTBrainTrainingEventPageController* Page() {
+        return ui.world.FindComponent<KVTBrainTrainingEventPageController>(true);
+    }
+    KVTBrainTrainingEventFtueController* Overlay() {
+        return ui.world.FindComponent<KVTBrainTrainingEventFtueController>(true);
+    }
+    KVTBrainTrainingEventPageElements& Shown() { return *Page()->GetInstancedLayouts().front(); }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) {
             ui.Step(0.05f);
-            if (overlay_) overlay_->DoUpdate({0.05f, 0.05f});
+            if (auto* overlay = Overlay()) overlay->DoUpdate({0.05f, 0.05f});
         }
     }
     std::shared_ptr<Engine::Texture> Draw(const std::string& name) {
@@ -104,7 +98,7 @@ protected:
                 ++n;
             for (auto& child : o.Children()) walk(child);
         };
-        walk(page_->GetObject());
+        walk(Page()->GetObject());
         return n;
     }
     bool Flashing() {
@@ -123,9 +117,6 @@ protected:
 
     ControlsTest::ControlsFixture ui{1080, 1920};
     std::vector<std::pair<std::string, std::shared_ptr<Events::Testing::RecordedSound>>> loops;
-    KVTBrainTrainingEventPageController* page_ = nullptr;
-    KVTBrainTrainingEventFtueController* overlay_ = nullptr;
-    int overlayDismissals = 0;
 };
 
 TEST_F(BrainTrainingPage, NewPointsFlyInAndFillTheBars) {
@@ -134,7 +125,7 @@ TEST_F(BrainTrainingPage, NewPointsFlyInAndFillTheBars) {
     a->cardGamePoints = 4;
     a->miniGamePoints = 1;
     ASSERT_NE(manager->ShowEventPage("EventHub", false, {}, true), nullptr);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_TRUE(a->areCardGamePointsAnimating);
     EXPECT_EQ(PointsText(true), "0 / 5");
     EXPECT_EQ(Bar(true), 0.0f);
@@ -164,7 +155,7 @@ TEST_F(BrainTrainingPage, ABurstOfPointsFliesNoMoreIconsThanTheLongestFlightShow
                               {Tier::Fourth, 20, 12}});
     a->cardGamePoints = 1000;
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Shown().FlyingIcons(), 60);
     Run(8.0f);
     EXPECT_EQ(PointsText(true), "<BRAIN_TRAINING_EVENT_PAGE_POINTS_FULL_TEXT>");
@@ -176,7 +167,7 @@ TEST_F(BrainTrainingPage, NothingNewShowsTheEndAtOnce) {
     manager->HandleEventFTUEOverlayViewed();
     a->cardGamePoints = a->cardGameAnimationStartPoints = 2;
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(PointsText(true), "2 / 5");
     EXPECT_FLOAT_EQ(Bar(true), 0.4f);
     EXPECT_EQ(Shown().FlyingIcons(), 0);
@@ -192,7 +183,7 @@ TEST_F(BrainTrainingPage, PendingBadgeFliesIntoTheRow) {
     ASSERT_EQ(a->currentTier, Tier::Second);
     ASSERT_TRUE(a->hasPendingBadgeAnimation);
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_FALSE(a->hasPendingBadgeAnimation);
     EXPECT_TRUE(a->isBadgeAnimating);
     // The badge of the tier just done is not in the row yet.
@@ -218,9 +209,9 @@ TEST_F(BrainTrainingPage, ResizeMidReplayShowsTheCurrentStateWithNothingRunning)
     manager->AttemptToAwardMiniGamePoints(3);
     manager->AttemptToAwardCardPoint();
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     Run(1.0f);
-    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
     EXPECT_EQ(Shown().RunningSequences(), 0u);
     EXPECT_EQ(Shown().flyingBadge.Get(), nullptr);
     EXPECT_FALSE(a->isBadgeAnimating || a->areCardGamePointsAnimating ||
@@ -233,15 +224,24 @@ TEST_F(BrainTrainingPage, ResizeMidReplayShowsTheCurrentStateWithNothingRunning)
 
 TEST_F(BrainTrainingPage, OverlayShowsOnceAndClosesOnTheFirstTap) {
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(overlay_, nullptr);
+    auto* overlay = Overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(ui.ui->IsViewDisplayed(overlay));
+    // Counts the dismissals the overlay asks of the UI manager.
+    int dismissals = 0;
+    overlay->dismissThroughUIManager = [&dismissals, through = overlay->dismissThroughUIManager] {
+        ++dismissals;
+        through();
+    };
     Run(0.5f);
     Draw("brain_overlay");
-    auto& e = *overlay_->GetInstancedLayouts().front();
+    auto& e = *overlay->GetInstancedLayouts().front();
     ASSERT_NE(e.ftueScreen.Get(), nullptr);
     e.ftueScreen->onClick.Invoke();
     e.ftueScreen->onClick.Invoke();
     Run(0.5f);
-    EXPECT_EQ(overlayDismissals, 1);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_EQ(Overlay(), nullptr) << "dismissed by the UI manager, then gone";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageFTUEClose"), 1);
 }
 
@@ -256,7 +256,7 @@ TEST_F(BrainTrainingPage, ALandingBadgeBurstsConfettiAndBadgesTheRewardsButton) 
     for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
     manager->AttemptToAwardMiniGamePoints(3);
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_FALSE(Shown().HasRewardsBadge());
     int most = 0;
     for (int i = 0; i < 350; ++i) {
@@ -281,7 +281,7 @@ TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingComple
     a->hasPendingBadgeAnimation = true;
     ASSERT_TRUE(a->IsEventCompleted());
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_FALSE(Flashing());
     int most = 0;
     for (int i = 0; i < 400 && most == 0; ++i) {
@@ -296,7 +296,7 @@ TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingComple
     Run(5.1f);
     EXPECT_EQ(Bursts("FinalConfetti"), 0);  // gone after five seconds
     // A resize keeps the finished event's button flashing.
-    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
     EXPECT_TRUE(Flashing());
 }
 
@@ -305,7 +305,7 @@ TEST_F(BrainTrainingPage, TheHubsUnseenRewardBadgesTheRewardsButtonAtConfigure) 
     bool unseen = true;
     manager->brainServices.hubShouldBadgeRewardCollection = [&unseen] { return unseen; };
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_TRUE(Shown().HasRewardsBadge());
     Shown().rewardsButton->onClick.Invoke();
     EXPECT_FALSE(Shown().HasRewardsBadge());
@@ -323,18 +323,47 @@ TEST_F(BrainTrainingPage, AShownPageChecksTheViewsAFrameLaterAndItsMusicFollowsT
     manager->musicProvider = std::make_shared<OneSong>();
     manager->LoadMusicProviderIfAny();
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
-    page_->ViewWasShown();
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_TRUE(ui.ui->IsViewDisplayed(Page())) << "shown by the UI manager";
     EXPECT_EQ(checks, 0);
     ASSERT_EQ(nextFrame.size(), 1u);
     nextFrame.front()();
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(music.isPlaying());
-    page_->GetObject().SetActive(false);
+    Page()->GetObject().SetActive(false);
     for (int i = 0; i < 40; ++i) music.DoUpdate({0.05f, 0.05f});  // the fade to the pause
     EXPECT_EQ(music.currentState(), Audio::KVTMusicManager::MusicState::Paused);
-    page_->GetObject().SetActive(true);
+    Page()->GetObject().SetActive(true);
     EXPECT_TRUE(music.isPlaying());
+}
+
+TEST_F(BrainTrainingPage, ThePageOpensThroughTheUIManagerAndIsGoneOnceDismissed) {
+    manager->HandleEventFTUEOverlayViewed();
+    int shown = 0;
+    auto* opened = manager->ShowEventPage(
+        "EventHub", true, [&] { ++shown; }, true);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(opened, Page());
+    EXPECT_EQ(Page()->GetObject().Parent(), &ui.ui->GetUIRootCanvas()->GetObject());
+    Run(1.0f);
+    EXPECT_TRUE(ui.ui->IsViewDisplayed(Page()));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(manager->ShowEventPage("EventHub", true, {}, true), opened) << "the open page";
+    manager->DismissEventPage(true);
+    Run(1.0f);
+    EXPECT_EQ(manager->eventPageController(), nullptr);
+    EXPECT_EQ(Page(), nullptr) << "its object destroyed";
+    EXPECT_FALSE(ui.ui->IsViewDisplayed());
+}
+
+TEST_F(BrainTrainingPage, TheToastIsMadeOnceFromItsTemplateUnderTheRootCanvas) {
+    EXPECT_EQ(manager->GetToastInstance(), nullptr) << "no template named";
+    manager->brainTrainingToastPrefab = "ui/toasts/KVTPlayfieldButtonToast";
+    auto* toast = manager->GetToastInstance();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->GetObject().Parent(), &ui.ui->GetUIRootCanvas()->GetObject());
+    EXPECT_FALSE(toast->GetInstancedLayouts().empty()) << "initialised with the layouts";
+    EXPECT_EQ(manager->GetToastInstance(), toast);
 }
 
 TEST_F(BrainTrainingPage, PointIconsComeFromTheirTemplate) {
@@ -378,7 +407,7 @@ TEST_F(BrainTrainingPage, FillingAndDrainingLoopsStopWithTheirBarsAndAResizeSile
     for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
     manager->AttemptToAwardMiniGamePoints(3);
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     Run(17.5f);  // both bars, the badge and the drains
     for (const char* hook :
          {"brainEventPageCardBarFillingLoop", "brainEventPageMiniGameBarFillingLoop",
@@ -400,7 +429,7 @@ TEST_F(BrainTrainingPage, AfterABadgeTheNewTiersBarsFillAgainFromEmpty) {
     manager->AttemptToAwardMiniGamePoints(3);
     manager->AttemptToAwardCardPoint();  // one point into the second tier
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     // The restore begins when the drained texts give way to the new tier's.
     for (int i = 0; i < 600 && PointsText(true) != "1 / 10"; ++i) Run(0.05f);
     ASSERT_EQ(PointsText(true), "1 / 10");
@@ -441,11 +470,11 @@ TEST_F(BrainTrainingPage, AResizeMidFillSilencesTheLoopWithoutItsCompletion) {
     manager->HandleEventFTUEOverlayViewed();
     manager->activeEvent()->cardGamePoints = 4;
     manager->ShowEventPage("EventHub", false, {}, true);
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(Page(), nullptr);
     for (int i = 0; i < 200 && !filling; ++i) Run(0.05f);
     ASSERT_NE(filling, nullptr);
     ASSERT_TRUE(filling->playing);
-    page_->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
     EXPECT_FALSE(filling->playing);
     EXPECT_FALSE(filling->stoppedWithCompletion);
 }

@@ -19,7 +19,8 @@ public:
     }
     bool requiresInitialization() const override { return true; }
 
-    void PushTracker(TBXIWidgetTracker* newTracker);
+    Engine::Object& GetAnchorObject() override { return GetObject(); }
+    void PushTracker(TBXIWidgetTracker* newTracker) override;
     bool RemoveTracker(TBXIWidgetTracker* oldTracker);
     void SetTrackerVisibility(bool show) override;
     void SetTrackerInteractable(bool flag) override;

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "foundations/events/KVTDelegate.h"
 #include "foundations/events/KVTEventTarget.h"
+#include "meta/boosts/TBXIPlayfieldWidgetAnchorSource.h"
 #include "player/statistics/KVTStatistics.h"
 #include "ui/shell/cardgame/TBXIDailyChallengerFeatureReveal.h"
 #include "ui/shell/cardgame/TBXIMultiTrackerWidgetUIAnchor.h"
@@ -32,7 +33,7 @@ namespace TBX::UI {
 class TBXCurtainTransitionView;
 class TBXGoalsScreenController;
 
-class TBXUIManager : public KVT::UI::KVTUIManager {
+class TBXUIManager : public KVT::UI::KVTUIManager, public TBXIPlayfieldWidgetAnchorSource {
 public:
     static constexpr const char* KEY_FIREBASE_BANNERS_ALLOWED = "playfield_banner_enabled";
     static constexpr const char* KEY_FIREBASE_BANNERS_USE_OPAQUE = "playfield_banner_use_opaque";
@@ -172,6 +173,9 @@ public:
     // (TBXUIManagerFeatures.cpp)
     // Optional: the goal trackers' anchor over the table.
     TBXIMultiTrackerWidgetUIAnchor* playfieldWidgetAnchor = nullptr;
+    // The anchor as the features below the shell reach it.
+    Engine::Object* GetPlayfieldWidgetAnchorObject() const override;
+    void PushPlayfieldWidgetTracker(TBXIWidgetTracker* tracker) override;
     // The trackers take touches or not (for scene controls; no caller in code).
     void SetWidgetInteraction(bool allow);
     // The trackers show exactly while the toolbar (resp. the HUD) shows.

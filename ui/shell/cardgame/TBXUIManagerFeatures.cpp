@@ -60,6 +60,14 @@ void AfterHold(float seconds, std::function<void()> action) {
 
 // [SECTION] widgets over the table
 
+Engine::Object* TBXUIManager::GetPlayfieldWidgetAnchorObject() const {
+    return playfieldWidgetAnchor ? &playfieldWidgetAnchor->GetAnchorObject() : nullptr;
+}
+
+void TBXUIManager::PushPlayfieldWidgetTracker(TBXIWidgetTracker* tracker) {
+    if (playfieldWidgetAnchor) playfieldWidgetAnchor->PushTracker(tracker);
+}
+
 void TBXUIManager::SetWidgetInteraction(bool allow) {
     if (playfieldWidgetAnchor) playfieldWidgetAnchor->SetTrackerInteractable(allow);
 }

@@ -10,6 +10,7 @@
 #include "competition/tests/leagues/FakeLeaguesManager.h"
 #include "engine/core/ObjectTemplate.h"
 #include "meta/achievements/TBXGoalsScreenServices.h"
+#include "meta/boosts/TBXIBoostWidgetTracker.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerPopups.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/goals/KVTGoalsManager.h"
@@ -23,16 +24,21 @@ namespace {
 using namespace ShellTest;
 
 struct FakeAnchor : TBX::UI::TBXIMultiTrackerWidgetUIAnchor {
+    explicit FakeAnchor(Engine::Object& object) : object(object) {}
+    Engine::Object& object;
     int firstUpdates = 0;
     bool visible = true, interactable = true;
+    std::vector<TBX::UI::TBXIWidgetTracker*> pushed;
     void DoFirstUpdate() override { ++firstUpdates; }
     void SetTrackerVisibility(bool v) override { visible = v; }
     void SetTrackerInteractable(bool i) override { interactable = i; }
+    Engine::Object& GetAnchorObject() override { return object; }
+    void PushTracker(TBX::UI::TBXIWidgetTracker* tracker) override { pushed.push_back(tracker); }
 };
 
 TEST(CardGameFeatures, TheTrackersFollowTheToolbarAndTheHUD) {
     ShellFixture fx{1080, 1920, false};
-    FakeAnchor anchor;
+    FakeAnchor anchor(fx.world.CreateObject("PlayfieldWidgetAnchor"));
     fx.shell->playfieldWidgetAnchor = &anchor;
     fx.FirstUpdate();
     EXPECT_EQ(anchor.firstUpdates, 1);
@@ -49,6 +55,26 @@ TEST(CardGameFeatures, TheTrackersFollowTheToolbarAndTheHUD) {
     // The card-game layer's HUD switch (the game's own replaces it).
     fx.shell->TBXUIManager::ShowHUD(false);
     EXPECT_FALSE(anchor.visible);
+    fx.shell->playfieldWidgetAnchor = nullptr;
+}
+
+TEST(CardGameFeatures, FeaturesBelowTheShellFindThePlayfieldAnchorThroughTheUIManager) {
+    ShellFixture fx{1080, 1920, false};
+    auto* source = TBX::UI::TBXIPlayfieldWidgetAnchorSource::instance();
+    ASSERT_EQ(source, static_cast<TBX::UI::TBXIPlayfieldWidgetAnchorSource*>(fx.shell.get()));
+    EXPECT_EQ(source->GetPlayfieldWidgetAnchorObject(), nullptr) << "no anchor yet";
+    source->PushPlayfieldWidgetTracker(nullptr);  // nothing to push onto
+    FakeAnchor anchor(fx.world.CreateObject("PlayfieldWidgetAnchor"));
+    fx.shell->playfieldWidgetAnchor = &anchor;
+    EXPECT_EQ(source->GetPlayfieldWidgetAnchorObject(), &anchor.object);
+    struct Tracker : TBX::UI::TBXIWidgetTracker {
+        void Subscribe() override {}
+        void Unsubscribe() override {}
+        std::string GetLocationStringKey() const override { return "PLAYFIELD"; }
+        void Clear() override {}
+    } tracker;
+    source->PushPlayfieldWidgetTracker(&tracker);
+    EXPECT_EQ(anchor.pushed, std::vector<TBX::UI::TBXIWidgetTracker*>{&tracker});
     fx.shell->playfieldWidgetAnchor = nullptr;
 }
 

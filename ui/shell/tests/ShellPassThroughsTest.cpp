@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "meta/goals/screens/KVTIGoalsTutorialPopup.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/popups/KVTPaginatedPopupController.h"
@@ -169,6 +171,56 @@ TEST(TimedEventToolbar, BuiltOncePlacedAboveTheToolbarAndShownAsTheEventWants) {
     const std::size_t toggles = bar->toggles.size();
     fx.shell->ToggleToolbar(nullptr);
     EXPECT_EQ(bar->toggles.size(), toggles + 1) << "slides with the toolbar";
+}
+
+// A timed-event kind with one event that runs while it is playable and
+// shows its bar from "tests/TimedBar".
+struct BarEvent : KVT::TimedEvents::KVTTimedEventData<KVT::TimedEvents::KVTTimedEventDefinition> {
+    void HandleAdParamsReady() override {}
+};
+struct BarEventKind : KVT::TimedEvents::KVTTimedEventManagerBase<BarEvent> {
+    BarEventKind() { eventList.push_back(std::make_shared<BarEvent>()); }
+    void DoFirstUpdate() override {}
+    void DoUpdate(KVT::Common::KVTTimeVals) override {}
+    void LoadMyData(KVT::Common::KVTIStorageReader&) override {}
+    void SaveMyData(KVT::Common::KVTIStorageWriter&) override {}
+    KVT::TimedEvents::KVTITimedEventData* AttemptToActivateEvent() override {
+        if (!activeEvent && playable) ActivateEvent(eventList[0]);
+        return activeEvent.get();
+    }
+    bool AttemptToDeactivateEvent() override {
+        if (!activeEvent || playable) return false;
+        DeactivateActiveEvent();
+        return true;
+    }
+    std::optional<std::string> GetToolbarMessageText() override { return std::string(); }
+    std::optional<std::string> GetToolbarAsset() const override {
+        return std::string("tests/TimedBar");
+    }
+    bool playable = true;
+};
+
+TEST(TimedEventToolbar, TheLibrarysStatusUpdateBuildsTheBarAndShowsItWhileTheEventRuns) {
+    TimedBarFixture fx;
+    auto& root = fx.world.CreateObject("TimedEvents");
+    auto& kind = root.Add<BarEventKind>();
+    KVT::TimedEvents::KVTTimedEventLibraryManager library;
+    library.sceneObject = Engine::Handle<Engine::Object>(&root);
+    KVT::Common::KVTDictionaryStorage store;
+    library.LoadMyData(store);
+    library.UpdateActiveEventStatusIfNeeded();
+    FakeTimedBar* bar = fx.Bar();
+    ASSERT_NE(bar, nullptr) << "set up from the active event's template";
+    EXPECT_TRUE(bar->GetObject().IsActiveSelf());
+    // The event ends: the next status update hides the bar.
+    kind.playable = false;
+    library.UpdateActiveEventStatusIfNeeded();
+    EXPECT_FALSE(library.HasActiveEvent());
+    EXPECT_FALSE(bar->GetObject().IsActiveSelf());
+    kind.playable = true;
+    library.UpdateActiveEventStatusIfNeeded();
+    EXPECT_EQ(fx.Bar(), bar) << "made once, then reused";
+    EXPECT_TRUE(bar->GetObject().IsActiveSelf());
 }
 
 TEST(TimedEventToolbar, CountsInTheBottomBarTheToastOffsetTouchesAndTheHUDFreeze) {

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/tween/KVTTweenManager.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition::Testing {
 namespace {
@@ -180,6 +181,31 @@ TEST(CrownRaceBanner, AClimbEndsWithThePlayerOnTheStandAboveAndTheRankSeen) {
     views.Render("crownrace_banner_after_hop");
 }
 
+TEST(CrownRaceBanner, FromTheLandingOnEveryAvatarStaysOnItsOwnStand) {
+    BannerViews views;
+    auto& banner = views.Make(2, 3, 4);
+    banner.SetParticleSource(nullptr);  // no crowns fly: the hop alone
+    ASSERT_TRUE(banner.hasAHop);
+    bool done = false;
+    banner.DoEventAnimations([&] { done = true; });
+    auto& user = views.StandAt(2);
+    int afterLanding = 0;
+    for (int i = 0; i < 400 && !done; ++i) {
+        views.Step(0.01f);
+        if (!user.hasCurrentHopLanded) continue;
+        ++afterLanding;
+        for (std::size_t k : {1u, 2u}) {
+            const auto at =
+                views.StandAt(k).GetParticipantView()->GetObject().GetTransform().Position();
+            const auto home = views.StandAt(k).GetAvatarContainerPosition();
+            EXPECT_NEAR(at.x, home.x, 0.01f) << "stand " << k << ", frame " << i;
+            EXPECT_NEAR(at.y, home.y, 0.01f) << "stand " << k << ", frame " << i;
+        }
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(afterLanding, 0) << "the rebound runs after the landing";
+}
+
 TEST(CrownRaceBanner, SkippingMidFlightShowsTheFinalCountAndCallsBackWithoutAHop) {
     BannerViews views;
     auto& banner = views.Make(2, 3, 4);
@@ -198,6 +224,62 @@ TEST(CrownRaceBanner, SkippingMidFlightShowsTheFinalCountAndCallsBackWithoutAHop
     EXPECT_EQ(views.Human().lastBannerViewedRank, 4);
     views.Steps(50);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(CrownRaceBanner, EveryWayOfCancellingTheFlightStopsItsClock) {
+    enum class Cancel { Skip, Dismiss, ScreenSize, SourceLost };
+    for (const auto cancel :
+         {Cancel::Skip, Cancel::Dismiss, Cancel::ScreenSize, Cancel::SourceLost}) {
+        SCOPED_TRACE(static_cast<int>(cancel));
+        BannerViews views;
+        auto& banner = views.Make(5, 3, 5);
+        const std::string final = std::to_string(views.Archive().collectionAmount);
+        int calls = 0;
+        banner.DoEventAnimations([&] { ++calls; });
+        views.Steps(6);
+        ASSERT_FALSE(banner.activeParticles.empty()) << "crowns are in flight";
+        const auto tween = banner.crownTweener;
+        ASSERT_TRUE(tween);
+        switch (cancel) {
+            case Cancel::Skip:
+                banner.SkipAnimations();
+                break;
+            case Cancel::Dismiss:
+                banner.Dismiss();
+                break;
+            case Cancel::ScreenSize:
+                banner.HandleScreenSizeChanged({});
+                break;
+            case Cancel::SourceLost:
+                views.world.DestroyNow(*views.source);
+                break;
+        }
+        // Long enough for the whole flight had it gone on.
+        for (int i = 0; i < 60; ++i) {
+            views.Step();
+            EXPECT_TRUE(banner.activeParticles.empty()) << "no crown takes off again, step " << i;
+            EXPECT_EQ(views.Count(1), final) << "the count stays final, step " << i;
+            if (i == 1)
+                EXPECT_FALSE(KVT::UI::KVTTweenManager::instance()->IsTweenerManaged(tween))
+                    << "the tween is removed";
+        }
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST(CrownRaceBanner, ACrownIsAsOldAsTheTimeSinceItTookOffEvenAfterALongFrame) {
+    BannerViews views;
+    auto& banner = views.Make(5, 3, 5);
+    const std::string original = views.Count(1);
+    banner.DoEventAnimations([] {});
+    views.Step(0.0f);  // the tween starts
+    // One frame of 0.55 s: six crowns took off at 0, 0.1 ... 0.5 s, none has
+    // flown its full second.
+    views.Step(0.55f);
+    ASSERT_EQ(banner.activeParticles.size(), 6u);
+    EXPECT_NEAR(banner.activeParticles.front().ageSeconds, 0.55f, 1e-4f);
+    EXPECT_NEAR(banner.activeParticles.back().ageSeconds, 0.05f, 1e-4f);
+    EXPECT_EQ(views.Count(1), original) << "no crown has landed yet";
 }
 
 TEST(CrownRaceBanner, WithoutASourceTheCountsEndAtOnce) {

@@ -232,6 +232,41 @@ TEST(CrownRaceScreen, ARunningRaceHopsThePlayerFirstAndStoresTheLook) {
     fx.Render("crownrace_screen_after_hops");
 }
 
+TEST(CrownRaceScreen, OnceTheHopsAreOverAPressOnThePlayersAvatarOpensTheSelector) {
+    RaceScreen fx;
+    fx.SetStandings(4);
+    fx.LookedAtNow();
+    fx.Human().lastScreenViewedRank = 6;
+    std::vector<std::function<void()>> opened;
+    fx.race.manager->gameAccess.openAvatarSelector = [&](std::function<void()> onDismissed) {
+        opened.push_back(std::move(onDismissed));
+    };
+    fx.Open(false);
+    fx.Steps(2);
+    auto* human = fx.Main().GetStandViewWithHumanParticipant();
+    ASSERT_NE(human, nullptr);
+    ASSERT_NE(human->btnAvatar.Get(), nullptr);
+    human->btnAvatar->onClick.Invoke();
+    EXPECT_TRUE(opened.empty()) << "not while the stands hop";
+    fx.PlayOut();
+    human = fx.Main().GetStandViewWithHumanParticipant();
+    ASSERT_NE(human, nullptr);
+    for (auto* stand : fx.Main().activePodiums)
+        if (stand != human) stand->btnAvatar->onClick.Invoke();
+    EXPECT_TRUE(opened.empty()) << "a rival's avatar opens nothing";
+    human->btnAvatar->onClick.Invoke();
+    ASSERT_EQ(opened.size(), 1u);
+    // The picture chosen in the selector shows once it is dismissed.
+    const std::string chosen = "crownrace/art/crownrace_crown";
+    fx.race.manager->gameAccess.playerAvatar = [&] {
+        auto texture = fx.world.GetResources().Load<Engine::Texture>(chosen);
+        return std::make_shared<Engine::Sprite>(Engine::Sprite::FromTexture(texture));
+    };
+    opened.front()();
+    EXPECT_EQ(human->GetParticipantView()->avatar->GetSprite()->GetTexture(),
+              fx.world.GetResources().Load<Engine::Texture>(chosen));
+}
+
 TEST(CrownRaceScreen, OpeningWithNobodyMovedStillStoresTheLook) {
     RaceScreen fx;
     fx.SetStandings(6);
