@@ -214,7 +214,13 @@ void RummyGameLogic::DoFirstUpdate() {
     if (!cardShadowDefinitions.empty()) currentCardShadow = cardShadowDefinitions.front();
     if (!cardSpotDefinitions.empty()) currentCardSpot = cardSpotDefinitions.front();
     TBXGameLogic::DoFirstUpdate();
+    // The card loader, made again by the first update above, takes the atlas
+    // of the look in use, and the deck's cards are made again with it; the
+    // saved game goes back on the table only afterwards (below), so nothing
+    // is dealt under the rebuild.
+    ResetGame();
     InitializeMeldChangeAnimationsHandler();
+    // Without a card loader nothing was rebuilt: the deck is filled here.
     EnsureTableDeck();
     allBotDefinitions = MergeAllBotDefinitions();
     ResumeGameFromSerializedData(lastSerializedActiveGameData);
