@@ -84,15 +84,17 @@ void RummyGameLogic::ShakeRefusedInputCards(const RummyModelInput& input) {
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
     Model::RummyModelRound* round = model_->currentRound();
     if (round && round->IsAppUsersTurn()) StartAppUserInactivityTimer();
+    if (!input || round == nullptr || round->IsRoundOver() ||
+        seat != round->GetWaitingForInputPlayerIndex())
+        return false;
+    // The person's hand order before this input, for the meld-change
+    // animations of its draw or discard; an ignored input leaves it be.
     if (const RummyPlayer* active = GetActivePlayer(); active && active->IsHumanPlayer()) {
         const Model::RummyModelStackHand* hand = HumanHandModel();
         const Model::RummyCardList* ordered = hand ? hand->TryGetOrderedHand() : nullptr;
         orderedHandLastTurn =
             ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
     }
-    if (!input || round == nullptr || round->IsRoundOver() ||
-        seat != round->GetWaitingForInputPlayerIndex())
-        return false;
     // Until the turn's first table play, the hand's arranged order is the
     // one an undo returns to (a sorted hand is sorted again by the undo).
     if (seat == GetAppUserIndex() && round->IsAppUsersTurn() && round->GetTableMoves().empty()) {

@@ -219,6 +219,28 @@ TEST_F(TurnFlow, ThePersonsWaitGivesTheToolbarBeforeTheTurnsHints) {
     ui.record = nullptr;
 }
 
+// The person's hand order is kept for the input the round takes or refuses;
+// an input for another seat, or none, leaves the kept order be.
+TEST_F(TurnFlow, OnlyAnInputForTheWaitingSeatKeepsThePersonsHandOrder) {
+    RummyGameLogic& game = DealToThePersonsDraw();
+    auto* round = game.activeGameModel().currentRound();
+    auto& hand = round->hands[0];
+    if (hand.TryGetOrderedHand() == nullptr) hand.SetSortingOverrideEnabled(true, true);
+    ASSERT_NE(hand.TryGetOrderedHand(), nullptr);
+    const RummyCardList before = *hand.TryGetOrderedHand();
+    const Rummy::Model::RummyCard top = *round->drawStack.GetTopCard();
+    game.orderedHandLastTurn.reset();
+    EXPECT_FALSE(game.HandleReceivedInput(
+        std::make_shared<RummyModelInput>(RummyCardList{top},
+                                          Rummy::Model::RummyModelConsts::STACK_TYPE_DRAW, 1, 0, 0),
+        1));
+    EXPECT_FALSE(game.HandleReceivedInput(nullptr, 0));
+    EXPECT_FALSE(game.orderedHandLastTurn.has_value()) << "ignored inputs";
+    PlayPerson(game);  // the draw
+    ASSERT_TRUE(game.orderedHandLastTurn.has_value());
+    EXPECT_EQ(*game.orderedHandLastTurn, before);
+}
+
 // A deck-search draw: the chosen card goes to the top of the table's stock,
 // face down and unturned, and flies from there; a card the stock does not
 // hold is reported and flies from where it is.
