@@ -224,6 +224,8 @@ void RummyGameLogic::DoFirstUpdate() {
     EnsureTableDeck();
     allBotDefinitions = MergeAllBotDefinitions();
     ResumeGameFromSerializedData(lastSerializedActiveGameData);
+    // The seats' avatars, those of a resumed game's opponents among them.
+    gm_.UpdateAllAvatars();
 }
 
 void RummyGameLogic::InitializeMeldChangeAnimationsHandler() {

@@ -214,8 +214,10 @@ public:
     const Rummy::Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
     void LockScreenToCurrentOrientation() override { orientationCalls.push_back("lock"); }
     void RestoreScreenToSupportedOrientations() override { orientationCalls.push_back("restore"); }
+    void UpdateAllAvatars() override { ++avatarUpdates; }
 
     std::vector<std::string> orientationCalls;
+    int avatarUpdates = 0;
     RummyUserSettings settings;
     Rummy::Bots::RummyBotDefinitionsLibrary bots;
     std::shared_ptr<const Rummy::Bots::RummyDealFiltersLibraryObject> filters;

@@ -270,7 +270,8 @@ TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
 
 // A start with a game left in progress: the first update has the card
 // loader load the layout's atlas with the look in use and makes the deck's
-// cards again with it, and the saved game then resumes as it was.
+// cards again with it, the saved game then resumes as it was, and every
+// seat's avatar is shown again.
 TEST_F(SaveResume, TheFirstUpdateMakesTheCardsWithTheLoadedLookBeforeTheGameResumes) {
     GameSnapshot saved;
     ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 100, &saved));
@@ -287,6 +288,7 @@ TEST_F(SaveResume, TheFirstUpdateMakesTheCardsWithTheLoadedLookBeforeTheGameResu
         ASSERT_NE(card->cardComponents.renderer(), nullptr) << "made by the loader";
     ExpectResumedAs(saved, *second.logic);
     EXPECT_TRUE(second.logic->IsGameInProgress());
+    EXPECT_EQ(second.gm.avatarUpdates, 1) << "every seat's avatar shown again";
     second.manager->cardLoader = nullptr;
 }
 
