@@ -162,6 +162,9 @@ public:
     void RestoreScreenToSupportedOrientations() override {
         RestoreScreenToSupportedOrientation(false);
     }
+    void UpdateAllAvatars() override {
+        if (updateAllAvatars) updateAllAvatars();
+    }
 
     // Set by the scene: the table's logic (also saved and loaded in the
     // chains under the name "gameLogic"), the deal filters and bot assets.

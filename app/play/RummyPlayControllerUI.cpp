@@ -166,6 +166,10 @@ void RummyPlayControllerUI::UpdateToolbarUndoButtonInteractionForCurrentGameStat
     ui_.UpdateToolbarUndoButtonInteractionForCurrentGameState();
 }
 
+void RummyPlayControllerUI::ShowToolbarForCurrentGameAndAppUserHasControl() {
+    ui_.ShowToolbarForCurrentGameAndAppUserHasControl();
+}
+
 void RummyPlayControllerUI::ShowDealBasedToolbarButtons() {
     ui_.ShowDealBasedToolbarButtons();
 }

@@ -35,6 +35,7 @@ public:
     void SetAllToolBarButtonsInteraction(bool allow) override;
     void SetHeaderDealTypeButtonInteraction(bool allow) override;
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override;
+    void ShowToolbarForCurrentGameAndAppUserHasControl() override;
     void ShowDealBasedToolbarButtons() override;
     void CloseToolbarCrossPromoTray() override;
     bool IsToolbarCrossPromoTrayOpen() const override;

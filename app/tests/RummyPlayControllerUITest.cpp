@@ -55,4 +55,23 @@ TEST(PlayControllerUI, TheOnlinePromptIsTheUIManagersBoxAndItsAnswersReachTheCon
     controllerUI.RefreshPlayMenuBadges();
 }
 
+// The person's turn as the controller tells it: the UI manager's toolbar
+// gives the person Play, Hint and Goals again.
+TEST(PlayControllerUI, ThePersonsTurnGivesThePersonTheToolbar) {
+    AppTest::PlayScreenWorld play("rummy-controller-ui-turn");
+    Rummy::App::RummyPlayControllerUI controllerUI(play.manager, play.table, play.shell);
+    play.table.logic().DoFirstUpdate();
+    play.shell.Update({0.0f, 0.0f});
+    Rummy::UI::RummyUIManager& ui = play.shell.ui();
+    ASSERT_NE(ui.toolBar, nullptr);
+    using Buttons = KVT::UI::KVTToolbarButtons;
+    for (Buttons b : {Buttons::Play, Buttons::Hint, Buttons::Goals}) {
+        ui.SetToolBarButtonInteraction(b, false);
+        ASSERT_FALSE(ui.toolBar->GetToolbarButtonIsInteractable(b));
+    }
+    play.table.logic().uiManager()->ShowToolbarForCurrentGameAndAppUserHasControl();
+    for (Buttons b : {Buttons::Play, Buttons::Hint, Buttons::Goals})
+        EXPECT_TRUE(ui.toolBar->GetToolbarButtonIsInteractable(b)) << static_cast<int>(b);
+}
+
 }  // namespace

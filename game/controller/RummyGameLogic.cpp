@@ -214,10 +214,18 @@ void RummyGameLogic::DoFirstUpdate() {
     if (!cardShadowDefinitions.empty()) currentCardShadow = cardShadowDefinitions.front();
     if (!cardSpotDefinitions.empty()) currentCardSpot = cardSpotDefinitions.front();
     TBXGameLogic::DoFirstUpdate();
+    // The card loader, made again by the first update above, takes the atlas
+    // of the look in use, and the deck's cards are made again with it; the
+    // saved game goes back on the table only afterwards (below), so nothing
+    // is dealt under the rebuild.
+    ResetGame();
     InitializeMeldChangeAnimationsHandler();
+    // Without a card loader nothing was rebuilt: the deck is filled here.
     EnsureTableDeck();
     allBotDefinitions = MergeAllBotDefinitions();
     ResumeGameFromSerializedData(lastSerializedActiveGameData);
+    // The seats' avatars, those of a resumed game's opponents among them.
+    gm_.UpdateAllAvatars();
 }
 
 void RummyGameLogic::InitializeMeldChangeAnimationsHandler() {

@@ -416,10 +416,6 @@ public:
     std::shared_ptr<Model::RummyModelInput> ScriptedBotMove(
         int seat, const std::shared_ptr<Model::RummyModelInput>& botInput) const;
     float GetBotMoveDelay();
-    // Starts the seat's part of the turn: a bot seat's move timer, the
-    // person's Go Rummy explanation when it is owed. True when that
-    // explanation is shown now (the turn's tutorial hint then waits).
-    bool StartTurn(RummyPlayer& player);
     RummyPlayer* GetActivePlayer() const override;
     // The go-out button's plan: kept only for a finish of at most one table
     // move, or for a Go Rummy.
@@ -569,6 +565,7 @@ public:
         emotes_ = emotes;
     }
     void SetHintReactions(RummyHintReactions* hints) { hintReactions_ = hints; }
+    RummyHintReactions* hintReactions() const { return hintReactions_; }
     RummyBanterLogic* banterLogic() const { return banterLogic_; }
 
     // --- Hand sorting and card presentation ---------------------------------------

@@ -124,9 +124,6 @@ void RummyGameLogic::UpdateCardFaceForCard(KVTCard& card) {
         auto* gm = KVT::Common::KVTGameManagerBase::instance();
         KVT::Common::KVTCardLoader* loader = gm ? gm->cardLoader : nullptr;
         if (loader == nullptr) return;
-        // The loader's atlas for the layout in use (loaded only when it has
-        // none): a loader made again at the first update starts without one.
-        LoadForLayout({});
         loader->SetCardImage(card, KVT::Card::KVTCardSide::Front, currentCardFace.get(), -1.0f,
                              1.0f);
     } catch (const std::exception& e) {
@@ -137,7 +134,6 @@ void RummyGameLogic::UpdateCardFaceForCard(KVTCard& card) {
 void RummyGameLogic::UpdateAllCardFaceImagesInDeck() {
     KVT::Common::KVTDeck* deck = playfield_ ? playfield_->deck() : nullptr;
     if (deck == nullptr || currentCardFace == nullptr) return;
-    LoadForLayout({});
     deck->ChangeCardFace(currentCardFace.get(), -1.0f, 1.0f);
 }
 

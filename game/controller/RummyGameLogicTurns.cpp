@@ -84,15 +84,17 @@ void RummyGameLogic::ShakeRefusedInputCards(const RummyModelInput& input) {
 bool RummyGameLogic::HandleReceivedInput(std::shared_ptr<RummyModelInput> input, int seat) {
     Model::RummyModelRound* round = model_->currentRound();
     if (round && round->IsAppUsersTurn()) StartAppUserInactivityTimer();
+    if (!input || round == nullptr || round->IsRoundOver() ||
+        seat != round->GetWaitingForInputPlayerIndex())
+        return false;
+    // The person's hand order before this input, for the meld-change
+    // animations of its draw or discard; an ignored input leaves it be.
     if (const RummyPlayer* active = GetActivePlayer(); active && active->IsHumanPlayer()) {
         const Model::RummyModelStackHand* hand = HumanHandModel();
         const Model::RummyCardList* ordered = hand ? hand->TryGetOrderedHand() : nullptr;
         orderedHandLastTurn =
             ordered ? std::optional<Model::RummyCardList>(*ordered) : std::nullopt;
     }
-    if (!input || round == nullptr || round->IsRoundOver() ||
-        seat != round->GetWaitingForInputPlayerIndex())
-        return false;
     // Until the turn's first table play, the hand's arranged order is the
     // one an undo returns to (a sorted hand is sorted again by the undo).
     if (seat == GetAppUserIndex() && round->IsAppUsersTurn() && round->GetTableMoves().empty()) {
@@ -362,6 +364,27 @@ void RummyGameLogic::HandleTurnChanged(const Model::RummyModelActionChangeTurn& 
     if (completion) completion();
 }
 
+namespace {
+// The card this turn's deck search chose, which the model put on top of its
+// stock at this draw: the table's stock puts it on top too, face down and
+// unturned, so that its flight starts from there. A card the stock does not
+// hold flies from wherever it is.
+void PutDeckSearchCardOnTopOfTheStock(RummyIPlayfield& table, const Model::RummyCard& card) {
+    KVT::Common::KVTCard* shown = table.CardObjectFor(card);
+    KVT::Common::KVTCardStack* stock =
+        table.GetCardStackAtIndex(Model::RummyModelConsts::STACK_TYPE_DRAW);
+    if (shown && stock && stock->RemoveAlways(shown, false)) {
+        stock->AddAlways(shown, true);
+    } else {
+        KVTLogger::LogError("deck insert failed, skipping...");
+    }
+    if (shown == nullptr) return;
+    shown->FlipToSide(KVT::Common::KVTCard::Side::Back, false);
+    shown->SetNormalRotationZ(0.0f);
+    shown->ResetRotation();
+}
+}  // namespace
+
 void RummyGameLogic::HandleDraw(const ActionPtr& draw, std::function<void()> completion) {
     HandleDrawOrDiscard(draw, false, std::move(completion));
 }
@@ -393,6 +416,10 @@ void RummyGameLogic::HandleDrawOrDiscard(const ActionPtr& action, bool discard,
     if (!discard && human) {
         const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
         if (draw.card.IsJoker()) drawnJoker = draw.card;
+    }
+    if (!discard && playfield_) {
+        const auto& draw = static_cast<const Model::RummyModelActionMoveDraw&>(*rummyAction);
+        if (draw.isFromDeckSearchRequest) PutDeckSearchCardOnTopOfTheStock(*playfield_, draw.card);
     }
     // The reactions follow the card's landing; the action lives until then.
     RummyIHandCardStack* humanView = human && !discard && player->hand ? player->hand : nullptr;
@@ -737,9 +764,14 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
         ui_->PlayDrawDiscardStackVFXIfNeeded();
         ui_->PlayLastCardInHandVFXIfNeeded();
     }
-    const bool explaining = !player->isTakingTurn && StartTurn(*player);
+    player->UpdatePlayerUIForNewTurn();
+    if (!player->isTakingTurn) player->StartTurn();
     if (!goingOut) {
         UpdateGoOutInputs(false);
+        if (hintReactions_ && seat == GetAppUserIndex() &&
+            round->IsWaitingForInputOfType(typeid(Model::RummyModelPhasePlay)) &&
+            goOutInputs.CanGoOut())
+            hintReactions_->OnGoOutPossible(goOutInputs);
     } else if (goOutInputs.CanGoOut() && player->IsHumanPlayer()) {
         SendInput(goOutInputs.Dequeue(), seat);
     } else {
@@ -751,16 +783,6 @@ void RummyGameLogic::HandlePlayerWaitingForInput(int seat) {
     // A hand that can go out this turn is offered the Go Out button in place
     // of its card buttons.
     if (hud_) hud_->UpdateGoOutButtonStatus(false);
-    if (hintReactions_ && player->IsHumanPlayer() && !goingOut) {
-        const int phase = round->GetCurrentPhaseIndex();
-        // The Go Rummy explanation holds back only the turn's tutorial hint
-        // (and the go-out lesson it stands for); the meld glow and the idle
-        // hints still come.
-        hintReactions_->OnAppUserStartsTakingInput(phase, !explaining);
-        if (!explaining && phase == Model::RummyModelRound::kPlayPhaseIndex &&
-            goOutInputs.CanGoOut())
-            hintReactions_->OnGoOutPossible(goOutInputs);
-    }
 }
 
 void RummyGameLogic::UpdateGoOutInputs(bool onlyIfNeeded) {
@@ -780,31 +802,6 @@ void RummyGameLogic::OnGoOutButtonPressed() {
     if (!goOutInputs.CanGoOut()) return;
     goingOut = true;
     SendInput(goOutInputs.Dequeue(), GetAppUserIndex());
-}
-
-bool RummyGameLogic::StartTurn(RummyPlayer& player) {
-    if (model_->IsRoundOver()) return false;
-    player.isTakingTurn = true;
-    if (player.IsHumanPlayer()) {
-        const bool explaining = AttemptShowGoRummyExplanationPrompt({});
-        if (hintManager) hintManager->ScheduleAutoHints();
-        if (IsPlayingOnlineGame()) PlayOnlineYourTurnSound();
-        return explaining;
-    }
-    const int seat = GetPlayerIndex(&player);
-    player.botMoveTimer = std::make_shared<KVT::Timer::KVTCountdownTimer>(
-        GetBotMoveDelay(), [this, seat](KVT::Timer::KVTTimerBase&) {
-            RummyPlayer* p = GetPlayer(seat);
-            if (p == nullptr) return;
-            p->botMoveTimer.reset();
-            if (p->bot) PlayAutomatedMove(*p->bot);
-        });
-    if (auto* timers = KVT::Timer::KVTTimerManager::instance()) {
-        timers->StartTimer(player.botMoveTimer);
-    } else {
-        player.botMoveTimer->Start();
-    }
-    return false;
 }
 
 void RummyGameLogic::PlayAutomatedDeckSearch(Bots::RummyBotBase& bot) {

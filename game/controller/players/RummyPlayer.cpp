@@ -6,11 +6,16 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountdownTimer.h"
+#include "foundations/timers/KVTTimerManager.h"
 #include "foundations/util/KVTStoredKeyTable.h"
+#include "game/base/hints/KVTHintManager.h"
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/services/RummyIUIManager.h"
+#include "game/controller/services/RummyTableReactionServices.h"
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyModelGame.h"
+#include "game/model/rummy/RummyModelRound.h"
 
 namespace Rummy::Controller {
 
@@ -149,6 +154,50 @@ void RummyPlayer::StopAllExecutionAndAnimations() {
         botMoveTimer->Stop();
         botMoveTimer.reset();
     }
+}
+
+void RummyPlayer::StartTurn() {
+    if (gameLogic == nullptr || gameLogic->activeGameModel().IsRoundOver()) return;
+    isTakingTurn = true;
+    RummyGameLogic& logic = *gameLogic;
+    if (isHumanPlayer) {
+        RummyHintReactions* hints = logic.hintReactions();
+        const Model::RummyModelRound* round = logic.activeGameModel().currentRound();
+        const int phase = round ? round->GetCurrentPhaseIndex() : -1;
+        // The tutorial hints go only at the draw, and not from under the
+        // banter settings hint.
+        if (hints)
+            hints->ClearHints(true, phase == Model::RummyModelRound::kDrawPhaseIndex &&
+                                        !hints->IsSettingsSituationHintShowing());
+        if (!logic.AttemptShowGoRummyExplanationPrompt({}) && hints)
+            hints->TryShowFTUEHintForAppUserTurn(GetPlayerIndex(), phase);
+        // The leagues' introduction deal calls out the cards that would meld.
+        if (hints && hints->TryShowPotentialMeldHighlighting() && logic.IsLeaguesFTUEDeal())
+            logic.PlaySoundHook("ftuePotentialMeldSound");
+        if (logic.hintManager) logic.hintManager->ScheduleAutoHints();
+        if (RummyGameLogic::IsPlayingOnlineGame()) logic.PlayOnlineYourTurnSound();
+        return;
+    }
+    const int seat = GetPlayerIndex();
+    botMoveTimer = std::make_shared<KVT::Timer::KVTCountdownTimer>(
+        logic.GetBotMoveDelay(), [&logic, seat](KVT::Timer::KVTTimerBase&) {
+            RummyPlayer* player = logic.GetPlayer(seat);
+            if (player == nullptr) return;
+            player->botMoveTimer.reset();
+            if (player->bot) logic.PlayAutomatedMove(*player->bot);
+        });
+    if (auto* timers = KVT::Timer::KVTTimerManager::instance()) {
+        timers->StartTimer(botMoveTimer);
+    } else {
+        botMoveTimer->Start();
+    }
+}
+
+void RummyPlayer::UpdatePlayerUIForNewTurn() {
+    if (!isHumanPlayer || gameLogic == nullptr) return;
+    if (RummyHintReactions* hints = gameLogic->hintReactions()) hints->ClearHints(true, false);
+    if (RummyIUIManager* ui = gameLogic->uiManager())
+        ui->ShowToolbarForCurrentGameAndAppUserHasControl();
 }
 
 void RummyPlayer::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {

@@ -99,6 +99,14 @@ public:
     void ResetForNewGame();
     void StopAllExecutionAndAnimations();
     void EndTurn() { StopAllExecutionAndAnimations(); }
+    // The seat's turn begins (nothing once the round is over): the person's
+    // hints for the turn (cleared, its tutorial hint unless the Go Rummy
+    // explanation shows now, the glow on cards that would meld, the idle
+    // hints scheduled); a bot seat's move after the bot delay.
+    void StartTurn();
+    // The person's seat at each wait: the automatic hints go and the toolbar
+    // gives the person control. Nothing for a bot seat.
+    void UpdatePlayerUIForNewTurn();
 
     void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
     // A history that is not a valid record is a loading error (kept as none).

@@ -1,7 +1,8 @@
 #pragma once
 // What the controller asks of the Rummy game manager: the user settings, the
-// deal filters library, the bot assets and the fresh-install flag. The app's
-// game manager implements it; tests give a small record.
+// deal filters library, the bot assets, the fresh-install flag, the screen's
+// orientation and the seats' avatars. The app's game manager implements it;
+// tests give a small record.
 #include <memory>
 
 #include "game/bots/data/RummyBotDefinitionsLibrary.h"
@@ -24,6 +25,8 @@ public:
     // person's setting allows.
     virtual void LockScreenToCurrentOrientation() = 0;
     virtual void RestoreScreenToSupportedOrientations() = 0;
+    // The avatar manager shows every seat's avatar again.
+    virtual void UpdateAllAvatars() = 0;
 };
 
 }  // namespace Rummy::Controller

@@ -36,6 +36,9 @@ public:
     virtual void SetHeaderDealTypeButtonInteraction(bool allow) = 0;
     virtual void SetHeaderButtonInteraction(bool allow) = 0;
     virtual void UpdateToolbarUndoButtonInteractionForCurrentGameState() = 0;
+    // The person has control at a new turn: Play, Hint and Goals take
+    // touches and Undo follows the game's state.
+    virtual void ShowToolbarForCurrentGameAndAppUserHasControl() = 0;
     // The toolbar's buttons that depend on the deal, shown or hidden for it.
     virtual void ShowDealBasedToolbarButtons() = 0;
     // The toolbar's cross-promotion tray closes when it is open.

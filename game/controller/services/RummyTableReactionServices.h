@@ -141,19 +141,26 @@ public:
 };
 
 // What the turn flow tells the hints beyond the hint base's calls: a new
-// round, the person starting to take input (in the draw or play phase), a
-// draw, an opponent's table play once shown, a possible going out, and the
-// moments at which every hint text goes, the tutorial and situation texts
-// too (an accepted input of the person, an undo, a new game, a resume, a
-// round's end): what they said may no longer hold.
+// round, what the person's turn start shows (its clearing, its tutorial
+// hint, the glow on the cards that would meld), a draw, an opponent's table
+// play once shown, a possible going out, and the moments at which every
+// hint text goes, the tutorial and situation texts too (an accepted input of
+// the person, an undo, a new game, a resume, a round's end): what they said
+// may no longer hold.
 class RummyHintReactions {
 public:
     virtual ~RummyHintReactions() = default;
     virtual void OnRoundDealt() = 0;
     virtual void ClearAllHints() = 0;
-    // Without the turn's tutorial hint while the Go Rummy explanation shows;
-    // the clearing, the meld glow and the idle hints run either way.
-    virtual void OnAppUserStartsTakingInput(int phaseIndex, bool showTurnTutorialHint) = 0;
+    // The hints go: the automatic ones even while shown, the tutorial ones
+    // only when asked.
+    virtual void ClearHints(bool forceClearAutoHints, bool forceClearTutorialHints) = 0;
+    // The banner shows the hint that points at the banter settings.
+    virtual bool IsSettingsSituationHintShowing() const = 0;
+    // The tutorial hint for the person's turn in that phase; true when one showed.
+    virtual bool TryShowFTUEHintForAppUserTurn(int seat, int phase) = 0;
+    // The glow on the person's cards that would meld; true when it shows.
+    virtual bool TryShowPotentialMeldHighlighting() = 0;
     virtual void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) = 0;
     virtual void OnOpponentTablePlayShown(int seat, bool isNewMeld) = 0;
     virtual void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) = 0;

@@ -105,6 +105,19 @@ public:
         MoveAllStacks(duration, std::move(done));
     }
     void RefreshQuickActionButtons() override { ++quickActionRefreshes; }
+    // The card objects of model cards: none unless a test gives them.
+    KVT::Common::KVTCard* CardObjectFor(const Rummy::Model::RummyCard& card) const override {
+        return cardObjects ? cardObjects(card) : nullptr;
+    }
+    // Each single card's flight is kept (the card, and its index in the
+    // stack it left), then flown as a table without such flights does.
+    void MoveCardBetweenStacks(int index, KVT::Common::KVTCardStack& from,
+                               KVT::Common::KVTCardStack& to, KVT::Common::KVTCard& card,
+                               bool isUndo, float moveTime, std::function<void()> done) override {
+        singleCardMoves.push_back({index, &card});
+        RummyIPlayfield::MoveCardBetweenStacks(index, from, to, card, isUndo, moveTime,
+                                               std::move(done));
+    }
     RummyIAnimationStacksDeal* dealAnimation() override { return &animations; }
     RummyILeaguesVersusAnimationController* versusIntro() override { return &animations; }
 
@@ -119,6 +132,12 @@ public:
         RummyPlayedCardsMoveStyle style;
     };
     std::vector<StyledMove> styledMoves;
+    std::function<KVT::Common::KVTCard*(const Rummy::Model::RummyCard&)> cardObjects;
+    struct SingleCardMove {
+        int fromIndex;
+        KVT::Common::KVTCard* card;
+    };
+    std::vector<SingleCardMove> singleCardMoves;
 };
 
 // A HUD that answers every call it must and does nothing; tests derive the
@@ -195,8 +214,10 @@ public:
     const Rummy::Bots::RummyBotDefinitionsLibrary& botDefinitions() const override { return bots; }
     void LockScreenToCurrentOrientation() override { orientationCalls.push_back("lock"); }
     void RestoreScreenToSupportedOrientations() override { orientationCalls.push_back("restore"); }
+    void UpdateAllAvatars() override { ++avatarUpdates; }
 
     std::vector<std::string> orientationCalls;
+    int avatarUpdates = 0;
     RummyUserSettings settings;
     Rummy::Bots::RummyBotDefinitionsLibrary bots;
     std::shared_ptr<const Rummy::Bots::RummyDealFiltersLibraryObject> filters;

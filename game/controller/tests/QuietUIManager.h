@@ -15,6 +15,7 @@ public:
     void SetHeaderDealTypeButtonInteraction(bool) override {}
     void SetHeaderButtonInteraction(bool) override {}
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override {}
+    void ShowToolbarForCurrentGameAndAppUserHasControl() override {}
     void ShowDealBasedToolbarButtons() override {}
     void CloseToolbarCrossPromoTray() override {}
     void UnDimVictorySequence(bool) override {}

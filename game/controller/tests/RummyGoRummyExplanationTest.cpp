@@ -19,14 +19,21 @@ namespace {
 struct RecordingHintReactions : Rummy::Controller::RummyHintReactions {
     void OnRoundDealt() override {}
     void ClearAllHints() override {}
-    void OnAppUserStartsTakingInput(int, bool showTurnTutorialHint) override {
-        turnStarts.push_back(showTurnTutorialHint);
+    void ClearHints(bool, bool) override { ++clears; }
+    bool IsSettingsSituationHintShowing() const override { return false; }
+    bool TryShowFTUEHintForAppUserTurn(int, int) override {
+        ++turnTutorialHints;
+        return false;
+    }
+    bool TryShowPotentialMeldHighlighting() override {
+        ++meldGlows;
+        return false;
     }
     void OnDrawApplied(int, const Rummy::Model::RummyCard&, bool) override {}
     void OnOpponentTablePlayShown(int, bool) override {}
     void OnGoOutPossible(const Rummy::Model::RummyModelGoOutPrediction&) override {}
     bool TryShowWrongPhaseHint(bool) override { return false; }
-    std::vector<bool> turnStarts;
+    int clears = 0, turnTutorialHints = 0, meldGlows = 0;
 };
 
 class GoRummyExplanation : public ControllerFixture {
@@ -91,8 +98,9 @@ TEST_F(GoRummyExplanation, OfferedOnceAtTheIntroductionsSixthRoundForAHandNearly
         // The turn start reaches the hints either way (their clearing, the
         // meld glow, the idle hints); only its tutorial hint waits for the
         // explanation.
-        ASSERT_EQ(hints.turnStarts.size(), 1u);
-        EXPECT_EQ(hints.turnStarts[0], !c.shown);
+        EXPECT_GE(hints.clears, 1);
+        EXPECT_EQ(hints.meldGlows, 1);
+        EXPECT_EQ(hints.turnTutorialHints, c.shown ? 0 : 1);
         if (c.shown) {
             EXPECT_EQ(popups.shown[0], "goRummyFTUEViewPath");
             // Closed, it is not offered again at the next turn start.

@@ -142,10 +142,10 @@ TEST_F(RoundEndSound, ThePersonsTurnInAnOnlineGameIsAnnouncedBySound) {
         return std::count(heard.begin(), heard.end(), "yourTurn");
     };
     EXPECT_EQ(turnSounds(), 0);
-    game.StartTurn(*person);
+    person->StartTurn();
     EXPECT_EQ(turnSounds(), 0) << "offline";
     session.playing = true;
-    game.StartTurn(*person);
+    person->StartTurn();
     EXPECT_EQ(turnSounds(), 1);
     session.playing = false;
 }

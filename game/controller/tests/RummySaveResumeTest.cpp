@@ -3,6 +3,7 @@
 // rebuild the round by replaying its standing moves. Also damaged records.
 #include <gtest/gtest.h>
 
+#include "game/base/tests/RecordingCardLoader.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 
 #include <algorithm>
@@ -43,7 +44,8 @@ struct Session {
     // The UI manager, when given, is the controller's from before the start.
     explicit Session(const std::string& folder, int players, int decks,
                      Rummy::Controller::RummyIUIManager* ui = nullptr,
-                     Rummy::Controller::RummyIHUDManager* hud = nullptr) {
+                     Rummy::Controller::RummyIHUDManager* hud = nullptr,
+                     KVT::Common::KVTCardLoader* cardLoader = nullptr) {
         storage.Initialize(folder);
         gm.settings.numberOfPlayersSetting = players;
         gm.settings.numberOfDecksSetting = decks;
@@ -57,6 +59,7 @@ struct Session {
         results = std::make_unique<FakeResults>(standIn.table->animations);
         logic->SetResultsPresenter(results.get());
         manager = std::make_unique<SavingManager>(folder, *logic);
+        manager->cardLoader = cardLoader;
         manager->LoadAllData();
         logic->DoFirstUpdate();
     }
@@ -263,6 +266,30 @@ TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
     EXPECT_EQ(second.logic->GetPlayers().size(), 3u);
     EXPECT_EQ(second.logic->activeGameModel().rules()->numberOfPlayers, 3);
     EXPECT_EQ(second.gm.settings.numberOfPlayersSetting, 2);  // the settings stay as loaded
+}
+
+// A start with a game left in progress: the first update has the card
+// loader load the layout's atlas with the look in use and makes the deck's
+// cards again with it, the saved game then resumes as it was, and every
+// seat's avatar is shown again.
+TEST_F(SaveResume, TheFirstUpdateMakesTheCardsWithTheLoadedLookBeforeTheGameResumes) {
+    GameSnapshot saved;
+    ASSERT_NO_FATAL_FAILURE(SavePlayedGame(2, 1, 100, &saved));
+    ReopenEnginePrefs();
+    KVT::Common::RecordingCardLoader loader;
+    Session second(folder, 2, 1, nullptr, nullptr, &loader);
+    EXPECT_EQ(loader.configures, 1);
+    EXPECT_EQ(loader.configuredBack, second.logic->currentCardBack.get());
+    EXPECT_EQ(loader.configuredFace, second.logic->currentCardFace.get());
+    const KVT::Common::KVTDeck* deck = second.standIn.table->deck();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_EQ(deck->myCards().size(), 130u);
+    for (const KVT::Common::KVTCard* card : deck->myCards())
+        ASSERT_NE(card->cardComponents.renderer(), nullptr) << "made by the loader";
+    ExpectResumedAs(saved, *second.logic);
+    EXPECT_TRUE(second.logic->IsGameInProgress());
+    EXPECT_EQ(second.gm.avatarUpdates, 1) << "every seat's avatar shown again";
+    second.manager->cardLoader = nullptr;
 }
 
 // The HUD's in-play parts as the controller last set them.

@@ -437,6 +437,7 @@ public:
     }
     void SetHeaderDealTypeButtonInteraction(bool allow) override { dealType = allow; }
     void UpdateToolbarUndoButtonInteractionForCurrentGameState() override { ++undoUpdates; }
+    void ShowToolbarForCurrentGameAndAppUserHasControl() override {}
     void HandleUIForNewRound() override { ++newRounds; }
     void ShowDealBasedToolbarButtons() override { ++dealBasedButtonUpdates; }
     void CloseToolbarCrossPromoTray() override { ++crossPromoTrayCloses; }

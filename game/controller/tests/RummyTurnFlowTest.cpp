@@ -4,9 +4,12 @@
 // cards may be touched.
 #include <gtest/gtest.h>
 
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/KVTCard.h"
+#include "game/base/KVTCardStack.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/QuietUIManager.h"
+#include "game/model/rummy/RummyModelActionMoveDraw.h"
 #include "game/model/rummy/RummyModelPhaseDraw.h"
 #include "game/model/rummy/RummyModelPhasePlay.h"
 
@@ -32,10 +35,49 @@ public:
     std::vector<int> completedPlays;
 };
 
+// The calls of a turn's start on the toolbar and the hints, in order, each
+// with the seat whose turn it was.
+struct TurnStartCalls {
+    std::vector<std::string> calls;
+    std::vector<int> toolbarSeats;
+    const RummyGameLogic* game = nullptr;
+};
+
 class TrayUI : public QuietUIManager {
 public:
     bool IsToolbarCrossPromoTrayOpen() const override { return trayOpen; }
+    void ShowToolbarForCurrentGameAndAppUserHasControl() override {
+        if (record == nullptr) return;
+        record->calls.push_back("toolbar");
+        const auto* round = record->game->activeGameModel().currentRound();
+        record->toolbarSeats.push_back(round ? round->GetCurrentTurnPlayerIndex() : -1);
+    }
     bool trayOpen = false;
+    TurnStartCalls* record = nullptr;
+};
+
+struct TurnStartHints : Rummy::Controller::RummyHintReactions {
+    explicit TurnStartHints(TurnStartCalls& r) : record(r) {}
+    void OnRoundDealt() override {}
+    void ClearAllHints() override {}
+    void ClearHints(bool autoHints, bool tutorialHints) override {
+        record.calls.push_back(std::string("clear") + (autoHints ? " auto" : "") +
+                               (tutorialHints ? " tutorial" : ""));
+    }
+    bool IsSettingsSituationHintShowing() const override { return false; }
+    bool TryShowFTUEHintForAppUserTurn(int seat, int phase) override {
+        record.calls.push_back("tutorial " + std::to_string(seat) + " " + std::to_string(phase));
+        return false;
+    }
+    bool TryShowPotentialMeldHighlighting() override {
+        record.calls.push_back("meld glow");
+        return false;
+    }
+    void OnDrawApplied(int, const Rummy::Model::RummyCard&, bool) override {}
+    void OnOpponentTablePlayShown(int, bool) override {}
+    void OnGoOutPossible(const Rummy::Model::RummyModelGoOutPrediction&) override {}
+    bool TryShowWrongPhaseHint(bool) override { return false; }
+    TurnStartCalls& record;
 };
 
 class TurnFlow : public ControllerFixture {
@@ -137,6 +179,119 @@ TEST_F(TurnFlow, TheEmoteMenuAndTheCrossPromotionTrayKeepTheCardsUntouchable) {
     EXPECT_FALSE(game.CanCardsBeTouchedRightNow());
     ui.trayOpen = false;
     EXPECT_TRUE(game.CanCardsBeTouchedRightNow());
+}
+
+// Each wait of the person first clears the idle hints and gives the person
+// the toolbar, then starts the turn: every hint goes at the draw, the turn's
+// tutorial hint, the glow on cards that would meld. A bot's wait touches
+// neither the toolbar nor the hints.
+TEST_F(TurnFlow, ThePersonsWaitGivesTheToolbarBeforeTheTurnsHints) {
+    RummyGameLogic& game = DealToThePersonsDraw();
+    TurnStartCalls record;
+    record.game = &game;
+    TurnStartHints hints(record);
+    ui.record = &record;
+    game.SetHintReactions(&hints);
+    game.GetHumanPlayer()->isTakingTurn = false;
+    game.HandlePlayerWaitingForInput(0);
+    const int draw = Rummy::Model::RummyModelRound::kDrawPhaseIndex;
+    EXPECT_EQ(record.calls,
+              (std::vector<std::string>{"clear auto", "toolbar", "clear auto tutorial",
+                                        "tutorial 0 " + std::to_string(draw), "meld glow"}));
+    // A wait during a turn already running gives the toolbar again, and no
+    // second turn start.
+    record.calls.clear();
+    game.HandlePlayerWaitingForInput(0);
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"clear auto", "toolbar"}));
+    // The rest of the round: the toolbar only ever at the person's turns.
+    record.toolbarSeats.clear();
+    auto* round = game.activeGameModel().currentRound();
+    bool botPlayed = false;
+    for (int f = 0; f < 600 && !round->IsRoundOver(); ++f) {
+        botPlayed = botPlayed || round->GetCurrentTurnPlayerIndex() == 1;
+        PlayPerson(game);
+        Frames(1);
+    }
+    ASSERT_TRUE(botPlayed);
+    ASSERT_FALSE(record.toolbarSeats.empty());
+    for (int seat : record.toolbarSeats) EXPECT_EQ(seat, 0);
+    game.SetHintReactions(nullptr);
+    ui.record = nullptr;
+}
+
+// The person's hand order is kept for the input the round takes or refuses;
+// an input for another seat, or none, leaves the kept order be.
+TEST_F(TurnFlow, OnlyAnInputForTheWaitingSeatKeepsThePersonsHandOrder) {
+    RummyGameLogic& game = DealToThePersonsDraw();
+    auto* round = game.activeGameModel().currentRound();
+    auto& hand = round->hands[0];
+    if (hand.TryGetOrderedHand() == nullptr) hand.SetSortingOverrideEnabled(true, true);
+    ASSERT_NE(hand.TryGetOrderedHand(), nullptr);
+    const RummyCardList before = *hand.TryGetOrderedHand();
+    const Rummy::Model::RummyCard top = *round->drawStack.GetTopCard();
+    game.orderedHandLastTurn.reset();
+    EXPECT_FALSE(game.HandleReceivedInput(
+        std::make_shared<RummyModelInput>(RummyCardList{top},
+                                          Rummy::Model::RummyModelConsts::STACK_TYPE_DRAW, 1, 0, 0),
+        1));
+    EXPECT_FALSE(game.HandleReceivedInput(nullptr, 0));
+    EXPECT_FALSE(game.orderedHandLastTurn.has_value()) << "ignored inputs";
+    PlayPerson(game);  // the draw
+    ASSERT_TRUE(game.orderedHandLastTurn.has_value());
+    EXPECT_EQ(*game.orderedHandLastTurn, before);
+}
+
+// A deck-search draw: the chosen card goes to the top of the table's stock,
+// face down and unturned, and flies from there; a card the stock does not
+// hold is reported and flies from where it is.
+TEST_F(TurnFlow, ADeckSearchDrawFliesFromTheTopOfTheStock) {
+    using KVT::Common::KVTCard;
+    using KVT::Common::KVTCardStack;
+    RummyGameLogic& game = DealToThePersonsDraw();
+    auto* round = game.activeGameModel().currentRound();
+    Engine::World& world = standIn->world;
+    std::vector<Engine::Handle<KVTCardStack>> stacks;
+    for (int i = 0; i <= Rummy::Model::RummyModelConsts::STACK_TYPE_DRAW; ++i)
+        stacks.emplace_back(&world.CreateObject("Pile").Add<KVTCardStack>());
+    KVTCardStack& stock = *stacks.back().Get();
+    stock.type = KVTCardStack::StackType::STOCK;
+    table->SetAllStacks(stacks);
+    // Three stock cards; the chosen one at the bottom, shown face up and turned.
+    std::vector<std::pair<Rummy::Model::RummyCard, KVTCard*>> shown;
+    for (int i = 0; i < 3; ++i) {
+        KVTCard& card = world.CreateObject("Card").Add<KVTCard>();
+        stock.AddAlways(&card, false);
+        shown.emplace_back(round->drawStack.allCards[static_cast<std::size_t>(i)], &card);
+    }
+    table->cardObjects = [&shown](const Rummy::Model::RummyCard& c) -> KVTCard* {
+        for (const auto& [model, card] : shown)
+            if (model == c) return card;
+        return nullptr;
+    };
+    KVTCard& chosen = *shown[0].second;
+    chosen.FlipToSide(KVTCard::Side::Front, false);
+    chosen.SetNormalRotationZ(90.0f);
+    chosen.ResetRotation();
+    auto draw = std::make_shared<Rummy::Model::RummyModelActionMoveDraw>();
+    draw->player = 1;
+    draw->fromStack = &round->drawStack;
+    draw->card = shown[0].first;
+    draw->isFromDeckSearchRequest = true;
+    KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
+    game.HandleDraw(draw, [] {});
+    ASSERT_EQ(table->singleCardMoves.size(), 1u);
+    EXPECT_EQ(table->singleCardMoves[0].card, &chosen);
+    EXPECT_EQ(table->singleCardMoves[0].fromIndex, 2) << "from the stock's top";
+    EXPECT_EQ(chosen.GetSideShown(), KVTCard::Side::Back);
+    EXPECT_EQ(chosen.GetNormalRotationZ(), 0.0f);
+    EXPECT_EQ(stacks[1].Get()->GetCardIndex(chosen), 0) << "in the opponent's hand";
+    EXPECT_EQ(stock.Count(), 2);
+    EXPECT_TRUE(log.errors.empty());
+    // The card is no longer in the stock: reported, and no single flight.
+    game.HandleDraw(draw, [] {});
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"deck insert failed, skipping..."}));
+    EXPECT_EQ(table->singleCardMoves.size(), 1u);
+    table->cardObjects = nullptr;
 }
 
 }  // namespace

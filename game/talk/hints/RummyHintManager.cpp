@@ -89,17 +89,6 @@ void RummyHintManager::OnRoundDealt() {
     ResetForNewRound();
 }
 
-void RummyHintManager::OnAppUserStartsTakingInput(int phaseIndex, bool showTurnTutorialHint) {
-    ClearHints(true,
-               phaseIndex == RummyModelRound::kDrawPhaseIndex && !IsSettingsSituationHintShowing());
-    if (showTurnTutorialHint)
-        TryShowFTUEHintForAppUserTurn(gameLogic_.GetAppUserIndex(), phaseIndex);
-    // The leagues' introduction deal calls out the cards that would meld.
-    if (TryShowPotentialMeldHighlighting() && gameLogic_.IsLeaguesFTUEDeal())
-        gameLogic_.PlaySoundHook("ftuePotentialMeldSound");
-    ScheduleAutoHints();
-}
-
 void RummyHintManager::OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) {
     TryShowFTUEHintForOpponentMoveDraw(seat, card, fromDiscard);
     TryShowPlayerHintMoveDraw(seat, card, fromDiscard);

@@ -76,7 +76,6 @@ public:
     // --- The turn flow's calls ------------------------------------------------------
     void OnRoundDealt() override;
     void ClearAllHints() override { ClearHints(true, true); }
-    void OnAppUserStartsTakingInput(int phaseIndex, bool showTurnTutorialHint) override;
     void OnDrawApplied(int seat, const Model::RummyCard& card, bool fromDiscard) override;
     void OnOpponentTablePlayShown(int seat, bool isNewMeld) override;
     void OnGoOutPossible(const Model::RummyModelGoOutPrediction& prediction) override;
@@ -108,7 +107,7 @@ public:
     void ShowNormalHintText(const std::string& text, const std::function<void()>& onHintShown = {});
     void ShowSituationHintText(const std::string& text,
                                const std::function<void()>& onHintShown = {});
-    void ClearHints(bool forceClearAutoHints, bool forceClearTutorialHints);
+    void ClearHints(bool forceClearAutoHints, bool forceClearTutorialHints) override;
     void ShowInvalidDiscardDrawnThisTurnHint();
     void ShowInvalidDiscardHoldingStolenJokerHint();
     void ShowNoMovesAvailableInvalidDiscardHoldingStolenJokerHint();
@@ -120,7 +119,7 @@ public:
     bool IsSituationHintShowing() const { return situationHintShowing; }
     bool CanShowSituationalHintNow() const { return !situationHintShowing; }
     bool potentialMeldHighlightShowing() const { return !potentialMeldCards.empty(); }
-    bool IsSettingsSituationHintShowing() const;
+    bool IsSettingsSituationHintShowing() const override;
     bool IsNormalHintShowing() const { return !situationHintShowing && bannerShown; }
     const std::string& bannerText() const { return shownText; }
 
@@ -129,7 +128,7 @@ public:
     bool CanShowSpecificFTUEHint(const RummyFTUEHint& hint) const;
     bool TryShowFTUEHint(const RummyFTUEHint& hint, std::string textToShow,
                          const std::function<void()>& onHintShown, bool playShowAudio);
-    bool TryShowFTUEHintForAppUserTurn(int seat, int phase);
+    bool TryShowFTUEHintForAppUserTurn(int seat, int phase) override;
     bool TryShowFTUEHintForOpponentMoveDraw(int seat, const Model::RummyCard& card,
                                             bool fromDiscard);
     // The hint for the person's own draw (the tutorial logic has none).
@@ -138,7 +137,7 @@ public:
     bool TryShowFTUEGoOutHints(const Model::RummyModelGoOutPrediction& prediction);
 
     // --- Potential melds ---------------------------------------------------------------
-    bool TryShowPotentialMeldHighlighting();
+    bool TryShowPotentialMeldHighlighting() override;
     std::optional<std::vector<Model::RummyCardList>> TryGetPotentialMeldsWithCurrentDiscardCard(
         bool onlyConsiderHintSuggestedDiscards);
     std::optional<std::vector<Model::RummyCardList>> TryGetPotentialMeldsWithNewCard(

@@ -21,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "game/controller/players/RummyPlayer.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/model/meldsearch/RummyMeldFinder.h"
 #include "game/talk/hints/RummyHintManager.h"
@@ -121,6 +122,7 @@ protected:
     }
     void TearDown() override {
         if (logic) logic->hintManager = nullptr;
+        if (logic) logic->SetHintReactions(nullptr);
         hints.reset();
         ControllerFixture::TearDown();
     }
@@ -613,6 +615,7 @@ TEST_F(Hints, TheLeaguesIntroductionDealCallsOutTheCardsThatWouldMeld) {
     Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
     // This deal's discard-pile top melds with the person's first hand.
     RummyHintManager& h = AttachToDealtGame(5);
+    h.gameLogic().SetHintReactions(&h);
     auto* round = h.gameLogic().activeGameModel().currentRound();
     ASSERT_NE(round, nullptr);
     ASSERT_NE(h.gameLogic().currDeal(), nullptr);
@@ -632,7 +635,8 @@ TEST_F(Hints, TheLeaguesIntroductionDealCallsOutTheCardsThatWouldMeld) {
         h.gameLogic().currDeal()->isLeaguesFTUEDeal = c.introductionDeal;
         h.gameLogic().userSettings().meldHighlightEnabled = c.highlighting;
         const std::size_t before = backend->Played().size();
-        h.OnAppUserStartsTakingInput(Rummy::Model::RummyModelRound::kDrawPhaseIndex, true);
+        // The person's turn starts as the turn flow starts it.
+        h.gameLogic().GetHumanPlayer()->StartTurn();
         EXPECT_EQ(backend->Played().size() - before, c.sounds);
         EXPECT_EQ(h.potentialMeldCards.Count() > 0, c.highlighting);
     }

@@ -113,9 +113,6 @@ void RummyUIManager::DoUpdate(KVT::Common::KVTTimeVals timeVals) {
             isShowingGameResultsController = false;
     }
     if (playerHUDs) HUDCalls::UpdateCardActionButtons(*playerHUDs);
-    const bool humanHasControl = KVTUIManagerServices::Ask(rummy_.isHumanToMove);
-    if (humanHasControl && !humanHadControl_) ShowToolbarForCurrentGameAndAppUserHasControl();
-    humanHadControl_ = humanHasControl;
     const bool undoAvailable = KVTUIManagerServices::Ask(isUndoAvailable);
     if (undoAvailable != undoWasAvailable_) UpdateToolbarUndoButtonInteractionForCurrentGameState();
     undoWasAvailable_ = undoAvailable;

@@ -257,6 +257,9 @@ public:
     bool TableUseQuickVictoryAnimation() const override;
     const std::string& TableBackgroundFadeMaterialPath() const override;
     Engine::Object* TableUIRoot() const override;
+    // A new turn gives the person control (the game's turn flow says so):
+    // Play, Hint and Goals take touches and Undo follows the game's state.
+    void ShowToolbarForCurrentGameAndAppUserHasControl();
     Engine::Camera* TableUICamera() const override;
     Engine::Rect TableUIRootWorldRect() const override;
     Engine::Rect TableUIRootScreenRect() const override;
@@ -266,13 +269,7 @@ public:
 protected:
     KVT::UI::KVTIVictoryViews::BannerView ExperienceBannerView() const override;
 
-    // A new turn gives the person control: Play, Hint and Goals take touches
-    // and Undo follows the game's state. The frame notices the turn passing
-    // to the person.
-    void ShowToolbarForCurrentGameAndAppUserHasControl();
-
 private:
-    bool humanHadControl_ = false;
     // Expires with the manager: a scroll still waiting for its frames then does nothing.
     std::shared_ptr<bool> settingsScrollAlive_ = std::make_shared<bool>(true);
     // Whether undo was available at the last frame: a card move during the

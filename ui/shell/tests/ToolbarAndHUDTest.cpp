@@ -425,6 +425,8 @@ TEST(ToolbarAndHUD, UndoTakesTouchesOnceATableMoveMakesUndoAvailable) {
     int undos = 0;
     fx.shell->isUndoAvailable = [&] { return undoAvailable; };
     fx.shell->performUndo = [&] { ++undos; };
+    // The person's turn begins: the game's turn flow gives the person the toolbar.
+    fx.shell->ShowToolbarForCurrentGameAndAppUserHasControl();
     fx.Step();
     EXPECT_FALSE(fx.toolbar().B(Buttons::Undo).interactable) << "the turn began without a move";
     // A meld during the same turn: the button takes touches from the next frame.
