@@ -232,7 +232,9 @@ struct StayingView : KVTLoadingViewBase {
     int checksToStay = 3;
 };
 
-TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayGo) {
+// A configuration whose phone view stays for three checks, its tablet view
+// for a hundred.
+void GiveDeviceViews(Engine::World& world, KVTLoadingScreenController& controller) {
     Engine::Object& templates = world.CreateObject("Templates");
     auto& phone = world.CreateObject("Phone", templates).Add<StayingView>();
     auto& tablet = world.CreateObject("Tablet", templates).Add<StayingView>();
@@ -240,7 +242,11 @@ TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayG
     KVTLoadingScreenConfig config;
     config.optionalLoadingViewTemplate_Pho = &phone;
     config.optionalLoadingViewTemplate_Tab = &tablet;
-    controller->loadingScreenConfig = config;
+    controller.loadingScreenConfig = config;
+}
+
+TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayGo) {
+    GiveDeviceViews(world, *controller);
     controller->dismissLoadingScreen = [] { return true; };
     world.RunFrame(0.016);
     ASSERT_NE(controller->loadingView, nullptr);
@@ -273,14 +279,7 @@ TEST_F(LoadingScreenStart, ThePopupOpensBeforeTheTipMakesWayAndDragsAreScaled) {
 }
 
 TEST_F(LoadingScreenStart, OnATabletThePopupAndTheOptionalViewAreTheTablets) {
-    Engine::Object& templates = world.CreateObject("Templates");
-    auto& phone = world.CreateObject("Phone", templates).Add<StayingView>();
-    auto& tablet = world.CreateObject("Tablet", templates).Add<StayingView>();
-    tablet.checksToStay = 100;
-    KVTLoadingScreenConfig config;
-    config.optionalLoadingViewTemplate_Pho = &phone;
-    config.optionalLoadingViewTemplate_Tab = &tablet;
-    controller->loadingScreenConfig = config;
+    GiveDeviceViews(world, *controller);
     controller->userDataRightsConsentHandler = &popup;
     // 8 inches across: a tablet.
     world.GetScreen().SetSize(1536, 2048);

@@ -23,7 +23,8 @@ std::shared_ptr<T> ForId(const std::vector<std::shared_ptr<T>>& list, std::int32
 // The active definition of that id; else the first default one available on
 // this device; else the first available; else the first.
 template <typename T>
-std::shared_ptr<T> ForIdOrDefault(const std::vector<std::shared_ptr<T>>& list, std::int32_t id) {
+std::shared_ptr<T> GetDefinitionForIdOrDefault(const std::vector<std::shared_ptr<T>>& list,
+                                               std::int32_t id) {
     for (const auto& d : list)
         if (d && d->IsActive() && d->UniqueId == id) return d;
     for (const auto& d : list)
@@ -84,19 +85,19 @@ KVTCustomizationOptions::GetCardSpotBackgroundForId(std::int32_t id) const {
 }
 std::shared_ptr<KVTCardFaceDefinition> KVTCustomizationOptions::GetCardFaceForIdOrDefault(
     std::int32_t id) const {
-    return ForIdOrDefault(runTimeCardFaces, id);
+    return GetDefinitionForIdOrDefault(runTimeCardFaces, id);
 }
 std::shared_ptr<KVTCardBackDefinition> KVTCustomizationOptions::GetCardBackForIdOrDefault(
     std::int32_t id) const {
-    return ForIdOrDefault(runTimeCardBacks, id);
+    return GetDefinitionForIdOrDefault(runTimeCardBacks, id);
 }
 std::shared_ptr<KVTBackgroundDefinition> KVTCustomizationOptions::GetBackgroundForIdOrDefault(
     std::int32_t id) const {
-    return ForIdOrDefault(runTimeBackgrounds, id);
+    return GetDefinitionForIdOrDefault(runTimeBackgrounds, id);
 }
 std::shared_ptr<KVTCardStackBackgroundDefinition>
 KVTCustomizationOptions::GetCardSpotBackgroundForIdOrDefault(std::int32_t id) const {
-    return ForIdOrDefault(cardspotBackgrounds, id);
+    return GetDefinitionForIdOrDefault(cardspotBackgrounds, id);
 }
 
 std::shared_ptr<KVTCardFaceDefinition> KVTCustomizationOptions::GetCardFaceWithName(
