@@ -32,8 +32,7 @@ RummyLoadingScreen::RummyLoadingScreen(Engine::World& world, const std::string& 
     }
     using KVT::Content::KVTLocalization;
     controller->loadingScreenTips = std::make_unique<KVT::Assets::KVTTextHintsLoader>(
-        KVT::Platform::KVTEnginePreferences::Get(),
-        KVTLocalization::currentLanguageMode() == KVTLocalization::ENGLISH_LANGUAGE_CODE);
+        KVT::Platform::KVTEnginePreferences::Get(), KVTLocalization::IsLanguageEnglish());
     // The configuration beside the document (tips, the drawn frames).
     const std::filesystem::path configFile =
         std::filesystem::path(document).parent_path() / "LoadingScreenConfig.json";

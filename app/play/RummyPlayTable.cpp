@@ -104,8 +104,9 @@ std::shared_ptr<Avatars::RummyCustomizationOptions> LoadCatalogue(
 RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
                                const Folders& folders)
     : world_(world), manager_(manager), customization_(LoadCatalogue(folders)) {
-    const auto* face = customization_->cardFaces.at(0).get();
-    const auto* back = customization_->cardBacks.at(0).get();
+    // The run-time options the game shows and changes, never the catalogue's own.
+    const auto* face = customization_->GetCustomizationCardFaces().at(0).get();
+    const auto* back = customization_->GetCustomizationCardBacks().at(0).get();
     const auto* shadow = customization_->cardShadows.at(0).get();
     KVT::Common::KVTEngineContext::SetWorld(&world);
 
@@ -207,8 +208,8 @@ RummyPlayTable::RummyPlayTable(Engine::World& world, RummyGameManager& manager,
     logic_->cardShadowDefinitions = customization_->GetShadowDefinitions();
     logic_->cardSpotDefinitions = customization_->GetCardSpotBackgrounds();
     // The look the table is built with, until the saved one is loaded.
-    logic_->currentCardFace = customization_->cardFaces.at(0);
-    logic_->currentCardBack = customization_->cardBacks.at(0);
+    logic_->currentCardFace = customization_->GetCustomizationCardFaces().at(0);
+    logic_->currentCardBack = customization_->GetCustomizationCardBacks().at(0);
     logic_->currentCardShadow = customization_->cardShadows.at(0);
     logic_->currentBackground = customization_->GetBackgroundForIdOrDefault(0);
     table_->SetGameLogic(logic_.get());

@@ -37,7 +37,8 @@ std::string KVTFileAssetLoader::GetFileAssetPathKey(const std::string& filePath)
 }
 
 std::unique_ptr<KVTFileLoadAsset> KVTFileAssetLoader::LoadTexture(const std::string& filePath,
-                                                                  Engine::TextureFilter filter) {
+                                                                  TextureFormat format,
+                                                                  Engine::TextureWrap wrap) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec))
         return std::make_unique<KVTFileLoadAsset>(nullptr, "");
@@ -50,7 +51,11 @@ std::unique_ptr<KVTFileLoadAsset> KVTFileAssetLoader::LoadTexture(const std::str
     record->asset = Engine::Texture::LoadFile(filePath, &error);
     if (record->asset) {
         record->asset->SetName(filePath);
-        record->asset->SetFilter(filter);
+        record->asset->SetWrap(wrap);
+        if (format == TextureFormat::RGB24) {
+            for (Engine::Color32& pixel : record->asset->Pixels()) pixel.a = 255;
+            record->asset->Apply();
+        }
     } else {
         Common::KVTLogger::LogWarning("KVTFileAssetLoader - cannot read image " + filePath + ": " +
                                       error);

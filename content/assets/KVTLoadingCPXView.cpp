@@ -103,9 +103,8 @@ bool KVTLoadingCPXView::Populate(const KVTLoadingCPXDataStoreAccess::BurstContai
         textDescription->SetText("Like " + container.hostAppTitle + "?\nTry <b>" +
                                  burst.burstAppTitle + "</b>!");
     if (imageTextureAsset_) imageTextureAsset_->Unload();
-    // Our textures are 32-bit colour without mipmaps and clamp at their
-    // edges when drawn: the icon needs no further settings.
-    imageTextureAsset_ = KVTFileAssetLoader::LoadTexture(burst.iconPath);
+    imageTextureAsset_ = KVTFileAssetLoader::LoadTexture(
+        burst.iconPath, KVTFileAssetLoader::TextureFormat::ARGB32, Engine::TextureWrap::Clamp);
     const auto& icon = imageTextureAsset_ ? imageTextureAsset_->asset() : nullptr;
     if (!icon || icon->Width() == 0) return false;
     if (rawImage != nullptr) rawImage->SetTexture(icon);

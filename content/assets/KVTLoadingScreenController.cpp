@@ -156,6 +156,8 @@ void KVTLoadingScreenController::StartConsentFlow() {
     if (auto* analytics = Platform::KVTIUserDataRightsAnalytics::Instance())
         analytics->LogEventIfSupported(Platform::KVTIUserDataRightsAnalytics::Trigger::start);
     phase_ = Phase::Consent;
+    // The popup opens first; then the tip makes way for it.
+    handler->Init(isTablet(), WhileAlive(&KVTLoadingScreenController::OnConsentAccepted));
     if (loadingScreenTips) loadingScreenTips->HideHint();
     if (tipsLabel != nullptr) tipsLabel->SetEnabled(false);
     // Drags on the popup start after 15 pixels at 240 dpi, scaled to the screen.
@@ -166,7 +168,6 @@ void KVTLoadingScreenController::StartConsentFlow() {
         events->SetDragThreshold(
             std::max(1, static_cast<int>(std::nearbyint(density / 240.0f * 15.0f))));
     }
-    handler->Init(isTablet, WhileAlive(&KVTLoadingScreenController::OnConsentAccepted));
 }
 
 void KVTLoadingScreenController::OnConsentAccepted() {
@@ -213,7 +214,7 @@ void KVTLoadingScreenController::TryShowOptionalView() {
     if (!loadingScreenConfig) return;
     Engine::Object& parent = canvasGroup != nullptr ? canvasGroup->GetObject() : GetObject();
     try {
-        loadingView = loadingScreenConfig->ShowLoadingView(isTablet, parent);
+        loadingView = loadingScreenConfig->ShowLoadingView(isTablet(), parent);
         if (loadingView != nullptr) {
             if (loadingScreenTips) loadingScreenTips->HideHint();
             if (tipsLabel != nullptr) tipsLabel->SetEnabled(false);
@@ -280,6 +281,14 @@ void KVTLoadingScreenController::BeginLoadingGame() {
 
 // --- Orientation ---
 
+bool KVTLoadingScreenController::isTablet() {
+    if (!tabletChecked) {
+        _isTablet = Common::KVTUtil::IsDeviceTablet();
+        tabletChecked = true;
+    }
+    return _isTablet;
+}
+
 void KVTLoadingScreenController::SetTextSizes(float size, float margin) {
     if (tipsLabel != nullptr) {
         tipsLabel->SetMaxFontSize(size);
@@ -295,8 +304,9 @@ void KVTLoadingScreenController::SetLandscapeOrientation() {
         canvasScaler->SetMatchWidthOrHeight(1.0f);
         canvasScaler->SetReferenceResolution({2732.0f, 2048.0f});
     }
-    SetTextSizes(isTablet ? 80.0f : 100.0f,
-                 isTablet ? tabletTipsLabelMargin : phoneLandscapeTipsLabelMargin);
+    const bool tablet = isTablet();
+    SetTextSizes(tablet ? 80.0f : 100.0f,
+                 tablet ? tabletTipsLabelMargin : phoneLandscapeTipsLabelMargin);
 }
 
 void KVTLoadingScreenController::SetPortraitOrientation() {
@@ -304,8 +314,9 @@ void KVTLoadingScreenController::SetPortraitOrientation() {
         canvasScaler->SetMatchWidthOrHeight(0.0f);
         canvasScaler->SetReferenceResolution({2048.0f, 2732.0f});
     }
-    SetTextSizes(isTablet ? 80.0f : 100.0f,
-                 isTablet ? tabletTipsLabelMargin : phonePortraitTipsLabelMargin);
+    const bool tablet = isTablet();
+    SetTextSizes(tablet ? 80.0f : 100.0f,
+                 tablet ? tabletTipsLabelMargin : phonePortraitTipsLabelMargin);
 }
 
 // --- Each frame ---
@@ -373,13 +384,10 @@ KVTLoadingScreenController::Phase KVTLoadingScreenController::Step(float frameSt
                 break;
             _isLoadingScreenVisible = false;
             phase_ = Phase::Fading;
-            fadeStarted_ = false;
             break;
         case Phase::Fading:
-            // The first fading frame only waits; each later one lowers the alpha.
-            if (fadeStarted_)
-                canvasAlpha_ = std::max(0.0f, canvasAlpha_ - frameStep / std::max(fadeTime, 1e-6f));
-            fadeStarted_ = true;
+            // From the frame after the wait ends, each frame lowers the alpha.
+            canvasAlpha_ = std::max(0.0f, canvasAlpha_ - frameStep / std::max(fadeTime, 1e-6f));
             if (canvasAlpha_ <= 0.0f) phase_ = Phase::Done;
             break;
     }

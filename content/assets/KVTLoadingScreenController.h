@@ -60,7 +60,9 @@ public:
     Engine::UI::Label* tipsLabel = nullptr;
     // Destroyed at the end; the component's own object when not set.
     Engine::Object* sceneRootObject = nullptr;
-    bool isTablet = false;
+    // The device class, told by the tablet test the first time it is asked
+    // and kept for the screen's life.
+    bool isTablet();
     float phonePortraitTipsLabelMargin = 0.0f;
     float phoneLandscapeTipsLabelMargin = 0.0f;
     float tabletTipsLabelMargin = 0.0f;
@@ -175,10 +177,11 @@ private:
         std::make_shared<KVTLoadingScreenController*>(this);
     bool landscape_ = true;
     bool duplicate_ = false;
+    bool tabletChecked = false;
+    bool _isTablet = false;
     std::deque<float> frameCollection;
     double stabilizationStart_ = 0.0;
     float canvasAlpha_ = 1.0f;
-    bool fadeStarted_ = false;
 };
 
 }  // namespace KVT::Assets

@@ -232,8 +232,9 @@ void KVTLocalization::SetLanguage(std::string_view languageCode, bool save) {
     s.currentLanguageStrings = Upper(resolved) == ENGLISH_LANGUAGE_CODE && s.englishLanguageStrings
                                    ? s.englishLanguageStrings
                                    : LoadLocalizationAsset(resolved, true);
-    if (auto* fonts = s.environment.fonts;
-        fonts && s.currentLanguageStrings && !s.currentLanguageStrings->_fallbackFont.empty())
+    // The table's fall-back font joins the emptied list, even when it names
+    // none (an empty name finds no font, so glyphs search on without it).
+    if (auto* fonts = s.environment.fonts; fonts && s.currentLanguageStrings)
         fonts->SetDefaultFallbacks({s.currentLanguageStrings->_fallbackFont});
 
     s.currentLanguageMode = mode;

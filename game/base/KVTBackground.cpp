@@ -43,8 +43,8 @@ void KVTBackground::ChangeBackground(KVTBackgroundDefinition* definition, float 
         SetBackgroundTexture(_loaded, tint);
         SetBackgroundDimensions(width, height);
     } else {
+        // Nothing loaded: the definition is forgotten and the quad left as it is.
         bgDefinition = nullptr;
-        SetBackgroundColor(tint);
     }
 }
 

@@ -40,20 +40,22 @@ std::shared_ptr<Engine::Texture> LoadCustomizationTexture(Engine::Resources& res
                                                           const std::string& assetName) {
     if (const auto* own = dynamic_cast<const KVTICustomizationPictureSource*>(&d))
         return own->CustomizationPicture();
-    // A background knows where its pictures are (a downloaded one in its cache).
-    if (const auto* bg = dynamic_cast<const Common::KVTBackgroundDefinition*>(&d))
-        return bg->LoadAsset(resources, assetName);
-    // The player's own card back is a file of the data folder, not a resource.
-    if (const auto* custom = dynamic_cast<const Common::KVTCustomCardBackDefinition*>(&d))
-        return Engine::Texture::LoadFile(custom->GetCustomCardBackFilePath());
-    std::string folder = d.bundleName;
+    // The player's own card back is a file of the data folder, not card art.
+    if (dynamic_cast<const Common::KVTCustomCardBackDefinition*>(&d))
+        return d.LoadAsset(resources, assetName);
     // Card art (faces, backs and their shadow) lies in the cards' folder of
     // the current layout's resolution.
+    std::string folder;
     if (const auto* card = dynamic_cast<const Common::KVTCardDefinition*>(&d))
         folder = "cards/" + card->GetRelativeAssetBundlePath();
     else if (const auto* shadow = dynamic_cast<const Common::KVTCardShadowDefinition*>(&d))
         folder = "cards/" + shadow->GetRelativeAssetBundlePath();
-    const std::string path = folder.empty() ? assetName : folder + "/" + assetName;
+    else
+        // The rest know where their pictures are (a background in its
+        // folder, the player's photo in the data folder, a downloaded one in
+        // its cache).
+        return d.LoadAsset(resources, assetName);
+    const std::string path = folder + "/" + assetName;
     return HasPicture(resources, path) ? resources.Load<Engine::Texture>(path) : nullptr;
 }
 

@@ -81,8 +81,8 @@ void KVTCustomizePreviewElements::LoadPreviewForChoices(
     }
     if (cardBack && cardBackMaterial) {
         cardBackPreview = std::move(cardBack);
-        auto texture =
-            LoadCustomizationTexture(resources, *cardBackPreview, cardBackPreview->resourceName);
+        auto texture = LoadCustomizationTexture(resources, *cardBackPreview,
+                                                cardBackPreview->GetDefaultAssetName());
         ShowWithMaterial(cardBackImage.Get(), *cardBackMaterial, texture);
         if (texture) cardAssets.push_back(std::move(texture));
     }

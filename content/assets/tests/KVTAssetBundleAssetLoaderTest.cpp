@@ -158,5 +158,25 @@ TEST_F(BundleLoaderTest, FileTextureIsKeyedByWriteTime) {
     EXPECT_EQ(KVTFileAssetLoader::Count(), 0u);
 }
 
+TEST_F(BundleLoaderTest, FileTextureTakesTheAskedFormatAndWrap) {
+    // Transparent pictures: an opaque format drops their alpha.
+    const fs::path icon = root / "icon.png", photo = root / "photo.jpg";
+    WritePng(icon, 2);
+    WritePng(photo, 2);
+    auto kept = KVTFileAssetLoader::LoadTexture(
+        icon.string(), KVTFileAssetLoader::TextureFormat::ARGB32, Engine::TextureWrap::Repeat);
+    auto opaque = KVTFileAssetLoader::LoadTexture(
+        photo.string(), KVTFileAssetLoader::TextureFormat::RGB24, Engine::TextureWrap::Clamp);
+    ASSERT_TRUE(kept->asset() && opaque->asset());
+    EXPECT_EQ(kept->asset()->GetPixel(1, 0).a, 0);
+    EXPECT_EQ(kept->asset()->Wrap(), Engine::TextureWrap::Repeat);
+    EXPECT_EQ(opaque->asset()->GetPixel(1, 0).a, 255);
+    EXPECT_EQ(opaque->asset()->Wrap(), Engine::TextureWrap::Clamp);
+    EXPECT_EQ(opaque->asset()->Name(), photo.string());
+    kept->Unload();
+    opaque->Unload();
+    Run(0.3f);
+}
+
 }  // namespace
 }  // namespace KVT::Assets

@@ -13,6 +13,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 #include "platform/analytics/KVTIFirebaseHandler.h"
 #include "platform/privacy/KVTICCPAABTest.h"
 #include "platform/privacy/KVTIConsentManagementHandler.h"
@@ -58,14 +61,18 @@ struct Privacy : Platform::KVTIUserDataRightsFlags,
 struct Popup : Platform::KVTIUserDataRightsConsentHandler {
     Popup(Calls& calls, std::string name) : calls(calls), name(std::move(name)) {}
     bool ShouldShowUserDataRightsConsent() override { return needed; }
-    void Init(bool, std::function<void()> onAccepted) override {
+    void Init(bool isTablet, std::function<void()> onAccepted) override {
         calls.push_back(name + " shown");
+        tablet = isTablet;
         accept = std::move(onAccepted);
+        if (onInit) onInit();
     }
     Calls& calls;
     std::string name;
     bool needed = true;
+    bool tablet = false;
     std::function<void()> accept;
+    std::function<void()> onInit;
 };
 
 struct Notice : Platform::KVTIConsentManagementHandler {
@@ -225,7 +232,9 @@ struct StayingView : KVTLoadingViewBase {
     int checksToStay = 3;
 };
 
-TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayGo) {
+// A configuration whose phone view stays for three checks, its tablet view
+// for a hundred.
+void GiveDeviceViews(Engine::World& world, KVTLoadingScreenController& controller) {
     Engine::Object& templates = world.CreateObject("Templates");
     auto& phone = world.CreateObject("Phone", templates).Add<StayingView>();
     auto& tablet = world.CreateObject("Tablet", templates).Add<StayingView>();
@@ -233,7 +242,11 @@ TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayG
     KVTLoadingScreenConfig config;
     config.optionalLoadingViewTemplate_Pho = &phone;
     config.optionalLoadingViewTemplate_Tab = &tablet;
-    controller->loadingScreenConfig = config;
+    controller.loadingScreenConfig = config;
+}
+
+TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayGo) {
+    GiveDeviceViews(world, *controller);
     controller->dismissLoadingScreen = [] { return true; };
     world.RunFrame(0.016);
     ASSERT_NE(controller->loadingView, nullptr);
@@ -241,6 +254,47 @@ TEST_F(LoadingScreenStart, TheOptionalViewOfTheDeviceKeepsTheScreenUpUntilItMayG
     int waited = 0;
     while (controller->phase() == Phase::Waiting && waited < 20) world.RunFrame(0.016), ++waited;
     EXPECT_EQ(waited, 3);  // the phone's view stayed for its three checks
+}
+
+TEST_F(LoadingScreenStart, ThePopupOpensBeforeTheTipMakesWayAndDragsAreScaled) {
+    auto& tip = world.CreateObject("TipLabel", root).Add<Engine::UI::Label>();
+    auto& events = world.CreateObject("EventSystem", root).Add<Engine::UI::EventSystem>();
+    events.SetDragThreshold(3);
+    world.GetScreen().SetDpi(480.0f);
+    Common::KVTEngineContext::SetWorld(&world);
+    controller->userDataRightsConsentHandler = &popup;
+    bool tipShownAtOpen = false;
+    int thresholdAtOpen = 0;
+    popup.onInit = [&] {
+        tipShownAtOpen = tip.IsEnabled();
+        thresholdAtOpen = events.DragThreshold();
+    };
+    world.RunFrame(0.016);
+    Common::KVTEngineContext::SetWorld(nullptr);
+    ASSERT_TRUE(popup.accept);
+    EXPECT_TRUE(tipShownAtOpen);
+    EXPECT_EQ(thresholdAtOpen, 3);
+    EXPECT_FALSE(tip.IsEnabled());
+    EXPECT_EQ(events.DragThreshold(), 30);  // 15 pixels at 240 dpi
+}
+
+TEST_F(LoadingScreenStart, OnATabletThePopupAndTheOptionalViewAreTheTablets) {
+    GiveDeviceViews(world, *controller);
+    controller->userDataRightsConsentHandler = &popup;
+    // 8 inches across: a tablet.
+    world.GetScreen().SetSize(1536, 2048);
+    world.GetScreen().SetDpi(320.0f);
+    world.GetScreen().SetPlatform(Common::KVTEngineSystemInfo::PLATFORM_ANDROID);
+    Common::KVTEngineContext::SetWorld(&world);
+    world.RunFrame(0.016);
+    EXPECT_TRUE(controller->isTablet());
+    EXPECT_TRUE(popup.tablet);
+    ASSERT_TRUE(popup.accept);
+    popup.accept();
+    Common::KVTEngineContext::SetWorld(nullptr);
+    auto* shown = dynamic_cast<StayingView*>(controller->loadingView);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(shown->checksToStay, 50);  // the tablet's view
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/engine_bound/KVTEngineContext.h"
 
 namespace {
 
@@ -49,13 +50,37 @@ TEST(LoadingScreenTemplate, BuildsTheCanvasWithItsTipAndLoadingLabels) {
     EXPECT_EQ(controller.tipsLabel->FontSize(), 100.0f);
     const Engine::UI::Label::Margins phoneLandscape{150.0f, 0.0f, 150.0f, 0.0f};
     EXPECT_EQ(controller.tipsLabel->GetMargins(), phoneLandscape);
-    controller.isTablet = true;
+    controller.phonePortraitTipsLabelMargin = 90;
     controller.tabletTipsLabelMargin = 40;
     controller.SetPortraitOrientation();
     EXPECT_EQ(scaler->ReferenceResolution().x, 2048.0f);
-    EXPECT_EQ(controller.tipsLabel->FontSize(), 80.0f);
-    EXPECT_EQ(controller.tipsLabel->GetMargins().left, 40.0f);
-    EXPECT_EQ(controller.tipsLabel->GetMargins().right, 40.0f);
+    EXPECT_EQ(controller.tipsLabel->FontSize(), 100.0f);
+    EXPECT_EQ(controller.tipsLabel->GetMargins().left, 90.0f);
+
+    // On a tablet-sized device (8 inches across) the tip is smaller, with the
+    // tablet's margins, in either orientation.
+    world.GetScreen().SetSize(1536, 2048);
+    world.GetScreen().SetDpi(320.0f);
+    world.GetScreen().SetPlatform(KVT::Common::KVTEngineSystemInfo::PLATFORM_ANDROID);
+    KVT::Common::KVTEngineContext::SetWorld(&world);
+    KVT::Assets::KVTLoadingScreenController tablet;
+    tablet.canvasScaler = controller.canvasScaler;
+    tablet.tipsLabel = controller.tipsLabel;
+    tablet.loadingText = root->FindChild("LoadingText")->Find<Engine::UI::Label>();
+    tablet.phonePortraitTipsLabelMargin = 90;
+    tablet.phoneLandscapeTipsLabelMargin = 150;
+    tablet.tabletTipsLabelMargin = 40;
+    EXPECT_TRUE(tablet.isTablet());
+    const Engine::UI::Label::Margins tabletMargins{40.0f, 0.0f, 40.0f, 0.0f};
+    tablet.SetPortraitOrientation();
+    EXPECT_EQ(tablet.tipsLabel->FontSize(), 80.0f);
+    EXPECT_EQ(tablet.tipsLabel->GetMargins(), tabletMargins);
+    tablet.SetLandscapeOrientation();
+    EXPECT_EQ(tablet.tipsLabel->FontSize(), 80.0f);
+    EXPECT_EQ(tablet.tipsLabel->GetMargins(), tabletMargins);
+    ASSERT_NE(tablet.loadingText, nullptr);
+    EXPECT_EQ(tablet.loadingText->MaxFontSize(), 80.0f);
+    KVT::Common::KVTEngineContext::SetWorld(nullptr);
 }
 
 }  // namespace

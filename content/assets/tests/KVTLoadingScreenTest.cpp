@@ -54,6 +54,9 @@ TEST(LoadingScreenDismissal, FadesOutOverFadeTimeAndOnlyAfterPermission) {
     double now = 0.0;
     while (screen.phase() == Phase::Stabilizing) screen.Step(1.0f / 60, now += 1.0 / 60);
     const double fadeStart = now;
+    // The frame after the wait ends is the fade's first.
+    screen.Step(1.0f / 60, now += 1.0 / 60);
+    EXPECT_NEAR(screen.canvasAlpha(), 1.0f - 1.0f / 60, 1e-5);
     while (screen.phase() == Phase::Fading) screen.Step(1.0f / 60, now += 1.0 / 60);
     EXPECT_NEAR(now - fadeStart, 1.0, 0.05);
     EXPECT_EQ(screen.canvasAlpha(), 0.0f);

@@ -8,6 +8,7 @@
 #include "content/localization/LocalizationServices.h"
 #include "content/localization/ParsedLocalizationInformation.h"
 #include "content/localization/TBXLocStringConfiguration.h"
+#include "engine/text/FontLibrary.h"
 #include "foundations/engine_bound/KVTILocalizationTexts.h"
 #include "game/base/data/services/KVTILocalization.h"
 
@@ -141,6 +142,22 @@ TEST_F(LocalizationTest, SwitchingLanguageRaisesBothEventsAndSaves) {
     EXPECT_EQ(env.prefs->GetString("LANG"), "DE");
     EXPECT_EQ(KVTLocalization::GetTranslatedValue(kJanuary), "Januar");
     EXPECT_EQ(KVTLocalization::GetEnglishString(kJanuary), "January");
+}
+
+TEST_F(LocalizationTest, EachLanguageBringsItsOwnFallbackFont) {
+    Engine::Text::FontLibrary fonts(std::vector<std::filesystem::path>{});
+    LocalizationLanguageAsset german;
+    german._language = "DE";
+    german._fallbackFont = "NotoSansDE";
+    env.tables["DE"] = german.Serialize();
+    env.fonts = &fonts;
+    env.Install();
+    KVTLocalization::SetLanguage("DE", false);
+    EXPECT_EQ(fonts.DefaultFallbacks(), std::vector<std::string>{"NotoSansDE"});
+    // English names no font of its own: the German one goes, and the list
+    // holds English's empty entry.
+    KVTLocalization::SetLanguage("EN", false);
+    EXPECT_EQ(fonts.DefaultFallbacks(), std::vector<std::string>{""});
 }
 
 TEST_F(LocalizationTest, OutsideTheRunningGameASwitchReleasesNothing) {

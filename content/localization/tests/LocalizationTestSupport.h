@@ -38,6 +38,7 @@ struct LocEnvironment {
     bool withEnglish = true;
     bool gameRunning = true;
     std::function<void()> releaseUnusedAssets;
+    Engine::Text::FontLibrary* fonts = nullptr;
 
     // Installs the environment; the service starts at its next use.
     void Install() {
@@ -53,6 +54,7 @@ struct LocEnvironment {
         env.deviceLanguage = [this] { return device; };
         env.deviceCountry = [this] { return country; };
         env.gameRunning = gameRunning;
+        env.fonts = fonts;
         env.releaseUnusedAssets = [this] {
             if (releaseUnusedAssets) releaseUnusedAssets();
         };

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/customization/KVTCustomPictureFile.h"
 #include "game/base/services/KVTIUIManager.h"
 
 namespace KVT::Common {
@@ -60,17 +61,18 @@ fs::path KVTCustomBackgroundDefinition::GetDefaultAssetPath() const {
     return Portrait() ? GetPortraitName() : GetLandscapeName();
 }
 
-void KVTCustomBackgroundDefinition::NoteLoaded(const std::string& assetName) {
-    if (assetName.find("_thumb") == std::string::npos) lastLoadedFile = GetDefaultAssetPath();
+std::vector<std::string> KVTCustomBackgroundDefinition::GetCustomizationUIAssetNames(
+    KVTLayoutOrientation orientation) const {
+    return {(orientation == KVTLayoutOrientation::Portrait ? GetPortraitThumbnailName()
+                                                           : GetLandscapeThumbnailName())
+                .string()};
 }
 
-std::shared_ptr<Engine::Texture> KVTCustomBackgroundDefinition::LoadDefaultAsset(
-    Engine::Resources&) {
-    const fs::path path = GetDefaultAssetPath();
-    NoteLoaded(path.string());
-    std::string error;
-    auto texture = Engine::Texture::LoadFile(path, &error);
-    if (!texture) KVTLogger::LogError("Custom background " + path.string() + ": " + error);
+std::shared_ptr<Engine::Texture> KVTCustomBackgroundDefinition::LoadAsset(
+    Engine::Resources&, const std::string& assetName) const {
+    if (assetName.find("_thumb") == std::string::npos) lastLoadedFile = GetDefaultAssetPath();
+    auto texture =
+        LoadCustomPictureFile(assetName, Assets::KVTFileAssetLoader::TextureFormat::RGB24);
     return texture;
 }
 

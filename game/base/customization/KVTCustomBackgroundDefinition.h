@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/base/services/KVTResourceDefinitions.h"
 
@@ -20,6 +21,9 @@ public:
     static constexpr const char* PORTRAIT_NAME = "por";
 
     explicit KVTCustomBackgroundDefinition(std::filesystem::path persistentDataPath);
+    std::shared_ptr<KVTResourceDefinition> Clone() const override {
+        return std::make_shared<KVTCustomBackgroundDefinition>(*this);
+    }
     bool IsActive() const override;
     bool IsOptionAvailableForDeviceType() const override { return true; }
     bool ShouldReloadBackground() const override;
@@ -27,18 +31,33 @@ public:
     Engine::Rect GetUVRectForThumbnails(float width, float height) const override {
         return GetUVRectForBackgroundAspectRatio(BgScaleMode::Crop, width / height);
     }
-    // The photo of the current orientation (portrait while the UI says so).
+    // The photo of the current orientation (portrait while the UI says so),
+    // as a full path: where the pictures lie, the default picture and the one
+    // resource file.
     std::filesystem::path GetDefaultAssetPath() const;
-    // Loads the current orientation's photo from the file and records it.
-    std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources) override;
-    // Records which photo was loaded last (thumbnails aside).
-    void NoteLoaded(const std::string& assetName);
+    std::string GetRelativeAssetBundlePath() const override {
+        return GetDefaultAssetPath().string();
+    }
+    std::string GetDefaultAssetName() const override { return GetDefaultAssetPath().string(); }
+    std::vector<std::string> GetResourceFileNames() const override {
+        return {GetDefaultAssetPath().string()};
+    }
+    // The picker's tile: the thumbnail of the orientation.
+    std::vector<std::string> GetCustomizationUIAssetNames(
+        KVTLayoutOrientation orientation) const override;
+    // The picture at a full path, read from the file as an opaque image with
+    // clamped edges; a photo (not a "_thumb" thumbnail) records the current
+    // orientation's file as the last loaded. Null when the file is missing or
+    // does not decode.
+    std::shared_ptr<Engine::Texture> LoadAsset(Engine::Resources& resources,
+                                               const std::string& assetName) const override;
 
     std::filesystem::path GetPortraitName() const;
     std::filesystem::path GetLandscapeName() const;
     std::filesystem::path GetPortraitThumbnailName() const;
     std::filesystem::path GetLandscapeThumbnailName() const;
-    std::filesystem::path lastLoadedFile;
+    // Written by every photo load, which is const for the picker's sake.
+    mutable std::filesystem::path lastLoadedFile;
 
 private:
     std::filesystem::path folder_;

@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "engine/render/Texture.h"
+#include "game/base/customization/KVTCustomPictureFile.h"
+
 namespace KVT::Common {
 
 namespace fs = std::filesystem;
@@ -17,6 +20,14 @@ KVTCustomCardBackDefinition::KVTCustomCardBackDefinition(fs::path persistentData
 bool KVTCustomCardBackDefinition::IsActive() const {
     std::error_code ec;
     return fs::is_regular_file(GetCustomCardBackFilePath(), ec);
+}
+
+std::shared_ptr<Engine::Texture> KVTCustomCardBackDefinition::LoadAsset(
+    Engine::Resources&, const std::string& assetName) const {
+    auto texture =
+        LoadCustomPictureFile(assetName, Assets::KVTFileAssetLoader::TextureFormat::RGBA32);
+    if (texture) texture->SetName(resourceName);
+    return texture;
 }
 
 }  // namespace KVT::Common

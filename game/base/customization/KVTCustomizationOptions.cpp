@@ -1,7 +1,9 @@
 #include "game/base/customization/KVTCustomizationOptions.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/customization/KVTCustomBackgroundDefinition.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
 
@@ -21,7 +23,8 @@ std::shared_ptr<T> ForId(const std::vector<std::shared_ptr<T>>& list, std::int32
 // The active definition of that id; else the first default one available on
 // this device; else the first available; else the first.
 template <typename T>
-std::shared_ptr<T> ForIdOrDefault(const std::vector<std::shared_ptr<T>>& list, std::int32_t id) {
+std::shared_ptr<T> GetDefinitionForIdOrDefault(const std::vector<std::shared_ptr<T>>& list,
+                                               std::int32_t id) {
     for (const auto& d : list)
         if (d && d->IsActive() && d->UniqueId == id) return d;
     for (const auto& d : list)
@@ -31,16 +34,36 @@ std::shared_ptr<T> ForIdOrDefault(const std::vector<std::shared_ptr<T>>& list, s
     return list.empty() ? nullptr : list.front();
 }
 
+// A copy of every definition, in order, so that what the game changes on its
+// run-time options (a reward unlocking one) leaves the catalogue's as read.
+template <typename T>
+std::vector<std::shared_ptr<T>> Clones(const std::vector<std::shared_ptr<T>>& list) {
+    std::vector<std::shared_ptr<T>> copies;
+    copies.reserve(list.size());
+    for (const auto& d : list) {
+        if (!d) continue;
+        std::shared_ptr<KVTResourceDefinition> copy = d->Clone();
+        // A kind that cannot copy itself whole is shared rather than cut down.
+        if (!copy || typeid(*copy) != typeid(*d)) {
+            KVTLogger::LogErrorFormat("The definition {0} cannot be copied; it is shared", d->name);
+            copies.push_back(d);
+            continue;
+        }
+        copies.push_back(std::static_pointer_cast<T>(std::move(copy)));
+    }
+    return copies;
+}
+
 }  // namespace
 
 KVTCustomizationOptions::KVTCustomizationOptions(fs::path persistentDataPath)
     : folder_(std::move(persistentDataPath)) {}
 
 void KVTCustomizationOptions::LoadRuntimeDefinitions() {
-    runTimeCardFaces = cardFaces;
-    runTimeCardBacks = cardBacks;
+    runTimeCardFaces = Clones(cardFaces);
+    runTimeCardBacks = Clones(cardBacks);
     runTimeCardBacks.push_back(std::make_shared<KVTCustomCardBackDefinition>(folder_));
-    runTimeBackgrounds = backgrounds;
+    runTimeBackgrounds = Clones(backgrounds);
     runTimeBackgrounds.push_back(std::make_shared<KVTCustomBackgroundDefinition>(folder_));
 }
 
@@ -62,19 +85,19 @@ KVTCustomizationOptions::GetCardSpotBackgroundForId(std::int32_t id) const {
 }
 std::shared_ptr<KVTCardFaceDefinition> KVTCustomizationOptions::GetCardFaceForIdOrDefault(
     std::int32_t id) const {
-    return ForIdOrDefault(runTimeCardFaces, id);
+    return GetDefinitionForIdOrDefault(runTimeCardFaces, id);
 }
 std::shared_ptr<KVTCardBackDefinition> KVTCustomizationOptions::GetCardBackForIdOrDefault(
     std::int32_t id) const {
-    return ForIdOrDefault(runTimeCardBacks, id);
+    return GetDefinitionForIdOrDefault(runTimeCardBacks, id);
 }
 std::shared_ptr<KVTBackgroundDefinition> KVTCustomizationOptions::GetBackgroundForIdOrDefault(
     std::int32_t id) const {
-    return ForIdOrDefault(runTimeBackgrounds, id);
+    return GetDefinitionForIdOrDefault(runTimeBackgrounds, id);
 }
 std::shared_ptr<KVTCardStackBackgroundDefinition>
 KVTCustomizationOptions::GetCardSpotBackgroundForIdOrDefault(std::int32_t id) const {
-    return ForIdOrDefault(cardspotBackgrounds, id);
+    return GetDefinitionForIdOrDefault(cardspotBackgrounds, id);
 }
 
 std::shared_ptr<KVTCardFaceDefinition> KVTCustomizationOptions::GetCardFaceWithName(

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "foundations/core/KVTISaveable.h"
 #include "game/base/KVTCardStackBackground.h"
 #include "game/base/services/KVTResourceDefinitions.h"
 
 namespace KVT::Common {
 
-class KVTCustomizationOptions {
+class KVTCustomizationOptions : public KVTISaveable {
 public:
     struct KVTDarkModeDefinition {
         bool darkModeAvailable = false;
@@ -38,6 +39,10 @@ public:
     virtual bool IsCustomCardBackImageSelectionEnabled() const {
         return customCardBackImageSelectionEnabled;
     }
+    // A saveable that keeps nothing in the save store: the choices shown are
+    // the game logic's to save.
+    void SaveMyData(KVTIStorageWriter&) override {}
+    void LoadMyData(KVTIStorageReader&) override {}
 
     const auto& GetCustomizationCardFaces() const { return runTimeCardFaces; }
     const auto& GetCustomizationCardBacks() const { return runTimeCardBacks; }

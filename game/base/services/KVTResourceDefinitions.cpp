@@ -90,15 +90,25 @@ std::vector<std::shared_ptr<Engine::Texture>> KVTCardFaceDefinition::LoadAllCard
     return faces;
 }
 
-std::shared_ptr<Engine::Texture> KVTBackgroundDefinition::LoadDefaultAsset(
-    Engine::Resources& resources) {
-    const std::string path = bundleName.empty() ? resourceName : bundleName + "/" + resourceName;
-    return resources.Load<Engine::Texture>(path);
+std::string KVTResourceDefinition::GetDefaultAssetName() const {
+    const auto names = GetResourceFileNames();
+    return names.empty() ? std::string() : names.front();
 }
 
-std::shared_ptr<Engine::Texture> KVTBackgroundDefinition::LoadAsset(Engine::Resources& resources,
-                                                                    const std::string& name) const {
-    const std::string path = bundleName.empty() ? name : bundleName + "/" + name;
+std::shared_ptr<Engine::Texture> KVTResourceDefinition::LoadDefaultAsset(
+    Engine::Resources& resources) {
+    const std::string assetName = GetDefaultAssetName();
+    auto texture = LoadAsset(resources, assetName);
+    if (!texture) KVTLogger::LogErrorFormat("The picture {0} of {1} did not load", assetName, name);
+    return texture;
+}
+
+std::shared_ptr<Engine::Texture> KVTResourceDefinition::LoadAsset(
+    Engine::Resources& resources, const std::string& assetName) const {
+    if (assetName.empty()) return nullptr;
+    const std::string folder = GetRelativeAssetBundlePath();
+    const std::string path = folder.empty() ? assetName : folder + "/" + assetName;
+    if (auto loaded = resources.FindLoaded<Engine::Texture>(path)) return loaded;
     for (const char* extension : {"", ".png", ".jpg", ".jpeg"})
         if (resources.Exists(path + extension)) return resources.Load<Engine::Texture>(path);
     return nullptr;

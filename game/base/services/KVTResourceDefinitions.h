@@ -57,10 +57,31 @@ public:
     virtual bool IsActive() const { return isActive; }
     virtual void SetIsActive(bool active) { isActive = active; }
     virtual bool IsOptionAvailableForDeviceType() const { return true; }
+    // Where the option's pictures lie below the resource root: its bundle
+    // name.
+    virtual std::string GetRelativeAssetBundlePath() const { return bundleName; }
+    // The option's pictures by name: its resource name.
+    virtual std::vector<std::string> GetResourceFileNames() const { return {resourceName}; }
+    // The first picture's name; empty without one.
+    virtual std::string GetDefaultAssetName() const;
+    // The default picture (LoadAsset of its name); null, logged, when it is
+    // missing or does not decode.
+    virtual std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources);
+    // One picture by name: "<GetRelativeAssetBundlePath>/<name>", loaded
+    // already or below the resource root with or without a picture
+    // extension; null for an empty name or when it is not there.
+    virtual std::shared_ptr<Engine::Texture> LoadAsset(Engine::Resources& resources,
+                                                       const std::string& name) const;
+    // The pictures a customization grid shows: the listed ones, else the
+    // resource file names.
     virtual std::vector<std::string> GetCustomizationUIAssetNames(
         KVTLayoutOrientation /*orientation*/) const {
         if (!customizationUIAssets.empty()) return customizationUIAssets;
-        return {resourceName};
+        return GetResourceFileNames();
+    }
+    // A member-wise copy of the same kind.
+    virtual std::shared_ptr<KVTResourceDefinition> Clone() const {
+        return std::make_shared<KVTResourceDefinition>(*this);
     }
 };
 
@@ -118,20 +139,23 @@ public:
     // With a current layout: some definition must serve it.
     bool IsOptionAvailableForDeviceType() const override;
     // The chosen layout's folder joined with the bundle name.
-    std::string GetRelativeAssetBundlePath() const;
+    std::string GetRelativeAssetBundlePath() const override;
 };
 
 // The art of one side of every card.
 class KVTCardDefinition : public KVTLayoutResourceDefinitionOf<KVTCardLayoutDefinition> {};
 class KVTCardFaceDefinition : public KVTCardDefinition {
 public:
+    std::shared_ptr<KVTResourceDefinition> Clone() const override {
+        return std::make_shared<KVTCardFaceDefinition>(*this);
+    }
     // The set prints the four suits in four colours.
     bool is4ColorCardFace = false;
     // Every card of the set as a suit letter and rank ("s1", "h13").
     KVTCardAssetNameList cardList;
     // The resource name (a format, {0} the suit letter, {1} the rank) filled
     // for every card of the list.
-    std::vector<std::string> GetResourceFileNames() const {
+    std::vector<std::string> GetResourceFileNames() const override {
         return cardList.GetCardAssetNames(resourceName);
     }
     // Every image of the set's art folder (the relative bundle path under
@@ -140,9 +164,19 @@ public:
     std::vector<std::shared_ptr<Engine::Texture>> LoadAllCardFaces(
         const std::filesystem::path& artRoot) const;
 };
-class KVTCardBackDefinition : public KVTCardDefinition {};
+class KVTCardBackDefinition : public KVTCardDefinition {
+public:
+    std::shared_ptr<KVTResourceDefinition> Clone() const override {
+        return std::make_shared<KVTCardBackDefinition>(*this);
+    }
+};
 class KVTCustomCardImageDefinition : public KVTCardDefinition {};
-class KVTCardShadowDefinition : public KVTLayoutResourceDefinitionOf<KVTShadowLayoutDefinition> {};
+class KVTCardShadowDefinition : public KVTLayoutResourceDefinitionOf<KVTShadowLayoutDefinition> {
+public:
+    std::shared_ptr<KVTResourceDefinition> Clone() const override {
+        return std::make_shared<KVTCardShadowDefinition>(*this);
+    }
+};
 
 // A table background: its image, how it is cropped or stretched to the
 // view, and whether it turns in landscape.
@@ -166,16 +200,15 @@ public:
     float xScalePortrait = 1, yScalePortrait = 1;
     Engine::Color backgroundTint = Engine::Color::White();
 
+    std::shared_ptr<KVTResourceDefinition> Clone() const override {
+        return std::make_shared<KVTBackgroundDefinition>(*this);
+    }
     virtual bool ShouldReloadBackground() const { return false; }
-    // The background's image: "<bundleName>/<resourceName>" below the
-    // resource root (the loader finds the extension); null, logged by the
-    // resources, when it is missing or does not decode.
-    virtual std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources);
-    // One picture of the background by name (a picker thumbnail):
-    // "<bundleName>/<name>" below the resource root, with or without a
-    // picture extension; null when it is not there.
-    virtual std::shared_ptr<Engine::Texture> LoadAsset(Engine::Resources& resources,
-                                                       const std::string& name) const;
+    // The picker's thumbnail, whatever the orientation.
+    std::vector<std::string> GetCustomizationUIAssetNames(
+        KVTLayoutOrientation /*orientation*/) const override {
+        return {miniAsset};
+    }
     virtual Engine::Rect GetUVRectForBackground(float width, float height) const {
         return GetUVRectForBackgroundAspectRatio(scaleMode, width / height);
     }
@@ -202,9 +235,9 @@ public:
 // A definition whose assets may differ per layout.
 class KVTLayoutResourceDefinition : public KVTResourceDefinition {
 public:
-    virtual std::vector<std::string> GetResourceFileNames() const = 0;
-    virtual std::vector<std::string> GetCustomizationUIAssetNames(
-        KVTLayoutOrientation orientation) const = 0;
+    std::vector<std::string> GetResourceFileNames() const override = 0;
+    std::vector<std::string> GetCustomizationUIAssetNames(
+        KVTLayoutOrientation orientation) const override = 0;
 };
 
 }  // namespace KVT::Common

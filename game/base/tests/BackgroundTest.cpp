@@ -105,9 +105,12 @@ TEST(Background, WithoutADefinitionOrTextureTheOldTextureStaysUntinted) {
     // A definition whose image is missing is forgotten; nothing else changes.
     CountingDefinition missing;
     missing.resourceName = "no-such-image";
+    missing.backgroundTint = Engine::Color(0.2f, 0.3f, 0.4f, 1.0f);
     w.bg->ChangeBackground(&missing, 4.0f, 4.0f);
     EXPECT_EQ(w.bg->definition(), nullptr);
     EXPECT_EQ(w.bg->meshRenderer()->GetMaterial().MainTexture().get(), w.texture.get());
+    EXPECT_FLOAT_EQ(w.bg->meshRenderer()->GetMaterial().MainColor().r, 1.0f)
+        << "the missing image's tint is not taken";
     w.bg->SetBackgroundDimensions(2.0f, 2.0f);  // no definition: nothing
     EXPECT_NEAR(w.QuadSize().x, 16.0f, 1e-4f);
 }

@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <typeinfo>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "game/base/customization/KVTCustomBackgroundDefinition.h"
 #include "game/base/customization/KVTCustomCardBackDefinition.h"
 #include "meta/customize/KVTCustomizationCatalogue.h"
+#include "meta/customize/KVTCustomizeItem.h"
 
 namespace fs = std::filesystem;
 using namespace KVT::Common;
@@ -47,6 +52,86 @@ TEST_F(Options, CustomEntriesCountOnlyWhileAllTheirFilesExist) {
     EXPECT_EQ(options->GetCardFaceForIdOrDefault(99)->UniqueId, 1);
     EXPECT_EQ(options->GetCardFaceWithName("FourColor")->UniqueId, 2);
     EXPECT_TRUE(options->GetCardFaceWithName("FourColor")->is4ColorCardFace);
+}
+
+TEST_F(Options, TheRunTimeOptionsAreCopiesTheGameMayChange) {
+    struct Case {
+        const char* kind;
+        std::shared_ptr<KVTResourceDefinition> source, shown;
+    };
+    for (const Case& c :
+         {Case{"face", options->cardFaces[0], options->GetCustomizationCardFaces()[0]},
+          Case{"back", options->cardBacks[0], options->GetCustomizationCardBacks()[0]},
+          Case{"background", options->backgrounds[0], options->GetCustomizationBackgrounds()[0]}}) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_NE(c.shown, c.source);
+        EXPECT_EQ(typeid(*c.shown), typeid(*c.source));
+        EXPECT_EQ(c.shown->UniqueId, c.source->UniqueId);
+        EXPECT_EQ(c.shown->resourceName, c.source->resourceName);
+        // A reward locking the option shown leaves the catalogue's as read.
+        c.shown->SetIsActive(false);
+        EXPECT_TRUE(c.source->IsActive());
+    }
+    EXPECT_TRUE(options->GetCustomizationCardFaces()[1]->is4ColorCardFace);
+}
+
+TEST_F(Options, ThePlayersPicturesLoadFromTheirFilesAsThePickerNamesThem) {
+    // Each picture a colour of its own, with some transparency.
+    const auto save = [&](const fs::path& file, Engine::Color32 colour) {
+        Engine::Texture picture(4, 4);
+        picture.Fill(colour);
+        ASSERT_TRUE(picture.SavePng(file));
+    };
+    auto background = options->GetCustomizationBackgrounds().back();
+    auto* custom = dynamic_cast<KVTCustomBackgroundDefinition*>(background.get());
+    ASSERT_NE(custom, nullptr);
+    save(custom->GetPortraitName(), {10, 20, 30, 100});
+    save(custom->GetLandscapeName(), {40, 50, 60, 100});
+    save(custom->GetPortraitThumbnailName(), {70, 80, 90, 100});
+    save(custom->GetLandscapeThumbnailName(), {100, 110, 120, 100});
+    Engine::Resources resources(fs::path(RUMMY_SOURCE_DIR) / "assets");
+
+    // The tiles show the thumbnail of the orientation, opaque; a thumbnail
+    // is not the photo shown.
+    const auto portraitTile = custom->GetCustomizationUIAssetNames(KVTLayoutOrientation::Portrait);
+    ASSERT_EQ(portraitTile, std::vector<std::string>{custom->GetPortraitThumbnailName().string()});
+    EXPECT_EQ(custom->GetCustomizationUIAssetNames(KVTLayoutOrientation::Landscape).at(0),
+              custom->GetLandscapeThumbnailName().string());
+    const auto thumb = KVT::UI::LoadCustomizationTexture(resources, *custom, portraitTile[0]);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->GetPixel(1, 1), Engine::Color32(70, 80, 90, 255));
+    EXPECT_EQ(thumb->Wrap(), Engine::TextureWrap::Clamp);
+    EXPECT_TRUE(custom->lastLoadedFile.empty());
+    EXPECT_TRUE(custom->ShouldReloadBackground());
+
+    // The photo shown is the current orientation's (portrait without a UI).
+    EXPECT_EQ(custom->GetDefaultAssetName(), custom->GetPortraitName().string());
+    EXPECT_EQ(custom->GetResourceFileNames(),
+              std::vector<std::string>{custom->GetPortraitName().string()});
+    const auto photo = custom->LoadDefaultAsset(resources);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetPixel(1, 1), Engine::Color32(10, 20, 30, 255));
+    EXPECT_EQ(custom->lastLoadedFile, custom->GetPortraitName());
+    EXPECT_FALSE(custom->ShouldReloadBackground());
+
+    // The card back keeps its alpha and carries the name the card atlas knows.
+    auto back = options->GetCustomizationCardBacks().back();
+    auto* customBack = dynamic_cast<KVTCustomCardBackDefinition*>(back.get());
+    ASSERT_NE(customBack, nullptr);
+    EXPECT_EQ(KVT::UI::LoadCustomizationTexture(
+                  resources, *customBack,
+                  customBack->GetCustomizationUIAssetNames(KVTLayoutOrientation::Portrait).at(0)),
+              nullptr);
+    save(customBack->GetCustomCardBackFilePath(), {200, 10, 10, 128});
+    const auto tile = KVT::UI::LoadCustomizationTexture(
+        resources, *customBack,
+        customBack->GetCustomizationUIAssetNames(KVTLayoutOrientation::Portrait).at(0));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->GetPixel(1, 1), Engine::Color32(200, 10, 10, 128));
+    EXPECT_EQ(tile->Name(), "CustomBack");
+    const auto shownBack = customBack->LoadDefaultAsset(resources);
+    ASSERT_NE(shownBack, nullptr);
+    EXPECT_EQ(shownBack->Name(), "CustomBack");
 }
 
 TEST_F(Options, DefaultsSkipWhatTheDeviceCannotShow) {
@@ -167,9 +252,14 @@ TEST(CustomizationCatalogue, RefusesIncompleteAndRepeatedEntriesOneByOne) {
     EXPECT_FALSE(options->cardFaces[1]->IsActive());
     EXPECT_EQ(options->cardBacks.size(), 1u);
     EXPECT_EQ(options->backgrounds[0]->miniAsset, "bg_small");
+    // The picker's tile of a background is its thumbnail.
+    EXPECT_EQ(options->GetCustomizationBackgrounds()[0]->GetCustomizationUIAssetNames(
+                  KVTLayoutOrientation::Landscape),
+              std::vector<std::string>{"bg_small"});
     EXPECT_TRUE(options->IsDarkModeAvailable());
-    EXPECT_EQ(options->GetDarkModeCardFaceDefinition(), options->cardFaces[0]);
-    EXPECT_EQ(options->GetDarkModeBackgroundDefinition(), options->backgrounds[0]);
+    EXPECT_EQ(options->GetDarkModeCardFaceDefinition(), options->GetCustomizationCardFaces()[0]);
+    EXPECT_EQ(options->GetDarkModeBackgroundDefinition(),
+              options->GetCustomizationBackgrounds()[0]);
 }
 
 TEST(CustomizationCatalogue, RefusesADocumentWithoutSomethingOfEachKind) {

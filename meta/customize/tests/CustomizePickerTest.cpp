@@ -187,11 +187,13 @@ TEST(CustomizePicker, ThePlayersOwnCardBackTileShowsItsPictureFromTheDataFolder)
     fs::create_directories(data);
     Engine::Resources resources(fs::path(RUMMY_SOURCE_DIR) / "assets");
     const KVT::Common::KVTCustomCardBackDefinition custom(data);
-    EXPECT_EQ(LoadCustomizationTexture(resources, custom, "CustomBack"), nullptr);
+    const std::string tileName =
+        custom.GetCustomizationUIAssetNames(KVT::Common::KVTLayoutOrientation::Portrait).at(0);
+    EXPECT_EQ(LoadCustomizationTexture(resources, custom, tileName), nullptr);
     Engine::Texture picture(102, 152);
     picture.Fill({20, 160, 90, 255});
     ASSERT_TRUE(picture.SavePng(custom.GetCustomCardBackFilePath()));
-    const auto shown = LoadCustomizationTexture(resources, custom, "CustomBack");
+    const auto shown = LoadCustomizationTexture(resources, custom, tileName);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Width(), 102);
     EXPECT_EQ(shown->GetPixel(50, 70), Engine::Color32(20, 160, 90, 255));
@@ -246,10 +248,10 @@ TEST(CustomizePicker, TabsTilesAndThePhotoTileFollowThePageAndTheCatalogue) {
     // Without custom card-back pictures, the backs have no photo tile; an
     // inactive back has no tile.
     fx.host.options->customCardBackImageSelectionEnabled = false;
-    fx.host.options->cardBacks[1]->SetIsActive(false);
+    fx.host.options->GetCustomizationCardBacks()[1]->SetIsActive(false);
     picker->OnTabChanged(2);
     tiles = fx.Tiles(*picker);
-    const auto& backs = fx.host.options->cardBacks;
+    const auto& backs = fx.host.options->GetCustomizationCardBacks();
     ASSERT_EQ(tiles.size(),
               static_cast<std::size_t>(std::count_if(backs.begin(), backs.end(),
                                                      [](const auto& b) { return b->IsActive(); })));
@@ -272,7 +274,7 @@ TEST(CustomizePicker, ANewCardBackIsBadgedOnItsTabAndItsTileUntilSeen) {
     SeenMarks marks;
     // A back whose id no face or background shares (this fake keeps the
     // marks by id alone).
-    const auto& backs = fx.host.options->cardBacks;
+    const auto& backs = fx.host.options->GetCustomizationCardBacks();
     const auto shared = [&](std::int32_t id) {
         for (const auto& f : fx.host.options->cardFaces)
             if (f->UniqueId == id) return true;
