@@ -59,7 +59,10 @@ void RummyGameLogic::PerformUndo() {
 
 void RummyGameLogic::OnDidPerformUndo() {
     ++logicState()->undosUsed;
-    if (ui_) ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+    if (ui_) {
+        ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+        ui_->StopPlayButtonGlow();
+    }
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(KVT::Platform::AnalyticsServices::Flurry, "ToolbarUndo", nullptr);
     UndoLastAppUserMove([this] {
@@ -68,6 +71,7 @@ void RummyGameLogic::OnDidPerformUndo() {
         if (human && human->hand && round && !round->hands.empty() &&
             !round->hands[0].sortingOverrideEnabled())
             human->hand->SortHand(false, false, false, false);
+        AnimateAllHandsScrunching(true);
         SetAvatarsHighlightingToSpecificPlayerIndex(0, true);
         isUndoRunning = false;
         // The undone moves leave the saved game within a second, as moves enter it.

@@ -83,7 +83,10 @@ public:
 class SparkleUI : public QuietUIManager {
 public:
     void StopLastCardInHandVFXIfPossible() override { ++lastCardSparkleStops; }
+    void StartPlayButtonGlow() override { playButtonGlowing = true; }
+    void StopPlayButtonGlow() override { playButtonGlowing = false; }
     int lastCardSparkleStops = 0;
+    bool playButtonGlowing = false;
 };
 
 // The HUD outlives the controller, which the fixture's tear-down destroys.
@@ -142,6 +145,31 @@ TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCard
     EXPECT_FALSE(game.isUndoRunning);
     EXPECT_EQ(std::count(hud.calls.begin(), hud.calls.end(), "fresh go-out offer"), 1);
     EXPECT_GT(table->quickActionRefreshes, refreshes);
+    // Once the undo is over, every hand spreads again with animation.
+    for (const auto& hand : table->hands) {
+        ASSERT_FALSE(hand->meldBarUpdates.empty());
+        EXPECT_TRUE(hand->meldBarUpdates.back());
+    }
+    game.SetUIManager(nullptr);
+}
+
+// An undo stops the toolbar's play button glowing, as it brings the undo
+// button up to date.
+TEST_F(Undo, StopsThePlayButtonsGlow) {
+    SparkleUI ui;
+    RummyGameLogic& game = DealScripted();
+    game.SetUIManager(&ui);
+    ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhaseDraw)));
+    ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
+    const RummyCardList run = RummyCardList::UnitTestFromString("As 2s 3s");
+    ASSERT_TRUE(game.HandleReceivedInput(std::make_shared<RummyModelInput>(run, 0, 6, 0, 0), 0));
+    Frames(2);
+    ASSERT_TRUE(game.IsUndoAvailable());
+    ui.StartPlayButtonGlow();
+    game.PerformUndo();
+    EXPECT_FALSE(ui.playButtonGlowing);
+    Frames(2);
+    EXPECT_TRUE(Holds(game, run));
     game.SetUIManager(nullptr);
 }
 
