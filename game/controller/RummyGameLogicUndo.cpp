@@ -91,6 +91,10 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         return;
     }
     RummyGameLogicState& s = *logicState();
+    // Where every card stands before the round is rebuilt: they fly back
+    // from there.
+    const auto places =
+        playfield_ ? playfield_->GenerateCurrentPlayfieldCardDataForStacks() : nullptr;
     Model::RummyCardList returned;
     std::vector<KVT::Common::KVTMoveData> undone;
     for (const auto& input : undo->inputs) {
@@ -183,8 +187,8 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         // Every hand spreads again once the cards are back.
         RummyPlayedCardsMoveStyle style;
         style.updateAppUserHandScrunching = true;
-        playfield_->MoveAllStacksWithStyle(gameplayTimingParameters.undoTweenDuration, style,
-                                           std::move(landed));
+        playfield_->MoveAllStacksFromPlaces(
+            places.get(), gameplayTimingParameters.undoTweenDuration, style, std::move(landed));
     } else {
         landed();
     }
