@@ -122,8 +122,9 @@ TEST_F(UndoWithHUD, StopsTheHUDsAnimationsAndLowersTheRaisedCardWithItsButton) {
     EXPECT_TRUE(Holds(game, run));
 }
 
-// The cards back in the hand: the last-card sparkle stops, and once they have
-// landed the card buttons and the go-out offer are worked out afresh.
+// The cards back in the hand: the last-card sparkle and the play button's
+// glow stop, and once they have landed the card buttons and the go-out offer
+// are worked out afresh.
 TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCardSparkle) {
     SparkleUI ui;
     RummyGameLogic& game = DealScripted("AS 2S 3S 9H 9D 4C 6C 8C TC QC", &hud);
@@ -136,8 +137,10 @@ TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCard
     ASSERT_TRUE(game.IsUndoAvailable());
     hud.calls.clear();
     const int stops = ui.lastCardSparkleStops;
+    ui.StartPlayButtonGlow();
     game.PerformUndo();
     EXPECT_GT(ui.lastCardSparkleStops, stops);
+    EXPECT_FALSE(ui.playButtonGlowing);
     EXPECT_EQ(std::count(hud.calls.begin(), hud.calls.end(), "fresh go-out offer"), 0)
         << "not before the cards have landed";
     const int refreshes = table->quickActionRefreshes;
@@ -150,26 +153,6 @@ TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCard
         ASSERT_FALSE(hand->meldBarUpdates.empty());
         EXPECT_TRUE(hand->meldBarUpdates.back());
     }
-    game.SetUIManager(nullptr);
-}
-
-// An undo stops the toolbar's play button glowing, as it brings the undo
-// button up to date.
-TEST_F(Undo, StopsThePlayButtonsGlow) {
-    SparkleUI ui;
-    RummyGameLogic& game = DealScripted();
-    game.SetUIManager(&ui);
-    ASSERT_TRUE(Waits(game, typeid(Rummy::Model::RummyModelPhaseDraw)));
-    ASSERT_NO_FATAL_FAILURE(DrawTheStocksTop(game));
-    const RummyCardList run = RummyCardList::UnitTestFromString("As 2s 3s");
-    ASSERT_TRUE(game.HandleReceivedInput(std::make_shared<RummyModelInput>(run, 0, 6, 0, 0), 0));
-    Frames(2);
-    ASSERT_TRUE(game.IsUndoAvailable());
-    ui.StartPlayButtonGlow();
-    game.PerformUndo();
-    EXPECT_FALSE(ui.playButtonGlowing);
-    Frames(2);
-    EXPECT_TRUE(Holds(game, run));
     game.SetUIManager(nullptr);
 }
 

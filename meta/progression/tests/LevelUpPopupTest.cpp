@@ -9,7 +9,7 @@
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
-#include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/shell/tests/QuietProgressionView.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -113,33 +113,13 @@ TEST(LevelUpPopup, ClosedBeforeTheDelayItNeverRefreshes) {
     EXPECT_TRUE(fx.hooks.empty());
 }
 
-// The bar behind the popup, counting the times it is taken down.
-class CountedBar : public KVT::UI::KVTIProgressionView {
-public:
-    void Show(bool, std::function<void()> onShown) override {
-        if (onShown) onShown();
-    }
-    void Hide(std::function<void()> onHidden) override {
-        ++hides;
-        if (onHidden) onHidden();
-    }
-    void SetInteractable(bool) override {}
-    void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
-    void HandleScreenSizeChanged(const KVT::UI::KVTLayout&) override {}
-    bool ShouldDoSpecialFullscreenDim() override { return false; }
-    void DoFirstUpdate() override {}
-    void DoUpdate(KVT::Common::KVTTimeVals) override {}
-    void BringToFront() override {}
-    int hides = 0;
-};
-
 // The level-up step the progression manager makes is the one the game logic
 // tells whether the bar goes down as the popup's done button closes it.
 TEST(LevelUpPopup, ItsStepTakesTheBarDownAsItClosesUnlessTheGameKeepsIt) {
     for (const bool hide : {true, false}) {
         SCOPED_TRACE(hide ? "between rounds" : "at the game's end");
         PopupFixture fx;
-        CountedBar bar;
+        ShellTest::QuietProgressionView bar;
         fx.shell->progressionBarController = &bar;
         auto step = fx.manager.CreateLevelUpSequence(3, 2);
         auto* levelUp = dynamic_cast<KVT::Common::KVTILevelUpSequence*>(step.get());
