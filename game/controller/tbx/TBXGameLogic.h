@@ -16,6 +16,7 @@
 
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTINotificationProvider.h"
+#include "game/controller/tbx/TBXGameLogicState.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
 namespace TBX::Common {
@@ -42,6 +43,11 @@ public:
     virtual void SuspendLeaguesGame() {}
     virtual std::int32_t GetAppUserIndex() const = 0;
     virtual void LoadFirebaseRemoteCallback(bool /*isFirstRun*/) {}
+    // The player's own logic state (never a replay's) as this layer keeps
+    // it, none when it is of another kind.
+    TBXGameLogicState* GetTBXPlayerLogicStateBase() const {
+        return dynamic_cast<TBXGameLogicState*>(playerLogicStateBase());
+    }
     // The game on the table has played its last round.
     virtual bool IsGameCompleted() const = 0;
     // The deal on the table belongs to a leagues game.
