@@ -57,7 +57,7 @@ void RummyGameLogic::ScoreRound() {
                                     nullptr);
         }
     }
-    if (emotes_) emotes_->OnRoundScored(model_->HasGameBeenWon());
+    if (emotes_) emotes_->OnRoundScored();
     auto scored = [this] {
         LogRoundEndEvent("RoundEnd");
         gm_.RestoreScreenToSupportedOrientations();
@@ -260,6 +260,7 @@ void RummyGameLogic::OnGameWon() {
         PreloadSoundHookAtIndex("finalResultsPlacementSounds",
                                 GetHumanPlayerGamePlacement() == 0 ? 0 : 1);
     }
+    if (emotes_) emotes_->OnRoundEndRecorded(IsGameCompleted());
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
 }

@@ -456,13 +456,16 @@ void RummyEmoteManager::CloseReplyBubbleFtue() {
         TryCloseReplyBubbleFtue();
 }
 
-void RummyEmoteManager::OnRoundScored(bool gameOver) {
+void RummyEmoteManager::OnRoundScored() {
     UpdatePastTurnStatistics();
     UpdatePastTrickStatistics();
     AddEmoteMenuBlocker(std::string(BLOCKER_END_GAME));
     DismissEmoteMenu(false);
     AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);
-    if (gameOver) {
+}
+
+void RummyEmoteManager::OnRoundEndRecorded(bool gameCompleted) {
+    if (gameCompleted) {
         UpdatePastGameStatistics();
     } else {
         UpdatePastRoundStatistics();
