@@ -457,8 +457,11 @@ void RummyEmoteManager::CloseReplyBubbleFtue() {
 }
 
 void RummyEmoteManager::OnRoundScored() {
-    UpdatePastTurnStatistics();
-    UpdatePastTrickStatistics();
+    // The banter's turn and trick end with the round while bots may speak.
+    if (Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame()) {
+        UpdatePastTurnStatistics();
+        UpdatePastTrickStatistics();
+    }
     AddEmoteMenuBlocker(std::string(BLOCKER_END_GAME));
     DismissEmoteMenu(false);
     AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);

@@ -95,15 +95,20 @@ TEST_F(BanterLogic, TheHighestPriorityIsChosenAndChancesHold) {
 }
 
 // A round's scoring ends its turn and its trick for the banter's counts: the
-// bots' lines seen this trick start over, as those of the turn do.
+// bots' lines seen this trick start over, as those of the turn do; with the
+// bots' lines off the counts are left alone.
 TEST_F(BanterLogic, TheScoringOfARoundStartsTheTurnAndTrickCountsOver) {
-    Start();
-    auto& stats = emotes->recentBanterStats;
-    stats.numBotTextEmotesThisTurn = 2;
-    stats.numBotInitiatedBantersSeenThisTrick = 3;
-    emotes->OnRoundScored();
-    EXPECT_EQ(stats.numBotTextEmotesThisTurn, 0);
-    EXPECT_EQ(stats.numBotInitiatedBantersSeenThisTrick, 0);
+    for (const bool linesOn : {true, false}) {
+        SCOPED_TRACE(linesOn ? "lines on" : "lines off");
+        Start();
+        gm.settings.textReactionsEnabled = linesOn;
+        auto& stats = emotes->recentBanterStats;
+        stats.numBotTextEmotesThisTurn = 2;
+        stats.numBotInitiatedBantersSeenThisTrick = 3;
+        emotes->OnRoundScored();
+        EXPECT_EQ(stats.numBotTextEmotesThisTurn, linesOn ? 0 : 2);
+        EXPECT_EQ(stats.numBotInitiatedBantersSeenThisTrick, linesOn ? 0 : 3);
+    }
 }
 
 // The round's end is recorded once its won flow has run, after the scoring
