@@ -198,4 +198,8 @@ void RummyPlayControllerUI::StartPlayButtonGlow() {
     ui_.StartPlayButtonGlow();
 }
 
+void RummyPlayControllerUI::StopPlayButtonGlow() {
+    ui_.StopPlayButtonGlow();
+}
+
 }  // namespace Rummy::App

@@ -42,6 +42,7 @@ public:
     void UnDimVictorySequence(bool instant) override;
     void BringGoalsAndProgressionBarToFront() override;
     void StartPlayButtonGlow() override;
+    void StopPlayButtonGlow() override;
     void PlayDrawDiscardStackVFXIfNeeded() override;
     void StopDrawDiscardStackVFXIfPossible() override;
     void PlayLastCardInHandVFXIfNeeded() override;

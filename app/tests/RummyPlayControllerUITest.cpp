@@ -1,6 +1,7 @@
 // The controller's online prompt on the play screen: the UI manager's message
 // box with the prompt's texts, whose two buttons run the controller's two
-// answers, and the Play button's badge that follows the online ticket.
+// answers, the Play button's badge that follows the online ticket, and the
+// Play button's glow on the toolbar.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +10,11 @@
 #include "app/play/RummyPlayControllerUI.h"
 #include "app/tests/PlayScreenWorld.h"
 #include "online/TBXIOnlineGameManager.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/shell/rummy/RummyUIManager.h"
+#include "ui/shell/widgets/toolbar/KVTToolbarController.h"
 
 namespace {
 
@@ -72,6 +75,23 @@ TEST(PlayControllerUI, ThePersonsTurnGivesThePersonTheToolbar) {
     play.table.logic().uiManager()->ShowToolbarForCurrentGameAndAppUserHasControl();
     for (Buttons b : {Buttons::Play, Buttons::Hint, Buttons::Goals})
         EXPECT_TRUE(ui.toolBar->GetToolbarButtonIsInteractable(b)) << static_cast<int>(b);
+}
+
+// The controller's glow starts and stops on the toolbar's Play button.
+TEST(PlayControllerUI, ThePlayButtonsGlowStartsAndStopsOnTheToolbar) {
+    AppTest::PlayScreenWorld play("rummy-controller-ui-glow");
+    Rummy::App::RummyPlayControllerUI controllerUI(play.manager, play.table, play.shell);
+    play.shell.Update({0.0f, 0.0f});
+    auto* toolbar = dynamic_cast<KVT::UI::KVTToolbarController*>(play.shell.ui().toolBar);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->currentlyDisplayedElement, nullptr);
+    auto* flasher = toolbar->currentlyDisplayedElement->playButtonFlasher.Get();
+    ASSERT_NE(flasher, nullptr);
+    toolbar->SetInteractionWithToolbarButton(KVT::UI::KVTToolbarButtons::Play, true);
+    controllerUI.StartPlayButtonGlow();
+    ASSERT_TRUE(flasher->isFlashing());
+    controllerUI.StopPlayButtonGlow();
+    EXPECT_FALSE(flasher->isFlashing());
 }
 
 }  // namespace

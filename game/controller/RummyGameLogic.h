@@ -357,7 +357,6 @@ public:
     void ProcessPendingLeaguesResults();
     // True when the leagues took over the end of the game's flow.
     bool FinishEndGameFlowForLeaguesDeal();
-    bool CheckForEndGamePrompts() override;
     // The end of the game results' podium: the prompts due after a game.
     void AttemptShowAfterGamePrompts() { CheckForEndGamePrompts(); }
     void AddLeaguesRatingParameter(AnalyticsParameters& p) const;
@@ -738,12 +737,6 @@ public:
     void QueueWinningSequences(const KVT::Common::KVTDealBase* deal,
                                const KVT::Common::KVTDailyChallengeResults& dc) override;
     using TBXGameLogic::QueueWinningSequences;
-    // The framework's feature steps, then the report card's highlights of a
-    // completed game on a deal that is not a daily one.
-    std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>> GetFeaturesWinningSequences(
-        const KVT::Common::KVTDailyChallengeResults& dc) override;
-    // The highlights step the app makes, none when it shows none.
-    std::function<std::shared_ptr<KVT::Common::KVTIWinningSequence>()> reportCardHighlightsStep;
     // Told at each new Rummy game's start (once a game, never per round): the
     // play menu's promotion counts the games between its promotions.
     std::function<void()> onNewRummyGameStarted;

@@ -441,6 +441,8 @@ void RummyGameLogic::PrepareGameLogicForNewDeal(
 }
 
 void RummyGameLogic::PrepareUIForNewDeal(const KVT::Common::KVTDealBase&, bool) {
+    // A new game no longer needs inviting.
+    if (ui_) ui_->StopPlayButtonGlow();
     if (hud_) hud_->SetSortAndUndoPanelsVisible(false, false);
     // Nothing in the header or toolbar may interrupt the deal.
     if (ui_) {

@@ -448,12 +448,6 @@ bool RummyGameLogic::FinishEndGameFlowForLeaguesDeal() {
     return true;
 }
 
-bool RummyGameLogic::CheckForEndGamePrompts() {
-    TBXILeaguesManager* leagues = EnabledLeagues();
-    if (leagues && IsLeaguesDeal() && leagues->OnLeaguesHubWillOpenSoon([] {})) return true;
-    return TBXGameLogic::CheckForEndGamePrompts();
-}
-
 void RummyGameLogic::AddLeaguesRatingParameter(AnalyticsParameters& p) const {
     if (!DoesCurrentDealSupportLeaguesPoints()) return;
     p["league_rating"] =

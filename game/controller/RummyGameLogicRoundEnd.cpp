@@ -7,6 +7,8 @@
 #include "foundations/timers/KVTCountupTimer.h"
 #include "game/base/hints/KVTHintManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/winning/KVTILevelUpSequence.h"
+#include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "game/controller/RummyGameLogic.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIPlayfield.h"
@@ -15,6 +17,19 @@
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace Rummy::Controller {
+
+namespace {
+
+// The level-up step the end-of-round queue plays or holds, none without one.
+KVT::Common::KVTILevelUpSequence* QueuedLevelUpSequence(
+    const KVT::Common::KVTWinningSequenceQueue& queue) {
+    using KVT::Common::KVTILevelUpSequence;
+    if (auto* running = dynamic_cast<KVTILevelUpSequence*>(queue.currWinningSequence()))
+        return running;
+    return queue.GetSequenceOfType<KVTILevelUpSequence>();
+}
+
+}  // namespace
 
 void RummyGameLogic::ScoreRound() {
     RummyGameLogicState& s = *logicState();
@@ -42,7 +57,7 @@ void RummyGameLogic::ScoreRound() {
                                     nullptr);
         }
     }
-    if (emotes_) emotes_->OnRoundScored(model_->HasGameBeenWon());
+    if (emotes_) emotes_->OnRoundScored();
     auto scored = [this] {
         LogRoundEndEvent("RoundEnd");
         gm_.RestoreScreenToSupportedOrientations();
@@ -202,17 +217,6 @@ bool RummyGameLogic::TryCancelAllQueuedKVTWinningAnimations() {
     return winningSequencesQueue().currWinningSequence() == nullptr;
 }
 
-std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>>
-RummyGameLogic::GetFeaturesWinningSequences(const KVT::Common::KVTDailyChallengeResults& dc) {
-    auto steps = TBXGameLogic::GetFeaturesWinningSequences(dc);
-    const RummyDeal* deal = currDeal();
-    if (!reportCardHighlightsStep || !IsGameCompleted() || deal == nullptr ||
-        deal->type == KVT::Common::KVTDealBase::Type::Daily)
-        return steps;
-    if (auto step = reportCardHighlightsStep()) steps.push_back(std::move(step));
-    return steps;
-}
-
 void RummyGameLogic::OnEndGameFlowFinished() {
     TBXGameLogic::OnEndGameFlowFinished();
     // The game results and the progression bar leave; the table's HUD comes
@@ -245,6 +249,10 @@ void RummyGameLogic::OnGameWon() {
     ResetAllCardsScale();
     const RummyPlayer* human = GetHumanPlayer();
     if (!IsVariableRatioAdLoadEnabled()) AdjustAdTiming(human && human->GetRoundScore() != 0);
+    // A level-up between two rounds takes the progression bar down as its
+    // view closes; at the game's end the bar stays up for the game's results.
+    if (KVT::Common::KVTILevelUpSequence* levelUp = QueuedLevelUpSequence(winningSequencesQueue()))
+        levelUp->SetHideProgressionUIAfterClose(!IsGameCompleted());
     if (IsGameCompleted()) {
         UpdateTutorialDealToExitTutorial(true);
         ReportLeaguesGameResult();
@@ -252,6 +260,7 @@ void RummyGameLogic::OnGameWon() {
         PreloadSoundHookAtIndex("finalResultsPlacementSounds",
                                 GetHumanPlayerGamePlacement() == 0 ? 0 : 1);
     }
+    if (emotes_) emotes_->OnRoundEndRecorded(IsGameCompleted());
     if (auto* gm = KVT::Common::KVTGameManagerBase::instance())
         gm->SavePreferences(false, false, KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
 }

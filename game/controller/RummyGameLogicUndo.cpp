@@ -59,7 +59,10 @@ void RummyGameLogic::PerformUndo() {
 
 void RummyGameLogic::OnDidPerformUndo() {
     ++logicState()->undosUsed;
-    if (ui_) ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+    if (ui_) {
+        ui_->UpdateToolbarUndoButtonInteractionForCurrentGameState();
+        ui_->StopPlayButtonGlow();
+    }
     if (auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(KVT::Platform::AnalyticsServices::Flurry, "ToolbarUndo", nullptr);
     UndoLastAppUserMove([this] {
@@ -68,6 +71,7 @@ void RummyGameLogic::OnDidPerformUndo() {
         if (human && human->hand && round && !round->hands.empty() &&
             !round->hands[0].sortingOverrideEnabled())
             human->hand->SortHand(false, false, false, false);
+        AnimateAllHandsScrunching(true);
         SetAvatarsHighlightingToSpecificPlayerIndex(0, true);
         isUndoRunning = false;
         // The undone moves leave the saved game within a second, as moves enter it.
@@ -87,6 +91,10 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         return;
     }
     RummyGameLogicState& s = *logicState();
+    // Where every card stands before the round is rebuilt: they fly back
+    // from there.
+    const auto places =
+        playfield_ ? playfield_->GenerateCurrentPlayfieldCardDataForStacks() : nullptr;
     Model::RummyCardList returned;
     std::vector<KVT::Common::KVTMoveData> undone;
     for (const auto& input : undo->inputs) {
@@ -179,8 +187,8 @@ void RummyGameLogic::UndoLastAppUserMove(std::function<void()> completion) {
         // Every hand spreads again once the cards are back.
         RummyPlayedCardsMoveStyle style;
         style.updateAppUserHandScrunching = true;
-        playfield_->MoveAllStacksWithStyle(gameplayTimingParameters.undoTweenDuration, style,
-                                           std::move(landed));
+        playfield_->MoveAllStacksFromPlaces(
+            places.get(), gameplayTimingParameters.undoTweenDuration, style, std::move(landed));
     } else {
         landed();
     }

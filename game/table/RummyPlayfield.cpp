@@ -663,6 +663,11 @@ std::vector<KVT::Common::KVTCardStack*> IndexedStacks(const RummyPlayfield& tabl
     return stacks;
 }
 
+// The places kept for a later move.
+struct KeptCardPlaces : Controller::RummyIPlayfield::CardPlaces {
+    PlayfieldCardData data;
+};
+
 }  // namespace
 
 void RummyPlayfield::MoveAllStacks(float duration, std::function<void()> onComplete) {
@@ -675,12 +680,29 @@ void RummyPlayfield::MoveAllStacksWithStyle(float duration,
     MoveAllStacksFromModel(duration, &style, std::move(onComplete));
 }
 
+std::unique_ptr<Controller::RummyIPlayfield::CardPlaces>
+RummyPlayfield::GenerateCurrentPlayfieldCardDataForStacks() const {
+    auto places = std::make_unique<KeptCardPlaces>();
+    places->data =
+        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(IndexedStacks(*this));
+    return places;
+}
+
+void RummyPlayfield::MoveAllStacksFromPlaces(const CardPlaces* places, float duration,
+                                             const Controller::RummyPlayedCardsMoveStyle& style,
+                                             std::function<void()> onComplete) {
+    const auto* kept = dynamic_cast<const KeptCardPlaces*>(places);
+    MoveAllStacksFromModel(duration, &style, std::move(onComplete), kept ? &kept->data : nullptr);
+}
+
 void RummyPlayfield::MoveAllStacksFromModel(float duration,
                                             const Controller::RummyPlayedCardsMoveStyle* style,
-                                            std::function<void()> onComplete) {
+                                            std::function<void()> onComplete,
+                                            const PlayfieldCardData* places) {
     const auto stacks = IndexedStacks(*this);
     const PlayfieldCardData snapshot =
-        RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
+        places ? *places
+               : RummyAnimationStacksMove::GenerateCurrentPlayfieldCardDataForStacks(stacks);
     const Model::RummyModelRound* round = currentRound();
     if (round) LoadCardsFromModel(*round);
     UpdatePlayfield();

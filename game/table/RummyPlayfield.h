@@ -129,6 +129,12 @@ public:
     // The same, the play's cards flying in the controller's style.
     void MoveAllStacksWithStyle(float duration, const Controller::RummyPlayedCardsMoveStyle& style,
                                 std::function<void()> onComplete) override;
+    // Every card's place now, and the styled move that flies the cards from
+    // such places once the stacks have been rebuilt.
+    std::unique_ptr<CardPlaces> GenerateCurrentPlayfieldCardDataForStacks() const override;
+    void MoveAllStacksFromPlaces(const CardPlaces* places, float duration,
+                                 const Controller::RummyPlayedCardsMoveStyle& style,
+                                 std::function<void()> onComplete) override;
     Controller::RummyIAnimationStacksDeal* dealAnimation() override { return &dealAnimation_; }
     // The deal intro: the stock fading in, and the versus flight of the
     // seats at a leagues game's first deal.
@@ -294,10 +300,12 @@ public:
     int PlayerCount() const;
 
 private:
-    // The shared step of both moves: snapshot, reload from the model, lay
-    // out, then fly; with a style, the play's cards fly in it.
+    // The shared step of the moves: snapshot (unless one is given), reload
+    // from the model, lay out, then fly; with a style, the play's cards fly
+    // in it.
     void MoveAllStacksFromModel(float duration, const Controller::RummyPlayedCardsMoveStyle* style,
-                                std::function<void()> onComplete);
+                                std::function<void()> onComplete,
+                                const PlayfieldCardData* places = nullptr);
     void RebuildCardMap() const;
     const Controller::RummyGameplayTimingParameters& TimingParameters() const;
     void EnsureBackgroundBorder();

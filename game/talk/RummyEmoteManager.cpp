@@ -456,13 +456,19 @@ void RummyEmoteManager::CloseReplyBubbleFtue() {
         TryCloseReplyBubbleFtue();
 }
 
-void RummyEmoteManager::OnRoundScored(bool gameOver) {
-    UpdatePastTurnStatistics();
-    UpdatePastTrickStatistics();
+void RummyEmoteManager::OnRoundScored() {
+    // The banter's turn and trick end with the round while bots may speak.
+    if (Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame()) {
+        UpdatePastTurnStatistics();
+        UpdatePastTrickStatistics();
+    }
     AddEmoteMenuBlocker(std::string(BLOCKER_END_GAME));
     DismissEmoteMenu(false);
     AddEmoteBlocker(EMOTE_BLOCKER_ENDGAME);
-    if (gameOver) {
+}
+
+void RummyEmoteManager::OnRoundEndRecorded(bool gameCompleted) {
+    if (gameCompleted) {
         UpdatePastGameStatistics();
     } else {
         UpdatePastRoundStatistics();

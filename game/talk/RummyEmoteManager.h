@@ -132,7 +132,8 @@ public:
     // The versus intro and the scoring keep the person's emote menu shut.
     void OnDealStarting(bool versusIntroWillPlay) override;
     void OnDealFinished() override;
-    void OnRoundScored(bool gameOver) override;
+    void OnRoundScored() override;
+    void OnRoundEndRecorded(bool gameCompleted) override;
     void OnAppUserMoveRecorded() override;
     bool IsEmoteMenuShowing() const override { return isEmoteMenuShowing; }
     void OnRoundComplete() override;

@@ -3,17 +3,21 @@
 // the title reward, makes the XP bar interactive in front, and when no title
 // gender is chosen and the new level's own title is gendered, asks for the
 // gender before the queue moves on. It has no fixed length and cannot be
-// skipped.
+// skipped. The progression bar goes down as the view closes unless the game
+// logic keeps it up.
 #include <cstdint>
 #include <functional>
 #include <limits>
 
 #include "foundations/flow/KVTIWinningSequence.h"
+#include "game/base/winning/KVTILevelUpSequence.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Progression {
 
-class KVTLevelUpSequence : public Common::KVTIWinningSequence, public Common::KVTIKindedSequence {
+class KVTLevelUpSequence : public Common::KVTIWinningSequence,
+                           public Common::KVTIKindedSequence,
+                           public Common::KVTILevelUpSequence {
 public:
     KVTLevelUpSequence(std::uint32_t newLevel, std::uint32_t previousLevel)
         : newLevel(newLevel), previousLevel(previousLevel) {}
@@ -32,6 +36,7 @@ public:
 
     // The player closed the view.
     void HandleLevelUpDone();
+    void SetHideProgressionUIAfterClose(bool hide) override { hideProgressionUIAfterClose = hide; }
 
     const std::uint32_t newLevel;
     const std::uint32_t previousLevel;

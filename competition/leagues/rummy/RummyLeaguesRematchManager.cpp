@@ -29,7 +29,7 @@ bool RummyLeaguesRematchManager::IsLastGamePlayedALoss() const {
 
 bool RummyLeaguesRematchManager::IsLastGamePlayedRematch() const {
     const auto* logic = rummyLeagues_.gameLogic();
-    const auto* state = logic ? logic->logicState() : nullptr;
+    const auto* state = logic ? logic->GetTBXPlayerLogicStateBase() : nullptr;
     return state != nullptr && state->isCurrentGameRematch;
 }
 

@@ -50,8 +50,9 @@ public:
     // The goals controller, then the progression bar, in front of the
     // game results.
     virtual void BringGoalsAndProgressionBarToFront() = 0;
-    // The toolbar's play button glows, inviting a new game.
+    // The toolbar's play button glows, inviting a new game, and stops.
     virtual void StartPlayButtonGlow() = 0;
+    virtual void StopPlayButtonGlow() = 0;
     // The effect of a swapped joker arriving in the person's hand.
     virtual void PlayJokerSwapInHandVFX(const Model::RummyCard& joker) { (void)joker; }
     // The highlight under the stock and the discard pile while the person is

@@ -105,8 +105,13 @@ public:
     // A deal starts (with the versus intro or not) and has finished.
     virtual void OnDealStarting(bool versusIntroWillPlay) = 0;
     virtual void OnDealFinished() = 0;
-    // A round was scored; gameOver when it ended the game.
-    virtual void OnRoundScored(bool gameOver) = 0;
+    // A round is being scored: its turn and trick end for the banter's
+    // counts, and the emote menu shuts until the scoring is over.
+    virtual void OnRoundScored() = 0;
+    // The won flow of a round's end has run (silently too, for a finished
+    // round resumed): the past game's statistics when it completed the
+    // game, else the past round's.
+    virtual void OnRoundEndRecorded(bool gameCompleted) = 0;
     // The round is over: the reply prompt goes, with any opening still due.
     virtual void OnRoundComplete() = 0;
     // The person made a move (the hidden deck search aside): the reply-bubble

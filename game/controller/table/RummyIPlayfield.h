@@ -5,6 +5,7 @@
 // implements it; until then tests give a stand-in.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ public:
                                         std::function<void()> onComplete) {
         (void)style;
         MoveAllStacks(duration, std::move(onComplete));
+    }
+    // Where every card of the table stands now, kept across a rebuild of the
+    // stacks (an undo) so that the move after it flies the cards from there.
+    // A table without such places keeps none.
+    class CardPlaces {
+    public:
+        virtual ~CardPlaces() = default;
+    };
+    virtual std::unique_ptr<CardPlaces> GenerateCurrentPlayfieldCardDataForStacks() const {
+        return nullptr;
+    }
+    // As above, the cards flying from the places kept (from where they stand
+    // now when none were kept).
+    virtual void MoveAllStacksFromPlaces(const CardPlaces* places, float duration,
+                                         const RummyPlayedCardsMoveStyle& style,
+                                         std::function<void()> onComplete) {
+        (void)places;
+        MoveAllStacksWithStyle(duration, style, std::move(onComplete));
     }
     // The person's joker swap: every card but the joker moves as above, and
     // the joker flies from the meld into the hand on its own; the completion

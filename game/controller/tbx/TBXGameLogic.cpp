@@ -1,5 +1,6 @@
 #include "game/controller/tbx/TBXGameLogic.h"
 
+#include "competition/services/TBXILeaguesManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealDescription.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -86,6 +87,25 @@ bool TBXGameLogic::DealMatchesDescription(
     for (Type type : {Type::OnlineGame, Type::TimedTourneyGame})
         if (deal.type == type && description.dealType == type) return true;
     return KVTGameLogic::DealMatchesDescription(deal, description);
+}
+
+std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>>
+TBXGameLogic::GetFeaturesWinningSequences(const KVT::Common::KVTDailyChallengeResults& dc) {
+    auto steps = KVTGameLogic::GetFeaturesWinningSequences(dc);
+    const KVT::Common::KVTDealBase* deal = currDealBase();
+    if (!reportCardHighlightsStep || !IsGameCompleted() || deal == nullptr ||
+        deal->type == KVT::Common::KVTDealBase::Type::Daily)
+        return steps;
+    if (auto step = reportCardHighlightsStep()) steps.push_back(std::move(step));
+    return steps;
+}
+
+bool TBXGameLogic::CheckForEndGamePrompts() {
+    using Leagues::TBXILeaguesManager;
+    if (TBXILeaguesManager::IsLeaguesEnabled() && IsLeaguesDeal() &&
+        TBXILeaguesManager::instance()->OnLeaguesHubWillOpenSoon([] {}))
+        return true;
+    return KVTGameLogic::CheckForEndGamePrompts();
 }
 
 void TBXGameLogic::ResumeDealAfterAd() {

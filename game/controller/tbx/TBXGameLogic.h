@@ -3,15 +3,20 @@
 // logic and the game: the variable-ratio pacing of interstitials from remote
 // values and the ad decision before a deal, the controller as a notification
 // provider, the goals button's wiggle as a deal goes on, the goal deals of
-// online and tournament games, and the abstract operations every multi-seat
-// card game gives (emptying the game, the app user's seat).
+// online and tournament games, the report card's step among the end-of-game
+// steps, the leagues' hold on the prompts after a game, and the abstract
+// operations every multi-seat card game gives (emptying the game, the app
+// user's seat, whether the game is over and whether its deal is a leagues one).
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTINotificationProvider.h"
+#include "game/controller/tbx/TBXGameLogicState.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
 namespace TBX::Common {
@@ -38,6 +43,27 @@ public:
     virtual void SuspendLeaguesGame() {}
     virtual std::int32_t GetAppUserIndex() const = 0;
     virtual void LoadFirebaseRemoteCallback(bool /*isFirstRun*/) {}
+    // The player's own logic state (never a replay's) as this layer keeps
+    // it, none when it is of another kind.
+    TBXGameLogicState* GetTBXPlayerLogicStateBase() const {
+        return dynamic_cast<TBXGameLogicState*>(playerLogicStateBase());
+    }
+    // The game on the table has played its last round.
+    virtual bool IsGameCompleted() const = 0;
+    // The deal on the table belongs to a leagues game.
+    virtual bool IsLeaguesDeal() const = 0;
+
+    // The framework's feature steps, then the report card's highlights of a
+    // completed game on a deal that is not a daily one.
+    std::vector<std::shared_ptr<KVT::Common::KVTIWinningSequence>> GetFeaturesWinningSequences(
+        const KVT::Common::KVTDailyChallengeResults& dc) override;
+    // The highlights step the app makes from the report card's statistics
+    // (it keeps the progression bar up as it ends), none when the report
+    // card shows none in the game's flow.
+    std::function<std::shared_ptr<KVT::Common::KVTIWinningSequence>()> reportCardHighlightsStep;
+    // With leagues on, a leagues game's end waits for the leagues' hub when
+    // it opens soon (true); otherwise the framework's prompts after a game.
+    bool CheckForEndGamePrompts() override;
 
     // The framework's hook, then the variable-ratio values.
     void LoadFirebaseRemoteConfigData() override;

@@ -43,12 +43,14 @@ public:
     void ClearCardList() override {}
     int SortHand(bool, bool, bool, bool) override { return 0; }
     void UpdateHandOrder(bool, bool) override {}
-    void UpdateMeldBars(bool) override {}
+    void UpdateMeldBars(bool animated) override { meldBarUpdates.push_back(animated); }
     void SyncAllCardsSideAndOrientation() override {}
     void ClearAllCardAnimationsAndAnimationData() override {}
     void LowerRaisedCards() override { ++lowered; }
     const Rummy::Model::RummyModelStackHand* model = nullptr;
     int lowered = 0;
+    // Whether each update of the hand's meld bars (its spread) was animated.
+    std::vector<bool> meldBarUpdates;
     RummyPlayer* player = nullptr;
 };
 

@@ -65,7 +65,8 @@ public:
     void OnTurnChanged() override {}
     void OnDealStarting(bool) override {}
     void OnDealFinished() override {}
-    void OnRoundScored(bool) override {}
+    void OnRoundScored() override {}
+    void OnRoundEndRecorded(bool) override {}
     void OnRoundComplete() override {}
     void OnAppUserMoveRecorded() override {}
     bool IsEmoteMenuShowing() const override { return false; }

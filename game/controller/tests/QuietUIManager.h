@@ -21,6 +21,7 @@ public:
     void UnDimVictorySequence(bool) override {}
     void BringGoalsAndProgressionBarToFront() override {}
     void StartPlayButtonGlow() override {}
+    void StopPlayButtonGlow() override {}
     bool IsToolbarCrossPromoTrayOpen() const override { return false; }
 };
 

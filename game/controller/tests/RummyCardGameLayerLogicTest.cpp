@@ -136,6 +136,9 @@ TEST_F(CardGameLayer, TheCardGameFeaturesSeeTheSeatsAndTheGameThroughTheControll
         EXPECT_EQ(seats[seat]->GetTotalScore(), 0);
     }
     EXPECT_EQ(features.GetPlayerBotDefinition(), game.playerHintsDefinition);
+    // The card-game layer's view of the player's state is the game's own.
+    const TBX::Common::TBXGameLogic& layer = game;
+    EXPECT_EQ(layer.GetTBXPlayerLogicStateBase(), game.logicState());
     EXPECT_FALSE(features.IsRoundResultsShowing());
     EXPECT_FALSE(features.IsGameResultsShowing());
     results.roundResultsShowing = true;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 
+#include "foundations/flow/KVTSequenceableAction.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
 #include "game/bots/rules/RummyBotBase.h"
@@ -311,6 +312,37 @@ TEST_F(Leagues, AFinishedLeaguesGameReportsItsResultAndTheLeaguesTakeOverItsEnd)
     ASSERT_EQ(leagues->processedTotals.size(), 1u);
     EXPECT_EQ(leagues->processedTotals[0][0], game.GetPlayer(0)->GetTotalScore());
     EXPECT_EQ(table->dealsAdded, dealsBefore);  // no relaxed game follows
+}
+
+// The card-game layer's own steps answer for the Rummy controller: called at
+// that layer, the leagues hold a finished leagues game's end while their hub
+// opens soon, and the report card's step joins a completed game's steps.
+TEST_F(Leagues, TheCardGameLayerHoldsALeaguesGamesEndAndAddsTheReportCardStep) {
+    RummyGameLogic& game = MakePlayingLeaguesLogic(2, 47);
+    auto highlights = std::make_shared<KVT::Sequences::KVTSequenceableAction>(
+        [](std::function<void()> done) { done(); }, nullptr, false, false);
+    int asked = 0;
+    game.reportCardHighlightsStep = [&] {
+        ++asked;
+        return highlights;
+    };
+    TBX::Common::TBXGameLogic& layer = game;
+    const auto featureSteps = [&layer] {
+        return layer.TBXGameLogic::GetFeaturesWinningSequences({});
+    };
+    game.DealNewLeaguesGame();
+    EXPECT_TRUE(featureSteps().empty()) << "a game being played";
+    EXPECT_EQ(asked, 0);
+    FakeResults results(table->animations);
+    PlayLeaguesGameToItsEnd(game, results);
+    if (HasFatalFailure()) return;
+    const auto steps = featureSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), highlights), 1);
+    leagues->hubTakesOver = true;
+    EXPECT_TRUE(layer.TBXGameLogic::CheckForEndGamePrompts());
+    leagues->hubTakesOver = false;
+    EXPECT_FALSE(layer.TBXGameLogic::CheckForEndGamePrompts());
+    game.reportCardHighlightsStep = {};
 }
 
 TEST_F(Leagues, TheSpecialOpponentIsBeatenWhenThePersonsTotalReachesItsOwn) {

@@ -1,9 +1,17 @@
 // The end of a round as the rest of the app sees it: the round's scoring
 // presentation counts as part of the end sequence (the back key, the prompts
 // and the streak wait for it) and a tap on the table ends it at once; the
-// play button glows once a finished game's end steps are over.
+// play button glows once a finished game's end steps are over; a level-up
+// takes the progression bar down between rounds and leaves it up for the
+// game's results.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "game/base/tests/recorders/RecordingProgressionManager.h"
+#include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/base/winning/KVTILevelUpSequence.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 
 using namespace ControllerTest;
@@ -56,6 +64,48 @@ TEST_F(RoundEndSequence, ThePlayButtonGlowsOnlyOnceAFinishedGamesEndStepsAreOver
     EXPECT_TRUE(game.ShouldGlowPlayButton());
     // The game's results, shown as the end of its flow, not as at a start.
     EXPECT_EQ(results.gameResultsContexts, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    game.SetResultsPresenter(nullptr);
+}
+
+// A level-up step that keeps what the controller asks of it, from the
+// level-up view's own start (the bar goes down as it closes).
+class LevelUpStep : public KVT::Common::KVTTimedSequence, public KVT::Common::KVTILevelUpSequence {
+public:
+    LevelUpStep() : KVTTimedSequence(KVT::Common::KVTWinningSequenceKind::LevelUp, 0.0f) {}
+    void SetHideProgressionUIAfterClose(bool hide) override { hideProgressionUIAfterClose = hide; }
+    bool hideProgressionUIAfterClose = true;
+};
+
+// Every round's end brings a level.
+class LevelEveryRound : public KVT::Testing::RecordingProgressionManager {
+public:
+    LevelEveryRound() { expPerWin = expPerLevel; }
+    std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateLevelUpSequence(
+        std::uint32_t, std::uint32_t) override {
+        steps.push_back(std::make_shared<LevelUpStep>());
+        return steps.back();
+    }
+    std::vector<std::shared_ptr<LevelUpStep>> steps;
+};
+
+class RoundEndLevelUps : public RoundEndSequence {
+protected:
+    LevelEveryRound progression;
+    KVT::Testing::RecordingUIManager ui;
+};
+
+TEST_F(RoundEndLevelUps, TheBarGoesDownAfterARoundsLevelUpAndStaysForTheGamesResults) {
+    FakeResults results(table->animations);
+    RummyGameLogic& game = Start(results);
+    PlayToTheGamesResults(game, results);
+    ASSERT_EQ(results.gameResults, 1);
+    const auto& steps = progression.steps;
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(results.roundResults + 1))
+        << "a level-up at every round's end";
+    ASSERT_GE(steps.size(), 2u) << "a round before the last";
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+        EXPECT_TRUE(steps[i]->hideProgressionUIAfterClose) << "round " << i + 1;
+    EXPECT_FALSE(steps.back()->hideProgressionUIAfterClose) << "the game's last round";
     game.SetResultsPresenter(nullptr);
 }
 

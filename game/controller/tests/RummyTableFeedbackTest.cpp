@@ -444,7 +444,11 @@ public:
     bool IsToolbarCrossPromoTrayOpen() const override { return false; }
     void UnDimVictorySequence(bool) override {}
     void BringGoalsAndProgressionBarToFront() override { ++broughtToFront; }
-    void StartPlayButtonGlow() override { ++playButtonGlows; }
+    void StartPlayButtonGlow() override {
+        ++playButtonGlows;
+        playButtonGlowing = true;
+    }
+    void StopPlayButtonGlow() override { playButtonGlowing = false; }
     void StopLastCardInHandVFXIfPossible() override { ++lastCardEffectStops; }
     void StopJokerSwapInHandVFXIfPossible() override { ++jokerSwapEffectStops; }
 
@@ -453,6 +457,7 @@ public:
     int crossPromoTrayCloses = 0;
     int broughtToFront = 0;
     int playButtonGlows = 0;
+    bool playButtonGlowing = false;
     int lastCardEffectStops = 0;
     int jokerSwapEffectStops = 0;
     int promptsShown = 0;
@@ -529,6 +534,19 @@ TEST_F(Prompts, AGameGivenUpLeavesTheToolbarForANewGameWithPlayGlowing) {
     EXPECT_GE(ui.lastCardEffectStops, 1);
     EXPECT_GE(ui.jokerSwapEffectStops, 1);
     EXPECT_FALSE(ui.dealType);
+    EXPECT_EQ(ui.playButtonGlows, 1);
+}
+
+// The game that follows stops the glow that invited it, before its cards go out.
+TEST_F(Prompts, ANewDealStopsThePlayButtonsGlow) {
+    RummyGameLogic& game = MakeLogic(7);
+    game.SetUIManager(&ui);
+    game.DealNewGame();
+    Frames(8);
+    game.OnGameForfeited();
+    ASSERT_TRUE(ui.playButtonGlowing);
+    game.DealNewGame();
+    EXPECT_FALSE(ui.playButtonGlowing);
     EXPECT_EQ(ui.playButtonGlows, 1);
 }
 

@@ -83,7 +83,10 @@ public:
 class SparkleUI : public QuietUIManager {
 public:
     void StopLastCardInHandVFXIfPossible() override { ++lastCardSparkleStops; }
+    void StartPlayButtonGlow() override { playButtonGlowing = true; }
+    void StopPlayButtonGlow() override { playButtonGlowing = false; }
     int lastCardSparkleStops = 0;
+    bool playButtonGlowing = false;
 };
 
 // The HUD outlives the controller, which the fixture's tear-down destroys.
@@ -119,8 +122,9 @@ TEST_F(UndoWithHUD, StopsTheHUDsAnimationsAndLowersTheRaisedCardWithItsButton) {
     EXPECT_TRUE(Holds(game, run));
 }
 
-// The cards back in the hand: the last-card sparkle stops, and once they have
-// landed the card buttons and the go-out offer are worked out afresh.
+// The cards back in the hand: the last-card sparkle and the play button's
+// glow stop, and once they have landed the card buttons and the go-out offer
+// are worked out afresh.
 TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCardSparkle) {
     SparkleUI ui;
     RummyGameLogic& game = DealScripted("AS 2S 3S 9H 9D 4C 6C 8C TC QC", &hud);
@@ -133,8 +137,10 @@ TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCard
     ASSERT_TRUE(game.IsUndoAvailable());
     hud.calls.clear();
     const int stops = ui.lastCardSparkleStops;
+    ui.StartPlayButtonGlow();
     game.PerformUndo();
     EXPECT_GT(ui.lastCardSparkleStops, stops);
+    EXPECT_FALSE(ui.playButtonGlowing);
     EXPECT_EQ(std::count(hud.calls.begin(), hud.calls.end(), "fresh go-out offer"), 0)
         << "not before the cards have landed";
     const int refreshes = table->quickActionRefreshes;
@@ -142,6 +148,11 @@ TEST_F(UndoWithHUD, TheLandedCardsGetFreshButtonsAndGoOutOfferWithoutTheLastCard
     EXPECT_FALSE(game.isUndoRunning);
     EXPECT_EQ(std::count(hud.calls.begin(), hud.calls.end(), "fresh go-out offer"), 1);
     EXPECT_GT(table->quickActionRefreshes, refreshes);
+    // Once the undo is over, every hand spreads again with animation.
+    for (const auto& hand : table->hands) {
+        ASSERT_FALSE(hand->meldBarUpdates.empty());
+        EXPECT_TRUE(hand->meldBarUpdates.back());
+    }
     game.SetUIManager(nullptr);
 }
 

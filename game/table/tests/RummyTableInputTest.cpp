@@ -809,6 +809,9 @@ TEST_F(RefusedTableMoves, AConfirmedLayOffRisesUnderItsButtonAndTheUndoButtonFol
     EXPECT_EQ(card->myStack.Get(), table->meldStack(0));
     EXPECT_TRUE(undo->GetObject().IsActiveSelf()) << "the lay-off can be taken back";
     logic->PerformUndo();
+    // The card flies back from the meld; it does not jump.
+    RunFrames(2);
+    EXPECT_TRUE(card->IsMoving()) << "the undone lay-off flies back";
     RunFrames(80);
     // (The round is rebuilt from its records, which never held the planted set.)
     EXPECT_EQ(card->myStack.Get(), hand) << "the card is back in the hand";

@@ -95,15 +95,39 @@ TEST_F(BanterLogic, TheHighestPriorityIsChosenAndChancesHold) {
 }
 
 // A round's scoring ends its turn and its trick for the banter's counts: the
-// bots' lines seen this trick start over, as those of the turn do.
+// bots' lines seen this trick start over, as those of the turn do; with the
+// bots' lines off the counts are left alone.
 TEST_F(BanterLogic, TheScoringOfARoundStartsTheTurnAndTrickCountsOver) {
-    Start();
+    for (const bool linesOn : {true, false}) {
+        SCOPED_TRACE(linesOn ? "lines on" : "lines off");
+        Start();
+        gm.settings.textReactionsEnabled = linesOn;
+        auto& stats = emotes->recentBanterStats;
+        stats.numBotTextEmotesThisTurn = 2;
+        stats.numBotInitiatedBantersSeenThisTrick = 3;
+        emotes->OnRoundScored();
+        EXPECT_EQ(stats.numBotTextEmotesThisTurn, linesOn ? 0 : 2);
+        EXPECT_EQ(stats.numBotInitiatedBantersSeenThisTrick, linesOn ? 0 : 3);
+    }
+}
+
+// The round's end is recorded once its won flow has run, after the scoring
+// (whose point-counting line counts for the round it ends): the next round
+// starts with none of its lines seen.
+TEST_F(BanterLogic, TheRoundsLinesStartOverOnceItsEndIsRecorded) {
+    RummyGameLogic& game = Start();
+    game.SetReactionServices(banter.get(), emotes.get());
+    ControllerTest::FakeResults results(table->animations);
+    game.SetResultsPresenter(&results);
+    game.DealNewGame();
+    ASSERT_TRUE(PlayUntilTheScoring(game));
     auto& stats = emotes->recentBanterStats;
-    stats.numBotTextEmotesThisTurn = 2;
-    stats.numBotInitiatedBantersSeenThisTrick = 3;
-    emotes->OnRoundScored(false);
-    EXPECT_EQ(stats.numBotTextEmotesThisTurn, 0);
-    EXPECT_EQ(stats.numBotInitiatedBantersSeenThisTrick, 0);
+    stats.numBotInitiatedBantersSeenThisRound = 2;  // a line during the scoring
+    for (int f = 0; f < 2000 && results.roundResults + results.gameResults == 0; ++f) Frames(1);
+    ASSERT_EQ(results.roundResults + results.gameResults, 1);
+    EXPECT_EQ(stats.numBotInitiatedBantersSeenThisRound, 0);
+    game.SetResultsPresenter(nullptr);
+    game.SetReactionServices(nullptr, nullptr);
 }
 
 TEST_F(BanterLogic, ALineForASeatOutsideTheGameIsNotPlayedAndReportsFalse) {

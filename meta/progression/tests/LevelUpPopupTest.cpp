@@ -1,11 +1,15 @@
 // The level-up popup on the real templates: the level and reward labels, the
 // celebration of a significant level, the delayed title refresh with its
-// sounds, and the done and back buttons closing it once.
+// sounds, the done and back buttons closing it once, and the progression bar
+// going down as it closes unless the game keeps it up.
 #include <gtest/gtest.h>
 
+#include "foundations/flow/KVTIWinningSequence.h"
+#include "game/base/winning/KVTILevelUpSequence.h"
 #include "meta/progression/KVTLevelUpController.h"
 #include "meta/progression/KVTProgressionManager.h"
 #include "meta/progression/KVTProgressionScreensTypes.h"
+#include "ui/shell/tests/QuietProgressionView.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -107,6 +111,29 @@ TEST(LevelUpPopup, ClosedBeforeTheDelayItNeverRefreshes) {
     popup->HandleBackButtonPressed();
     for (int i = 0; i < 40; ++i) fx.Step();
     EXPECT_TRUE(fx.hooks.empty());
+}
+
+// The level-up step the progression manager makes is the one the game logic
+// tells whether the bar goes down as the popup's done button closes it.
+TEST(LevelUpPopup, ItsStepTakesTheBarDownAsItClosesUnlessTheGameKeepsIt) {
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "between rounds" : "at the game's end");
+        PopupFixture fx;
+        ShellTest::QuietProgressionView bar;
+        fx.shell->progressionBarController = &bar;
+        auto step = fx.manager.CreateLevelUpSequence(3, 2);
+        auto* levelUp = dynamic_cast<KVT::Common::KVTILevelUpSequence*>(step.get());
+        ASSERT_NE(levelUp, nullptr);
+        levelUp->SetHideProgressionUIAfterClose(hide);
+        step->StartSequence([] {});
+        fx.Settle();
+        auto* popup = dynamic_cast<KVTLevelUpController*>(fx.shell->GetTopDisplayedView());
+        ASSERT_NE(popup, nullptr);
+        popup->currentlyDisplayedElement->doneButton->onClick.Invoke();
+        EXPECT_EQ(bar.hides, hide ? 1 : 0);
+        fx.Settle();
+        fx.shell->progressionBarController = nullptr;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/base/tests/recorders/RecordingDailyChallengesManager.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 #include "ui/shell/manager/KVTIProgressionView.h"
+#include "ui/shell/tests/QuietProgressionView.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace ShellTest {
@@ -86,26 +87,9 @@ private:
     }
 };
 
-class FakeProgression : public KVT::UI::KVTIProgressionView {
-public:
-    void Show(bool, std::function<void()> onShown) override {
-        if (onShown) onShown();
-    }
-    void Hide(std::function<void()> onHidden) override {
-        if (onHidden) onHidden();
-    }
-    void SetInteractable(bool) override {}
-    void Init(const KVT::UI::KVTLayout&, const KVT::UI::KVTLayout&) override {}
-    void HandleScreenSizeChanged(const KVT::UI::KVTLayout&) override {}
-    bool ShouldDoSpecialFullscreenDim() override { return false; }
-    void DoFirstUpdate() override {}
-    void DoUpdate(KVT::Common::KVTTimeVals) override {}
-    void BringToFront() override {}
-};
-
 struct VictoryFixture : ShellFixture {
     FakeVictoryViews views;
-    FakeProgression bar;
+    QuietProgressionView bar;
     bool reduced = false, gameOver = false, lastPlace = false;
     VictoryFixture() {
         shell->victoryViews = &views;
