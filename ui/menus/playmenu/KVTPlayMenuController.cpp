@@ -578,6 +578,10 @@ void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
     SetPlayMenuButtonLocalization(b, Content::LocString(key));
 }
 void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
+                                                          Content::LocKey::TBX key) {
+    SetPlayMenuButtonLocalization(b, Content::LocString(key));
+}
+void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
                                                           const Content::LocString& key) {
     KVT_EACH_LAYOUT(SetPlayMenuButtonLocalization(b, key));
 }
@@ -593,7 +597,7 @@ void KVTPlayMenuController::SetButtonLocalization(PlayMenuButtons b, std::int32_
     else if (keySet == 1)
         SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::Game>(key)));
     else if (keySet == 2)
-        SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::TBX>(key)));
+        SetPlayMenuButtonLocalization(b, static_cast<LocKey::TBX>(key));
 }
 void KVTPlayMenuController::SetPlayMenuButtonCallback(PlayMenuButtons b,
                                                       std::function<void()> action) {

@@ -219,6 +219,7 @@ public:
     void SetInteractionWithAllPlayMenuButtons(bool interactable);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::KVT key);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::Game key);
+    void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::TBX key);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, const Content::LocString& key);
     void SetPlayMenuButtonLocalizationKey(PlayMenuButtons, const std::string&) {}
     virtual void SetPlayMenuButtonCallback(PlayMenuButtons button, std::function<void()> action);

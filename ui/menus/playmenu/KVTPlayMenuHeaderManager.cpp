@@ -38,15 +38,7 @@ void ReadValue(const nlohmann::json& j, KVTPlayMenuButtonHeaderData& out,
 void ReadValue(const nlohmann::json& j, KVTPlayMenuHeaderConfigData& out,
                Engine::FieldReadContext& c) {
     if (!j.is_object()) c.Fail("a header configuration is an object");
-    if (auto it = j.find("headerButtonsData"); it != j.end()) {
-        Engine::FieldReadContext::Scope s(c, "headerButtonsData");
-        if (!it->is_array()) c.Fail("the header buttons are a list");
-        out.headerButtonsData.assign(it->size(), {});
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            Engine::FieldReadContext::Scope item(c, i);
-            ReadValue((*it)[i], out.headerButtonsData[i], c);
-        }
-    }
+    ReadKey(j, "headerButtonsData", out.headerButtonsData, c);
     ReadKey(j, "backgroundColor", out.backgroundColor, c);
     ReadKey(j, "uiMatchingColor", out.uiMatchingColor, c);
 }

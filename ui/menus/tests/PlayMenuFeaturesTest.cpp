@@ -374,6 +374,10 @@ TEST(PlayMenuFeatures, UnlocalizedLabelsKeepTheirTextAndADimmerTapWithoutCloseAs
     fx.menu->SetPlayMenuButtonLocalization(PlayMenuButtons::NumberedDeal,
                                            KVT::Content::LocKey::Game::NEW_GAME);
     EXPECT_EQ(label.GetText(), "From the template");
+    // The card game's keys, like the framework's and the game's.
+    fx.menu->SetPlayMenuButtonLocalization(PlayMenuButtons::RandomDeal,
+                                           KVT::Content::LocKey::TBX::TBX_NEW_GAME);
+    EXPECT_EQ(fx.e->randomDealButton->label->GetText(), "Start Fresh");
 
     fx.e->closeButton = {};
     fx.menu->ViewDismissedByClickingDimmer();
