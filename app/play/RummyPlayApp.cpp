@@ -281,9 +281,6 @@ std::unique_ptr<RummyPlayShell> AttachShell(Engine::World& world, RummyGameManag
     Rummy::UI::RummyUIManager& ui = shell->ui();
     auto& services = ui.services();
     services.appTitle = [&manager] { return manager.GetAppTitle(); };
-    // The leaderboard screen's user aliases.
-    services.playerAliases = [&manager] { return manager.GetPlayerAliases(); };
-    services.anonymousAlias = [] { return RummyGameManager::GetAnonymousAlias(); };
     services.remoteBool = [&manager](std::string_view key, bool fallback) {
         return manager.remoteConfigBool ? manager.remoteConfigBool(key, fallback) : fallback;
     };
