@@ -1,5 +1,6 @@
 #include "app/play/RummyPlayShell.h"
 
+#include "app/RummyGameManager.h"
 #include "app/play/RummyPlayTable.h"
 #include "competition/dynamicevents/tournament/TBXToastManager.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
@@ -123,6 +124,10 @@ KVT::UI::KVTUIManagerServices FrameworkServices(Controller::RummyGameLogic& logi
         return deal && deal->IsOutOfSyncWithSettings();
     };
     s.currentDealShared = [&logic] { return logic.CurrentDealShared(); };
+    // The leaderboard screen's user aliases: the game manager's.
+    RummyGameManager& manager = table.manager();
+    s.playerAliases = [&manager] { return manager.GetPlayerAliases(); };
+    s.anonymousAlias = [] { return RummyGameManager::GetAnonymousAlias(); };
     s.replaySolutionForDeal = [&logic](std::shared_ptr<KVT::Common::KVTDealBase> deal) {
         logic.ReplaySolutionForDeal(std::move(deal));
     };

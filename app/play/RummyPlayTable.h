@@ -92,6 +92,7 @@ public:
     RummyPlayTable& operator=(const RummyPlayTable&) = delete;
 
     Controller::RummyGameLogic& logic() const { return *logic_; }
+    RummyGameManager& manager() const { return manager_; }
     // The game's customization catalogue, which the game logic holds as its
     // customization options.
     Avatars::RummyCustomizationOptions& customizationOptions() const { return *customization_; }

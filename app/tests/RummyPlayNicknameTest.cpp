@@ -107,3 +107,17 @@ TEST(PlayNickname, ThePopupsServiceIsTheGameManagersNickname) {
 }
 
 }  // namespace
+
+namespace {
+
+// The leaderboard screen's user aliases come from the game manager.
+TEST(PlayNickname, TheShellGivesTheLeaderboardTheGameManagersAliases) {
+    AppTest::PlayScreenWorld play("rummy-aliases");
+    play.manager.nickname.nickname = "Kim";
+    const auto& s = play.shell.ui().services();
+    ASSERT_TRUE(s.playerAliases && s.anonymousAlias);
+    EXPECT_EQ(s.playerAliases(), (std::vector<std::string>{"Kim", "."}));
+    EXPECT_EQ(s.anonymousAlias(), ".");
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ui/menus/KVTUIMenusTypes.h"
 
+#include "content/assets/KVTHotSwapper.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "ui/menus/debug/KVTDebugTools.h"
@@ -18,6 +19,7 @@
 namespace KVT::UI {
 
 void RegisterUiMenusTypes(Engine::World& world) {
+    Assets::RegisterHotSwapTypes(world);  // the list rows' icons
     auto& r = world.Registry();
     r.Register<KVTListViewElements>("KVTListViewElements");
     r.Register<KVTListViewController>("KVTListViewController");

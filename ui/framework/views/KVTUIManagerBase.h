@@ -29,6 +29,7 @@
 #include "engine/math/Vector3.h"
 #include "foundations/core/KVTSingletonManagerBehaviour.h"
 #include "foundations/events/KVTEvent.h"
+#include "ui/framework/views/KVTDebugSafeAreaInsets.h"
 #include "ui/framework/views/KVTPresentationParams.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 #include "ui/layout/KVTLayout.h"
@@ -172,6 +173,8 @@ public:
     static inline float safeAreaRightOffset = 0.0f;
     static inline float safeAreaTopOffset = 0.0f;
     static inline float safeAreaBottomOffset = 0.0f;
+    // Simulated insets for developers; off, and read by nothing in this game.
+    KVTDebugSafeAreaInsets debugSafeArea;
 
     bool isTablet();
     static void ResetTabletCheck() { tabletChecked = false; }

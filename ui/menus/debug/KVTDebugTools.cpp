@@ -6,22 +6,6 @@
 
 namespace KVT::UI {
 
-Engine::Rect KVTDebugSafeAreaInsets::GetCurrSafeAreaRect(int width, int height,
-                                                         bool portrait) const {
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    if (!enabled) return {0, 0, w, h};
-    const float left = portrait ? portraitLeft : landscapeLeft;
-    const float right = portrait ? portraitRight : landscapeRight;
-    const float top = portrait ? portraitTop : landscapeTop;
-    const float bottom = portrait ? portraitBottom : landscapeBottom;
-    const float x = left * w;
-    const float y = bottom * h;
-    const float xMax = w - right * w;
-    const float yMax = h - top * h;
-    return {x, y, xMax - x, yMax - y};
-}
-
 void KVTDebugExceptionNotifier::DescribeFields(Engine::FieldTable<KVTDebugExceptionNotifier>& t) {
     t.Field("timeToShow", &KVTDebugExceptionNotifier::timeToShow)
         .Field("simultaneousExceptionsToDisplay",

@@ -9,41 +9,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
-#include "engine/math/Rect.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/events/KVTEvent.h"
 #include "ui/controls/buttons/KVTButton.h"
+#include "ui/framework/views/KVTDebugSafeAreaInsets.h"
 #include "ui/framework/views/KVTViewInterfaces.h"
 
 namespace KVT::UI {
 
 enum class KVTDebugGesture : int { FivePointedStar = 0, W = 1 };
-
-// Insets as fractions of the screen: left and right of its width, top and
-// bottom of its height, per orientation.
-struct KVTDebugSafeAreaInsets {
-    enum class SafeAreaType : int {
-        Fullscreen = 0,
-        iPhoneX = 1,
-        iPhone14ProMax = 2,
-        iPadPro11 = 3,
-        iPadPro13 = 4,
-        SingleEdge = 5,
-        DoubleEdgeAsymmetrical = 6,
-        Custom = 7,
-    };
-    bool enabled = false;
-    SafeAreaType safeAreaType = SafeAreaType::Fullscreen;
-    bool inverted = false;
-    float portraitLeft = 0, portraitTop = 0, portraitRight = 0, portraitBottom = 0;
-    float landscapeLeft = 0, landscapeTop = 0, landscapeRight = 0, landscapeBottom = 0;
-
-    // The safe rectangle in pixels, y from the bottom; the whole screen when
-    // not enabled.
-    Engine::Rect GetCurrSafeAreaRect(int width, int height, bool portrait) const;
-};
 
 // A notifier placed in a scene registers itself when none is, then removes
 // its own object: no live notifier stays.

@@ -1,21 +1,25 @@
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "content/localization/KVTLocalization.h"
+#include "content/text/KVTNativeTextRendererChoice.h"
 #include "engine/core/World.h"
 #include "foundations/engine_bound/extensions/ScrollRectExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/logic/KVTDealTypeName.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/menus/KVTMenuBannerSlot.h"
 #include "ui/menus/leaderboards/KVTButtonDisabledLook.h"
 
 namespace KVT::UI {
@@ -144,7 +148,14 @@ void KVTLeaderboardElements::ShowRows(const std::vector<KVTLeaderboardRowText>& 
 }
 
 void KVTLeaderboardElements::ResetList() {
-    if (auto* s = entryScrollView.Get(); s && GetObject().IsActiveInHierarchy()) {
+    if (entryScrollView && GetObject().IsActiveInHierarchy())
+        resetListAfterFrame = GetWorld().Clock().FrameCount();
+}
+
+void KVTLeaderboardElements::OnFrame() {
+    if (resetListAfterFrame < 0 || GetWorld().Clock().FrameCount() <= resetListAfterFrame) return;
+    resetListAfterFrame = -1;
+    if (auto* s = entryScrollView.Get()) {
         s->StopMovement();
         Extensions::EngineUI::ResetToTop(*s);
     }
@@ -207,6 +218,12 @@ void KVTLeaderboardController::LoadMyData(Common::KVTIStorageReader& reader) {
         INVALID_LEADERBOARD_INDEX);
 }
 
+KVTLeaderboardController::KVTLeaderboardController()
+    : nativeTextHandler(std::make_unique<Common::KVTNativeTextHandler>(
+          Common::CreatePlatformTextRendererLogic())) {}
+
+KVTLeaderboardController::~KVTLeaderboardController() = default;
+
 void KVTLeaderboardController::DescribeFields(Engine::FieldTable<KVTLeaderboardController>& t) {
     KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTLeaderboardElements>>());
     t.Field("dimmer", &KVTLeaderboardController::_dimmer);
@@ -217,6 +234,7 @@ void KVTLeaderboardController::Init(const KVTLayout& currentLayout,
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
     Engine::Handle<KVTLeaderboardController> self(this);
     for (auto* e : instancedLayouts) {
+        if (auto* scroll = e->entryScrollView.Get()) e->scrollWatch.Watch(*scroll);
         if (e->nicknameButton) e->nicknameButton->GetObject().SetActive(true);
         if (auto* b = e->previousLeaderboardButton.Get()) {
             b->onClick.RemoveAllListeners();
@@ -269,7 +287,7 @@ void KVTLeaderboardController::SetNicknameButtonPressed() {
     KVT_EACH if (e->nicknameButton) e->nicknameButton->onClick.AddListener([self] {
         auto* c = self.Get();
         if (c && c->dealServices.showNicknamePrompt)
-            c->dealServices.showNicknamePrompt(KVTLocalization::Get(K::NAME_PROMPT_DESCRIPTION));
+            c->dealServices.showNicknamePrompt(K::NAME_PROMPT_DESCRIPTION);
     });
 }
 void KVTLeaderboardController::HideEntryViews(bool showEmptyMessage) {
@@ -330,12 +348,13 @@ void KVTLeaderboardController::PopulateWithWinningDeal(
 void KVTLeaderboardController::PopulateWithWinningDeal(std::shared_ptr<Common::KVTDealBase> deal,
                                                        std::optional<KVTCurrentWin> win) {
     currentDeal = deal;
-    Engine::Handle<KVTLeaderboardController> self(this);
+    // The deal's own three boards, as they stand when it is shown.
+    auto boards = std::make_shared<std::array<std::optional<KVTDealBoard>, 3>>();
+    for (int tab = 0; deal && tab < 3; ++tab) (*boards)[tab] = BoardOfDeal(*deal, tab);
     PopulateWithWinningDeal(
-        [self, deal](int tab) -> const KVTDealBoard* {
-            auto* c = self.Get();
-            if (!c || !deal || !c->dealServices.boardsOfDeal) return nullptr;
-            return c->dealServices.boardsOfDeal(*deal, tab);
+        [boards](int tab) -> const KVTDealBoard* {
+            if (tab < 0 || tab >= 3 || !(*boards)[tab]) return nullptr;
+            return &*(*boards)[tab];
         },
         win);
 }
@@ -565,18 +584,20 @@ int KVTLeaderboardController::GetBannerAdPosition() {
     return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition() : 0;
 }
 
-void KVTLeaderboardController::ShowBannerAd() {
+void KVTLeaderboardController::ShowBannerAd(
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
     for (auto* e : instancedLayouts)
-        if (e->bannerAd() && e->areBannerAdsSupported()) e->bannerAd()->SetActive(true);
+        if (e->bannerAd() && e->areBannerAdsSupported())
+            ShowMenuBannerSlot(*e->bannerAd(), definition);
 }
 
 void KVTLeaderboardController::HideBannerAd() {
     for (auto* e : instancedLayouts)
-        if (e->bannerAd()) e->bannerAd()->SetActive(false);
+        if (e->bannerAd()) HideMenuBannerSlot(*e->bannerAd());
 }
 
 std::string KVTLeaderboardController::GetBannerTrackingName() {
-    if (!currentDealTypeName.empty()) return "Leaderboard" + currentDealTypeName;
+    if (currentDeal) return "Leaderboard" + std::string(Common::KVTDealTypeName(currentDeal->type));
     return std::string("Leaderboard") +
            (leaderboardType == LeaderboardType::Local ? "Local" : "WinningDeal");
 }

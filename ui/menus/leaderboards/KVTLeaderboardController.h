@@ -5,10 +5,10 @@
 // ("LastWinningDealLeaderboardTabShown", "LastLocalLeaderboardTabShown").
 // This game opens neither mode; the remembered tabs are still saved.
 //
-// Deal boards come from the opener (the winning-deals feature). The
-// players' aliases are drawn as pictures by the native text renderer when
-// the opener gives one (as text otherwise). A daily challenge's boards step
-// to the day before or after through the daily-challenges manager.
+// Deal boards are the deal's own (the winning-deals feature fills them). The
+// players' aliases are drawn as pictures by the platform's text renderer
+// (as text without one). A daily challenge's boards step to the day before
+// or after through the daily-challenges manager.
 //
 // Element data fields: those of KVTMultiLayoutElementBase, "entryTemplate",
 // "headerLabel", "subHeaderLabel", "previousLeaderboardButton",
@@ -19,20 +19,24 @@
 // "closeButton", "nicknameButton". Row fields: "highlightedBackground",
 // "leftLabel", "middleLabel", "rightLabel", "aliasRenderer",
 // "normalColor", "highlightedColor". Controller: "layoutPrefabs", "dimmer".
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/localization/LocString.h"
 #include "content/text/KVTNativeTextHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "services/ads/KVTInternalBannerAdDefinition.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/menus/KVTScrollFrameRateWatch.h"
 #include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
 #include "ui/menus/leaderboards/KVTLeaderboardRows.h"
 
@@ -42,13 +46,12 @@ class KVTDealBase;
 
 namespace KVT::UI {
 
-// What a deal's boards need of the game: the boards of a deal, and for
-// stepping between days the server time, the UI manager's date text, the
-// current game's deal and won game, the loading indicator and the
-// network-unavailable message, the nickname prompt. A missing service is
-// skipped.
+// What a deal's boards need of the game and the UI manager that opens the
+// screen: for stepping between days the server time, the UI manager's date
+// text, the current game's deal and won game, the loading indicator and the
+// network-unavailable message, and the nickname prompt. The opener gives
+// each; a missing one is skipped.
 struct KVTLeaderboardDealServices {
-    std::function<const KVTDealBoard*(const Common::KVTDealBase& deal, int tab)> boardsOfDeal;
     std::function<System::DateTime()> serverTime;
     std::function<std::string(System::DateTime day)> dailyChallengeDateText;
     std::function<std::shared_ptr<Common::KVTDealBase>()> currentGameDeal;
@@ -57,9 +60,9 @@ struct KVTLeaderboardDealServices {
         startLoading;
     std::function<void(unsigned id)> stopLoading;
     std::function<void()> showNetworkUnavailable;
-    // The UI manager's nickname prompt (its newer dialog with the given
-    // description, or its nickname update screen).
-    std::function<void(const std::string& description)> showNicknamePrompt;
+    // The UI manager's nickname prompt: its newer dialog with the given
+    // description, or its nickname update screen.
+    std::function<void(Content::LocKey::KVT description)> showNicknamePrompt;
 };
 
 class KVTLeaderboardEntryElements : public Engine::Component {
@@ -107,9 +110,17 @@ public:
     Engine::Handle<Engine::UI::ScrollRect> entryScrollView;
     std::vector<Engine::Handle<Engine::UI::Label>> footerText;
     std::vector<Engine::Handle<KVTLeaderboardEntryElements>> entries;
+    // The game manager's frame-rate limiter watches the entry scroll view.
+    KVTScrollFrameRateWatch scrollWatch;
+
+protected:
+    void OnFrame() override;
+    void OnDestroyed() override { scrollWatch.Stop(); }
 
 private:
+    // An active layout stops its list and scrolls it to the top one frame later.
     void ResetList();
+    std::int64_t resetListAfterFrame = -1;
 };
 
 class KVTLeaderboardController : public KVTPresentedMultiLayoutUI<KVTLeaderboardElements>,
@@ -127,6 +138,8 @@ public:
     static void SaveMyData(Common::KVTIStorageWriter& writer);
     static void LoadMyData(Common::KVTIStorageReader& reader);
 
+    KVTLeaderboardController();
+    ~KVTLeaderboardController() override;
     static void DescribeFields(Engine::FieldTable<KVTLeaderboardController>& t);
     void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
 
@@ -138,7 +151,8 @@ public:
     void SetOnSMHTWButtonPressed(std::function<void()> action);
     void SetNicknameButtonPressed(std::function<void()> action);
     void ShowSMHTWButton(bool show);
-    // The nickname button opens the UI manager's nickname prompt.
+    // The nickname button opens the UI manager's nickname prompt with the
+    // name prompt's description.
     void SetNicknameButtonPressed();
     void HideEntryViews(bool showEmptyMessage);
     void SetUpForWinningDeals(const std::vector<std::string>& tabNames,
@@ -149,8 +163,7 @@ public:
     // the opener; the won game when the deal is the current game's.
     void PopulateWithWinningDeal(std::function<const KVTDealBoard*(int tab)> boards,
                                  std::optional<KVTCurrentWin> currentWin);
-    // A deal's boards through dealServices.boardsOfDeal; a daily challenge
-    // offers the previous and next days.
+    // The deal's own boards; a daily challenge offers the previous and next days.
     void PopulateWithWinningDeal(std::shared_ptr<Common::KVTDealBase> deal,
                                  std::optional<KVTCurrentWin> currentWin);
     void PopulateWithLocalLeaderboard(KVTLocalLeaderboardsManager& manager, std::int32_t type,
@@ -174,7 +187,9 @@ public:
     void ViewDismissedByClickingDimmer() override { HandleBackButtonPressed(); }
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
-    void ShowBannerAd() override;
+    // The view stack gives no banner: each slot shows its empty room.
+    void ShowBannerAd() override { ShowBannerAd(nullptr); }
+    void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition);
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override;
     bool IsCovering() override;
@@ -189,12 +204,10 @@ public:
     int leaderboardsChangeCount = 0;
     // The game logic's time of the last won game (local highlights and badges).
     std::optional<System::DateTime> lastWonGameTime;
-    // The deal's kind name for the banner tracking name ("Leaderboard" + it).
-    std::string currentDealTypeName;
     KVTLeaderboardDealServices dealServices;
     std::shared_ptr<Common::KVTDealBase> currentDeal;
-    // Draws the aliases; none: they show as text.
-    Common::KVTNativeTextHandler* nativeTextHandler = nullptr;
+    // Draws the aliases: the platform's text renderer; none: they show as text.
+    std::unique_ptr<Common::KVTNativeTextHandler> nativeTextHandler;
     std::unique_ptr<Common::KVTNativeTextAtlas> aliasAtlas;
     unsigned loadingOperationId = 0;
 

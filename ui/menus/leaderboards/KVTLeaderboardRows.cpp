@@ -6,6 +6,7 @@
 #include "content/localization/KVTLocalization.h"
 #include "foundations/util/KVTCulture.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/data/KVTDealBase.h"
 #include "player/statistics/KVTStatDisplay.h"
 
 namespace KVT::UI {
@@ -23,6 +24,25 @@ std::string TimeText(std::int32_t seconds) {
     return Common::KVTUtil::GetUserFriendlyTimeString(seconds);
 }
 }  // namespace
+
+std::optional<KVTDealBoard> BoardOfDeal(const Common::KVTDealBase& deal, int tab) {
+    using Board = Common::KVTWinDealLeaderboard;
+    const Board* source = tab == 0   ? deal.firstPlayLeaderboard.get()
+                          : tab == 1 ? deal.scoreLeaderboard.get()
+                          : tab == 2 ? deal.movesLeaderboard.get()
+                                     : nullptr;
+    if (!source) return std::nullopt;
+    KVTDealBoard board;
+    for (const auto& e : source->entries)
+        board.entries.push_back({e.name, e.score, e.time, e.moves});
+    board.numSlots = source->numSlots;
+    board.sortBy = source->sortedValue == Board::SortedValue::Moves  ? KVTDealBoard::SortBy::Moves
+                   : source->sortedValue == Board::SortedValue::Time ? KVTDealBoard::SortBy::Time
+                                                                     : KVTDealBoard::SortBy::Score;
+    board.timeDescending = source->sortedValue == Board::SortedValue::Time &&
+                           source->sortedDir == Board::SortedDir::Descending;
+    return board;
+}
 
 KVTCurrentWin KVTCurrentWin::Of(
     Common::KVTGameWonResult& result,

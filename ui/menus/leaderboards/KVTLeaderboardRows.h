@@ -13,6 +13,10 @@
 #include "game/base/data/services/KVTWinningDealLeaderboardResults.h"
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
+namespace KVT::Common {
+class KVTDealBase;
+}
+
 namespace KVT::UI {
 
 struct KVTLeaderboardRowText {
@@ -64,6 +68,10 @@ struct KVTCurrentWin {
     static KVTCurrentWin Of(Common::KVTGameWonResult& result,
                             const std::optional<Common::KVTWinningDealLeaderboardResults>& ranks);
 };
+
+// The deal's own board of a tab (0 first play, 1 best score, 2 best moves);
+// none for another tab or a board the deal lacks.
+std::optional<KVTDealBoard> BoardOfDeal(const Common::KVTDealBase& deal, int tab);
 
 // The user aliases: [player alias, anonymous alias], or [player alias] when
 // both are equal.

@@ -1,9 +1,9 @@
 #include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
-#include "foundations/logging/KVTLogger.h"
 #include "foundations/time/KVTDateTime.h"
 
 namespace KVT::UI {
@@ -13,8 +13,12 @@ using Common::KVTIStorageWriter;
 using TimeScope = KVTLocalLeaderboard::TimeScope;
 
 namespace {
+// The date and time as "yyyy-MM-dd HH:mm:ss" (debug text, culture-free).
 std::string DateText(System::DateTime d) {
-    return std::to_string(d.Ticks());
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.Year(), d.Month(), d.Day(),
+                  d.Hour(), d.Minute(), d.Second());
+    return text;
 }
 }  // namespace
 
@@ -111,15 +115,9 @@ void KVTLocalLeaderboard::SaveMyData(KVTIStorageWriter& writer) {
 void KVTLocalLeaderboard::LoadMyData(KVTIStorageReader& reader) {
     const std::int32_t count = std::clamp(reader.GetInt("NumEntries", 0), 0, MAX_STORED_ENTRIES);
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::string prefix = std::to_string(i) + ".";
-        // A damaged entry (no date or no score) is dropped; the rest load.
-        if (!reader.HasKey(prefix + "Date") || !reader.HasKey(prefix + "Score")) {
-            Common::KVTLogger::LogWarning("Dropping a damaged local leaderboard entry at " +
-                                          std::to_string(i));
-            continue;
-        }
+        // Each field missing from the store reads as its default (0, the minimum date).
         KVTLocalLeaderboardEntry entry;
-        reader.LoadMyDataWithPrefix(entry, prefix);
+        reader.LoadMyDataWithPrefix(entry, std::to_string(i) + ".");
         const bool present = std::any_of(entries.begin(), entries.end(),
                                          [&](const auto& e) { return e.Equals(entry); });
         if (!present) InsertNewEntry(entry);

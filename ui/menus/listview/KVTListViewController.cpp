@@ -9,6 +9,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "ui/controls/KVTUIControlsHost.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
+#include "ui/menus/KVTMenuBannerSlot.h"
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
 
 namespace KVT::UI {
@@ -33,25 +34,11 @@ void KVTListViewElements::DescribeFields(Engine::FieldTable<KVTListViewElements>
 }
 
 void KVTListViewElements::WatchScrollForFrameRate() {
-    Engine::UI::ScrollRect* scroll = _scrollRect.Get();
-    if (!scroll || frameRateBlocker != 0) return;
-    Engine::Handle<KVTListViewElements> self(this);
-    scroll->onValueChanged.AddListener([self](Engine::Vector2) {
-        if (auto* e = self.Get()) e->lastScrollTime = e->GetWorld().Clock().TimeSinceStart();
-    });
-    frameRateBlocker = KVTUIControlsHost::AddFrameRateBlocker([self] {
-        auto* e = self.Get();
-        return e && e->IsScrollingRecently();
-    });
-}
-
-bool KVTListViewElements::IsScrollingRecently() const {
-    return lastScrollTime >= 0 && GetWorld().Clock().TimeSinceStart() - lastScrollTime < 0.1;
+    if (Engine::UI::ScrollRect* scroll = _scrollRect.Get()) scrollWatch.Watch(*scroll);
 }
 
 void KVTListViewElements::OnDestroyed() {
-    if (frameRateBlocker != 0) KVTUIControlsHost::RemoveFrameRateBlocker(frameRateBlocker);
-    frameRateBlocker = 0;
+    scrollWatch.Stop();
 }
 
 void KVTListViewElements::OnStart() {
@@ -177,8 +164,8 @@ void KVTListViewElements::SetHeaderLabelMinHeight(float h) {
 
 void KVTListViewElements::SetHeaderBackgroundHeight(float h) {
     if (auto* background = headerBackground.Get())
-        background->SetSizeDeltaAxis(Engine::UI::Axis::Vertical,
-                                     KVTUIManagerBaseCore::safeAreaTopOffset + h);
+        background->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical,
+                                              KVTUIManagerBaseCore::safeAreaTopOffset + h);
 }
 
 void KVTListViewElements::AdjustScrollAreaForBanner() {
@@ -442,10 +429,11 @@ int KVTListViewController::GetBannerAdPosition() {
     return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition() : 0;
 }
 
-void KVTListViewController::ShowBannerAd() {
+void KVTListViewController::ShowBannerAd(
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
     for (KVTListViewElements* e : instancedLayouts) {
         if (!e->bannerAd() || !e->areBannerAdsSupported()) continue;
-        e->bannerAd()->SetActive(true);
+        ShowMenuBannerSlot(*e->bannerAd(), definition);
         e->OnBannerAdShown();
     }
 }
@@ -453,7 +441,7 @@ void KVTListViewController::ShowBannerAd() {
 void KVTListViewController::HideBannerAd() {
     for (KVTListViewElements* e : instancedLayouts) {
         if (!e->bannerAd()) continue;
-        e->bannerAd()->SetActive(false);
+        HideMenuBannerSlot(*e->bannerAd());
         e->OnBannerAdHidden();
     }
 }

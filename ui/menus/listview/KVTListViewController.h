@@ -12,6 +12,7 @@
 // "resetButtonLocalizeText". Controller: "layoutPrefabs", "dimmer".
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
+#include "services/ads/KVTInternalBannerAdDefinition.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/menus/KVTScrollFrameRateWatch.h"
 #include "ui/menus/listview/KVTListViewEntryViews.h"
 
 namespace KVT::UI {
@@ -68,7 +71,7 @@ public:
 
     // True for 0.1 s after each movement of the list, so that the app keeps
     // its full frame rate while the list moves.
-    bool IsScrollingRecently() const;
+    bool IsScrollingRecently() const { return scrollWatch.IsScrollingRecently(); }
 
 protected:
     void OnStart() override;
@@ -76,8 +79,7 @@ protected:
 
 private:
     void AdjustScrollAreaForBanner();
-    int frameRateBlocker = 0;
-    double lastScrollTime = -1;
+    KVTScrollFrameRateWatch scrollWatch;
     bool IsPhoneLayout() const;
     std::map<std::string, KVTListViewEntryBase*, std::less<>> viewTemplatesByType;
     std::vector<Engine::Handle<KVTListViewEntryBase>> _entryViews;
@@ -138,7 +140,9 @@ public:
     // Banners.
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
-    void ShowBannerAd() override;
+    // The view stack gives no banner: each slot shows its empty room.
+    void ShowBannerAd() override { ShowBannerAd(nullptr); }
+    void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition);
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override { return bannerTrackingName; }
     void SetBannerTrackingName(std::string name) { bannerTrackingName = std::move(name); }

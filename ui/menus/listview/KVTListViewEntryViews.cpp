@@ -102,21 +102,20 @@ void KVTListViewEntryViewSettingWithIcon<M>::PopulateWithData(
 
 template <typename M>
 void KVTListViewEntryViewSettingWithIcon<M>::SetIcon(int index) {
-    Engine::UI::Image* image = icon.Get();
+    Assets::KVTHotSwapImage* swapper = icon.Get();
     M* m = this->model();
-    if (!image || !m) return;
+    if (!swapper || !m) return;
     if (m->overriddenSettingsIcon) {
-        image->SetSprite(m->overriddenSettingsIcon);
+        swapper->SetTargetImage(m->overriddenSettingsIcon);
         return;
     }
-    Engine::Object* frame = image->GetObject().Parent();
+    Engine::Object* frame = swapper->GetObject().Parent();
     if (index < 0) {
         if (frame) frame->SetActive(false);
         return;
     }
     if (frame) frame->SetActive(true);
-    if (static_cast<std::size_t>(index) < iconBank.size() && iconBank[index])
-        image->SetSprite(Engine::Sprite::FromTexture(iconBank[index]));
+    swapper->SwapTo(index);
 }
 
 template class KVTListViewEntryViewSettingBase<KVTListViewEntryModelStat>;
@@ -322,8 +321,7 @@ void KVTListViewEntryViewHeader::BuildContainer() {
     auto& container = object.Add<KVTListViewCollabsibleContainer>();
     container.layoutElement = &object.Add<Engine::UI::LayoutElement>();
     container.canvasGroup = &object.Add<Engine::UI::CanvasGroup>();
-    auto& layout = object.Add<Engine::UI::VerticalLayoutGroup>();
-    layout.SetChildForceExpandHeight(false);
+    object.Add<Engine::UI::VerticalLayoutGroup>();
     container.arrow = arrow;
     container.listView = list;
     collabsibleContainer = &container;

@@ -6,13 +6,15 @@
 // population.
 //
 // Data fields: setting rows "nameLabel", "nameLocalizeText",
-// "descriptionLabel", "descriptionLocalizeText", "button"; icon rows "icon";
+// "descriptionLabel", "descriptionLocalizeText", "button"; icon rows "icon"
+// (an object with a KVTHotSwapImage whose bank holds the icons by index);
 // headers "headerLabel", "headerLocText", "arrow", "button"; statistics
 // "statLabel"; links "arrow"; toggles "checkBox", "radioCheckBox"; choice
-// groups "toggleGroup". Icon rows also "iconBank" (texture paths by icon index).
+// groups "toggleGroup".
 #include <memory>
 #include <string_view>
 
+#include "content/assets/KVTHotSwapper.h"
 #include "content/localization/LocalizeText.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
@@ -95,16 +97,14 @@ public:
     static void DescribeIconFields(Engine::FieldTable<KVTListViewEntryViewSettingWithIcon> t) {
         KVTListViewEntryViewSettingBase<TSettingModel>::DescribeSettingFields(
             t.template As<KVTListViewEntryViewSettingBase<TSettingModel>>());
-        t.Field("icon", &KVTListViewEntryViewSettingWithIcon::icon)
-            .Field("iconBank", &KVTListViewEntryViewSettingWithIcon::iconBank);
+        t.Field("icon", &KVTListViewEntryViewSettingWithIcon::icon);
     }
     void PopulateWithData(const KVTListViewEntryModelPtr& model) override;
     void SetIcon(int index);
 
-    // The icon image (its parent object is the icon frame) and the pictures
-    // it switches between by index.
-    Engine::Handle<Engine::UI::Image> icon;
-    std::vector<Engine::ResourceHandle<Engine::Texture>> iconBank;
+    // The icon, switching between the pictures of its bank by index; its
+    // parent object is the icon frame.
+    Engine::Handle<Assets::KVTHotSwapImage> icon;
 };
 
 class KVTListViewEntryViewHeader : public KVTListViewEntryViewBase<KVTListViewEntryModelHeader> {

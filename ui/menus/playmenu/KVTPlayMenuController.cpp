@@ -253,10 +253,9 @@ void KVTPlayMenuElements::SetPlayMenuButtonLocalization(PlayMenuButtons button,
     for (KVTTMPButton* b : GetPlayMenuButton(button)) {
         Engine::UI::Label* label = b->label.Get();
         if (!label) continue;
+        // A label with no localizer keeps the text its template gives it.
         if (auto* localizer = label->GetObject().Find<Content::LocalizeText>())
             localizer->SetOverrideId(key);
-        else
-            label->SetText(key.Get());
     }
 }
 
@@ -443,7 +442,12 @@ void KVTPlayMenuElements::UpdateWeeklyEventsBadgeSimpleMenuPosition(float offset
     auto* widget = weeklyEventBadgeWidget.Get();
     if (!events || !widget) return;
     Engine::UI::Label* label = events->label.Get();
-    const float halfText = label ? std::max(0.0f, label->TextBounds().width / 2) : 0;
+    float halfText = label ? label->TextBounds().width / 2 : 0;
+    // A label not yet measured reads negative: lay its text out and measure again.
+    if (label && halfText < 0) {
+        label->ForceMeshUpdate();
+        halfText = label->TextBounds().width / 2;
+    }
     if (auto* rect = Engine::UI::RectTransform::Of(widget->GetObject()))
         rect->SetAnchoredPosition({halfText + widget->BadgeTextureWidth() / 2 + offsetX, 0});
 }
@@ -574,6 +578,10 @@ void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
     SetPlayMenuButtonLocalization(b, Content::LocString(key));
 }
 void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
+                                                          Content::LocKey::TBX key) {
+    SetPlayMenuButtonLocalization(b, Content::LocString(key));
+}
+void KVTPlayMenuController::SetPlayMenuButtonLocalization(PlayMenuButtons b,
                                                           const Content::LocString& key) {
     KVT_EACH_LAYOUT(SetPlayMenuButtonLocalization(b, key));
 }
@@ -589,7 +597,7 @@ void KVTPlayMenuController::SetButtonLocalization(PlayMenuButtons b, std::int32_
     else if (keySet == 1)
         SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::Game>(key)));
     else if (keySet == 2)
-        SetPlayMenuButtonLocalization(b, Content::LocString(static_cast<LocKey::TBX>(key)));
+        SetPlayMenuButtonLocalization(b, static_cast<LocKey::TBX>(key));
 }
 void KVTPlayMenuController::SetPlayMenuButtonCallback(PlayMenuButtons b,
                                                       std::function<void()> action) {
@@ -779,8 +787,8 @@ void KVTPlayMenuController::ViewDismissedByClickingDimmer() {
     auto close = currentlyDisplayedElement->GetPlayMenuButton(PlayMenuButtons::Close);
     if (!close.empty())
         close.front()->onClick.Invoke();
-    else if (dismissPlayMenu)
-        dismissPlayMenu();
+    else if (KVTIPlayMenuHost* host = Host(playMenuHost))
+        host->DismissPlayMenu();
 }
 
 }  // namespace KVT::UI

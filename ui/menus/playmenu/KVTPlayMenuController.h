@@ -91,14 +91,16 @@ public:
     PlayMenuType playMenuType() const { return _playMenuType; }
     // The objects of a button (two footer buttons on Vx layouts for replay
     // and daily challenge); missing ones are skipped.
-    std::vector<KVTTMPButton*> GetPlayMenuButton(PlayMenuButtons button) const;
-    int GetNumButtonsVisible() const { return static_cast<int>(GetAllVisibleButtons().size()); }
-    std::vector<KVTTMPButton*> GetAllVisibleButtons() const;
+    virtual std::vector<KVTTMPButton*> GetPlayMenuButton(PlayMenuButtons button) const;
+    virtual int GetNumButtonsVisible() const {
+        return static_cast<int>(GetAllVisibleButtons().size());
+    }
+    virtual std::vector<KVTTMPButton*> GetAllVisibleButtons() const;
     std::vector<KVTSimplePlayMenuButton*> GetPlayMenuButtons(PlayMenuButtons button) const;
 
     void SetPlayMenuButtonVisible(PlayMenuButtons button, bool visible);
     void SetPlayMenuButtonInteraction(PlayMenuButtons button, bool interactable);
-    void SetInteractionWithAllPlayMenuButtons(bool interactable);
+    virtual void SetInteractionWithAllPlayMenuButtons(bool interactable);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, const Content::LocString& key);
     void SetPlayMenuButtonCallback(PlayMenuButtons button, const std::function<void()>& action);
     void SetPlayMenuButtonIconSprite(PlayMenuButtons button,
@@ -217,6 +219,7 @@ public:
     void SetInteractionWithAllPlayMenuButtons(bool interactable);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::KVT key);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::Game key);
+    void SetPlayMenuButtonLocalization(PlayMenuButtons button, Content::LocKey::TBX key);
     void SetPlayMenuButtonLocalization(PlayMenuButtons button, const Content::LocString& key);
     void SetPlayMenuButtonLocalizationKey(PlayMenuButtons, const std::string&) {}
     virtual void SetPlayMenuButtonCallback(PlayMenuButtons button, std::function<void()> action);
@@ -272,8 +275,6 @@ private:
 
 public:
     Engine::Handle<KVTBackgroundDimmer> _dimmer;
-    // Asked to dismiss the menu when a dimmer tap finds no Close button.
-    std::function<void()> dismissPlayMenu;
     // The UI manager side; none: the controls host's UI manager when it is one.
     KVTIPlayMenuHost* playMenuHost = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "foundations/logging/KVTLogger.h"
@@ -10,6 +12,36 @@
 namespace KVT::UI {
 
 // ---- buttons ----
+
+namespace {
+
+template <typename V>
+void ReadKey(const nlohmann::json& j, const char* key, V& out, Engine::FieldReadContext& c) {
+    if (auto it = j.find(key); it != j.end()) {
+        Engine::FieldReadContext::Scope s(c, key);
+        Engine::ReadValue(*it, out, c);
+    }
+}
+
+}  // namespace
+
+void ReadValue(const nlohmann::json& j, KVTPlayMenuButtonHeaderData& out,
+               Engine::FieldReadContext& c) {
+    if (!j.is_object()) c.Fail("a header button is an object");
+    ReadKey(j, "buttonName", out.buttonName, c);
+    ReadKey(j, "mainText", out.mainText, c);
+    ReadKey(j, "subText", out.subText, c);
+    ReadKey(j, "buttonEndType", out.buttonEndType, c);
+    ReadKey(j, "initiallySelected", out.initiallySelected, c);
+}
+
+void ReadValue(const nlohmann::json& j, KVTPlayMenuHeaderConfigData& out,
+               Engine::FieldReadContext& c) {
+    if (!j.is_object()) c.Fail("a header configuration is an object");
+    ReadKey(j, "headerButtonsData", out.headerButtonsData, c);
+    ReadKey(j, "backgroundColor", out.backgroundColor, c);
+    ReadKey(j, "uiMatchingColor", out.uiMatchingColor, c);
+}
 
 void KVTPlayMenuHeaderButton::DescribeFields(Engine::FieldTable<KVTPlayMenuHeaderButton>& t) {
     using B = KVTPlayMenuHeaderButton;
@@ -176,7 +208,8 @@ void KVTPlayMenuHeaderElements::SetButtonBadgeShowing(const std::string& name, b
 
 void KVTPlayMenuHeaderManager::DescribeFields(Engine::FieldTable<KVTPlayMenuHeaderManager>& t) {
     t.Field("featureSupported", &KVTPlayMenuHeaderManager::featureSupported)
-        .Field("layoutTemplates", &KVTPlayMenuHeaderManager::layoutTemplates);
+        .Field("layoutTemplates", &KVTPlayMenuHeaderManager::layoutTemplates)
+        .Field("defaultConfig", &KVTPlayMenuHeaderManager::defaultConfig);
 }
 
 bool KVTPlayMenuHeaderManager::FeatureIsSupported() {

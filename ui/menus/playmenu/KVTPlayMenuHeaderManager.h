@@ -11,11 +11,15 @@
 // Button data fields: "button", "selectedMiddleButtonImage",
 // "selectedSideButtonImage", "unselectedMiddleButtonImage",
 // "unselectedSideButtonImage" (texture paths), "mainText", "subText",
-// "backgroundFill", "buttonBadge".
+// "backgroundFill", "buttonBadge". Manager: "featureSupported",
+// "layoutTemplates" and "defaultConfig" ({"headerButtonsData": [{"buttonName",
+// "mainText", "subText", "buttonEndType" (0 Left, 1 Middle, 2 Right),
+// "initiallySelected"}, ...], "backgroundColor", "uiMatchingColor"}).
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
@@ -42,6 +46,12 @@ struct KVTPlayMenuHeaderConfigData {
     Engine::Color backgroundColor{1, 1, 1, 1};
     Engine::Color uiMatchingColor{0, 0, 0, 1};
 };
+
+// Scene data of the configuration (plain values: copied as they are).
+void ReadValue(const nlohmann::json& j, KVTPlayMenuButtonHeaderData& out,
+               Engine::FieldReadContext& c);
+void ReadValue(const nlohmann::json& j, KVTPlayMenuHeaderConfigData& out,
+               Engine::FieldReadContext& c);
 
 class KVTPlayMenuHeaderButton : public Engine::Component {
 public:

@@ -36,12 +36,42 @@ TEST(DebugTools, SafeAreaInsetsAndTheNotifier) {
     EXPECT_FLOAT_EQ(r.width, 900);
     EXPECT_FLOAT_EQ(r.height, 1860);
 
-    MenusFixture fx;
+    MenusFixture fx(1000, 2000);
+    // From the screen, with the insets of the UI manager's orientation.
+    KVTLayout& layout = KVTUIManagerBaseCore::currentLayout();
+    const KVTLayout kept = layout;
+    layout.orientation = KVTLayout::LayoutOrientations::Portrait;
+    const Engine::Rect fromScreen = insets.GetCurrSafeAreaRect(fx.world.GetScreen());
+    EXPECT_FLOAT_EQ(fromScreen.y, 40);
+    EXPECT_FLOAT_EQ(fromScreen.height, 1860);
+    layout.orientation = KVTLayout::LayoutOrientations::Landscape;
+    EXPECT_FLOAT_EQ(insets.GetCurrSafeAreaRect(fx.world.GetScreen()).height, 2000)
+        << "no landscape insets";
+    layout = kept;
+    EXPECT_FALSE(fx.ui->debugSafeArea.enabled) << "the UI manager's simulated insets start off";
+
+    // Both notifiers take themselves out.
     Engine::Object& o = fx.world.CreateObject("Notifier", *fx.canvasObject);
     o.Add<KVTDebugExceptionNotifier>();
-    Engine::Handle<Engine::Object> handle(&o);
+    Engine::Object& ui = fx.world.CreateObject("UINotifier", *fx.canvasObject);
+    ui.Add<KVT::UI::Debug::KVTDebugExceptionNotifier>();
+    Engine::Handle<Engine::Object> handle(&o), uiHandle(&ui);
     fx.Steps(2);
     EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(uiHandle.IsAlive());
+}
+
+TEST(DebugTools, TheInputDialogsBackPressClosesItAndIsConsumed) {
+    MenusFixture fx;
+    Engine::Object& o = fx.world.CreateObject("InputDialog", *fx.canvasObject);
+    o.Add<Engine::UI::RectTransform>();
+    auto& dialog = o.Add<KVTDebugInputDialog>();
+    fx.ui->ShowView(&dialog);
+    fx.Steps(6);
+    ASSERT_TRUE(fx.ui->IsViewDisplayed(&dialog));
+    EXPECT_TRUE(dialog.HandleBackButtonPressed());
+    fx.Steps(10);
+    EXPECT_FALSE(fx.ui->IsViewDisplayed(&dialog));
 }
 
 struct LogFixture : MenusFixture {

@@ -28,15 +28,12 @@ struct Deal : KVTDealBase {
     std::int32_t GetNumSolutionMoves() const override { return 0; }
 };
 
-std::shared_ptr<KVTDealBase> Challenge(DateTime day) {
-    return std::make_shared<Deal>(KVTDealBase::Type::Daily, day);
-}
-
 struct DaysFixture : MenusFixture {
     KVTLeaderboardController* screen = nullptr;
     FakeDailyChallenges challenges;
     std::vector<std::string> calls;
-    std::map<std::int64_t, KVTDealBoard> boards;  // by day
+    std::map<std::int64_t, std::vector<KVTDealBoardEntry>> boards;  // by day
+    std::unique_ptr<KVT::Common::KVTNativeTextHandler> platformTextHandler;
 
     DaysFixture() {
         KVTLeaderboardController::lastSelectedWinningDealLeaderboardIndex = -1;
@@ -47,11 +44,9 @@ struct DaysFixture : MenusFixture {
         challenges.viewable = [](DateTime day) {
             return day.Date() <= kToday && day.Date() > DateTime(2026, 11, 30);
         };
+        // Names as text unless a test draws them.
+        platformTextHandler = std::move(screen->nativeTextHandler);
         auto& s = screen->dealServices;
-        s.boardsOfDeal = [this](const KVTDealBase& deal, int) -> const KVTDealBoard* {
-            auto it = boards.find(deal.date.Date().Ticks());
-            return it == boards.end() ? nullptr : &it->second;
-        };
         s.serverTime = [] { return kToday; };
         s.dailyChallengeDateText = [](DateTime day) { return "day " + std::to_string(day.Day()); };
         s.startLoading = [this](std::function<void()>, float delay, bool cancellable) {
@@ -64,7 +59,18 @@ struct DaysFixture : MenusFixture {
                                      UserAliases("Kim", "."), ".");
     }
     void Board(DateTime day, std::vector<KVTDealBoardEntry> entries) {
-        boards[day.Date().Ticks()].entries = std::move(entries);
+        boards[day.Date().Ticks()] = std::move(entries);
+    }
+    // That day's challenge, its three boards holding the day's entries.
+    std::shared_ptr<KVTDealBase> Challenge(DateTime day) {
+        auto deal = std::make_shared<Deal>(KVTDealBase::Type::Daily, day);
+        auto it = boards.find(day.Date().Ticks());
+        if (it != boards.end())
+            for (auto* board : {deal->firstPlayLeaderboard.get(), deal->scoreLeaderboard.get(),
+                                deal->movesLeaderboard.get()})
+                for (const KVTDealBoardEntry& e : it->second)
+                    board->entries.emplace_back(e.name, e.score, e.time, e.moves);
+        return deal;
     }
     KVTLeaderboardElements& E() { return *screen->currentlyDisplayedElement; }
     std::vector<std::string> Names() {
@@ -79,7 +85,7 @@ TEST(LeaderboardDays, ADailyChallengeStepsToViewableDaysAndRefusesOthers) {
     ASSERT_NE(fx.screen, nullptr);
     fx.Board(kToday, {{"Ann", 300, 60, 20}});
     fx.Board(kToday.AddDays(-1), {{"Bo", 200, 70, 25}});
-    fx.screen->PopulateWithWinningDeal(Challenge(kToday), std::nullopt);
+    fx.screen->PopulateWithWinningDeal(fx.Challenge(kToday), std::nullopt);
     EXPECT_TRUE(fx.E().previousLeaderboardButton->GetObject().IsActiveSelf());
     EXPECT_TRUE(fx.E().nextLeaderboardButton->GetObject().IsActiveSelf());
     EXPECT_EQ(fx.Names(), std::vector<std::string>{"Ann"});
@@ -100,9 +106,9 @@ TEST(LeaderboardDays, ADailyChallengeStepsToViewableDaysAndRefusesOthers) {
     EXPECT_EQ(fx.challenges.fetches[0].day, kToday.AddDays(-1));
     EXPECT_EQ(fx.E().subHeaderLabel->GetText(), "day 9");
     EXPECT_TRUE(fx.E().VisibleRows().empty()) << "rows hidden while loading";
-    fx.challenges.fetches[0].reply(Challenge(kToday.AddDays(-1)));
+    fx.challenges.fetches[0].reply(fx.Challenge(kToday.AddDays(-1)));
     EXPECT_TRUE(fx.E().VisibleRows().empty()) << "the replaced request's answer";
-    fx.challenges.fetches[1].reply(Challenge(kToday.AddDays(-1)));
+    fx.challenges.fetches[1].reply(fx.Challenge(kToday.AddDays(-1)));
     EXPECT_EQ(fx.Names(), std::vector<std::string>{"Bo"});
     EXPECT_EQ(fx.screen->currentDeal->date, kToday.AddDays(-1));
     EXPECT_EQ(fx.screen->leaderboardsChangeCount, 2);
@@ -118,7 +124,7 @@ TEST(LeaderboardDays, ADailyChallengeStepsToViewableDaysAndRefusesOthers) {
 
     // The current game's own challenge is shown without a fetch.
     const std::size_t fetches = fx.challenges.fetches.size();
-    auto game = Challenge(kToday);
+    auto game = fx.Challenge(kToday);
     fx.screen->dealServices.currentGameDeal = [game] { return game; };
     fx.screen->RefreshForDate(kToday);
     EXPECT_EQ(fx.challenges.fetches.size(), fetches);
@@ -140,11 +146,11 @@ TEST(LeaderboardDays, OtherDealsOfferNoDays) {
 TEST(LeaderboardDays, AliasesAreDrawnIntoOneAtlasAndAMissingOneIsHidden) {
     DaysFixture fx;
     ASSERT_NE(fx.screen, nullptr);
-    KVT::Common::KVTNativeTextHandler handler(
-        std::make_unique<KVT::Common::KVTEngineTextRendererLogic>());
-    fx.screen->nativeTextHandler = &handler;
+    ASSERT_NE(fx.platformTextHandler, nullptr)
+        << "a screen draws names with the platform's renderer";
+    fx.screen->nativeTextHandler = std::move(fx.platformTextHandler);
     fx.Board(kToday, {{"Ann", 300, 60, 20}, {".", 250, 65, 22}, {"", 200, 70, 25}});
-    fx.screen->PopulateWithWinningDeal(Challenge(kToday), std::nullopt);
+    fx.screen->PopulateWithWinningDeal(fx.Challenge(kToday), std::nullopt);
     ASSERT_NE(fx.screen->aliasAtlas, nullptr);
     const auto& atlas = *fx.screen->aliasAtlas;
     // The player's aliases, the board's names and the guest text, once each.

@@ -20,6 +20,7 @@ struct ScreenFixture : MenusFixture {
         KVTLeaderboardController::lastSelectedLocalLeaderboardIndex = -1;
         screen = InstantiateControllerFromTemplate<KVTLeaderboardController>(
             *ui, world, "menus/KVTLeaderboard");
+        if (screen) screen->nativeTextHandler = nullptr;  // names as text
     }
 };
 
@@ -43,8 +44,8 @@ TEST(LeaderboardScreen, RememberedTabsAreStoredAndTheScoreTabOpensFirst) {
 TEST(LeaderboardScreen, TheNicknameButtonOpensThePromptWithItsDescription) {
     ScreenFixture fx;
     ASSERT_NE(fx.screen, nullptr);
-    std::vector<std::string> prompts;
-    fx.screen->dealServices.showNicknamePrompt = [&](const std::string& d) {
+    std::vector<KVT::Content::LocKey::KVT> prompts;
+    fx.screen->dealServices.showNicknamePrompt = [&](KVT::Content::LocKey::KVT d) {
         prompts.push_back(d);
     };
     fx.screen->SetNicknameButtonPressed();
@@ -52,8 +53,8 @@ TEST(LeaderboardScreen, TheNicknameButtonOpensThePromptWithItsDescription) {
     ASSERT_TRUE(e.nicknameButton);
     EXPECT_TRUE(e.nicknameButton->GetObject().IsActiveSelf());
     e.nicknameButton->onClick.Invoke();
-    EXPECT_EQ(prompts, std::vector<std::string>{KVT::Content::KVTLocalization::Get(
-                           KVT::Content::LocKey::KVT::NAME_PROMPT_DESCRIPTION)});
+    EXPECT_EQ(prompts, std::vector<KVT::Content::LocKey::KVT>{
+                           KVT::Content::LocKey::KVT::NAME_PROMPT_DESCRIPTION});
 }
 
 TEST(LeaderboardRows, AliasesSlotsAndThePersonalBest) {
@@ -134,6 +135,43 @@ TEST(LeaderboardScreen, ADealWinBadgesTheTabsOfItsNewBestsUntilSeen) {
         fx.screen->PopulateWithWinningDeal(boards, KVTCurrentWin::Of(result, c.ranks));
         EXPECT_EQ(BadgedTabs(e), (std::vector<bool>{false, false, false}));
     }
+}
+
+// Filling the rows scrolls the list to its top one frame later; while the
+// list moves the frame rate stays full.
+TEST(LeaderboardScreen, TheListReturnsToTheTopAFrameLaterAndMovingKeepsTheFrameRate) {
+    MenusFixture fx;
+    std::vector<std::function<bool()>> blockers;
+    fx.host.addFrameRateBlocker = [&](std::function<bool()> b) {
+        blockers.push_back(std::move(b));
+        return static_cast<int>(blockers.size());
+    };
+    auto* screen = InstantiateControllerFromTemplate<KVTLeaderboardController>(
+        *fx.ui, fx.world, "menus/KVTLeaderboard");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(blockers.size(), 1u) << "the entry list of the one layout";
+    screen->nativeTextHandler = nullptr;
+    KVTDealBoard board;
+    for (int i = 0; i < 10; ++i)
+        board.entries.push_back({"P" + std::to_string(i), 100 - i, 60, 20});
+    screen->SetUpForWinningDeals({"First", "Score", "Moves"}, {"A", "B", "C"},
+                                 UserAliases("Kim", "."), ".");
+    fx.ui->ShowView(screen);
+    screen->PopulateWithWinningDeal([&](int) { return &board; }, std::nullopt);
+    fx.Steps(20);
+    Engine::UI::ScrollRect& list = *screen->currentlyDisplayedElement->entryScrollView;
+    EXPECT_FALSE(blockers[0]()) << "a list at rest";
+    list.SetVerticalNormalizedPosition(0.5f);
+    ASSERT_NEAR(list.VerticalNormalizedPosition(), 0.5f, 0.01f)
+        << "the rows fill more than the view";
+    list.onValueChanged.Invoke({0, 0.5f});
+    EXPECT_TRUE(blockers[0]()) << "moving";
+    screen->ShowLeaderboardWithIndex(2);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 0.5f, 0.01f) << "not in the same frame";
+    fx.Steps(1);
+    EXPECT_NEAR(list.VerticalNormalizedPosition(), 1.0f, 0.01f);
+    fx.Steps(4);
+    EXPECT_FALSE(blockers[0]());
 }
 
 TEST(LeaderboardScreen, AFullLocalBoardIsBadgedOnlyWithTheLastWinInItsTopTen) {

@@ -3,7 +3,9 @@
 // badges, and collapsible sections.
 #include <gtest/gtest.h>
 
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "services/ads/KVTBannerAd.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/menus/listview/KVTListViewCollabsibleContainer.h"
 #include "ui/menus/listview/KVTListViewScreens.h"
@@ -146,6 +148,17 @@ TEST(ListView, LinksStatisticsNamesAndBadges) {
     EXPECT_FALSE(legal->arrow->IsActiveSelf()) << "a link without an action shows no arrow";
     EXPECT_FALSE(legal->button->IsEnabled());
     EXPECT_FALSE(support->icon->GetObject().Parent()->IsActiveSelf()) << "icon -1 hides the frame";
+    // Another index shows the frame with that picture of the icon's bank.
+    auto* supportModel = support->model();
+    supportModel->iconImageIndex = 2;
+    list->Refresh();
+    EXPECT_TRUE(support->icon->GetObject().Parent()->IsActiveSelf());
+    EXPECT_EQ(support->icon->GetCurrentHotSwapImageIndex(), 2);
+    ASSERT_TRUE(support->icon->bank() && support->icon->targetImage());
+    const auto& shown = support->icon->targetImage()->GetSprite();
+    ASSERT_TRUE(shown && support->icon->bank()->Item(2));
+    EXPECT_EQ(shown->GetTexture(), support->icon->bank()->Item(2)->GetTexture());
+    supportModel->iconImageIndex = -1;
     support->button->onClick.Invoke();
     EXPECT_EQ(fx.selected, 1);
 
@@ -183,6 +196,11 @@ TEST(ListView, SectionsFoldWithTheirHeaderAndIgnoreASecondPressWithinTheAnimatio
     KVTListViewCollabsibleContainer* section = header->container();
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetObject().ChildCount(), 3u) << "toggle, choice and statistic";
+    const auto* column = section->GetObject().Find<Engine::UI::VerticalLayoutGroup>();
+    ASSERT_NE(column, nullptr);
+    const Engine::UI::VerticalLayoutGroup defaults;
+    EXPECT_EQ(column->ChildForceExpandHeight(), defaults.ChildForceExpandHeight())
+        << "the section's column keeps a new group's settings";
     const float open = section->GetContainerHeight();
     EXPECT_GT(open, 0);
     header->button->onClick.Invoke();
@@ -316,6 +334,43 @@ TEST(ListView, TabletFadesFollowTheSwitchAndEveryOpeningStartsAtTheTop) {
         fx.Steps(6, 0.1f);
         EXPECT_NEAR(scroll.NormalizedPosition().y, 1.0f, 1e-3f) << "opened again at the top";
     }
+}
+
+// The banner slot shows the given banner, or its empty room for the view
+// stack's none, and collapses when hidden; the title background keeps to its
+// anchors when its height is set.
+TEST(ListView, TheBannerSlotShowsAndCollapsesAndTheHeaderBackgroundKeepsItsAnchors) {
+    ListFixture fx;
+    KVTListViewController* list = fx.MakeList(fx.Build());
+    ASSERT_NE(list, nullptr);
+    KVTListViewElements& e = *list->currentlyDisplayedElement;
+    Engine::Object& slot = fx.world.CreateObject("Banner", e.GetObject());
+    slot.Add<Engine::UI::RectTransform>();
+    auto& banner = slot.Add<KVT::Common::KVTBannerAd>();
+    banner.Hide();
+    e._bannerAd = &slot;
+    e._areBannerAdsSupported = true;
+    list->ShowBannerAd();
+    EXPECT_EQ(slot.GetTransform().LocalScale().y, 1.0f) << "the room is shown";
+    auto house = std::make_shared<KVT::Common::KVTInternalBannerAdDefinition>();
+    list->ShowBannerAd(house);
+    EXPECT_EQ(banner.internalAdDefinition, house);
+    list->HideBannerAd();
+    EXPECT_EQ(slot.GetTransform().LocalScale().y, 0.0f);
+    EXPECT_FALSE(slot.IsActiveSelf());
+
+    // A background stretched over a 300-high parent becomes 40 + 100 high.
+    Engine::Object& parent = fx.world.CreateObject("Header", e.GetObject());
+    parent.Add<Engine::UI::RectTransform>().SetSizeDelta({200, 300});
+    Engine::Object& back = fx.world.CreateObject("Background", parent);
+    auto& rect = back.Add<Engine::UI::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    e.headerBackground = &rect;
+    KVTUIManagerBaseCore::safeAreaTopOffset = 40;
+    e.SetHeaderBackgroundHeight(100);
+    KVTUIManagerBaseCore::safeAreaTopOffset = 0;
+    EXPECT_FLOAT_EQ(rect.GetRect().height, 140);
 }
 
 }  // namespace

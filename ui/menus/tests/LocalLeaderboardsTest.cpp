@@ -1,6 +1,6 @@
 // The device-local leaderboards: ranks and the unviewed flag, trimming by
-// age and rank, the stored keys, loading without duplicates and a damaged
-// stored entry dropped alone.
+// age and rank, the stored keys, loading without duplicates, a stored entry
+// missing a field read with its default, and the debug texts.
 #include <gtest/gtest.h>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
@@ -82,7 +82,7 @@ TEST_F(Boards, WeeklyAndMonthlyEntriesExpireAtTheirAge) {
     EXPECT_EQ(month->Count(), 0u);
 }
 
-TEST_F(Boards, LoadingTwiceAddsNothingAndADamagedEntryIsDroppedAlone) {
+TEST_F(Boards, LoadingTwiceAddsNothingAndAMissingFieldReadsAsItsDefault) {
     for (int i = 0; i < 3; ++i) Win(10 * (i + 1));
     manager.hasUnviewedEntries = true;
     KVT::Common::KVTDictionaryStorage store;
@@ -98,9 +98,13 @@ TEST_F(Boards, LoadingTwiceAddsNothingAndADamagedEntryIsDroppedAlone) {
     EXPECT_TRUE(loaded.hasUnviewedEntries);
     EXPECT_EQ(loaded.GetLeaderboard(1, Scope::Week)->Count(), 3u) << "no duplicates";
     const KVTLocalLeaderboard* all = loaded.GetLeaderboard(1, Scope::AllTime);
-    ASSERT_EQ(all->Count(), 2u);
+    ASSERT_EQ(all->Count(), 3u) << "every stored index is read";
     EXPECT_EQ(all->entries[0].score, 30);
-    EXPECT_EQ(all->entries[1].score, 10);
+    EXPECT_EQ(all->entries[1].score, 20);
+    EXPECT_EQ(all->entries[1].date, DateTime::MinValue()) << "the missing date";
+    EXPECT_EQ(all->entries[2].score, 10);
+    EXPECT_EQ(all->entries[0].ToString(),
+              "<[Date]: 2026-12-01 00:02:52 | [Score]: 30 | [Time]: 60 | [Moves]: 10>");
 
     KVTLocalLeaderboardsManager none;  // no board registered: only the flag
     KVT::Common::KVTDictionaryStorage out;

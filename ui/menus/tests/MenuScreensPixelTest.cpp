@@ -193,7 +193,7 @@ TEST_P(MenuScreensPixels, SettingsCustomizationRowsShowTheirIcons) {
         if (link == nullptr || !link->GetObject().IsActiveInHierarchy()) continue;
         const auto* model = link->model();
         if (model == nullptr || model->ID.rfind("SETTINGS_CUSTOMIZE_", 0) != 0) continue;
-        icons.push_back(link->icon.Get());
+        icons.push_back(link->icon ? link->icon->targetImage() : nullptr);
     }
     ASSERT_EQ(icons.size(), 3u);
     std::vector<std::vector<bool>> pictures;

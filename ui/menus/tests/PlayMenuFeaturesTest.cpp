@@ -4,6 +4,7 @@
 // invitation, flashing buttons and the native-ad slot.
 #include <gtest/gtest.h>
 
+#include "content/localization/LocalizeText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "events/framework/tests/EventTestKind.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
@@ -73,6 +74,7 @@ struct FakeHost : KVTIPlayMenuHost {
     void HideProgressionUI(std::function<void()>) override { calls.push_back("hide"); }
     std::optional<float> GetVisibleProgressionBarHeight() const override { return barHeight; }
     bool ShouldShowPuzzlePieceBadgeOnPlayMenu() const override { return puzzleBadge; }
+    void DismissPlayMenu() override { calls.push_back("dismiss menu"); }
     std::optional<float> barHeight;
     bool puzzleBadge = true;
     std::vector<std::string> calls;
@@ -351,6 +353,43 @@ TEST(PlayMenuFeatures, CloudSaveInvitationFlashingAndTheNativeAdSlot) {
     EXPECT_EQ(slot.SiblingIndex(), 0) << "first in the column";
     fx.menu->UpdatePlayMenuAfterResume();
     EXPECT_TRUE(fx.e->headerLabel->GetObject().Parent()->IsActiveSelf());
+}
+
+// A layout that names its own buttons: the element's column operations ask it.
+struct OneButtonElements : KVTPlayMenuElements {
+    std::vector<KVTTMPButton*> GetPlayMenuButton(PlayMenuButtons b) const override {
+        if (b == PlayMenuButtons::Close) return {};
+        return {only};
+    }
+    std::vector<KVTTMPButton*> GetAllVisibleButtons() const override { return {only}; }
+    KVTTMPButton* only = nullptr;
+};
+
+TEST(PlayMenuFeatures, UnlocalizedLabelsKeepTheirTextAndADimmerTapWithoutCloseAsksTheUIManager) {
+    FeatureFixture fx;
+    ASSERT_NE(fx.menu, nullptr);
+    Engine::UI::Label& label = *fx.e->numberedDealButton->label;
+    label.SetText("From the template");
+    Engine::DestroyNow(*label.GetObject().Find<KVT::Content::LocalizeText>());
+    fx.menu->SetPlayMenuButtonLocalization(PlayMenuButtons::NumberedDeal,
+                                           KVT::Content::LocKey::Game::NEW_GAME);
+    EXPECT_EQ(label.GetText(), "From the template");
+    // The card game's keys, like the framework's and the game's.
+    fx.menu->SetPlayMenuButtonLocalization(PlayMenuButtons::RandomDeal,
+                                           KVT::Content::LocKey::TBX::TBX_NEW_GAME);
+    EXPECT_EQ(fx.e->randomDealButton->label->GetText(), "Start Fresh");
+
+    fx.e->closeButton = {};
+    fx.menu->ViewDismissedByClickingDimmer();
+    EXPECT_EQ(fx.host.calls, std::vector<std::string>{"dismiss menu"});
+
+    // A layout's own button list is what the column operations walk.
+    auto& own = fx.Child("OwnLayout").Add<OneButtonElements>();
+    own.only = fx.e->randomDealButton.Get();
+    KVTPlayMenuElements& base = own;
+    EXPECT_EQ(base.GetNumButtonsVisible(), 1);
+    base.SetInteractionWithAllPlayMenuButtons(false);
+    EXPECT_FALSE(own.only->IsInteractable());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // at all while the feature flag is clear.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "ui/menus/playmenu/KVTPlayMenuController.h"
 #include "ui/menus/playmenu/KVTPlayMenuHeaderManager.h"
@@ -85,6 +87,60 @@ TEST(PlayMenuHeader, TheMenuAttachesItFirstAndClicksMoveTheSelection) {
     EXPECT_EQ(fx.manager->activeInstances.size(), 0u);
     fx.Steps(6);
     EXPECT_TRUE(fx.manager->GetExistingHeaders(Header::PLAY_MENU_HEADER).empty());
+}
+
+TEST(PlayMenuHeader, TheSceneGivesTheConfigurationAndEachArrowStandsUnderItsButton) {
+    MenusFixture fx;
+    const auto data = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Headers", "components": [{"type": "KVTPlayMenuHeaderManager",
+            "featureSupported": true, "layoutTemplates": ["menus/KVTPlayMenuHeader"],
+            "defaultConfig": {"backgroundColor": [0.1, 0.2, 0.3, 1], "uiMatchingColor": [1, 1, 1],
+              "headerButtonsData": [
+                {"buttonName": "solo", "mainText": "Solo", "subText": "vs bots",
+                 "buttonEndType": 0, "initiallySelected": true},
+                {"buttonName": "daily", "mainText": "Daily", "buttonEndType": 1}]}}]}]})",
+        "headers.json");
+    ASSERT_NE(data, nullptr);
+    Engine::Object* o = fx.world.Instantiate(*data);
+    ASSERT_NE(o, nullptr);
+    auto* manager = o->Find<KVTPlayMenuHeaderManager>();
+    ASSERT_NE(manager, nullptr);
+    const KVTPlayMenuHeaderConfigData& config = manager->defaultConfig;
+    ASSERT_EQ(config.headerButtonsData.size(), 2u);
+    EXPECT_EQ(config.headerButtonsData[0].subText, "vs bots");
+    EXPECT_TRUE(config.headerButtonsData[0].initiallySelected);
+    EXPECT_EQ(config.headerButtonsData[1].buttonEndType, End::Middle);
+    EXPECT_EQ(config.backgroundColor, (Engine::Color{0.1f, 0.2f, 0.3f, 1}));
+
+    KVTPlayMenuHeaderElements* header = manager->AttachPlayMenuHeaderButtonIfNeeded(
+        KVTUIManagerBaseCore::currentLayout(), *fx.canvasObject, Header::PLAY_MENU_HEADER);
+    ASSERT_NE(header, nullptr);
+    fx.Steps(4);
+    KVTPlayMenuHeaderButton* solo = header->GetSpecificButton("solo");
+    KVTPlayMenuHeaderButton* daily = header->GetSpecificButton("daily");
+    ASSERT_TRUE(solo && daily && solo->arrowObj && daily->arrowObj);
+    EXPECT_EQ(solo->mainText->GetText(), "Solo");
+    for (KVTPlayMenuHeaderButton* b : {solo, daily})
+        EXPECT_NEAR(b->arrowObj->GetTransform().Position().x,
+                    b->GetObject().GetTransform().Position().x, 0.01f);
+    EXPECT_GT(std::abs(solo->GetObject().GetTransform().Position().x -
+                       daily->GetObject().GetTransform().Position().x),
+              1.0f);
+
+    // A Middle button takes the middle sprites, unturned.
+    const auto picture = [] { return std::make_shared<Engine::Texture>(2, 2); };
+    daily->selectedMiddleButtonImage = picture();
+    daily->unselectedMiddleButtonImage = picture();
+    daily->selectedSideButtonImage = daily->unselectedSideButtonImage = picture();
+    for (bool selected : {true, false}) {
+        daily->SetButtonSelected(selected);
+        const auto& shown = daily->backgroundFill->GetSprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetTexture(),
+                  selected ? daily->selectedMiddleButtonImage : daily->unselectedMiddleButtonImage);
+    }
+    manager->DetachAllPlayMenuHeaders();
+    fx.world.DestroyNow(*o);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(SettingsMenu, TheBadgeCollectionRowShowsTheBadgeIconOverride) {
         for (const auto& v : list->currentlyDisplayedElement->entryViews()) {
             auto* link = dynamic_cast<KVTListViewEntryViewLink*>(v.Get());
             if (link && link->model() && link->model()->ID == "SETTINGS_BADGE_COLLECTION")
-                icon = link->icon.Get();
+                icon = link->icon ? link->icon->targetImage() : nullptr;
         }
         ASSERT_NE(icon, nullptr);
         const auto& shown = icon->GetSprite();

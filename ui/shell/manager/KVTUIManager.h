@@ -804,10 +804,6 @@ public:
     virtual void OnLocalLeaderboardButtonPressed() {}
     virtual void OnSMHTWButtonPressed(KVTLeaderboardController& leaderboard,
                                       std::shared_ptr<Common::KVTDealBase> winningDeal);
-    // What the leaderboard screen needs of the game (its boards, days and aliases).
-    KVTLeaderboardDealServices leaderboardDealServices;
-    std::vector<std::string> playerAliases;
-    std::string anonymousAlias;
 
     // [SECTION] replay controls                    KVTUIManagerReplay.cpp
     // Built from the directory, kept as a persistent view (not stacked);

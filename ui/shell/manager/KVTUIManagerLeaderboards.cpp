@@ -4,13 +4,71 @@
 // winning solution. This game deals only Random and Tutorial deals, which
 // have no leaderboards, so only the local boards can open here.
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTCulture.h"
 #include "game/base/data/KVTDealBase.h"
+#include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
+#include "game/base/services/KVTServerTimeManager.h"
+#include "player/profile/KVTNicknameConfig.h"
 #include "ui/shell/flows/KVTSolutionReplayFlow.h"
 #include "ui/shell/manager/KVTUIManager.h"
 
 namespace KVT::UI {
+
+namespace {
+
+Common::KVTGameLogic* GameLogic() {
+    auto* manager = Common::KVTGameManagerBase::instance();
+    return manager ? manager->gameLogicBase() : nullptr;
+}
+
+// What the leaderboard screen needs of the game and of this UI manager: the
+// server time, the game logic's deal and won game, the daily-challenge date
+// text, the loading indicator, the network message and the nickname prompt.
+KVTLeaderboardDealServices LeaderboardServicesOf(KVTUIManager& ui) {
+    KVTLeaderboardDealServices s;
+    s.serverTime = [] {
+        auto* server = Common::KVTServerTimeManager::instance();
+        return server ? server->currentTime() : Common::KVTDateTime::Now();
+    };
+    s.dailyChallengeDateText = [&ui](System::DateTime day) {
+        return ui.GetLeaderboardSubHeaderForDailyChallengeDate(day);
+    };
+    s.currentGameDeal = []() -> std::shared_ptr<Common::KVTDealBase> {
+        auto* logic = GameLogic();
+        return logic ? logic->CurrentDealShared() : nullptr;
+    };
+    // The won game counts for the deal the game logic is playing.
+    s.wonGameOnDeal = [](const Common::KVTDealBase& deal) -> std::optional<KVTCurrentWin> {
+        auto* logic = GameLogic();
+        Common::KVTGameWonResult* result = logic ? logic->gameWonResultBase() : nullptr;
+        if (!result || logic->CurrentDealShared().get() != &deal) return std::nullopt;
+        return KVTCurrentWin::Of(*result,
+                                 logic->gameWonFeatureResults().winningDealLeaderboardResults);
+    };
+    s.startLoading = [&ui](std::function<void()> onCancelled, float showDelay, bool cancellable) {
+        return ui.StartLoading(std::move(onCancelled), showDelay, cancellable, false);
+    };
+    s.stopLoading = [&ui](unsigned id) { ui.StopLoading(id); };
+    s.showNetworkUnavailable = [&ui] { ui.ShowNetworkNotAvailableMessageBox({}); };
+    // The newer nickname dialog when this UI manager uses it, else its update screen.
+    s.showNicknamePrompt = [&ui](Content::LocKey::KVT description) {
+        if (ui.UseNewNicknameUI())
+            Common::Nickname::KVTNicknameConfig::Show({}, {}, "", description, {});
+        else
+            ui.ShowNicknameUpdate();
+    };
+    return s;
+}
+
+std::optional<System::DateTime> LastWonGameTime() {
+    auto* logic = GameLogic();
+    return logic ? logic->currGameWonDateTime : std::nullopt;
+}
+
+}  // namespace
 
 void KVTUIManager::OnHeaderLeaderboardButtonPressed() {
     LogEvent("ToolbarWinning");
@@ -60,13 +118,14 @@ KVTLeaderboardController* KVTUIManager::ShowLeaderboardForWinningDeal(
     board->SetOnCloseButtonPressed([this, handle] {
         if (auto* b = handle.Get()) DismissView(b, nullptr, {}, true, true, true);
     });
-    board->SetNicknameButtonPressed([this] { ShowNicknameUpdate(); });
-    board->dealServices = leaderboardDealServices;
-    board->SetUpForWinningDeals(leaderboardNames, yourBestHeaders, playerAliases, anonymousAlias);
-    std::optional<KVTCurrentWin> currentWin;
-    if (leaderboardDealServices.wonGameOnDeal)
-        currentWin = leaderboardDealServices.wonGameOnDeal(*deal);
-    board->PopulateWithWinningDeal(deal, currentWin);
+    board->dealServices = LeaderboardServicesOf(*this);
+    board->lastWonGameTime = LastWonGameTime();
+    board->SetNicknameButtonPressed();
+    board->SetUpForWinningDeals(
+        leaderboardNames, yourBestHeaders,
+        services().playerAliases ? services().playerAliases() : std::vector<std::string>{},
+        services().anonymousAlias ? services().anonymousAlias() : std::string());
+    board->PopulateWithWinningDeal(deal, board->dealServices.wonGameOnDeal(*deal));
     board->ShowSMHTWButton(showSMHTW);
     // The deal the screen shows when pressed: a daily challenge's board steps between days.
     board->SetOnSMHTWButtonPressed([this, handle] {
@@ -108,6 +167,7 @@ KVTLeaderboardController* KVTUIManager::ShowLocalLeaderboard(
     board->SetOnCloseButtonPressed([this, handle] {
         if (auto* b = handle.Get()) DismissView(b, nullptr, {}, true, true, true);
     });
+    board->lastWonGameTime = LastWonGameTime();
     if (auto* local = KVTLocalLeaderboardsManager::instance())
         board->PopulateWithLocalLeaderboard(*local, leaderboardType, tabNames);
     board->ShowSMHTWButton(false);

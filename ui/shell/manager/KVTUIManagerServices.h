@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "foundations/time/DateTime.h"
@@ -133,6 +134,10 @@ struct KVTUIManagerServices {
     std::function<void(std::shared_ptr<Common::KVTDealBase> deal)> replaySolutionForDeal;
     // The deal as a shared deal the leaderboard can keep (the current one).
     std::function<std::shared_ptr<Common::KVTDealBase>()> currentDealShared;
+    // The game manager's player aliases (the nickname, then the anonymous
+    // alias unless they are the same) and its anonymous alias.
+    std::function<std::vector<std::string>()> playerAliases;
+    std::function<std::string()> anonymousAlias;
 
     // Analytics: an event with text parameters, or with typed ones, to the
     // services of its routing, and the popup-shown event.

@@ -61,6 +61,36 @@ TEST(LeaderboardFlow, OnlyDealsWithLeaderboardsOpenOneWithTheirSubHeader) {
     }
 }
 
+// The opener gives the screen the game's aliases, and the UI manager's date
+// text, loading, messages and nickname prompt; the rows are the deal's own.
+TEST(LeaderboardFlow, TheBoardGetsTheGamesAliasesAndTheUIManagersServices) {
+    LeaderboardFixture fx;
+    fx.shell->services().playerAliases = [] { return std::vector<std::string>{"Kim", "."}; };
+    fx.shell->services().anonymousAlias = [] { return std::string("."); };
+    auto deal = Deal(Type::Daily);
+    for (auto* b : {deal->firstPlayLeaderboard.get(), deal->scoreLeaderboard.get(),
+                    deal->movesLeaderboard.get()}) {
+        b->entries.emplace_back("Ann", 300, 60, 20);
+        b->entries.emplace_back(".", 250, 65, 22);
+    }
+    KVTLeaderboardController* board = fx.shell->ShowLeaderboardForWinningDeal(
+        deal, false, "h", "s", {"First", "Score", "Moves"}, {"A", "B", "C"});
+    ASSERT_NE(board, nullptr);
+    fx.Settle();
+    EXPECT_EQ(board->playerAliases, (std::vector<std::string>{"Kim", "."}));
+    EXPECT_EQ(board->currentlyDisplayedElement->VisibleRows().size(), 2u);
+    ASSERT_NE(board->aliasAtlas, nullptr) << "the aliases drawn by the platform's renderer";
+    EXPECT_TRUE(board->aliasAtlas->ContainsSprite("Kim"));
+    EXPECT_EQ(board->GetBannerTrackingName(), "LeaderboardDaily");
+    const KVTLeaderboardDealServices& s = board->dealServices;
+    EXPECT_TRUE(s.serverTime && s.currentGameDeal && s.wonGameOnDeal && s.startLoading &&
+                s.stopLoading && s.showNetworkUnavailable && s.showNicknamePrompt);
+    ASSERT_TRUE(s.dailyChallengeDateText);
+    EXPECT_EQ(s.dailyChallengeDateText(DateTime(2026, 12, 9)), "DEAL_DATE 12/9/26");
+    s.showNetworkUnavailable();
+    EXPECT_NE(dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopmostUI()), nullptr);
+}
+
 TEST(LeaderboardFlow, OneWinningDealBoardAtATimeButLocalBoardsStack) {
     LeaderboardFixture fx;
     auto deal = Deal(Type::Winning);
