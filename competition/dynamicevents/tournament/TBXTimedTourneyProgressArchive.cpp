@@ -13,6 +13,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTStoredKeyTable.h"
+#include "foundations/util/KVTStoredRange.h"
 
 namespace TBX::DynamicEvent::TimedTourney {
 
@@ -378,6 +379,7 @@ void TBXTimedTourneyProgressArchive::LoadMyData(KVT::Common::KVTIStorageReader& 
 
     auto* leagues = TBXILeaguesManager::instance();
     const std::int32_t winners = definition->GetNumberOfWinningTeamsPerMatch();
+    const std::int32_t teams = definition->GetNumberOfTeamsPerMatch();
     auto qualifier = BuildQualifier(
         *definition,
         [&](std::size_t m, std::size_t t, std::size_t s) -> std::optional<TBXTourneyPlayer> {
@@ -394,8 +396,12 @@ void TBXTimedTourneyProgressArchive::LoadMyData(KVT::Common::KVTIStorageReader& 
     for (std::size_t s = 0; s < allStages.size(); ++s)
         for (std::size_t m = 0; m < allStages[s].size(); ++m)
             for (std::int32_t w = 0; w < winners; ++w) {
-                const auto index = reader.GetInt(BracketKey(KEY_MATCH_WINNER, s, m, w), -1);
-                if (index >= 0) allStages[s][m].winningTeamIndexes.push_back(index);
+                const std::string key = BracketKey(KEY_MATCH_WINNER, s, m, w);
+                const auto index = reader.GetInt(key, -1);
+                if (index == -1) continue;  // no winner stored
+                // A winner names one of its match's teams; any other is refused aloud.
+                if (KVT::Common::StoredInRange(key, index, 0, teams - 1))
+                    allStages[s][m].winningTeamIndexes.push_back(index);
             }
     PopulateMatchesFromOriginalQualifier();
 }

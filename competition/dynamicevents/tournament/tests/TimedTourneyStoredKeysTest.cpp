@@ -4,12 +4,15 @@
 // on the list of work left, which only shrinks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTStoredKeysRecordingReader.h"
 
@@ -27,8 +30,8 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
      "an id looked up among the configured rivals, else no player: "
      "TBXTimedTourneyProgressArchive.cpp LoadMyData"},
     {"TBXEVENT_TTO_ACTIVE_M_WIN_#_#_#",
-     "a team index, bounded by the match's teams where used (silently): "
-     "TBXTimedTourneyBracket.cpp GetWinningTeams"},
+     "a team index, refused aloud outside its match's teams: "
+     "TBXTimedTourneyProgressArchive.cpp LoadMyData"},
 };
 
 TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
@@ -50,6 +53,35 @@ TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
         EXPECT_TRUE(pendingRead.contains(std::string(family)))
             << owner << "'s \"" << family
             << "\" is not read unchecked any more: take it off the list of keys not checked yet";
+}
+
+// A stored match winner that names no team of its match is refused aloud at
+// the load (key and value named) and the match keeps no such winner.
+TEST(TimedTourneyStoredKeys, AStoredWinnerOutsideItsMatchIsRefusedAloud) {
+    TourneyWorld world;
+    world.At(DateTime(2026, 6, 10, 13, 0, 0));
+    ASSERT_TRUE(world.active());
+    world.active()->AttemptToStartNewTournamentGame();
+    world.manager->OnTimedTourneyGameCompleted(true);
+    KVT::Common::KVTDictionaryStorage saved;
+    world.events.collection.SaveMyData(saved);
+    // The first match winner the load reads that the save holds.
+    KVT::Testing::RecordingReader reader(saved);
+    world.events.collection.LoadMyData(reader);
+    std::string winnerKey;
+    for (const auto& [key, read] : reader.reads)
+        if (key.find("M_WIN_") != std::string::npos && saved.HasKey(key)) winnerKey = key;
+    ASSERT_FALSE(winnerKey.empty()) << "the save holds no match winner";
+    saved.SetInt(winnerKey, 99);
+    std::vector<std::string> errors;
+    const auto id = KVT::Common::KVTLogger::AddErrorListener(
+        [&errors](const std::string& text) { errors.push_back(text); });
+    world.events.collection.LoadMyData(saved);
+    KVT::Common::KVTLogger::RemoveErrorListener(id);
+    const bool named = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+        return e.find("M_WIN_") != std::string::npos && e.find("99") != std::string::npos;
+    });
+    EXPECT_TRUE(named) << "no line names the stored winner 99";
 }
 
 }  // namespace

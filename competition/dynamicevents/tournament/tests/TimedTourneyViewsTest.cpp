@@ -385,8 +385,14 @@ TEST(TimedTourneyViews, ATournamentGameUsesTheDefinitionsLookWhenTheOptionsHaveI
     options.UpdateBackgrounds({background});
     options.UpdateCardBacks({back});
     options.LoadRuntimeDefinitions();
-    EXPECT_EQ(world.manager->GetTournamentBackground(options), background);
-    EXPECT_EQ(world.manager->GetTournamentCardBack(options), back);
+    // The run-time options are copies of the catalogue's entries: the look
+    // of that id among them.
+    const auto shownBackground = world.manager->GetTournamentBackground(options);
+    ASSERT_NE(shownBackground, nullptr);
+    EXPECT_EQ(shownBackground->UniqueId, 77);
+    const auto shownBack = world.manager->GetTournamentCardBack(options);
+    ASSERT_NE(shownBack, nullptr);
+    EXPECT_EQ(shownBack->UniqueId, 77);
     world.definition()._tournamentCustomizationId = 5;
     EXPECT_EQ(world.manager->GetTournamentBackground(options), nullptr);
     EXPECT_EQ(world.manager->GetTournamentCardBack(options), nullptr);
