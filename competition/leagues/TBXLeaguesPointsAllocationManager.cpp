@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "competition/leagues/TBXLeaguesAudioType.h"
 #include "competition/leagues/TBXLeaguesConfiguration.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "foundations/logging/KVTLogger.h"
@@ -156,8 +157,13 @@ bool TBXLeaguesPointsAllocationManager::AttemptToShowLeaguesRebalancePopup(
             box.button = "LEAGUES_REBALANCE_BUTTON_ALT";
             break;
     }
-    box.onButton = std::move(callIfDoingAnAction);
+    // The rebalance sound as the box appears and again at its button.
+    box.onButton = [onButton = std::move(callIfDoingAnAction)] {
+        PlayNamedAudio("rebalanceTiersPopupDone");
+        if (onButton) onButton();
+    };
     if (services_.showMessageBox) services_.showMessageBox(std::move(box));
+    PlayNamedAudio("rebalanceTiersPopupAppear");
     if (services_.logPopup) services_.logPopup("LeaguesChange", {});
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "competition/leagues/TBXLeaguesPointsAllocationManager.h"
 #include "competition/leagues/tests/LeaguesManagerFixture.h"
+#include "competition/leagues/tests/LeaguesRebalanceSounds.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace {
@@ -81,14 +82,20 @@ TEST_F(PointsAllocation, ARebalanceSwitchesTheTableShowsItsPopupAndGivesOneNovic
     m->SetHumanPlayerCurrentLeagueTier(2);
     m->remoteId = "Generous";
     m->pointsAllocationManager->LoadFirebaseRemoteCallback(false);
+    std::vector<std::string> played;
+    RebalanceSounds sounds(played);
     bool pressed = false;
     EXPECT_TRUE(
         m->pointsAllocationManager->AttemptToShowLeaguesRebalancePopup([&] { pressed = true; }));
     EXPECT_EQ(m->pointsAllocationManager->currentPointsDefinitionId, "Generous");
     ASSERT_EQ(m->boxes.size(), 1u);
     EXPECT_EQ(m->boxes[0].body, "LEAGUES_REBALANCE_DESCRIPTION");  // first place pays more
+    // The rebalance sound as the box appears and again at its button.
+    EXPECT_EQ(played, std::vector<std::string>{"rebalanceTiersPopupAppear"});
     m->boxes[0].onButton();
     EXPECT_TRUE(pressed);
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"rebalanceTiersPopupAppear", "rebalanceTiersPopupDone"}));
     EXPECT_EQ(m->GetPointsForGameResultPlacement(0), 150);
     EXPECT_EQ(NameOf(m->GetBotsForNewGame(2, {})[0]), "tier0");
     EXPECT_EQ(NameOf(m->GetBotsForNewGame(2, {})[0]), "tier2");

@@ -9,11 +9,7 @@
 
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/tests/LeaguesFeaturesFixture.h"
-#include "content/audio/KVTAudioHook.h"
-#include "content/audio/KVTAudioManager.h"
-#include "content/audio/KVTCoreAudioHooks.h"
-#include "content/audio/TBXCoreAudioHooks.h"
-#include "engine/audio/SilentAudioBackend.h"
+#include "competition/leagues/tests/LeaguesRebalanceSounds.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
@@ -261,27 +257,6 @@ TEST_F(Seasons, StateSurvivesARestartAndCloudCopiesMerge) {
     s.LoadMyData(store);
     EXPECT_FALSE(s.HasStartedASeason());
 }
-
-// The leagues' rebalance sounds, each hook that starts written to `played`.
-class RebalanceSounds : public KVT::Audio::KVTAudioManager {
-public:
-    explicit RebalanceSounds(std::vector<std::string>& played)
-        : KVTAudioManager(std::make_unique<Engine::Audio::SilentAudioBackend>()) {
-        onHookStarted = [&played](const KVT::Audio::KVTAudioHook& hook) {
-            played.push_back(hook.name());
-        };
-        std::string error;
-        hooks_.Load(R"({"framework": {}, "cardGame": {}, "leagues": {
-            "rebalanceTiersPopupAppear": {"clips": ["chime_1.wav"]},
-            "rebalanceTiersPopupDone": {"clips": ["chime_1.wav"]}}})",
-                    std::string(RUMMY_SOURCE_DIR) + "/assets/audio/sfx", error);
-        EXPECT_TRUE(error.empty()) << error;
-    }
-    KVT::Audio::KVTCoreAudioHooks* coreAudioHooks() override { return &hooks_; }
-
-private:
-    KVT::Audio::TBXCoreAudioHooks hooks_;
-};
 
 // Both rebalance notices play the rebalance sound as they appear and again
 // at their button; the tier rebalance is logged as a shown popup.
