@@ -42,7 +42,9 @@ std::string AsciiLower(std::string s) {
 bool KVTCrossPromoGameList::KVTCrossPromoGameData::MatchesIdentifier(const std::string& id,
                                                                      bool android) const {
     if (android) return id == androidPackageName;
-    return id == (iOSPaidBundleIdentifier.empty() ? iOSBundleIdentifier : iOSPaidBundleIdentifier);
+    // A row with a paid edition matches either edition's bundle id.
+    return id == iOSBundleIdentifier ||
+           (!iOSPaidBundleIdentifier.empty() && id == iOSPaidBundleIdentifier);
 }
 
 void KVTCrossPromoGameList::SetSourceFile(std::filesystem::path file) {

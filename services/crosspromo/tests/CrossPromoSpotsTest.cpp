@@ -193,6 +193,30 @@ TEST_F(Spots, ServerLinksOnlyReachTheOpenerWithStoreSchemes) {
     EXPECT_TRUE(opener.opened.empty());
 }
 
+// A row matches its Android package id, or either of its iOS editions.
+TEST(CrossPromoGameList, ARowMatchesItsOwnIdentifiers) {
+    const KVTCrossPromoGameList::KVTCrossPromoGameData paid{
+        "Solitaire", "com.quorvant.solitaire", "com.quorvant.ios.solitaire", "quorvantsolitaire://",
+        "com.quorvant.ios.solitaire.paid"};
+    KVTCrossPromoGameList::KVTCrossPromoGameData free = paid;
+    free.iOSPaidBundleIdentifier.clear();
+    const struct {
+        const KVTCrossPromoGameList::KVTCrossPromoGameData& row;
+        std::string id;
+        bool android, matches;
+    } cases[] = {
+        {paid, "com.quorvant.solitaire", true, true},
+        {paid, "com.quorvant.ios.solitaire", true, false},
+        {paid, "com.quorvant.ios.solitaire", false, true},
+        {paid, "com.quorvant.ios.solitaire.paid", false, true},
+        {paid, "com.quorvant.solitaire", false, false},
+        {free, "com.quorvant.ios.solitaire", false, true},
+        {free, "", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.row.MatchesIdentifier(c.id, c.android), c.matches) << c.id << c.android;
+}
+
 TEST(CrossPromoGameList, ReportsTheOtherInstalledAppsOrNone) {
     KVT::Platform::RecordingAnalyticsManager analytics;
     KVT::Platform::KVTIAnalyticsManager::SetInstance(&analytics);
