@@ -95,6 +95,45 @@ TEST(LeaguesHub, TheLandscapeLayoutShowsItsOwnPanel) {
     f.Render("hub_menu_landscape");
 }
 
+// A rotation of the hub opened from a menu shows a help popup that has
+// become due; a change of size alone changes nothing.
+TEST(LeaguesHub, ARotationShowsTheDueHelpPopup) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    f.leagues->autoShowLeaguesInfoPopup = true;
+    f.Hub()->HandleScreenSizeChanged(f.Shown().layoutType());
+    EXPECT_EQ(f.world.FindComponent<KVT::UI::KVTFTUEHelpController>(), nullptr);
+    KVTLayout landscape = f.Shown().layoutType();
+    landscape.orientation = KVTLayout::LayoutOrientations::Landscape;
+    f.Hub()->HandleScreenSizeChanged(landscape);
+    EXPECT_EQ(f.Shown().layoutType().orientation, KVTLayout::LayoutOrientations::Landscape);
+    EXPECT_NE(f.world.FindComponent<KVT::UI::KVTFTUEHelpController>(), nullptr);
+    EXPECT_FALSE(f.leagues->autoShowLeaguesInfoPopup);
+}
+
+// Each layout the hub does not display is placed where its presentation
+// ends, so a rotation shows it in place.
+TEST(LeaguesHub, TheLayoutsNotShownStandAtTheirPresentedPlace) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(1.0f);
+    auto* hub = f.Hub();
+    auto* shown = hub->currentlyDisplayedElement;
+    TBX::Leagues::TBXLeaguesHubElements* hidden = nullptr;
+    hub->ForEachLayout([&](TBX::Leagues::TBXLeaguesHubElements& e) {
+        if (&e != shown) hidden = &e;
+    });
+    ASSERT_TRUE(hidden && hidden->GetPresentationTarget() && shown->GetPresentationTarget());
+    auto& moved = hidden->GetPresentationTarget()->GetTransform();
+    moved.SetLocalPosition(Engine::Vector3(0.0f, -3000.0f, 0.0f));
+    hub->ViewWillBeShown();
+    const auto at = moved.LocalPosition();
+    const auto expected = shown->GetPresentationTarget()->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+}
+
 TEST(LeaguesHub, RowsStandOneGapApartFromTheBottomByRank) {
     ScreensFixture f;
     f.screens->ShowLeaguesHubUI();

@@ -294,6 +294,20 @@ TEST_F(Seasons, TheStartEndPopupOfAMonthWithoutSeasonDataHidesItsCloseButton) {
     EXPECT_EQ(screens->leaguesSeasonsStartEndController.Get(), nullptr);
 }
 
+TEST_F(Seasons, ALayoutChangeReachesBothBadgeCollections) {
+    auto* screen = screens->ShowSeasonsBadgeCollectionUI(0, false);
+    auto* popup = screens->ShowSeasonsBadgeCollectionUI(0, true);
+    ASSERT_TRUE(screen && popup);
+    KVT::UI::KVTLayout landscape = KVT::UI::KVTUIManagerBaseCore::currentLayout();
+    landscape.orientation = KVT::UI::KVTLayout::LayoutOrientations::Landscape;
+    screens->HandleScreenResize(landscape);
+    for (auto* collection : {screen, popup}) {
+        ASSERT_NE(collection->currentlyDisplayedElement, nullptr);
+        EXPECT_EQ(collection->currentlyDisplayedElement->layoutType().orientation,
+                  KVT::UI::KVTLayout::LayoutOrientations::Landscape);
+    }
+}
+
 struct SeasonsLandscape : Seasons {
     SeasonsLandscape() : Seasons(1280, 720) {}
 };

@@ -7,6 +7,7 @@
 
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
+#include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
@@ -160,6 +161,37 @@ TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
     }
     screen.Steps(10);
     Render("special_opponent_hub_row");
+}
+
+// The panel marks the opponent's next match with its opt-out button, but
+// not a rematch.
+TEST_F(Popups, ThePanelMarksTheOpponentsMatchButNotARematch) {
+    ASSERT_TRUE(OpenHub());
+    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
+        announcement->HandleBackButtonPressed();
+    screen.Steps(10);
+    screens->ShowLeaguesHubUI(false, false, false);
+    screen.Steps(10);
+    auto* panel =
+        screens->leaguesHubController->currentlyDisplayedElement->GetLeaguesHubNextGameView();
+    ASSERT_TRUE(panel && panel->specialOpponentOptOutButton.Get());
+    for (const bool rematch : {false, true}) {
+        SCOPED_TRACE(rematch ? "rematch" : "first match");
+        special().rematch = rematch;
+        panel->Populate();
+        EXPECT_EQ(panel->specialOpponentOptOutButton->GetObject().IsActiveSelf(), !rematch);
+    }
+    // The game's one-opponent panel outlines the opponent's avatar when its
+    // slot has an outline.
+    ASSERT_NE(dynamic_cast<TBX::Leagues::TBXLeaguesHub1v1NextGameView*>(panel), nullptr);
+    ASSERT_FALSE(panel->leagueOpponents.empty());
+    auto* slot = panel->leagueOpponents[0].Get();
+    ASSERT_TRUE(slot && TBX::Leagues::TBXLeaguesUIManager::IsSpecialOpponent(1));
+    auto& outline = screen.world.CreateObject("Outline", slot->GetObject());
+    slot->specialOpponentAvatarOutlineComponent = Engine::Handle<Engine::Object>(&outline);
+    slot->SetOutlineEnabled(false);
+    panel->UpdateAvatars();
+    EXPECT_TRUE(slot->IsOutlineEnabled());
 }
 
 // After a rewarded video the panel pops the opponent in and, once the
