@@ -39,6 +39,18 @@ struct Popups : SpecialOpponentScreensFixture {
         CreateLeagues();
         screen.Steps(1);
     }
+    // The hub opened once the opponent's announcement is closed: its shown
+    // next-game panel (none when the hub does not open).
+    TBX::Leagues::TBXLeaguesHubNextGameView* ShowHubPanel() {
+        if (!OpenHub()) return nullptr;
+        if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
+            announcement->HandleBackButtonPressed();
+        screen.Steps(10);
+        screens->ShowLeaguesHubUI(false, false, false);
+        screen.Steps(10);
+        auto* hub = screens->leaguesHubController.Get();
+        return hub ? hub->currentlyDisplayedElement->GetLeaguesHubNextGameView() : nullptr;
+    }
 };
 
 TEST(SpecialOpponentAnnouncement, TheTitleRoundsTheDaysLeftUpOrCountsDownTheLastDay) {
@@ -166,14 +178,7 @@ TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
 // The panel marks the opponent's next match with its opt-out button, but
 // not a rematch.
 TEST_F(Popups, ThePanelMarksTheOpponentsMatchButNotARematch) {
-    ASSERT_TRUE(OpenHub());
-    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
-        announcement->HandleBackButtonPressed();
-    screen.Steps(10);
-    screens->ShowLeaguesHubUI(false, false, false);
-    screen.Steps(10);
-    auto* panel =
-        screens->leaguesHubController->currentlyDisplayedElement->GetLeaguesHubNextGameView();
+    auto* panel = ShowHubPanel();
     ASSERT_TRUE(panel && panel->specialOpponentOptOutButton.Get());
     for (const bool rematch : {false, true}) {
         SCOPED_TRACE(rematch ? "rematch" : "first match");
@@ -198,14 +203,7 @@ TEST_F(Popups, ThePanelMarksTheOpponentsMatchButNotARematch) {
 // pop-in's clip has played, its emote shows in the panel's bubble with the
 // emote's picture; an opponent without an emote pops in silently.
 TEST_F(Popups, TheBoughtMatchPopsTheOpponentInThenPlaysItsEmoteInThePanel) {
-    ASSERT_TRUE(OpenHub());
-    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
-        announcement->HandleBackButtonPressed();
-    screen.Steps(10);
-    screens->ShowLeaguesHubUI(false, false, false);
-    screen.Steps(10);
-    auto* panel =
-        screens->leaguesHubController->currentlyDisplayedElement->GetLeaguesHubNextGameView();
+    auto* panel = ShowHubPanel();
     ASSERT_NE(panel, nullptr);
     auto clip = std::make_shared<Engine::Anim::AnimationClip>("bloop");
     clip->SetLength(0.5f);
