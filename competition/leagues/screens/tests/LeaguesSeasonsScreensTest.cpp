@@ -5,6 +5,7 @@
 // collection's years.
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/champions/TBXChampionsTierDefinition.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
@@ -21,6 +22,7 @@ using TBX::Leagues::TBXLeaguesBadgeCollectionController;
 using TBX::Leagues::TBXLeaguesSeasonsMonth;
 using TBX::Leagues::TBXLeaguesSeasonsMonthArchive;
 using TBX::Leagues::TBXLeaguesSeasonsSummaryController;
+using TBX::Leagues::TBXLeaguesSeasonsSummaryElements;
 
 struct Seasons : ::testing::Test, ScreensFixture {
     Seasons(int w = 720, int h = 1280) : ScreensFixture(w, h, "AAABBBCCC", true) {}
@@ -105,6 +107,30 @@ TEST_F(Seasons, TheSummaryShowsWhatTheSeasonChanged) {
         Click(e.nextButton);
         Steps(10);
     }
+}
+
+// A season finished in a champions tier names that champions tier on its
+// tier-reached tile, also with the champions capability off.
+TEST_F(Seasons, AChampionsSeasonNamesItsChampionsTier) {
+    auto& configuration = leagues->leaguesConfiguration;
+    for (int i = 0; i < 3; ++i) {
+        auto tier = std::make_shared<TBX::Leagues::TBXChampionsTierDefinition>();
+        tier->tierTitle = "Champion " + std::to_string(i + 1);
+        tier->gemTier = "C";
+        tier->tierNumber = i + 1;
+        configuration._championsTierDefinitions.push_back(tier);
+    }
+    ASSERT_FALSE(leagues->isChampionsCapabilityEnabled());
+    auto month = Month(5, configuration.GetStartOfChampionsTiers() + 1, 900, 1, 300);
+    month.championsSeries = 3;
+    month.championsSeriesAtStartOfSeason = 0;
+    screens->ShowSeasonsSummary(month, 2026, true, nullptr);
+    auto& e = *Top<TBXLeaguesSeasonsSummaryController>()->currentlyDisplayedElement;
+    EXPECT_EQ(
+        e.tierReachedTierName->GetText(),
+        TBX::Leagues::LeaguesTextFormat(TBXLeaguesSeasonsSummaryElements::CHAMPIONS_TIER_FORMAT,
+                                        TBX::Leagues::LeaguesText("Champion 2")));
+    EXPECT_TRUE(e.tierReachedSeriesName->GetObject().IsActiveSelf());
 }
 
 TEST_F(Seasons, SeasonResetsOffHideTheMilestoneTileLifetimePointsAndBottomDividers) {
