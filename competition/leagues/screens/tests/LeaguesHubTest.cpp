@@ -298,6 +298,19 @@ TEST(LeaguesHub, ClosingItClosesARulesetEditorLeftOpen) {
     }
 }
 
+// The next game's new opponents slide in over a closed ruleset editor.
+TEST(LeaguesHub, TheNextGameSlidingInAgainClosesARulesetEditor) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto* panel = f.Shown().GetLeaguesHubNextGameView();
+    ASSERT_NE(panel, nullptr);
+    auto& editor = FakeRulesetEditor::Into(*panel, true);
+    f.Shown().AnimateNextGameIn();
+    EXPECT_FALSE(panel->rulesetEditViewActive);
+    EXPECT_EQ(editor.refreshes, 1);
+}
+
 // The leagues avatars' textures are released when the hub goes, whether it
 // is closed or left for a game: the loaded map empties and the texture dies.
 TEST(LeaguesHub, TheLeaguesAvatarTexturesAreReleasedWhenTheHubGoes) {
