@@ -278,6 +278,13 @@ TEST(LeaguesHub, ClosingItUnloadsTheLeaguesAvatarsAndRedrawsTheSeats) {
     EXPECT_EQ(f.leagues->avatarRefreshes, 1);
 }
 
+// The hub opened from a menu: its shown next-game panel.
+TBX::Leagues::TBXLeaguesHubNextGameView* OpenMenuHubPanel(ScreensFixture& f) {
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    return f.Hub() ? f.Shown().GetLeaguesHubNextGameView() : nullptr;
+}
+
 // A ruleset editor the panel's template holds (no ruleset manager here)
 // closes with the hub when it was left open, whichever way the hub closes;
 // one that is closed stays untouched.
@@ -285,9 +292,7 @@ TEST(LeaguesHub, ClosingItClosesARulesetEditorLeftOpen) {
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open);
         ScreensFixture f;
-        f.screens->ShowLeaguesHubUI();
-        f.Run(0.5f);
-        auto* panel = f.Shown().GetLeaguesHubNextGameView();
+        auto* panel = OpenMenuHubPanel(f);
         ASSERT_NE(panel, nullptr);
         auto& editor = FakeRulesetEditor::Into(*panel, open);
         f.Shown().buttonClose->onClick.Invoke();
@@ -301,9 +306,7 @@ TEST(LeaguesHub, ClosingItClosesARulesetEditorLeftOpen) {
 // The next game's new opponents slide in over a closed ruleset editor.
 TEST(LeaguesHub, TheNextGameSlidingInAgainClosesARulesetEditor) {
     ScreensFixture f;
-    f.screens->ShowLeaguesHubUI();
-    f.Run(0.5f);
-    auto* panel = f.Shown().GetLeaguesHubNextGameView();
+    auto* panel = OpenMenuHubPanel(f);
     ASSERT_NE(panel, nullptr);
     auto& editor = FakeRulesetEditor::Into(*panel, true);
     f.Shown().AnimateNextGameIn();
