@@ -175,6 +175,35 @@ TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
     Render("special_opponent_hub_row");
 }
 
+// The special opponent's row, made from the hub's template with its
+// watch-ad icon shown, hides that icon at its creation.
+TEST_F(Popups, TheOpponentsRowStartsWithItsWatchAdIconHidden) {
+    const auto doc = ReadAsset("leagues/screens/TBXLeaguesHubElementPortrait.json");
+    nlohmann::json row;
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& o) {
+        if (o.value("id", "") == "sopp") row = o;
+        if (o.contains("children"))
+            for (auto& child : o["children"]) walk(child);
+    };
+    auto objects = doc["objects"];
+    for (auto& o : objects) walk(o);
+    ASSERT_FALSE(row.is_null());
+    row["active"] = true;
+    std::function<void(nlohmann::json&)> showIcon = [&](nlohmann::json& o) {
+        if (o.value("id", "") == "soppad") o["active"] = true;
+        if (o.contains("children"))
+            for (auto& child : o["children"]) showIcon(child);
+    };
+    showIcon(row);
+    auto made = Engine::ObjectTemplate::FromText("{\"objects\": [" + row.dump() + "]}", "row.json");
+    ASSERT_NE(made, nullptr);
+    auto* object = screen.world.Instantiate(*made, screen.canvasObject);
+    auto* view =
+        object ? object->Find<TBXSpecialOpponentLeaguesHubLeaderboardLineItemView>() : nullptr;
+    ASSERT_TRUE(view && view->watchAdIcon.Get());
+    EXPECT_FALSE(view->watchAdIcon->GetObject().IsActiveSelf());
+}
+
 // The panel marks the opponent's next match with its opt-out button, but
 // not a rematch.
 TEST_F(Popups, ThePanelMarksTheOpponentsMatchButNotARematch) {
