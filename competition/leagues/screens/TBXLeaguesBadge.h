@@ -74,10 +74,12 @@ public:
     Engine::Handle<Engine::Object> sparkles;
     Engine::Handle<TBXChampionsBadge> championsBadge;
 
-private:
-    // Draws the champions badge for a champions tier (true) or hides it.
+    // Draws the champions badge for a champions tier (true) or hides it;
+    // the season summary draws its champions tiles with it.
     bool HandleChampionIcon(const TBXLeaguesManager& leagues, const TBXLeaguesTierDefinition& tier,
                             std::int32_t series, bool showRibbon, bool iconIsForArchive);
+
+private:
     void SetBase(int index, const TBXLeaguesTierDefinition* tier);
     void SetCrown(int index);
     void SetPointsContainer(int index);

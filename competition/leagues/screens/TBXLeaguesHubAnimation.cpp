@@ -495,6 +495,9 @@ void Elements::OnNextGameSlideInCompleted() {
 }
 
 void Elements::AnimateNextGameIn() {
+    // The new opponents slide in over a closed ruleset editor.
+    if (auto* panel = nextGame.Get(); panel && panel->rulesetEditViewActive)
+        panel->StartAnimationsForRulesetEditView(false, true, nullptr);
     PlayNextGameOutHoldAnimation();
     SetupNextGameAnimation();
     finishReported_ = false;

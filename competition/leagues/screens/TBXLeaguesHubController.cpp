@@ -12,6 +12,7 @@
 #include "content/audio/KVTAudioHook.h"
 #include "engine/core/World.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace TBX::Leagues {
 
@@ -118,6 +119,16 @@ bool Hub::HandleBackButtonPressed() {
     return true;
 }
 
+namespace {
+
+// The hub opened after a leagues game: its help popup waits for the end of
+// the animation.
+bool IsAfterLeaguesGame(const TBXLeaguesManager& leagues) {
+    return leagues.IsCurrentDealLeaguesGame() && !leagues.IsLeaguesGameActive();
+}
+
+}  // namespace
+
 void Hub::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
     auto* shown = currentlyDisplayedElement;
     if (shown && shown->layoutType().orientation == currentLayout.orientation &&
@@ -139,12 +150,21 @@ void Hub::HandleScreenSizeChanged(const KVT::UI::KVTLayout& currentLayout) {
     const auto* user = leagues->GetHumanPlayerParticipantData();
     const std::int32_t points = user ? user->currentPoints : 0;
     ForEachLayout([points](TBXLeaguesHubElements& e) { e.ForceUpdateLeaguesHub(points); });
+    if (!IsAfterLeaguesGame(*leagues)) leagues->ShowLeaguesInfoPopupIfNeeded();
     now->Refresh(false, false);
 }
 
 void Hub::ViewWillBeShown() {
-    ForEachLayout([](TBXLeaguesHubElements& e) {
+    // The layouts not displayed stand where their presentation ends, so a
+    // rotation while the hub is open shows the new layout in place.
+    auto* ui = TBXLeaguesUIManager::Current();
+    ForEachLayout([this, ui](TBXLeaguesHubElements& e) {
         e.OnViewWillBeShown();
+        if (ui && &e != currentlyDisplayedElement)
+            if (const auto* params = e.GetPresentationParams())
+                if (auto tween = ui->ui().CreateTweener(e.GetPresentationTarget(),
+                                                        params->presentParameters, false, {}))
+                    tween->SampleTween(1, true);
         e.ScrollToPlayer();
     });
     if (auto* hook = GetAudio(TBXLeaguesAudioType::NewTierPopupSound)) hook->Preload();
@@ -153,8 +173,7 @@ void Hub::ViewWillBeShown() {
 void Hub::ViewWasShown() {
     auto* leagues = TheLeaguesManager();
     if (!leagues) return;
-    const bool endGame = leagues->IsCurrentDealLeaguesGame() && !leagues->IsLeaguesGameActive();
-    if (!endGame) leagues->ShowLeaguesInfoPopupIfNeeded();
+    if (!IsAfterLeaguesGame(*leagues)) leagues->ShowLeaguesInfoPopupIfNeeded();
     leagues->OnLeaguesHubUIShown();
 }
 

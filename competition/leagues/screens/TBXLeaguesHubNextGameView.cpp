@@ -186,8 +186,11 @@ void Panel::PopulateLeaguesState(std::string& status, std::string& label) {
     playAction_ = [self] {
         if (auto* panel = self.Get()) panel->OnLeaguesDealPlayButton();
     };
+    // A rematch against the special opponent is not marked: it cannot be opted out of.
+    const auto* opponents = leagues ? leagues->specialOpponentManager() : nullptr;
     const bool special = leagues && !resuming_ && leagues->isSpecialOpponentCapabilityEnabled() &&
-                         TBXLeaguesUIManager::IsNextMatchASpecialOpponentMatch();
+                         opponents &&
+                         opponents->IsCurrentMatchASpecialOpponentMatchWithoutRematch();
     if (auto* optOut = specialOpponentOptOutButton.Get()) {
         optOut->GetObject().SetActive(special);
         optOut->onClick.RemoveAllListeners();
@@ -343,13 +346,18 @@ void Panel::UpdateAvatars() {
         slot->GetObject().SetActive(!hideTeam);
     }
     if (auto* vs = vsIconParent.Get()) vs->SetActive(!hideTeam);
+    FillOpponentSlots(players);
+}
+
+void Panel::FillOpponentSlots(int players) {
+    const auto* leagues = TheLeaguesManager();
     for (std::size_t j = 0; j < leagueOpponents.size(); ++j) {
         auto* slot = leagueOpponents[j].Get();
         if (!slot) continue;
         const int player = static_cast<int>(j) + 1;
         if (player < players) {
             FillSlot(*slot, player, false);
-            slot->SetOutlineEnabled(leagues->isSpecialOpponentCapabilityEnabled() &&
+            slot->SetOutlineEnabled(leagues && leagues->isSpecialOpponentCapabilityEnabled() &&
                                     TBXLeaguesUIManager::IsSpecialOpponent(player));
         } else {
             slot->GetObject().SetActive(false);
@@ -364,15 +372,7 @@ void TBXLeaguesHub1v1NextGameView::UpdateAvatars() {
     if (auto* vs = vsIconParent.Get()) vs->SetActive(true);
     for (std::size_t i = 0; i < playerTeamAvatars.size(); ++i)
         if (auto* slot = playerTeamAvatars[i].Get()) FillSlot(*slot, static_cast<int>(i), i == 0);
-    for (std::size_t j = 0; j < leagueOpponents.size(); ++j) {
-        auto* slot = leagueOpponents[j].Get();
-        if (!slot) continue;
-        const int player = static_cast<int>(j) + 1;
-        if (player < players)
-            FillSlot(*slot, player, false);
-        else
-            slot->GetObject().SetActive(false);
-    }
+    FillOpponentSlots(players);
 }
 
 void Panel::OnViewDismissed() {

@@ -169,6 +169,9 @@ public:
 protected:
     // Slot i of a list of avatar views, shown with player `player`'s picture.
     static void FillSlot(TBXLeaguesHubAvatarView& slot, int player, bool isAppUser);
+    // Opponent slot j shows active player j + 1 of the `players`, its outline
+    // marking the special opponent; the slots beyond them are hidden.
+    void FillOpponentSlots(int players);
 
 private:
     void SetButtonsEnabled(bool enabled);

@@ -113,10 +113,27 @@ bool Elements::IsNextButtonEnabled() const {
 }
 
 void Elements::SetTile(TBXLeaguesBadge* badge, Engine::UI::Label* name, Engine::UI::Label* series,
-                       std::int32_t tier, std::int32_t seriesNumber) {
+                       std::int32_t tier, std::int32_t seriesNumber, bool championsDrawn) {
     const auto* leagues = TheLeaguesManager();
-    if (badge) badge->SetUpLeagueBadgeIcon(leagues, tier, seriesNumber, true);
-    const auto definition = leagues ? leagues->GetLeagueTier(tier) : nullptr;
+    // A champions tier of the archive, clamped to the champions list.
+    std::shared_ptr<TBXLeaguesTierDefinition> champion;
+    if (leagues && championsDrawn && seriesNumber >= 1) {
+        const auto& configuration = leagues->leaguesConfiguration;
+        const auto& champions = configuration.championsTierDefinitions();
+        const std::int32_t index = tier - configuration.GetStartOfChampionsTiers();
+        if (index >= 0 && !champions.empty())
+            champion = champions[static_cast<std::size_t>(
+                std::min(index, static_cast<std::int32_t>(champions.size()) - 1))];
+    }
+    std::shared_ptr<const TBXLeaguesTierDefinition> definition;
+    if (champion) {
+        if (badge)
+            badge->HandleChampionIcon(*leagues, *champion, seriesNumber, seriesNumber > 1, true);
+        definition = champion;
+    } else {
+        if (badge) badge->SetUpLeagueBadgeIcon(leagues, tier, seriesNumber, true);
+        if (leagues) definition = leagues->GetLeagueTier(tier);
+    }
     const std::string title = definition ? LeaguesText(definition->tierTitle) : std::string();
     const bool showsSeries = seriesNumber >= 2;
     if (series) {
@@ -178,15 +195,15 @@ void Elements::Init(const TBXLeaguesSeasonsMonthArchive& month, std::int32_t yea
                      definition ? LeaguesText(definition->tierTitle) : std::string());
         if (auto* series = milestoneSeriesName.Get()) series->GetObject().SetActive(false);
     }
-    // This game has no champions tiers: every tile draws a gem tier.
     SetTile(tierReachedBadge.Get(), tierReachedTierName.Get(), tierReachedSeriesName.Get(),
-            month.tierReached, month.championsSeries);
+            month.tierReached, month.championsSeries, true);
     SetLabelText(tierStartedInHeader.Get(),
                  LeaguesText(unchanged ? "LEAGUES_SEASONS_SUMMARY_YOUR_CURRENT_TIER"
                                        : "LEAGUES_SEASONS_SUMMARY_YOU_STARTED_IN"));
     SetTile(tierStartedInBadge.Get(), tierStartedInTierName.Get(), tierStartedSeriesName.Get(),
             unchanged ? month.tierReached : month.leaguesTierAtSeasonStart,
-            unchanged ? month.championsSeries : month.championsSeriesAtStartOfSeason);
+            unchanged ? month.championsSeries : month.championsSeriesAtStartOfSeason,
+            leagues && leagues->isChampionsCapabilityEnabled());
 
     const bool reachedHidden = unchanged;
     const bool milestoneHidden = final || noResets;

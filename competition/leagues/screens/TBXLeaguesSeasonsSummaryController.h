@@ -108,8 +108,10 @@ public:
         const TBXLeaguesManager& leagues, const TBXLeaguesSeasonsMonthArchive& month);
 
 private:
+    // A tile's badge, name and series; a tier past the base tiers with a
+    // series of 1 or more draws its champions tier when `championsDrawn`.
     void SetTile(TBXLeaguesBadge* badge, Engine::UI::Label* name, Engine::UI::Label* series,
-                 std::int32_t tier, std::int32_t seriesNumber);
+                 std::int32_t tier, std::int32_t seriesNumber, bool championsDrawn);
     void AddStep(KVT::UI::KVTTweenSequenceController& sequence,
                  Engine::Anim::ClipAnimationComponent* player, const ClipPtr& clip,
                  std::function<void()> onStart = {});

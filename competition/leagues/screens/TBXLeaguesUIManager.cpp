@@ -9,6 +9,7 @@
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 #include "competition/leagues/champions/TBXChampionsTierDefinition.h"
 #include "competition/leagues/champions/TBXLeaguesChampionsManager.h"
+#include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsInfoController.h"
 #include "competition/leagues/screens/TBXLeaguesChampionsTimeEndedController.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
@@ -75,15 +76,6 @@ bool TBXLeaguesUIManager::IsSpecialOpponent(int activePlayerIndex) {
     const auto* player = leagues ? leagues->GetActiveLeaguesPlayer(activePlayerIndex) : nullptr;
     return player && dynamic_cast<const TBXSpecialOpponentLeaguesParticipantDefinition*>(
                          player->participantDefinition.get()) != nullptr;
-}
-
-bool TBXLeaguesUIManager::IsNextMatchASpecialOpponentMatch() {
-    const auto* leagues = TheLeaguesManager();
-    if (!leagues) return false;
-    const int players = static_cast<int>(leagues->GetActiveLeaguesPlayersInCurrentGame().size());
-    for (int i = 1; i < players; ++i)
-        if (IsSpecialOpponent(i)) return true;
-    return false;
 }
 
 void TBXLeaguesUIManager::LogEvent(const char* name) const {
@@ -436,9 +428,13 @@ void TBXLeaguesUIManager::ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& po
 
 void TBXLeaguesUIManager::HandleScreenResize(const KVT::UI::KVTLayout& currentLayout) {
     if (auto* hub = leaguesHubController.Get()) hub->HandleScreenSizeChanged(currentLayout);
+    if (auto* badge = leaguesPointsTallyBadge.Get()) badge->CancelTransitionAnimation();
+    if (auto* collection = leaguesSeasonBadgeCollection.Get())
+        collection->HandleScreenSizeChanged(currentLayout);
+    if (auto* collection = leaguesSeasonBadgeCollectionPopup.Get())
+        collection->HandleScreenSizeChanged(currentLayout);
     if (auto* popup = leaguesSeasonsStartEndController.Get())
         popup->HandleScreenSizeChanged(currentLayout);
-    if (auto* badge = leaguesPointsTallyBadge.Get()) badge->CancelTransitionAnimation();
 }
 
 void TBXLeaguesUIManager::ShowLeagueModePopup(std::function<void()> onDenyCallback) {

@@ -66,7 +66,6 @@ public:
     // The picture of active player `index` (the user's own for the app user).
     static std::shared_ptr<Engine::Sprite> GetActiveLeaguesPlayerAvatar(int index, bool isAppUser);
     static bool IsSpecialOpponent(int activePlayerIndex);
-    static bool IsNextMatchASpecialOpponentMatch();
     // The special opponent's archive of that unique id; none without one.
     static const TBXSpecialOpponentProgressArchive* FindSpecialOpponentArchive(
         std::int32_t uniqueId);

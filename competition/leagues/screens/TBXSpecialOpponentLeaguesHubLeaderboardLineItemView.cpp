@@ -59,6 +59,11 @@ Row::~TBXSpecialOpponentLeaguesHubLeaderboardLineItemView() {
     EndAppearTween(false);
 }
 
+void Row::OnCreated() {
+    TBXLeaguesHubLeaderboardLineItemView::OnCreated();
+    if (auto* icon = watchAdIcon.Get()) icon->GetObject().SetActive(false);
+}
+
 void Row::Populate(const TBXLeaguesTierDefinition* tierDefinition,
                    const TBXLeaguesParticipantData* participant) {
     TBXLeaguesHubLeaderboardLineItemView::Populate(tierDefinition, participant);

@@ -59,6 +59,10 @@ public:
     TBX::TBXTimerTextUpdater specialOpponentTimer;
     KVT::UI::KVTTweenerPtr specialOpponentRVIconAppearTweener;
 
+protected:
+    // The watch-ad icon starts hidden.
+    void OnCreated() override;
+
 private:
     void SetRVAlphas(float f);
     void PlayEmoteInBubble(std::int32_t emoteId);

@@ -95,6 +95,45 @@ TEST(LeaguesHub, TheLandscapeLayoutShowsItsOwnPanel) {
     f.Render("hub_menu_landscape");
 }
 
+// A rotation of the hub opened from a menu shows a help popup that has
+// become due; a change of size alone changes nothing.
+TEST(LeaguesHub, ARotationShowsTheDueHelpPopup) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    f.leagues->autoShowLeaguesInfoPopup = true;
+    f.Hub()->HandleScreenSizeChanged(f.Shown().layoutType());
+    EXPECT_EQ(f.world.FindComponent<KVT::UI::KVTFTUEHelpController>(), nullptr);
+    KVTLayout landscape = f.Shown().layoutType();
+    landscape.orientation = KVTLayout::LayoutOrientations::Landscape;
+    f.Hub()->HandleScreenSizeChanged(landscape);
+    EXPECT_EQ(f.Shown().layoutType().orientation, KVTLayout::LayoutOrientations::Landscape);
+    EXPECT_NE(f.world.FindComponent<KVT::UI::KVTFTUEHelpController>(), nullptr);
+    EXPECT_FALSE(f.leagues->autoShowLeaguesInfoPopup);
+}
+
+// Each layout the hub does not display is placed where its presentation
+// ends, so a rotation shows it in place.
+TEST(LeaguesHub, TheLayoutsNotShownStandAtTheirPresentedPlace) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(1.0f);
+    auto* hub = f.Hub();
+    auto* shown = hub->currentlyDisplayedElement;
+    TBX::Leagues::TBXLeaguesHubElements* hidden = nullptr;
+    hub->ForEachLayout([&](TBX::Leagues::TBXLeaguesHubElements& e) {
+        if (&e != shown) hidden = &e;
+    });
+    ASSERT_TRUE(hidden && hidden->GetPresentationTarget() && shown->GetPresentationTarget());
+    auto& moved = hidden->GetPresentationTarget()->GetTransform();
+    moved.SetLocalPosition(Engine::Vector3(0.0f, -3000.0f, 0.0f));
+    hub->ViewWillBeShown();
+    const auto at = moved.LocalPosition();
+    const auto expected = shown->GetPresentationTarget()->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+}
+
 TEST(LeaguesHub, RowsStandOneGapApartFromTheBottomByRank) {
     ScreensFixture f;
     f.screens->ShowLeaguesHubUI();
@@ -239,6 +278,13 @@ TEST(LeaguesHub, ClosingItUnloadsTheLeaguesAvatarsAndRedrawsTheSeats) {
     EXPECT_EQ(f.leagues->avatarRefreshes, 1);
 }
 
+// The hub opened from a menu: its shown next-game panel.
+TBX::Leagues::TBXLeaguesHubNextGameView* OpenMenuHubPanel(ScreensFixture& f) {
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    return f.Hub() ? f.Shown().GetLeaguesHubNextGameView() : nullptr;
+}
+
 // A ruleset editor the panel's template holds (no ruleset manager here)
 // closes with the hub when it was left open, whichever way the hub closes;
 // one that is closed stays untouched.
@@ -246,9 +292,7 @@ TEST(LeaguesHub, ClosingItClosesARulesetEditorLeftOpen) {
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open);
         ScreensFixture f;
-        f.screens->ShowLeaguesHubUI();
-        f.Run(0.5f);
-        auto* panel = f.Shown().GetLeaguesHubNextGameView();
+        auto* panel = OpenMenuHubPanel(f);
         ASSERT_NE(panel, nullptr);
         auto& editor = FakeRulesetEditor::Into(*panel, open);
         f.Shown().buttonClose->onClick.Invoke();
@@ -257,6 +301,17 @@ TEST(LeaguesHub, ClosingItClosesARulesetEditorLeftOpen) {
         f.Run(1.0f);
         EXPECT_EQ(f.Hub(), nullptr);
     }
+}
+
+// The next game's new opponents slide in over a closed ruleset editor.
+TEST(LeaguesHub, TheNextGameSlidingInAgainClosesARulesetEditor) {
+    ScreensFixture f;
+    auto* panel = OpenMenuHubPanel(f);
+    ASSERT_NE(panel, nullptr);
+    auto& editor = FakeRulesetEditor::Into(*panel, true);
+    f.Shown().AnimateNextGameIn();
+    EXPECT_FALSE(panel->rulesetEditViewActive);
+    EXPECT_EQ(editor.refreshes, 1);
 }
 
 // The leagues avatars' textures are released when the hub goes, whether it

@@ -5,6 +5,7 @@
 // collection's years.
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
 #include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/champions/TBXChampionsTierDefinition.h"
 #include "competition/leagues/screens/TBXLeaguesBadge.h"
 #include "competition/leagues/screens/TBXLeaguesBadgeCollectionController.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
@@ -21,6 +22,7 @@ using TBX::Leagues::TBXLeaguesBadgeCollectionController;
 using TBX::Leagues::TBXLeaguesSeasonsMonth;
 using TBX::Leagues::TBXLeaguesSeasonsMonthArchive;
 using TBX::Leagues::TBXLeaguesSeasonsSummaryController;
+using TBX::Leagues::TBXLeaguesSeasonsSummaryElements;
 
 struct Seasons : ::testing::Test, ScreensFixture {
     Seasons(int w = 720, int h = 1280) : ScreensFixture(w, h, "AAABBBCCC", true) {}
@@ -105,6 +107,30 @@ TEST_F(Seasons, TheSummaryShowsWhatTheSeasonChanged) {
         Click(e.nextButton);
         Steps(10);
     }
+}
+
+// A season finished in a champions tier names that champions tier on its
+// tier-reached tile, also with the champions capability off.
+TEST_F(Seasons, AChampionsSeasonNamesItsChampionsTier) {
+    auto& configuration = leagues->leaguesConfiguration;
+    for (int i = 0; i < 3; ++i) {
+        auto tier = std::make_shared<TBX::Leagues::TBXChampionsTierDefinition>();
+        tier->tierTitle = "Champion " + std::to_string(i + 1);
+        tier->gemTier = "C";
+        tier->tierNumber = i + 1;
+        configuration._championsTierDefinitions.push_back(tier);
+    }
+    ASSERT_FALSE(leagues->isChampionsCapabilityEnabled());
+    auto month = Month(5, configuration.GetStartOfChampionsTiers() + 1, 900, 1, 300);
+    month.championsSeries = 3;
+    month.championsSeriesAtStartOfSeason = 0;
+    screens->ShowSeasonsSummary(month, 2026, true, nullptr);
+    auto& e = *Top<TBXLeaguesSeasonsSummaryController>()->currentlyDisplayedElement;
+    EXPECT_EQ(
+        e.tierReachedTierName->GetText(),
+        TBX::Leagues::LeaguesTextFormat(TBXLeaguesSeasonsSummaryElements::CHAMPIONS_TIER_FORMAT,
+                                        TBX::Leagues::LeaguesText("Champion 2")));
+    EXPECT_TRUE(e.tierReachedSeriesName->GetObject().IsActiveSelf());
 }
 
 TEST_F(Seasons, SeasonResetsOffHideTheMilestoneTileLifetimePointsAndBottomDividers) {
@@ -292,6 +318,20 @@ TEST_F(Seasons, TheStartEndPopupOfAMonthWithoutSeasonDataHidesItsCloseButton) {
     EXPECT_TRUE(closed);
     Steps(30);
     EXPECT_EQ(screens->leaguesSeasonsStartEndController.Get(), nullptr);
+}
+
+TEST_F(Seasons, ALayoutChangeReachesBothBadgeCollections) {
+    auto* screen = screens->ShowSeasonsBadgeCollectionUI(0, false);
+    auto* popup = screens->ShowSeasonsBadgeCollectionUI(0, true);
+    ASSERT_TRUE(screen && popup);
+    KVT::UI::KVTLayout landscape = KVT::UI::KVTUIManagerBaseCore::currentLayout();
+    landscape.orientation = KVT::UI::KVTLayout::LayoutOrientations::Landscape;
+    screens->HandleScreenResize(landscape);
+    for (auto* collection : {screen, popup}) {
+        ASSERT_NE(collection->currentlyDisplayedElement, nullptr);
+        EXPECT_EQ(collection->currentlyDisplayedElement->layoutType().orientation,
+                  KVT::UI::KVTLayout::LayoutOrientations::Landscape);
+    }
 }
 
 struct SeasonsLandscape : Seasons {

@@ -9,6 +9,7 @@
 
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesEmoteBubbleView.h"
+#include "competition/leagues/screens/TBXLeaguesHubAvatarView.h"
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
@@ -39,6 +40,18 @@ struct Popups : SpecialOpponentScreensFixture {
         ada->specialOpponentRewards = {Emote("a", 1), Boost(3)};
         CreateLeagues();
         screen.Steps(1);
+    }
+    // The hub opened once the opponent's announcement is closed: its shown
+    // next-game panel (none when the hub does not open).
+    TBX::Leagues::TBXLeaguesHubNextGameView* ShowHubPanel() {
+        if (!OpenHub()) return nullptr;
+        if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
+            announcement->HandleBackButtonPressed();
+        screen.Steps(10);
+        screens->ShowLeaguesHubUI(false, false, false);
+        screen.Steps(10);
+        auto* hub = screens->leaguesHubController.Get();
+        return hub ? hub->currentlyDisplayedElement->GetLeaguesHubNextGameView() : nullptr;
     }
 };
 
@@ -170,18 +183,64 @@ TEST_F(Popups, TheOpponentOnTheLeaderboardTakesTheSpecialRow) {
     Render("special_opponent_hub_row");
 }
 
+// The special opponent's row, made from the hub's template with its
+// watch-ad icon shown, hides that icon at its creation.
+TEST_F(Popups, TheOpponentsRowStartsWithItsWatchAdIconHidden) {
+    const auto doc = ReadAsset("leagues/screens/TBXLeaguesHubElementPortrait.json");
+    nlohmann::json row;
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& o) {
+        if (o.value("id", "") == "sopp") row = o;
+        if (o.contains("children"))
+            for (auto& child : o["children"]) walk(child);
+    };
+    auto objects = doc["objects"];
+    for (auto& o : objects) walk(o);
+    ASSERT_FALSE(row.is_null());
+    row["active"] = true;
+    std::function<void(nlohmann::json&)> showIcon = [&](nlohmann::json& o) {
+        if (o.value("id", "") == "soppad") o["active"] = true;
+        if (o.contains("children"))
+            for (auto& child : o["children"]) showIcon(child);
+    };
+    showIcon(row);
+    auto made = Engine::ObjectTemplate::FromText("{\"objects\": [" + row.dump() + "]}", "row.json");
+    ASSERT_NE(made, nullptr);
+    auto* object = screen.world.Instantiate(*made, screen.canvasObject);
+    auto* view =
+        object ? object->Find<TBXSpecialOpponentLeaguesHubLeaderboardLineItemView>() : nullptr;
+    ASSERT_TRUE(view && view->watchAdIcon.Get());
+    EXPECT_FALSE(view->watchAdIcon->GetObject().IsActiveSelf());
+}
+
+// The panel marks the opponent's next match with its opt-out button, but
+// not a rematch.
+TEST_F(Popups, ThePanelMarksTheOpponentsMatchButNotARematch) {
+    auto* panel = ShowHubPanel();
+    ASSERT_TRUE(panel && panel->specialOpponentOptOutButton.Get());
+    for (const bool rematch : {false, true}) {
+        SCOPED_TRACE(rematch ? "rematch" : "first match");
+        special().rematch = rematch;
+        panel->Populate();
+        EXPECT_EQ(panel->specialOpponentOptOutButton->GetObject().IsActiveSelf(), !rematch);
+    }
+    // The game's one-opponent panel outlines the opponent's avatar when its
+    // slot has an outline.
+    ASSERT_NE(dynamic_cast<TBX::Leagues::TBXLeaguesHub1v1NextGameView*>(panel), nullptr);
+    ASSERT_FALSE(panel->leagueOpponents.empty());
+    auto* slot = panel->leagueOpponents[0].Get();
+    ASSERT_TRUE(slot && TBX::Leagues::TBXLeaguesUIManager::IsSpecialOpponent(1));
+    auto& outline = screen.world.CreateObject("Outline", slot->GetObject());
+    slot->specialOpponentAvatarOutlineComponent = Engine::Handle<Engine::Object>(&outline);
+    slot->SetOutlineEnabled(false);
+    panel->UpdateAvatars();
+    EXPECT_TRUE(slot->IsOutlineEnabled());
+}
+
 // After a rewarded video the panel pops the opponent in and, once the
 // pop-in's clip has played, its emote shows in the panel's bubble with the
 // emote's picture; an opponent without an emote pops in silently.
 TEST_F(Popups, TheBoughtMatchPopsTheOpponentInThenPlaysItsEmoteInThePanel) {
-    ASSERT_TRUE(OpenHub());
-    if (auto* announcement = Top<TBXSpecialOpponentAppearsController>())
-        announcement->HandleBackButtonPressed();
-    screen.Steps(10);
-    screens->ShowLeaguesHubUI(false, false, false);
-    screen.Steps(10);
-    auto* panel =
-        screens->leaguesHubController->currentlyDisplayedElement->GetLeaguesHubNextGameView();
+    auto* panel = ShowHubPanel();
     ASSERT_NE(panel, nullptr);
     auto clip = std::make_shared<Engine::Anim::AnimationClip>("bloop");
     clip->SetLength(0.5f);
