@@ -270,6 +270,10 @@ std::vector<std::string> WalkTheAppsCloudMerge(
         if (table == nullptr) continue;
         const KVT::Common::KVTStoredKeyRange& entry = *table->Entry(listedAs);
         for (const std::int64_t value : {entry.min - 1, entry.max + 1}) {
+            // No int lies above a range that ends at the largest int.
+            if (!entry.isDate && entry.max == std::numeric_limits<std::int32_t>::max() &&
+                value > entry.max)
+                continue;
             KVT::Common::KVTDictionaryStorage cloud, previous;
             for (const auto& e : saved->GetDictionary()) {
                 cloud.SetValue(e.key, e.value);
@@ -279,6 +283,8 @@ std::vector<std::string> WalkTheAppsCloudMerge(
             // no kind), a number past 32 bits as a long.
             if (entry.isDate)
                 cloud.SetLong(full, KVT::System::DateTime(value).ToBinary());
+            else if (entry.isFloat)
+                cloud.SetFloat(full, static_cast<float>(value));
             else if (value >= std::numeric_limits<std::int32_t>::min() &&
                      value <= std::numeric_limits<std::int32_t>::max())
                 cloud.SetInt(full, static_cast<std::int32_t>(value));

@@ -21,6 +21,10 @@
 #include "app/tests/SilentDataRightsUI.h"
 #include "app/tests/StoredKeysDormantManagers.h"
 #include "competition/dynamicevents/TBXDayEventSchedule.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionCompletedArchive.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipant.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionProgressArchive.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionScoreTracker.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyProgressArchive.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyScheduleDefinition.h"
 #include "competition/leagues/TBXLeaguesSeasonsManager.h"
@@ -718,6 +722,30 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
          LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyProgressArchive>},
         {"TBXTimedTourneyProgressArchive",
          LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyProgressArchive>},
+        {"TBXDynamicEventHistoricArchiveBase",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             TBX::DynamicEvent::PodiumCompetition::TBXPodiumCompetitionHistoricArchive history(
+                 nullptr);
+             history.LoadMyData(s);
+         }},
+        {"TBXPodiumCompetitionProgressArchive",
+         LoadManager<TBX::DynamicEvent::PodiumCompetition::TBXPodiumCompetitionProgressArchive>},
+        {"TBXPodiumCompetitionScoreTracker",
+         LoadManager<TBX::DynamicEvent::PodiumCompetition::TBXPodiumCompetitionScoreTracker>},
+        {"TBXPodiumCompetitionParticipant",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // A rival and the player read a participant's keys and their own.
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             TBX::DynamicEvent::PodiumCompetition::TBXPodiumCompetitionParticipantBot bot(1,
+                                                                                          nullptr);
+             bot.LoadMyData(s);
+             TBX::DynamicEvent::PodiumCompetition::TBXPodiumCompetitionParticipantHuman human(
+                 0, nullptr);
+             human.LoadMyData(s);
+         }},
         {"TBXDynamicEventDailyResetSchedule",
          LoadManager<TBX::DynamicEvent::TimedTourney::TBXTimedTourneyScheduleDefinition>},
         {"TBXAchievementsManager",
@@ -757,6 +785,10 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
                 else
                     key += c;
             for (const std::int64_t value : {k.min - 1, k.max + 1}) {
+                // A range that ends at the largest int (an int key whose
+                // "unset" is that value) has no int above it.
+                if (!k.isDate && k.max == std::numeric_limits<std::int32_t>::max() && value > k.max)
+                    continue;
                 SCOPED_TRACE(std::string(table->owner()) + " " + key + " " + std::to_string(value));
                 // A date is stored in its binary form, which for a date of
                 // no kind is its ticks; the line names the ticks.
@@ -765,6 +797,8 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
                     ASSERT_GE(value, KVT::System::DateTime::MinTicks);
                     ASSERT_LE(value, KVT::System::DateTime::MaxTicks);
                     stored = KVT::System::DateTime(value).ToBinary();
+                } else if (k.isFloat) {
+                    stored = static_cast<float>(value);
                 } else if (value >= std::numeric_limits<std::int32_t>::min() &&
                            value <= std::numeric_limits<std::int32_t>::max()) {
                     stored = static_cast<std::int32_t>(value);

@@ -1,9 +1,21 @@
 #include "competition/dynamicevents/TBXDynamicEventHistoricArchiveBase.h"
 
+#include <limits>
+
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent {
+
+namespace {
+// The count of the history's entries: none below 0; the load stops at the
+// first entry missing.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXDynamicEventHistoricArchiveBase",
+    {{TBXDynamicEventHistoricArchiveBase::NUM_ENTRIES_KEY, 0,
+      std::numeric_limits<std::int32_t>::max() - 1}}};
+}  // namespace
 
 std::string TBXDynamicEventHistoricArchiveBase::EntryKey(std::size_t index) {
     return "Entry_" + std::to_string(index);
@@ -56,7 +68,8 @@ void TBXDynamicEventHistoricArchiveBase::SaveMyData(KVT::Common::KVTIStorageWrit
 }
 
 void TBXDynamicEventHistoricArchiveBase::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    const std::int32_t count = reader.GetInt(NUM_ENTRIES_KEY, 0);
+    const std::int32_t count =
+        kStoredKeys.Clamp(NUM_ENTRIES_KEY, reader.GetInt(NUM_ENTRIES_KEY, 0));
     for (std::int32_t i = 0; i < count; ++i) {
         auto archive = CreateCompletedArchive(std::nullopt);
         if (!archive) return;

@@ -79,6 +79,14 @@ std::int64_t KVTStoredKeyTable::Clamp(std::string_view key, std::int64_t value,
     return StoredClamp(key, value, range->min, range->max);
 }
 
+float KVTStoredKeyTable::Clamp(std::string_view key, float value, float fallback) const {
+    const KVTStoredKeyRange* range = Find(key);
+    if (range == nullptr) return fallback;
+    return static_cast<float>(StoredClamp(key, static_cast<double>(value),
+                                          static_cast<double>(range->min),
+                                          static_cast<double>(range->max)));
+}
+
 bool KVTStoredKeyTable::InRange(std::string_view key, std::int64_t value) const {
     const KVTStoredKeyRange* range = Find(key);
     return range != nullptr && StoredInRange(key, value, range->min, range->max);

@@ -38,6 +38,9 @@ struct KVTStoredKeyRange {
     // The key holds a date, stored as its binary form; `min` and `max` are
     // the ticks of the earliest and the latest date taken.
     bool isDate = false;
+    // The key holds a float (a share of a whole); its value is brought into
+    // [`min`, `max`] as a float.
+    bool isFloat = false;
 };
 
 class KVTStoredKeyTable {
@@ -53,6 +56,7 @@ public:
     // (`fallback` used).
     std::int32_t Clamp(std::string_view key, std::int32_t value, std::int32_t fallback = 0) const;
     std::int64_t Clamp(std::string_view key, std::int64_t value, std::int64_t fallback = 0) const;
+    float Clamp(std::string_view key, float value, float fallback = 0.0f) const;
     // Whether the value read for `key` lies in its range; a value outside
     // (or a key missing from the table) is logged, with the key and the
     // value, as refused.

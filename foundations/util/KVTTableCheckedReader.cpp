@@ -5,7 +5,6 @@
 
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/util/KVTStoredKeyTable.h"
-#include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Common {
 
@@ -33,11 +32,7 @@ float KVTTableCheckedReader::GetFloat(std::string_view key, float defaultValue) 
     const float value = inner_.GetFloat(key, defaultValue);
     if (value == defaultValue || !inner_.HasKey(key)) return value;
     const Listed listed = Find(key);
-    if (listed.table == nullptr) return value;
-    const KVTStoredKeyRange& range = *listed.table->Entry(listed.key);
-    return static_cast<float>(StoredClamp(listed.key, static_cast<double>(value),
-                                          static_cast<double>(range.min),
-                                          static_cast<double>(range.max)));
+    return listed.table ? listed.table->Clamp(listed.key, value, defaultValue) : value;
 }
 
 std::int32_t KVTTableCheckedReader::GetInt(std::string_view key, std::int32_t defaultValue) const {

@@ -539,7 +539,7 @@ std::string RummyAvatarManager::DefaultName() {
 void RummyAvatarManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     // Avatar ids are never negative: a damaged one gives the default avatar.
     usersCurrAvatarId = reader.GetInt(USERS_CURR_AVATAR_ID_KEY, DEFAULT_AVATAR_ID);
-    if (!KVT::Common::StoredInRange("UsersCurrAvatarId", usersCurrAvatarId, 0,
+    if (!KVT::Common::StoredInRange(USERS_CURR_AVATAR_ID_KEY, usersCurrAvatarId, 0,
                                     std::numeric_limits<std::int32_t>::max()))
         usersCurrAvatarId = DEFAULT_AVATAR_ID;
     usersCurrentName =
@@ -625,7 +625,7 @@ void RummyAvatarManager::MergeNewDataFromCloud(KVT::Common::KVTIStorageReader& n
         previousData ? previousData->GetString(USERS_CURRENT_NAME_KEY, "").value_or("")
                      : DefaultName();
     // A cloud id the load would refuse changes nothing here either.
-    const bool newIdValid = KVT::Common::StoredInRange("UsersCurrAvatarId", newId, 0,
+    const bool newIdValid = KVT::Common::StoredInRange(USERS_CURR_AVATAR_ID_KEY, newId, 0,
                                                        std::numeric_limits<std::int32_t>::max());
     if (newIdValid && newId != prevId) SetUsersCurrAvatarId(newId);
     if (newName != prevName) SetUsersCurrentName(newName);

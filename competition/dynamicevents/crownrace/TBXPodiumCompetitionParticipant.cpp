@@ -1,5 +1,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionParticipant.h"
 
+#include <limits>
+
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEventDefinition.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionGameAccess.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionProgressArchive.h"
@@ -9,10 +11,31 @@
 #include "engine/render/Sprite.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition {
 
 namespace {
+
+using Participant = TBXPodiumCompetitionParticipant;
+constexpr std::int64_t kLargestInt = std::numeric_limits<std::int32_t>::max();
+
+// A participant's ranks among the field (0 before the first seen) and its
+// collection amounts, none below 0 and at most the largest int (where the
+// race's own sums stop).
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXPodiumCompetitionParticipant",
+    {{Participant::KEY_LAST_SCREEN_VIEWED_COLLECTION_AMOUNT, 0, kLargestInt},
+     {Participant::KEY_LAST_SCREEN_VIEWED_RANK, 0,
+      TBXPodiumCompetitionProgressArchive::MAX_TOTAL_PARTICIPANTS},
+     {TBXPodiumCompetitionParticipantBot::KEY_COLLECTION_AMOUNT, 0, kLargestInt},
+     {TBXPodiumCompetitionParticipantHuman::KEY_LAST_BANNER_VIEWED_RANK, 0,
+      TBXPodiumCompetitionProgressArchive::MAX_TOTAL_PARTICIPANTS},
+     {TBXPodiumCompetitionParticipantHuman::KEY_LAST_COLLECTION_INCREMENT, 0, kLargestInt}}};
+
+std::int32_t Read(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
+}
 
 const TBXPodiumCompetitionGameAccess& NoAccess() {
     static const TBXPodiumCompetitionGameAccess none;
@@ -50,8 +73,8 @@ void TBXPodiumCompetitionParticipant::SaveMyData(KVT::Common::KVTIStorageWriter&
 }
 
 void TBXPodiumCompetitionParticipant::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    lastScreenViewedCollectionAmount = reader.GetInt(KEY_LAST_SCREEN_VIEWED_COLLECTION_AMOUNT, 0);
-    lastScreenViewedRank = reader.GetInt(KEY_LAST_SCREEN_VIEWED_RANK, 0);
+    lastScreenViewedCollectionAmount = Read(reader, KEY_LAST_SCREEN_VIEWED_COLLECTION_AMOUNT);
+    lastScreenViewedRank = Read(reader, KEY_LAST_SCREEN_VIEWED_RANK);
 }
 
 std::shared_ptr<TBXPodiumCompetitionParticipant>
@@ -142,7 +165,7 @@ void TBXPodiumCompetitionParticipantBot::SaveMyData(KVT::Common::KVTIStorageWrit
 
 void TBXPodiumCompetitionParticipantBot::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     TBXPodiumCompetitionParticipant::LoadMyData(reader);
-    collectionAmount = reader.GetInt(KEY_COLLECTION_AMOUNT, 0);
+    collectionAmount = Read(reader, KEY_COLLECTION_AMOUNT);
     const auto& access = Access();
     titleData.reset();
     if (reader.HasKey(BOT_TITLE_ID_KEY) && access.titleWithId)
@@ -215,8 +238,8 @@ void TBXPodiumCompetitionParticipantHuman::SaveMyData(KVT::Common::KVTIStorageWr
 
 void TBXPodiumCompetitionParticipantHuman::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     TBXPodiumCompetitionParticipant::LoadMyData(reader);
-    lastBannerViewedRank = reader.GetInt(KEY_LAST_BANNER_VIEWED_RANK, 0);
-    lastCollectionIncrement = reader.GetInt(KEY_LAST_COLLECTION_INCREMENT, 0);
+    lastBannerViewedRank = Read(reader, KEY_LAST_BANNER_VIEWED_RANK);
+    lastCollectionIncrement = Read(reader, KEY_LAST_COLLECTION_INCREMENT);
 }
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition

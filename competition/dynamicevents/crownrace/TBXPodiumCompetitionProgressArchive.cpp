@@ -1,16 +1,29 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionProgressArchive.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionGameAccess.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition {
 
 using KVT::System::DateTime;
 using Bot = TBXPodiumCompetitionParticipantBot;
 using Human = TBXPodiumCompetitionParticipantHuman;
+
+namespace {
+// The player's collection amount (the merge's sum stops at the largest int)
+// and the top of the rivals' score range, none below 0.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXPodiumCompetitionProgressArchive",
+    {{TBXPodiumCompetitionProgressArchive::KEY_COLLECTION_AMOUNT, 0,
+      std::numeric_limits<std::int32_t>::max()},
+     {TBXPodiumCompetitionProgressArchive::KEY_BOT_RANGE_MAX, 0,
+      std::numeric_limits<std::int32_t>::max()}}};
+}  // namespace
 
 std::string TBXPodiumCompetitionProgressArchive::ParticipantKey(std::int32_t slot) {
     return std::string(KEY_PARTICIPANT_PREFIX) + std::to_string(slot);
@@ -118,8 +131,9 @@ void TBXPodiumCompetitionProgressArchive::SaveMyData(KVT::Common::KVTIStorageWri
 void TBXPodiumCompetitionProgressArchive::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     TBXDynamicEventProgressArchiveBase::LoadMyData(reader);
     hasShownStartPopup = reader.GetBool(KEY_HAS_SHOWN_START_POPUP, false);
-    collectionAmount = reader.GetInt(KEY_COLLECTION_AMOUNT, 0);
-    botRangeMaximum = reader.GetInt(KEY_BOT_RANGE_MAX, 0);
+    collectionAmount =
+        kStoredKeys.Clamp(KEY_COLLECTION_AMOUNT, reader.GetInt(KEY_COLLECTION_AMOUNT, 0));
+    botRangeMaximum = kStoredKeys.Clamp(KEY_BOT_RANGE_MAX, reader.GetInt(KEY_BOT_RANGE_MAX, 0));
     participants.clear();
     lastSortedParticipants.clear();
     humanParticipant = nullptr;

@@ -9,6 +9,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionRandom.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace TBX::DynamicEvent::PodiumCompetition {
 
@@ -44,6 +45,33 @@ std::int32_t FloorToInt(double value) {
     if (floored <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(floored);
+}
+
+constexpr std::int64_t kLargestInt = std::numeric_limits<std::int32_t>::max();
+
+// A rival's scores and targets, none below 0 and at most the largest int
+// (where the tracker's own arithmetic stops); the minutes to its next update,
+// the largest int meaning no more updates; its milestone's share of the race;
+// its update dates, none meaning not yet.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXPodiumCompetitionScoreTracker",
+    {{TBXPodiumCompetitionScoreTracker::KEY_TARGET, 0, kLargestInt},
+     {TBXPodiumCompetitionScoreTracker::KEY_NEXT_UPDATE, 0, kLargestInt},
+     {TBXPodiumCompetitionScoreTracker::KEY_LAST_UPDATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true},
+     {TBXPodiumCompetitionScoreTracker::KEY_RIVAL_LAST_UPDATE,
+      KVT::Common::kEarliestStoredDateTicks, KVT::Common::kLatestStoredDateTicks, true},
+     {TBXPodiumCompetitionScoreTracker::KEY_RIVAL_INITIAL_MAX, 0, kLargestInt},
+     {TBXPodiumCompetitionScoreTracker::KEY_RIVAL_LAST_TARGET, 0, kLargestInt},
+     {TBXPodiumCompetitionScoreTracker::KEY_MID_MS_SCORE, 0, kLargestInt},
+     {TBXPodiumCompetitionScoreTracker::KEY_MID_MS_DUR_PER, 0, 1, false, true}}};
+
+std::int32_t ReadInt(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
+}
+
+DateTime ReadDate(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.ClampDate(key, reader.GetDateTime(key, DateTime()), DateTime());
 }
 
 }  // namespace
@@ -224,16 +252,17 @@ void TBXPodiumCompetitionScoreTracker::SaveMyData(KVT::Common::KVTIStorageWriter
 }
 
 void TBXPodiumCompetitionScoreTracker::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    scoreTarget = reader.GetInt(KEY_TARGET, 0);
-    nextScheduledScoreUpdateMinutes = reader.GetInt(KEY_NEXT_UPDATE, 0);
+    scoreTarget = ReadInt(reader, KEY_TARGET);
+    nextScheduledScoreUpdateMinutes = ReadInt(reader, KEY_NEXT_UPDATE);
     didRunThrottling = reader.GetBool(KEY_DID_THROTTLE, false);
     isRival = reader.GetBool(KEY_IS_RIVAL, false);
-    lastScoreUpdateTimestamp = reader.GetDateTime(KEY_LAST_UPDATE, DateTime());
-    lastRivalScoreRetargetTimestamp = reader.GetDateTime(KEY_RIVAL_LAST_UPDATE, DateTime());
-    rivalStartingRangeMax = reader.GetInt(KEY_RIVAL_INITIAL_MAX, 0);
-    lastRivalScoreTarget = reader.GetInt(KEY_RIVAL_LAST_TARGET, 0);
-    midEventMilestoneScore = reader.GetInt(KEY_MID_MS_SCORE, 0);
-    midEventMilestoneDurationPercentage = reader.GetFloat(KEY_MID_MS_DUR_PER, 0.0f);
+    lastScoreUpdateTimestamp = ReadDate(reader, KEY_LAST_UPDATE);
+    lastRivalScoreRetargetTimestamp = ReadDate(reader, KEY_RIVAL_LAST_UPDATE);
+    rivalStartingRangeMax = ReadInt(reader, KEY_RIVAL_INITIAL_MAX);
+    lastRivalScoreTarget = ReadInt(reader, KEY_RIVAL_LAST_TARGET);
+    midEventMilestoneScore = ReadInt(reader, KEY_MID_MS_SCORE);
+    midEventMilestoneDurationPercentage =
+        kStoredKeys.Clamp(KEY_MID_MS_DUR_PER, reader.GetFloat(KEY_MID_MS_DUR_PER, 0.0f));
 }
 
 }  // namespace TBX::DynamicEvent::PodiumCompetition

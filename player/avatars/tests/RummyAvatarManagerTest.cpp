@@ -210,7 +210,9 @@ TEST_F(ManagerFixture, AStoredAvatarIdBelowZeroGivesTheDefaultWithALogLine) {
         auto loaded = Make();
         loaded->LoadMyData(store);
         EXPECT_EQ(loaded->GetUsersCurrAvatarId(), c.loaded);
-        EXPECT_EQ(log.All().find("UsersCurrAvatarId") != std::string::npos, c.logged) << log.All();
+        EXPECT_EQ(log.All().find("Stored value \"UsersCurrAvatarID\"") != std::string::npos,
+                  c.logged)
+            << log.All();
     }
 }
 
@@ -326,7 +328,7 @@ TEST_F(ManagerFixture, CloudMergeComparesCloudCopiesOnly) {
     cloud.SetInt("UsersCurrAvatarID", -5);
     manager->MergeNewDataFromCloud(cloud, nullptr);
     EXPECT_EQ(manager->GetUsersCurrAvatarId(), 4);
-    EXPECT_NE(log.All().find("UsersCurrAvatarId"), std::string::npos) << log.All();
+    EXPECT_NE(log.All().find("Stored value \"UsersCurrAvatarID\""), std::string::npos) << log.All();
     // A shortened id past what its full form can hold names no picture.
     EXPECT_EQ(
         manager->GetRelaxedAvatarForShortenedUniqueId(std::numeric_limits<std::int32_t>::max()),

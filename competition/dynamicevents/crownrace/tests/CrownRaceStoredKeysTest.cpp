@@ -19,29 +19,7 @@ namespace {
 // Not checked yet: the keys the race's load reads with no range. This is the
 // work still to do, not an exemption; an entry read no more unchecked fails
 // until it is taken off.
-const std::map<std::string_view, std::string_view> kNotCheckedYet{
-    // TBXDynamicEventHistoricArchiveBase.cpp: the history's count.
-    {"TBXEVENT_CTC_HISTORY_NumEntries", "TBXDynamicEventHistoricArchiveBase"},
-    // TBXPodiumCompetitionProgressArchive.cpp.
-    {"TBXEVENT_CTC_ACTIVE_COLLECTION_AMT", "TBXPodiumCompetitionProgressArchive"},
-    {"TBXEVENT_CTC_ACTIVE_BOT_RANGE_MAX", "TBXPodiumCompetitionProgressArchive"},
-    // TBXPodiumCompetitionParticipant.cpp, each participant.
-    {"TBXEVENT_CTC_ACTIVE_P_#COLLECT_AMT", "TBXPodiumCompetitionParticipant"},
-    {"TBXEVENT_CTC_ACTIVE_P_#LAST_BANNER_VIEWED_RANK", "TBXPodiumCompetitionParticipant"},
-    {"TBXEVENT_CTC_ACTIVE_P_#LAST_COLLECT_INC", "TBXPodiumCompetitionParticipant"},
-    {"TBXEVENT_CTC_ACTIVE_P_#LAST_SCREEN_VIEWED_COLLECTION_AMOUNT",
-     "TBXPodiumCompetitionParticipant"},
-    {"TBXEVENT_CTC_ACTIVE_P_#LAST_SCREEN_VIEWED_RANK", "TBXPodiumCompetitionParticipant"},
-    // TBXPodiumCompetitionScoreTracker.cpp, each rival's tracker.
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_LAST_UPDATE", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_MID_MS_DUR_PER", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_MID_MS_SCORE", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_NEXT_UPDATE", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_RIVAL_INITIAL_MAX", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_RIVAL_LAST_TARGET", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_RIVAL_LAST_UPDATE", "TBXPodiumCompetitionScoreTracker"},
-    {"TBXEVENT_CTC_ACTIVE_P_#TRACK_TARGET", "TBXPodiumCompetitionScoreTracker"},
-};
+const std::map<std::string_view, std::string_view> kNotCheckedYet{};
 
 TEST(CrownRaceStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
     CrownRaceWorld world;
