@@ -61,6 +61,17 @@ struct ResultsViews : ::testing::Test {
         logic.HandleReceivedInput(
             logic.GetHumanPlayer()->bot->DecideMove(logic.activeGameModel(), true), 0);
     }
+    // A new game dealt and played until its first results show.
+    void PlayToTheFirstResults() {
+        auto& screens = play.table.results();
+        logic.DealNewGame();
+        logic.FinishDealAnimationImmediately();
+        for (int frame = 0; frame < 40000 && screens.showing() == Showing::None; ++frame) {
+            PlayPerson();
+            if (HasFatalFailure()) return;
+            Frames(1);
+        }
+    }
 };
 
 TEST_F(ResultsViews, TheUIManagerShowsAndDismissesTheAppsOwnResultsScreens) {
@@ -121,13 +132,8 @@ TEST_F(ResultsViews, TheRoundResultsTakeTheToolbarsHintAndMoreGamesAway) {
     KVT::UI::KVTIToolbarController* toolbar = ui.toolBar;
     ASSERT_NE(toolbar, nullptr);
     using KVT::UI::KVTToolbarButtons;
-    logic.DealNewGame();
-    logic.FinishDealAnimationImmediately();
-    for (int frame = 0; frame < 40000 && screens.showing() == Showing::None; ++frame) {
-        PlayPerson();
-        if (HasFatalFailure()) return;
-        Frames(1);
-    }
+    PlayToTheFirstResults();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(screens.showing(), Showing::RoundResults);
     Frames(20);
     toolbar->SetInteractionWithToolbarButton(KVTToolbarButtons::Hint, true);
@@ -152,13 +158,8 @@ TEST_F(ResultsViews, TheNextRoundBringsTheToolbarBackWithMoreGames) {
     KVT::UI::KVTIToolbarController* toolbar = ui.toolBar;
     ASSERT_NE(toolbar, nullptr);
     using KVT::UI::KVTToolbarButtons;
-    logic.DealNewGame();
-    logic.FinishDealAnimationImmediately();
-    for (int frame = 0; frame < 40000 && screens.showing() == Showing::None; ++frame) {
-        PlayPerson();
-        if (HasFatalFailure()) return;
-        Frames(1);
-    }
+    PlayToTheFirstResults();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(screens.showing(), Showing::RoundResults) << "the game ended in its first round";
     Frames(40);
     ASSERT_FALSE(toolbar->GetToolbarButtonIsInteractable(KVTToolbarButtons::MoreGames));

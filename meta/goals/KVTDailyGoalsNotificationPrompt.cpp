@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/goals/KVTGoalsManager.h"
 
@@ -14,6 +15,17 @@ namespace KVT::Goals {
 
 using Content::KVTLocalization;
 using Key = Content::LocKey::KVT;
+
+namespace {
+// The prompt's showings (far fewer than this) and its two dates: real dates
+// of this game's years, "never" kept.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTDailyGoalsNotificationPrompt",
+    {{"NumTimesDisplayed", 0, 1000000},
+     {"LastTimeDisplayed", Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks, true},
+     {"EarliestDisplayDate", Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks,
+      true}}};
+}  // namespace
 
 bool KVTDailyGoalsNotificationPrompt::ShouldShow(std::int32_t timesDisplayed,
                                                  bool notificationsEnabled, System::DateTime now,
@@ -76,9 +88,13 @@ void KVTDailyGoalsNotificationPrompt::ForbidPromptUntilDate(System::DateTime dat
 }
 
 void KVTDailyGoalsNotificationPrompt::LoadMyData(Common::KVTIStorageReader& reader) {
-    numTimesDisplayed = std::max(0, reader.GetInt("NumTimesDisplayed", 0));
-    lastTimeDisplayed = reader.GetDateTime("LastTimeDisplayed", System::DateTime());
-    earliestDisplayDate = reader.GetDateTime("EarliestDisplayDate", System::DateTime());
+    numTimesDisplayed =
+        kStoredKeys.Clamp("NumTimesDisplayed", reader.GetInt("NumTimesDisplayed", 0));
+    const System::DateTime never;
+    lastTimeDisplayed = kStoredKeys.ClampDate(
+        "LastTimeDisplayed", reader.GetDateTime("LastTimeDisplayed", never), never);
+    earliestDisplayDate = kStoredKeys.ClampDate(
+        "EarliestDisplayDate", reader.GetDateTime("EarliestDisplayDate", never), never);
 }
 
 void KVTDailyGoalsNotificationPrompt::SaveMyData(Common::KVTIStorageWriter& writer) {

@@ -34,14 +34,20 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
      "TBXTimedTourneyProgressArchive.cpp LoadMyData"},
 };
 
-TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
-    TourneyWorld world;
+// The collection saved after the first game of a running tournament.
+void SaveInTheMiddleOfATournament(TourneyWorld& world, KVT::Common::KVTDictionaryStorage& saved) {
     world.At(DateTime(2026, 6, 10, 13, 0, 0));
     ASSERT_TRUE(world.active());
     world.active()->AttemptToStartNewTournamentGame();
     world.manager->OnTimedTourneyGameCompleted(true);
-    KVT::Common::KVTDictionaryStorage saved;
     world.events.collection.SaveMyData(saved);
+}
+
+TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
+    TourneyWorld world;
+    KVT::Common::KVTDictionaryStorage saved;
+    SaveInTheMiddleOfATournament(world, saved);
+    if (HasFatalFailure()) return;
 
     KVT::Testing::RecordingReader reader(saved);
     reader.owner = "TBXTimedTourneyManager";
@@ -59,12 +65,9 @@ TEST(TimedTourneyStoredKeys, EveryNumberTheLoadReadsIsInAKeyTable) {
 // the load (key and value named) and the match keeps no such winner.
 TEST(TimedTourneyStoredKeys, AStoredWinnerOutsideItsMatchIsRefusedAloud) {
     TourneyWorld world;
-    world.At(DateTime(2026, 6, 10, 13, 0, 0));
-    ASSERT_TRUE(world.active());
-    world.active()->AttemptToStartNewTournamentGame();
-    world.manager->OnTimedTourneyGameCompleted(true);
     KVT::Common::KVTDictionaryStorage saved;
-    world.events.collection.SaveMyData(saved);
+    SaveInTheMiddleOfATournament(world, saved);
+    if (HasFatalFailure()) return;
     // The first match winner the load reads that the save holds.
     KVT::Testing::RecordingReader reader(saved);
     world.events.collection.LoadMyData(reader);
