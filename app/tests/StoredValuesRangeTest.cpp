@@ -58,6 +58,7 @@
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "meta/boosts/TBXBoostManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
+#include "meta/goals/KVTDailyGoalsNotificationPrompt.h"
 #include "meta/goals/KVTGoalLibrary.h"
 #include "meta/goals/KVTGoalsManager.h"
 #include "meta/goals/KVTStarterGoalsController.h"
@@ -714,6 +715,15 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              KVT::Goals::KVTGoalsManager goals(std::make_shared<KVT::Goals::KVTGoalLibrary>(),
                                                true);
              goals.LoadMyData(s);
+         }},
+        {"KVTDailyGoalsNotificationPrompt",
+         [](const std::string& key, const KVTStorageValue& value) {
+             KVTDictionaryStorage s;
+             s.SetValue(key, value);
+             KVT::Goals::KVTGoalsManager goals(std::make_shared<KVT::Goals::KVTGoalLibrary>(),
+                                               true);
+             KVT::Goals::KVTDailyGoalsNotificationPrompt prompt(goals);
+             prompt.LoadMyData(s);
          }},
         {"TBXGoalsManager", LoadManager<AppTest::StandInCardGameGoalsManager>},
         {"TBXTimedTourneyManager", LoadManager<AppTest::StandInTimedTourneyManager>},
