@@ -17,9 +17,12 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTINotificationProvider.h"
 #include "game/controller/tbx/TBXGameLogicState.h"
+#include "game/controller/tbx/TBXITournamentTableLook.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
 namespace TBX::Common {
+
+class TBXCustomizationOptions;
 
 class TBXGameLogic : public KVT::Common::KVTGameLogic,
                      public KVT::Common::KVTINotificationProvider {
@@ -64,6 +67,35 @@ public:
     // With leagues on, a leagues game's end waits for the leagues' hub when
     // it opens soon (true); otherwise the framework's prompts after a game.
     bool CheckForEndGamePrompts() override;
+
+    // The framework's load and save, then the customization options' own
+    // data under CUSTOMIZATION_DEFINITIONS_KEY. The options keep nothing of
+    // their own today: the look chosen stays under the framework's keys,
+    // which stored files rely on.
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    // The controller's customization options as this layer's kind, none when
+    // they are of another kind.
+    TBXCustomizationOptions* tbxCustomizationOptions() const;
+
+    // A tournament game shows the tournament's card back when it gives one,
+    // and the tournament's background in place of the given one when it
+    // defines one; otherwise the controller's own.
+    const KVT::Common::KVTCardBackDefinition* GetCurrentCardBackForPlayfield() const override;
+    void ApplyGivenBackgroundToPlayfield(KVT::Common::KVTBackgroundDefinition& background) override;
+    // The tournament feature's table look; none (the default) where the app
+    // has no tournaments.
+    const TBXITournamentTableLook* tournamentTableLook = nullptr;
+
+    // The day after the given one that has a challenge: dealt when it is not
+    // yet completed; otherwise the daily screens close, the leagues game is
+    // resumed or started, and the callback hears false.
+    void DealNextDailyChallenge(KVT::System::DateTime currentDate,
+                                std::function<void(bool)> callback) override;
+    // A daily deal whose game is not won yet (with the daily challenges on)
+    // is only viewed, with no trophy; the rest as the framework records it.
+    KVT::Common::KVTDailyChallengeResults GetGameWonDailyChallengeResults(
+        const KVT::Common::KVTDealBase* deal, const KVT::Common::KVTGameWonResult* result) override;
 
     // The framework's hook, then the variable-ratio values.
     void LoadFirebaseRemoteConfigData() override;
