@@ -17,6 +17,7 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTINotificationProvider.h"
 #include "game/controller/tbx/TBXGameLogicState.h"
+#include "game/controller/tbx/TBXISubManagerFinder.h"
 #include "game/controller/tbx/TBXITournamentTableLook.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
@@ -33,6 +34,8 @@ public:
         "variable_ratio_ad_pattern_reset_time_in_min";
     static constexpr std::string_view CUSTOMIZATION_DEFINITIONS_KEY = "CustomizationDefinitions";
 
+    // The game manager's sub-managers are found through subManagers.
+    explicit TBXGameLogic(TBXISubManagerFinder& subManagers) : subManagers_(subManagers) {}
     // Leaves the notification manager's providers.
     ~TBXGameLogic() override;
     // The framework's first update, then the controller offers its
@@ -46,6 +49,12 @@ public:
     virtual void SuspendLeaguesGame() {}
     virtual std::int32_t GetAppUserIndex() const = 0;
     virtual void LoadFirebaseRemoteCallback(bool /*isFirstRun*/) {}
+    // The card-game game manager's sub-manager that is a T (its class, a base
+    // or an interface of it); none when it has none.
+    template <typename T>
+    T* GetAvatarManager() const {
+        return static_cast<T*>(subManagers_.FindSubManager(&CatchAs<T>));
+    }
     // The player's own logic state (never a replay's) as this layer keeps
     // it, none when it is of another kind.
     TBXGameLogicState* GetTBXPlayerLogicStateBase() const {
@@ -127,6 +136,20 @@ public:
     TBXVariableRatioAdPacing adPacing;
 
 private:
+    // The item's own pointer, thrown and caught as a T*: the one conversion
+    // from a type known only where it was registered to a base named here.
+    template <typename T>
+    static void* CatchAs(TBXISubManagerFinder::Thrower thrower, void* item) {
+        try {
+            thrower(item);
+        } catch (T* found) {
+            return found;
+        } catch (...) {
+        }
+        return nullptr;
+    }
+
+    TBXISubManagerFinder& subManagers_;
     bool registeredAsNotificationProvider_ = false;
 };
 

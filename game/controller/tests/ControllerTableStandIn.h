@@ -224,6 +224,13 @@ public:
     void LockScreenToCurrentOrientation() override { orientationCalls.push_back("lock"); }
     void RestoreScreenToSupportedOrientations() override { orientationCalls.push_back("restore"); }
     void UpdateAllAvatars() override { ++avatarUpdates; }
+    void* FindSubManager(Matcher matches) override {
+        for (const auto& [thrower, item] : subManagers)
+            if (void* found = matches(thrower, item)) return found;
+        return nullptr;
+    }
+    // The sub-managers in registration order: each one's pointer thrower and pointer.
+    std::vector<std::pair<Thrower, void*>> subManagers;
 
     std::vector<std::string> orientationCalls;
     int avatarUpdates = 0;

@@ -299,4 +299,30 @@ TEST_F(CardGameLayer, TheCustomizationOptionsAreSavedUnderTheirPrefix) {
               storage.loaded.end());
 }
 
+// Two kinds of sub-manager, one behind an interface it implements.
+struct AvatarsInterface {
+    virtual ~AvatarsInterface() = default;
+};
+struct Avatars : AvatarsInterface {};
+struct Badges {};
+template <typename T>
+void ThrowAs(void* item) {
+    throw static_cast<T*>(item);
+}
+
+// The controller finds the game manager's sub-manager by its class or an
+// interface of it, and none of a kind the manager does not hold.
+TEST_F(CardGameLayer, TheGameManagersSubManagersAreFoundByTheirKind) {
+    Badges badges;
+    Avatars avatars;
+    gm.subManagers = {{&ThrowAs<Badges>, &badges}, {&ThrowAs<Avatars>, &avatars}};
+    RummyGameLogic& game = MakeLogic(7);
+    EXPECT_EQ(game.GetAvatarManager<Avatars>(), &avatars);
+    EXPECT_EQ(game.GetAvatarManager<AvatarsInterface>(), &avatars);
+    EXPECT_EQ(game.GetAvatarManager<Badges>(), &badges);
+    gm.subManagers.pop_back();
+    EXPECT_EQ(game.GetAvatarManager<AvatarsInterface>(), nullptr);
+    gm.subManagers.clear();
+}
+
 }  // namespace
