@@ -165,6 +165,12 @@ public:
     void UpdateAllAvatars() override {
         if (updateAllAvatars) updateAllAvatars();
     }
+    // The first attached sub-manager the controller's matcher accepts.
+    void* FindSubManager(Matcher matches) override {
+        for (const auto& e : subManagers.entries())
+            if (void* found = matches(e.thrower, e.item)) return found;
+        return nullptr;
+    }
 
     // Set by the scene: the table's logic (also saved and loaded in the
     // chains under the name "gameLogic"), the deal filters and bot assets.

@@ -32,7 +32,8 @@ constexpr std::array<KVT::Common::KVTCard::Suit, 10> ALL_DECK_DOUBLED_SUITS = []
 
 RummyGameLogic::RummyGameLogic(RummyIGameManager& gameManager, RummyIPlayfield* table,
                                RummyIHUDManager* hudManager)
-    : savedGameState(std::make_shared<RummyGameState>()),
+    : TBXGameLogic(gameManager),
+      savedGameState(std::make_shared<RummyGameState>()),
       playerLogicState(std::make_shared<RummyGameLogicState>()),
       replayLogicState(std::make_shared<RummyGameLogicState>()),
       gm_(gameManager),

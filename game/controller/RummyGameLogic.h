@@ -316,6 +316,10 @@ public:
     void ResetAllPlayersAvatarHighlighting(bool animate);
     // The model cards of each hand on the table, in seat and shown order.
     std::vector<Model::RummyCardList> GenerateCardListsFromHands() const;
+    // The model cards of a stack's card objects, in stack order (a card the
+    // table knows no model card of is left out).
+    Model::RummyCardList GenerateRummyCardListFromStack(
+        const KVT::Common::KVTCardStack& stack) const;
     void UpdateTutorialDealToExitTutorial(bool wasGameCompleted);
     bool IsRoundInProgress() const override;
     bool IsGameInProgress() const override { return TBXGameLogic::IsGameInProgress(); }

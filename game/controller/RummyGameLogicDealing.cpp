@@ -732,6 +732,17 @@ std::vector<Model::RummyCardList> RummyGameLogic::GenerateCardListsFromHands() c
     return lists;
 }
 
+Model::RummyCardList RummyGameLogic::GenerateRummyCardListFromStack(
+    const KVT::Common::KVTCardStack& stack) const {
+    Model::RummyCardList list;
+    list.reserve(static_cast<std::size_t>(stack.Count()));
+    if (playfield_ == nullptr) return list;
+    for (int i = 0; i < stack.Count(); ++i)
+        if (const KVT::Common::KVTCard* card = stack.Item(i))
+            if (auto model = playfield_->ModelCardFor(*card)) list.push_back(*model);
+    return list;
+}
+
 // --- Deal-kind queries -------------------------------------------------------------------
 
 bool RummyGameLogic::IsTutorialDeal() const {

@@ -899,7 +899,9 @@ void RummyGameLogic::PulseAppUserAvatarAndWiggleEmoteBubble() {
 
 void RummyGameLogic::StartPlayerBeforeMoveCountdown() {
     CancelPlayerBeforeMoveCountdown();
-    if (banterLogic_ == nullptr) return;
+    // Only while the bots may speak in this game: the app supports banter
+    // and their text lines are available.
+    if (banterLogic_ == nullptr || emotes_ == nullptr || !emotes_->AreBotLinesAvailable()) return;
     playerBeforeMoveTimer = StartCountdown(PLAYER_BEFORE_MOVE_COUNTDOWN_SECONDS, [this] {
         playerBeforeMoveTimer.reset();
         if (!model_->IsRoundOver() && banterLogic_) banterLogic_->PlayBanterBeforeMove();

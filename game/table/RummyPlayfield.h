@@ -245,6 +245,9 @@ public:
         return GetCardObject(card);
     }
     std::optional<Model::RummyCard> GetModelCard(const KVTCard& card) const;
+    std::optional<Model::RummyCard> ModelCardFor(const KVTCard& card) const override {
+        return GetModelCard(card);
+    }
 
     // Meld bars: a negative meld index clears, a large one wraps round.
     void SetMeldBarOnCardForMeldIndex(KVTCard* card, int meldIndex, bool animate);

@@ -456,9 +456,13 @@ void RummyEmoteManager::CloseReplyBubbleFtue() {
         TryCloseReplyBubbleFtue();
 }
 
+bool RummyEmoteManager::AreBotLinesAvailable() const {
+    return Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame();
+}
+
 void RummyEmoteManager::OnRoundScored() {
     // The banter's turn and trick end with the round while bots may speak.
-    if (Static_IsBanterSupportedByApp() && AreBotTextReactionsAvailableForCurrentGame()) {
+    if (AreBotLinesAvailable()) {
         UpdatePastTurnStatistics();
         UpdatePastTrickStatistics();
     }

@@ -146,6 +146,7 @@ public:
     void OnLeaguesGameResumed() override {}
     bool CanRunReplyFtueThisGame() override;
     bool AreEmotesEnabled() const override { return IsEmotesEnabled(); }
+    bool AreBotLinesAvailable() const override;
     bool HasOpenedEmoteMenu() const override { return hasOpenedEmoteMenu; }
 
     // --- Reply tutorial -------------------------------------------------------------------

@@ -1,17 +1,19 @@
 #pragma once
 // What the controller asks of the Rummy game manager: the user settings, the
 // deal filters library, the bot assets, the fresh-install flag, the screen's
-// orientation and the seats' avatars. The app's game manager implements it;
+// orientation, the seats' avatars and the card-game sub-managers. The app's
+// game manager implements it;
 // tests give a small record.
 #include <memory>
 
 #include "game/bots/data/RummyBotDefinitionsLibrary.h"
 #include "game/bots/deals/RummyDealFiltersLibraryObject.h"
 #include "game/controller/services/RummyUserSettings.h"
+#include "game/controller/tbx/TBXISubManagerFinder.h"
 
 namespace Rummy::Controller {
 
-class RummyIGameManager {
+class RummyIGameManager : public TBX::Common::TBXISubManagerFinder {
 public:
     virtual ~RummyIGameManager() = default;
     virtual RummyUserSettings& gameSettings() = 0;

@@ -136,6 +136,9 @@ public:
     virtual bool CanRunReplyFtueThisGame() = 0;
     // Image emotes or text reactions are on.
     virtual bool AreEmotesEnabled() const = 0;
+    // The app supports banter and the bots' text lines are available in the
+    // current game.
+    virtual bool AreBotLinesAvailable() const = 0;
     // The person has opened the emote menu at some time.
     virtual bool HasOpenedEmoteMenu() const = 0;
     // The round start: the once-per-round marks start over.

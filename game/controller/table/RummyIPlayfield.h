@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,11 @@ public:
     virtual KVT::Common::KVTCard* CardObjectFor(const Model::RummyCard& card) const {
         (void)card;
         return nullptr;
+    }
+    // The model card a card object shows; none when the table knows none.
+    virtual std::optional<Model::RummyCard> ModelCardFor(const KVT::Common::KVTCard& card) const {
+        (void)card;
+        return std::nullopt;
     }
     // A meld stack (by stack index) that may not draw a set of four without
     // jokers closed up: the cards of a play land spread.

@@ -3,11 +3,14 @@
 #include "competition/services/TBXILeaguesManager.h"
 #include "foundations/time/KVTDateTime.h"
 #include "game/base/data/KVTDealDescription.h"
+#include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTINotificationManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/services/KVTServerTimeManager.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
+#include "player/avatars/TBXCustomizationOptions.h"
 
 namespace TBX::Common {
 
@@ -106,6 +109,80 @@ bool TBXGameLogic::CheckForEndGamePrompts() {
         TBXILeaguesManager::instance()->OnLeaguesHubWillOpenSoon([] {}))
         return true;
     return KVTGameLogic::CheckForEndGamePrompts();
+}
+
+void TBXGameLogic::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
+    KVTGameLogic::LoadMyData(reader);
+    if (playCustomizationOptions)
+        reader.LoadMyDataWithPrefix(*playCustomizationOptions, CUSTOMIZATION_DEFINITIONS_KEY);
+}
+
+void TBXGameLogic::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
+    KVTGameLogic::SaveMyData(writer);
+    if (playCustomizationOptions)
+        writer.SaveMyDataWithPrefix(*playCustomizationOptions, CUSTOMIZATION_DEFINITIONS_KEY);
+}
+
+TBXCustomizationOptions* TBXGameLogic::tbxCustomizationOptions() const {
+    return dynamic_cast<TBXCustomizationOptions*>(playCustomizationOptions.get());
+}
+
+namespace {
+
+bool IsTournamentGame(const KVT::Common::KVTDealBase* deal) {
+    return deal != nullptr && deal->type == KVT::Common::KVTDealBase::Type::TimedTourneyGame;
+}
+
+}  // namespace
+
+const KVT::Common::KVTCardBackDefinition* TBXGameLogic::GetCurrentCardBackForPlayfield() const {
+    if (tournamentTableLook && IsTournamentGame(currDealBase()))
+        if (const auto* back = tournamentTableLook->TournamentCardBack()) return back;
+    return KVTGameLogic::GetCurrentCardBackForPlayfield();
+}
+
+void TBXGameLogic::ApplyGivenBackgroundToPlayfield(
+    KVT::Common::KVTBackgroundDefinition& background) {
+    if (tournamentTableLook && IsTournamentGame(currDealBase()))
+        if (auto* own = tournamentTableLook->TournamentBackground()) {
+            KVTGameLogic::ApplyGivenBackgroundToPlayfield(*own);
+            return;
+        }
+    KVTGameLogic::ApplyGivenBackgroundToPlayfield(background);
+}
+
+void TBXGameLogic::DealNextDailyChallenge(KVT::System::DateTime currentDate,
+                                          std::function<void(bool)> callback) {
+    if (auto* daily = KVT::Common::KVTIDailyChallengesManager::instance()) {
+        auto* server = KVT::Common::KVTServerTimeManager::instance();
+        const KVT::System::DateTime now =
+            server ? server->currentTime() : KVT::Common::KVTDateTime::Now();
+        const KVT::System::DateTime day =
+            daily->archives().GetNextAvailableDailyChallengeDate(currentDate, now.Date());
+        if (!daily->archives().HasChallengeBeenCompleted(day)) {
+            DealDailyChallenge(day, std::move(callback));
+            return;
+        }
+    }
+    if (auto* ui = KVT::Common::KVTIUIManagerBase::instance()) ui->DismissDailyChallengesView();
+    using Leagues::TBXILeaguesManager;
+    if (TBXILeaguesManager::IsLeaguesEnabled()) {
+        auto* leagues = TBXILeaguesManager::instance();
+        if (leagues->IsLeaguesGameActive() || leagues->HasSuspendedLeaguesGameSaved())
+            leagues->ResumeGame();
+        else
+            leagues->StartGame();
+    }
+    if (callback) callback(false);
+}
+
+KVT::Common::KVTDailyChallengeResults TBXGameLogic::GetGameWonDailyChallengeResults(
+    const KVT::Common::KVTDealBase* deal, const KVT::Common::KVTGameWonResult* result) {
+    if (deal != nullptr && deal->type == KVT::Common::KVTDealBase::Type::Daily &&
+        KVT::Common::KVTIDailyChallengesManager::instance() != nullptr && !HasGameBeenWon())
+        return {KVT::Common::KVTDailyChallengeStatus::Viewed,
+                KVT::Common::KVTDailyChallengeTrophyType::None};
+    return KVTGameLogic::GetGameWonDailyChallengeResults(deal, result);
 }
 
 void TBXGameLogic::ResumeDealAfterAd() {

@@ -17,9 +17,13 @@
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTINotificationProvider.h"
 #include "game/controller/tbx/TBXGameLogicState.h"
+#include "game/controller/tbx/TBXISubManagerFinder.h"
+#include "game/controller/tbx/TBXITournamentTableLook.h"
 #include "game/controller/tbx/TBXVariableRatioAdPacing.h"
 
 namespace TBX::Common {
+
+class TBXCustomizationOptions;
 
 class TBXGameLogic : public KVT::Common::KVTGameLogic,
                      public KVT::Common::KVTINotificationProvider {
@@ -30,6 +34,8 @@ public:
         "variable_ratio_ad_pattern_reset_time_in_min";
     static constexpr std::string_view CUSTOMIZATION_DEFINITIONS_KEY = "CustomizationDefinitions";
 
+    // The game manager's sub-managers are found through subManagers.
+    explicit TBXGameLogic(TBXISubManagerFinder& subManagers) : subManagers_(subManagers) {}
     // Leaves the notification manager's providers.
     ~TBXGameLogic() override;
     // The framework's first update, then the controller offers its
@@ -43,6 +49,12 @@ public:
     virtual void SuspendLeaguesGame() {}
     virtual std::int32_t GetAppUserIndex() const = 0;
     virtual void LoadFirebaseRemoteCallback(bool /*isFirstRun*/) {}
+    // The card-game game manager's sub-manager that is a T (its class, a base
+    // or an interface of it); none when it has none.
+    template <typename T>
+    T* GetAvatarManager() const {
+        return static_cast<T*>(subManagers_.FindSubManager(&CatchAs<T>));
+    }
     // The player's own logic state (never a replay's) as this layer keeps
     // it, none when it is of another kind.
     TBXGameLogicState* GetTBXPlayerLogicStateBase() const {
@@ -64,6 +76,35 @@ public:
     // With leagues on, a leagues game's end waits for the leagues' hub when
     // it opens soon (true); otherwise the framework's prompts after a game.
     bool CheckForEndGamePrompts() override;
+
+    // The framework's load and save, then the customization options' own
+    // data under CUSTOMIZATION_DEFINITIONS_KEY. The options keep nothing of
+    // their own today: the look chosen stays under the framework's keys,
+    // which stored files rely on.
+    void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;
+    void SaveMyData(KVT::Common::KVTIStorageWriter& writer) override;
+    // The controller's customization options as this layer's kind, none when
+    // they are of another kind.
+    TBXCustomizationOptions* tbxCustomizationOptions() const;
+
+    // A tournament game shows the tournament's card back when it gives one,
+    // and the tournament's background in place of the given one when it
+    // defines one; otherwise the controller's own.
+    const KVT::Common::KVTCardBackDefinition* GetCurrentCardBackForPlayfield() const override;
+    void ApplyGivenBackgroundToPlayfield(KVT::Common::KVTBackgroundDefinition& background) override;
+    // The tournament feature's table look; none (the default) where the app
+    // has no tournaments.
+    const TBXITournamentTableLook* tournamentTableLook = nullptr;
+
+    // The day after the given one that has a challenge: dealt when it is not
+    // yet completed; otherwise the daily screens close, the leagues game is
+    // resumed or started, and the callback hears false.
+    void DealNextDailyChallenge(KVT::System::DateTime currentDate,
+                                std::function<void(bool)> callback) override;
+    // A daily deal whose game is not won yet (with the daily challenges on)
+    // is only viewed, with no trophy; the rest as the framework records it.
+    KVT::Common::KVTDailyChallengeResults GetGameWonDailyChallengeResults(
+        const KVT::Common::KVTDealBase* deal, const KVT::Common::KVTGameWonResult* result) override;
 
     // The framework's hook, then the variable-ratio values.
     void LoadFirebaseRemoteConfigData() override;
@@ -95,6 +136,20 @@ public:
     TBXVariableRatioAdPacing adPacing;
 
 private:
+    // The item's own pointer, thrown and caught as a T*: the one conversion
+    // from a type known only where it was registered to a base named here.
+    template <typename T>
+    static void* CatchAs(TBXISubManagerFinder::Thrower thrower, void* item) {
+        try {
+            thrower(item);
+        } catch (T* found) {
+            return found;
+        } catch (...) {
+        }
+        return nullptr;
+    }
+
+    TBXISubManagerFinder& subManagers_;
     bool registeredAsNotificationProvider_ = false;
 };
 

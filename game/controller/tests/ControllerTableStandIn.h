@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,11 @@ public:
     KVT::Common::KVTCard* CardObjectFor(const Rummy::Model::RummyCard& card) const override {
         return cardObjects ? cardObjects(card) : nullptr;
     }
+    // The model cards of card objects: none unless a test gives them.
+    std::optional<Rummy::Model::RummyCard> ModelCardFor(
+        const KVT::Common::KVTCard& card) const override {
+        return modelCards ? modelCards(card) : std::nullopt;
+    }
     // Each single card's flight is kept (the card, and its index in the
     // stack it left), then flown as a table without such flights does.
     void MoveCardBetweenStacks(int index, KVT::Common::KVTCardStack& from,
@@ -135,6 +141,7 @@ public:
     };
     std::vector<StyledMove> styledMoves;
     std::function<KVT::Common::KVTCard*(const Rummy::Model::RummyCard&)> cardObjects;
+    std::function<std::optional<Rummy::Model::RummyCard>(const KVT::Common::KVTCard&)> modelCards;
     struct SingleCardMove {
         int fromIndex;
         KVT::Common::KVTCard* card;
@@ -217,6 +224,13 @@ public:
     void LockScreenToCurrentOrientation() override { orientationCalls.push_back("lock"); }
     void RestoreScreenToSupportedOrientations() override { orientationCalls.push_back("restore"); }
     void UpdateAllAvatars() override { ++avatarUpdates; }
+    void* FindSubManager(Matcher matches) override {
+        for (const auto& [thrower, item] : subManagers)
+            if (void* found = matches(thrower, item)) return found;
+        return nullptr;
+    }
+    // The sub-managers in registration order: each one's pointer thrower and pointer.
+    std::vector<std::pair<Thrower, void*>> subManagers;
 
     std::vector<std::string> orientationCalls;
     int avatarUpdates = 0;

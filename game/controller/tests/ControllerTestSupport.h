@@ -77,11 +77,13 @@ public:
     void OnLeaguesGameResumed() override {}
     bool CanRunReplyFtueThisGame() override { return false; }
     bool AreEmotesEnabled() const override { return false; }
+    bool AreBotLinesAvailable() const override { return botLinesAvailable; }
     bool HasOpenedEmoteMenu() const override { return false; }
     void ResetEmotesForNewRound() override {
         hasPlayedUndoButtonEmoteThisRound = false;
         hasPlayedFewCardsLeftEmoteThisRound = false;
     }
+    bool botLinesAvailable = false;
 };
 
 // While it lives, the clock stands still: the bots seed their choices and the

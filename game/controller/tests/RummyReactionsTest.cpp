@@ -103,27 +103,34 @@ TEST_F(Reactions, TheGreetingComesAsTheDealAnimationStartsNotWhenTheRoundIsSetUp
 }
 
 TEST_F(Reactions, ThePersonsTurnPulsesEveryEightSecondsAndBanterFollowsThirtySecondsAfterTheDraw) {
-    RummyGameLogic& game = MakeLogic(21);
-    CountingBanter banter;
-    game.SetReactionServices(&banter, nullptr);
-    game.DealNewGame();
-    Frames(8);
-    auto* round = game.activeGameModel().currentRound();
-    ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
-    const int pulses = game.idlePulses;
-    Frames(400);  // 8 seconds of frames of 0.02 s
-    EXPECT_EQ(game.idlePulses, pulses + 1);
-    Frames(400);
-    EXPECT_EQ(game.idlePulses, pulses + 2);
-    ASSERT_TRUE(
-        game.HandleReceivedInput(std::make_shared<RummyModelInput>(
-                                     RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
-                                 0));
-    Frames(1400);  // 28 s: no banter yet, and the input restarted the pulse
-    EXPECT_EQ(banter.beforeMove, 0);
-    Frames(150);
-    EXPECT_EQ(banter.beforeMove, 1);
-    EXPECT_EQ(game.idlePulses, pulses + 2 + 3);
+    // The line before the move comes only while the bots may speak.
+    for (const bool botLines : {true, false}) {
+        SCOPED_TRACE(botLines ? "bot lines available" : "no bot lines");
+        RummyGameLogic& game = MakeLogic(21);
+        CountingBanter banter;
+        QuietEmotes emotes;
+        emotes.botLinesAvailable = botLines;
+        game.SetReactionServices(&banter, &emotes);
+        game.DealNewGame();
+        Frames(8);
+        auto* round = game.activeGameModel().currentRound();
+        ASSERT_EQ(round->GetWaitingForInputPlayerIndex(), 0);
+        const int pulses = game.idlePulses;
+        Frames(400);  // 8 seconds of frames of 0.02 s
+        EXPECT_EQ(game.idlePulses, pulses + 1);
+        Frames(400);
+        EXPECT_EQ(game.idlePulses, pulses + 2);
+        ASSERT_TRUE(
+            game.HandleReceivedInput(std::make_shared<RummyModelInput>(
+                                         RummyCardList{*round->drawStack.GetTopCard()}, 4, 0, 0, 0),
+                                     0));
+        Frames(1400);  // 28 s: no banter yet, and the input restarted the pulse
+        EXPECT_EQ(banter.beforeMove, 0);
+        Frames(150);
+        EXPECT_EQ(banter.beforeMove, botLines ? 1 : 0);
+        EXPECT_EQ(game.idlePulses, pulses + 2 + 3);
+        game.SetReactionServices(nullptr, nullptr);
+    }
 }
 
 TEST_F(Reactions,

@@ -294,4 +294,35 @@ TEST_F(TurnFlow, ADeckSearchDrawFliesFromTheTopOfTheStock) {
     table->cardObjects = nullptr;
 }
 
+// A view stack's model cards come in the stack's order; a card object the
+// table knows no model card of is left out.
+TEST_F(TurnFlow, AStacksModelCardsComeInTheStacksOrder) {
+    using KVT::Common::KVTCard;
+    RummyGameLogic& game = DealToThePersonsDraw();
+    auto* round = game.activeGameModel().currentRound();
+    Engine::World& world = standIn->world;
+    KVT::Common::KVTCardStack& stack = world.CreateObject("Pile").Add<KVT::Common::KVTCardStack>();
+    std::vector<std::pair<KVTCard*, Rummy::Model::RummyCard>> known;
+    KVTCard* unknown = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        KVTCard& card = world.CreateObject("Card").Add<KVTCard>();
+        stack.AddAlways(&card, false);
+        // The model cards in reverse, so that stack order is not model order.
+        if (i == 2)
+            unknown = &card;
+        else
+            known.emplace_back(&card, round->drawStack.allCards[static_cast<std::size_t>(5 - i)]);
+    }
+    table->modelCards = [&known](const KVTCard& c) -> std::optional<Rummy::Model::RummyCard> {
+        for (const auto& [card, model] : known)
+            if (card == &c) return model;
+        return std::nullopt;
+    };
+    ASSERT_NE(unknown, nullptr);
+    const Rummy::Model::RummyCardList cards = game.GenerateRummyCardListFromStack(stack);
+    ASSERT_EQ(cards.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(cards[i], known[i].second) << i;
+    table->modelCards = nullptr;
+}
+
 }  // namespace
