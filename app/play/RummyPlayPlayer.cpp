@@ -273,7 +273,9 @@ struct RummyPlayPlayer::Impl {
             return picture;
         // A leagues rival or the special opponent is no bot: the picture its
         // seat was given when the game began.
-        return player->avatar().empty() ? nullptr : pictures.GetSpriteByName(player->avatar());
+        const auto picture = player->avatar();
+        const auto& texture = picture ? picture->GetTexture() : nullptr;
+        return texture ? pictures.GetSpriteByName(texture->Name()) : nullptr;
     }
     // A profile screen's template from the screen directory's profile
     // definitions; empty (logged) when it names none.
@@ -672,8 +674,10 @@ void RummyPlayPlayer::SetAvatarForPlayer(int seat) {
     auto picture = p.GetAvatarForPlayer(seat);
     // A seat without a picture keeps what it shows.
     if (!player || !picture) return;
-    player->SetAvatar(picture->Name());
-    p.table.hud().SetPlayerAvatar(seat, Engine::Sprite::FromTexture(picture));
+    player->SetAvatar(Engine::Sprite::FromTexture(picture));
+    // The seat shows what the player's own getter gives (the person's copy
+    // from the asset bundles where there is one).
+    p.table.hud().SetPlayerAvatar(seat, player->avatar());
     p.table.hud().SetPlayerAvatarSpecialOpponent(seat,
                                                  RummyAvatarManager::IsSpecialOpponentSeat(seat));
 }
@@ -701,8 +705,8 @@ void RummyPlayPlayer::UpdateAllAvatars() {
         // In a leagues game the rivals show their participants' pictures.
         if (!leaguesGame || index == 0 || worldCup || !players[seat]) continue;
         if (auto picture = p.avatars->FindAvatarForPlayerUsedInLeaguesGames(index)) {
-            players[seat]->SetAvatar(picture->Name());
-            p.table.hud().SetPlayerAvatar(index, Engine::Sprite::FromTexture(picture));
+            players[seat]->SetAvatar(Engine::Sprite::FromTexture(picture));
+            p.table.hud().SetPlayerAvatar(index, players[seat]->avatar());
         }
         p.table.hud().SetPlayerAvatarSpecialOpponent(
             index, RummyAvatarManager::IsSpecialOpponentSeat(index));

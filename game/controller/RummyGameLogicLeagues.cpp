@@ -131,7 +131,7 @@ void RummyGameLogic::OnNewLeaguesGameStarted() {
             if (hud_) hud_->SetPlayerRank(seat, participant->currentRankInTier);
             continue;
         }
-        player.SetAvatar(definition.GetAvatarSpriteName());
+        if (auto picture = definition.GetAvatarSprite()) player.SetAvatar(*picture);
         if (hud_) {
             hud_->SetPlayerAvatarPicture(seat, definition.GetAvatarSpriteName());
             hud_->SetPlayerAvatarSpecialOpponent(

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -16,6 +17,7 @@
 #include "game/controller/table/RummyIHandCardStack.h"
 #include "game/model/rummy/RummyModelGame.h"
 #include "game/model/rummy/RummyModelRound.h"
+#include "online/TBXIOnlineGameManager.h"
 
 namespace Rummy::Controller {
 
@@ -125,6 +127,21 @@ std::shared_ptr<Model::RummyModelPlayerScore> RummyPlayer::GetModelPlayerScore()
 
 std::int32_t RummyPlayer::GetUniqueID() const {
     return bot ? bot->GetUniqueID() : 0;
+}
+
+std::optional<Engine::Sprite> RummyPlayer::GetPlayerSprite() const {
+    using TBX::Assets::TBXAssetBundleAssetManager;
+    auto* bundles = TBXAssetBundleAssetManager::instance();
+    const auto* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    if (bundles == nullptr || !isHumanPlayer || texture == nullptr ||
+        TBX::Online::TBXIOnlineGameManager::IsPlayingAnOnlineGame())
+        return sprite;
+    // A picture no bundle holds (a composed avatar, a photo) is shown as
+    // stored rather than leaving the seat blank.
+    if (auto own = bundles->GetOrCreateSpriteByName(
+            texture->Name(), TBXAssetBundleAssetManager::APP_USER_AVATAR_ASSET_BUNDLE_TYPE, true))
+        return *own;
+    return sprite;
 }
 
 const Model::RummyModelStackHand* RummyPlayer::handModel() const {

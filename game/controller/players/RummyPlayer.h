@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "competition/services/TBXIPlayer.h"
+#include "engine/render/Sprite.h"
 #include "foundations/core/KVTISaveable.h"
 
 namespace KVT::Timer {
@@ -87,8 +88,13 @@ public:
     bool IsControlledByAppUser() const { return isHumanPlayer; }
     bool IsAppUserOrControlledByAppUser() const { return isHumanPlayer; }
     bool HasControl() const { return isTakingTurn; }
-    const std::string& avatar() const { return sprite; }
-    void SetAvatar(std::string picture) { sprite = std::move(picture); }
+    // The picture the seat shows: for the person, outside an online game and
+    // while the asset bundles are loaded, the app user's own copy of the
+    // stored picture (made on demand, found by the picture's texture name);
+    // otherwise the stored picture.
+    std::optional<Engine::Sprite> avatar() const { return GetPlayerSprite(); }
+    std::optional<Engine::Sprite> GetPlayerSprite() const;
+    void SetAvatar(std::optional<Engine::Sprite> picture) { sprite = std::move(picture); }
     const Model::RummyModelStackHand* handModel() const;
 
     void SetBot(std::shared_ptr<Bots::RummyBotBase> argBot) { bot = std::move(argBot); }
@@ -123,7 +129,7 @@ public:
     PlayerPosition position = PlayerPosition::Bottom;
     RummyIHandCardStack* hand = nullptr;
     Model::RummyModelPlayer* playerModel = nullptr;
-    std::string sprite;
+    std::optional<Engine::Sprite> sprite;
     mutable std::int32_t lastSavedTotalScore = 0;
     mutable std::int32_t lastSavedRoundScore = 0;
     bool hasLaidOffACardThisRound = false;

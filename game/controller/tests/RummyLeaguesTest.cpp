@@ -8,8 +8,12 @@
 #include "competition/leagues/TBXSpecialOpponentLeaguesParticipantDefinition.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+#include "engine/render/Texture.h"
 #include "foundations/flow/KVTSequenceableAction.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
@@ -121,6 +125,24 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
         *leagues->participants[2]->participantDefinition);
     leagues->participants[2]->participantDefinition = special;
 
+    // The leagues bundle holds the rivals' pictures.
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "game_controller_leagues_rivals";
+    const fs::path bundle = root / "AssetBundles" / "Android" / "avatars_leagues_classic.bundle";
+    fs::create_directories(bundle);
+    for (int seat = 1; seat < 4; ++seat)
+        ASSERT_TRUE(Engine::Texture(5, 5).SavePng(
+            bundle / ("img_avatar_70" + std::to_string(seat) + ".png")));
+    struct StreamingAssets {
+        fs::path root, before = KVT::Assets::KVTAssetBundleAssetLoader::StreamingAssetsPath();
+        ~StreamingAssets() {
+            KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(before);
+            fs::remove_all(root);
+        }
+    } folder{root};
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    TBX::Assets::TBXAssetBundleAssetManager bundles;
+
     game.DealNewLeaguesGame();
     Frames(6);
     ASSERT_TRUE(game.IsLeaguesDeal());
@@ -132,7 +154,11 @@ TEST_F(Leagues, ALeaguesGameSeatsTheLaddersRivalsWithTheirParametersRanksAndSpec
     EXPECT_EQ(BotName(3), "ladder_b");
     for (int seat = 1; seat < 4; ++seat) {
         EXPECT_EQ(game.GetPlayer(seat)->bot->GetUniqueID(), 500 + seat);
-        EXPECT_EQ(game.GetPlayer(seat)->avatar(), "img_avatar_70" + std::to_string(seat));
+        const auto picture = game.GetPlayer(seat)->avatar();
+        const auto rival = bundles.GetOrCreateSpriteById(
+            700 + seat, TBX::Assets::TBXAssetBundleAssetManager::LEAGUES_AVATAR_ASSET_BUNDLE_TYPE);
+        ASSERT_TRUE(picture && rival) << seat;
+        EXPECT_EQ(picture->GetTexture(), rival->GetTexture()) << seat;
         EXPECT_EQ(hud.pictures[seat], "img_avatar_70" + std::to_string(seat));
         EXPECT_EQ(hud.special[seat], seat == 2) << seat;
     }
