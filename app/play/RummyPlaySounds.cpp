@@ -50,6 +50,7 @@ RummyPlaySounds::~RummyPlaySounds() {
     audio_.onHookStarted = nullptr;
     auto& ui = shell_.ui();
     ui.playAudioHook = nullptr;
+    ui.playAudioHookVariant = nullptr;
     if (auto* controls = KVT::UI::KVTUIControlsHost::instance()) controls->playAudioHook = nullptr;
     if (auto* widgets = KVT::UI::KVTShellWidgetsHost::instance()) widgets->playAudioHook = nullptr;
     auto& rummy = ui.rummyServices();
@@ -80,6 +81,11 @@ void RummyPlaySounds::PlayNextOf(std::string_view list) const {
 void RummyPlaySounds::AttachViewSounds() {
     auto play = [this](std::string_view hook) { Play(hook); };
     shell_.ui().playAudioHook = play;
+    shell_.ui().playAudioHookVariant = [this](std::string_view hook, std::size_t variant) {
+        auto* set = audio_.audioHooks();
+        if (set == nullptr || variant >= set->Hooks(hook).size()) return;
+        audio_.PlayAudioHook(set->Hooks(hook)[variant]);
+    };
     if (auto* controls = KVT::UI::KVTUIControlsHost::instance()) controls->playAudioHook = play;
     if (auto* widgets = KVT::UI::KVTShellWidgetsHost::instance()) widgets->playAudioHook = play;
     auto& rummy = shell_.ui().rummyServices();

@@ -135,11 +135,12 @@ void TBXAchievementsScreenPageView::PlayClaimAnimations(
     const std::vector<TBXAchievementView*>& rows, std::uint32_t xp,
     std::function<void()> onComplete, bool closeGoalsScreen) {
     claimRunning_ = true;
-    Engine::Object* origin = nullptr;
+    // The XP particles start at every claimed row's coin.
+    std::vector<Engine::Handle<Engine::Object>> origins;
     RowHandles maxed, inProgress, all;
     for (auto* row : rows) {
         if (!row) continue;
-        if (!origin) origin = row->coinIconTransform();
+        origins.emplace_back(row->coinIconTransform());
         all.emplace_back(row);
         const bool isMaxed = row->model() && row->model()->currentAchievementState() ==
                                                  TBXAchievement::AchievementState::Maxed;
@@ -160,7 +161,7 @@ void TBXAchievementsScreenPageView::PlayClaimAnimations(
     });
     StartSlideTween(inProgress, afterParts);
     StartMaxTween(maxed, afterParts);
-    StartXPPart(origin, xp, afterParts);
+    StartXPPart(origins, xp, afterParts);
 }
 
 void TBXAchievementsScreenPageView::FinishClaim(bool closeGoalsScreen) {
@@ -232,8 +233,9 @@ void TBXAchievementsScreenPageView::StartMaxTween(RowHandles rows, std::function
     maxAchievementTweener->Start();
 }
 
-void TBXAchievementsScreenPageView::StartXPPart(Engine::Object* origin, std::uint32_t xp,
-                                                std::function<void()> onDone) {
+void TBXAchievementsScreenPageView::StartXPPart(
+    const std::vector<Engine::Handle<Engine::Object>>& origins, std::uint32_t xp,
+    std::function<void()> onDone) {
     if (!controller) {
         onDone();
         return;
@@ -242,7 +244,7 @@ void TBXAchievementsScreenPageView::StartXPPart(Engine::Object* origin, std::uin
     auto show = controller->services.showProgressionUI;
     auto flight = controller->services.startProgressionAnimation;
     auto hideBar = controller->services.hideProgressionUI;
-    Engine::Handle<Engine::Object> from(origin);
+    auto from = origins;
     auto hide = [hideBar, onDone] {
         if (hideBar)
             hideBar(onDone);
@@ -250,8 +252,11 @@ void TBXAchievementsScreenPageView::StartXPPart(Engine::Object* origin, std::uin
             onDone();
     };
     auto fly = [flight, from, xp, hide] {
+        std::vector<Engine::Object*> starts;
+        for (const auto& origin : from)
+            if (auto* o = origin.Get()) starts.push_back(o);
         if (flight)
-            flight(from.Get(), xp, hide);
+            flight(starts, xp, hide);
         else
             hide();
     };

@@ -72,7 +72,8 @@ private:
                          std::function<void()> onDone);
     void StartMaxTween(std::vector<Engine::Handle<TBXAchievementView>> rows,
                        std::function<void()> onDone);
-    void StartXPPart(Engine::Object* origin, std::uint32_t xp, std::function<void()> onDone);
+    void StartXPPart(const std::vector<Engine::Handle<Engine::Object>>& origins, std::uint32_t xp,
+                     std::function<void()> onDone);
     void StartRowTween(const std::vector<Engine::Handle<TBXAchievementView>>& claimed,
                        std::function<void()> onCompletion);
     // A claimed row lifted out of the list, with where it stood.

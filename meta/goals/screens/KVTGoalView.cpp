@@ -167,7 +167,7 @@ void KVTGoalView::AnimateModelToNew(KVTGoal* newGoal, std::function<void()> onCo
     playWasInteractable_ = buttonPlay.Get() ? buttonPlay->IsInteractable() : false;
     skipWasInteractable_ = buttonSkip.Get() ? buttonSkip->IsInteractable() : false;
     SetButtonsInteractable(false);
-    Play(_model && _model->isExtraGoal ? "goalFlipExtraGoal" : "goalFlip");
+    Play(_model && _model->isExtraGoal ? "premiumGoalFlip" : "goalFlip");
     Engine::Object* root = flipRootTransform.Get();
     if (!root) {
         ReloadViewFromModel();
@@ -227,7 +227,9 @@ void KVTGoalView::AnimateGoalCompletion(std::function<void()> onComplete) {
     checkmarkScaleUpTweener = std::make_shared<UI::KVTScaleTweener>(
         one, big, check, false, CHECKMARK_SCALE_DURATION, COMPLETE_FADE_DURATION, Easing::Linear,
         [this, check, one, big, finish] {
-            if (_goalIndex < numGoalAwardedSounds) Play("goalAwarded" + std::to_string(_goalIndex));
+            if (_goalIndex >= 0 && _goalIndex < numGoalAwardedSounds && !isMuted_ &&
+                playAudioHookVariant && GetObject().IsActiveInHierarchy())
+                playAudioHookVariant("goalAwarded", static_cast<std::size_t>(_goalIndex));
             checkmarkScaleDownTweener = std::make_shared<UI::KVTScaleTweener>(
                 big, one, check, false, CHECKMARK_SCALE_DURATION, 0.0f, Easing::Linear, finish);
             checkmarkScaleDownTweener->Start();

@@ -78,9 +78,11 @@ public:
     KVTGoal* model() const { return _model; }
     bool IsDisabled() const;
 
-    // Where its sounds go (the core audio hooks "goalFlip", "goalAwarded{n}",
-    // the extra goal's flip); unset: silent.
+    // Where its sounds go (the core audio hooks "goalFlip" and, for the
+    // extra goal, "premiumGoalFlip"; "goalAwarded", one sound per goal slot,
+    // as a variant); unset: silent.
     std::function<void(std::string_view hook)> playAudioHook;
+    std::function<void(std::string_view hook, std::size_t variant)> playAudioHookVariant;
     // Whether the goals manager is skipping the award presentation (no flip
     // tween then); unset: never.
     std::function<bool()> isSkippingAwardSequence;

@@ -46,8 +46,12 @@ void KVTGoalsController::Init(const UI::KVTLayout& currentLayout,
         // Sounds go through the services as they are when they play.
         e.playAudioHook = [this](std::string_view hook) { Sound(hook); };
         for (auto& v : e.goalViews)
-            if (auto* view = v.Get())
+            if (auto* view = v.Get()) {
                 view->playAudioHook = [this](std::string_view h) { Sound(h); };
+                view->playAudioHookVariant = [this](std::string_view h, std::size_t variant) {
+                    if (services.playAudioHookVariant) services.playAudioHookVariant(h, variant);
+                };
+            }
         e.Init();
         e.onButtonDoneClicked = [this] { HandleDoneButtonClicked(); };
         e.onPlayClicked = [this](std::int32_t i) { HandlePlayButtonClicked(i); };
@@ -186,7 +190,9 @@ void KVTGoalsController::HandleScreenSizeChanged(const UI::KVTLayout& layout) {
         if (auto* c = self.Get()) c->FitPopupOnScreenIfNeeded();
     })->Start();
     if (!awardSequenceRunning) return;
-    // The current step jumps to its end state; the queue waits a frame.
+    // The XP bar takes the new layout too; the current step jumps to its end
+    // state and the queue waits a frame.
+    if (services.progressionScreenSizeChanged) services.progressionScreenSizeChanged(layout);
     sequencesQueue.InsertAtFront(std::make_shared<Sequences::KVTSequenceableAction>(
         [](std::function<void()> done) {
             std::make_shared<UI::KVTGenericTweener>(0.0f, std::move(done))->Start();

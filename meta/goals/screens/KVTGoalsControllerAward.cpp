@@ -124,7 +124,7 @@ void KVTGoalsController::EnqueueAwardPresentation(bool oldGoals) {
                 if (!m || m->goalsProgressionDeltas.empty() ||
                     !services.startProgressionAnimation || !view)
                     return done();
-                services.startProgressionAnimation(view->coinIconTransform(),
+                services.startProgressionAnimation({view->coinIconTransform()},
                                                    m->goalsProgressionDeltas.front().expAdded,
                                                    std::move(done));
             },
@@ -169,7 +169,7 @@ void KVTGoalsController::EnqueueAwardPresentation(bool oldGoals) {
                             !services.startProgressionAnimation)
                             return done();
                         services.startProgressionAnimation(
-                            l->bonusCoinIconTransform(),
+                            {l->bonusCoinIconTransform()},
                             mm->goalsProgressionDeltas.front().expAdded, std::move(done));
                     });
                 (*bonusTimer)->Start();

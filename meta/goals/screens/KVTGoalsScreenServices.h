@@ -26,7 +26,8 @@ struct KVTGoalsScreenServices {
     // The XP bar: shown without interaction, the XP flight from an object
     // into it, its running flights cancelled, hidden.
     std::function<void(std::function<void()> onShown)> showProgressionUI;
-    std::function<void(Engine::Object* origin, std::uint32_t amount,
+    // The XP flies from each origin (one or several) into the bar.
+    std::function<void(const std::vector<Engine::Object*>& origins, std::uint32_t amount,
                        std::function<void()> onLanded)>
         startProgressionAnimation;
     std::function<void(bool performCallback)> cancelProgressionAnimations;
@@ -44,6 +45,7 @@ struct KVTGoalsScreenServices {
     std::function<void(std::function<void()> onDeal, bool goalsVariant)> showDealForfeitPopup;
     std::function<bool()> isGameInProgress;
     std::function<void(std::string_view hook)> playAudioHook;
+    std::function<void(std::string_view hook, std::size_t variant)> playAudioHookVariant;
 };
 
 }  // namespace KVT::Goals

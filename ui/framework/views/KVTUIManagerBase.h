@@ -86,6 +86,9 @@ public:
     KVTIBannerAdService* bannerAdService = nullptr;
     // Plays a core audio hook by name ("windowInSound", "windowOutSound").
     std::function<void(std::string_view hook)> playAudioHook;
+    // Plays one of a named hook's several sounds ("goalAwarded" has one per
+    // goal slot); nothing past the last.
+    std::function<void(std::string_view hook, std::size_t variant)> playAudioHookVariant;
     // Tells the link manager that a view was dismissed (at the end of a frame).
     std::function<void()> notifyLinksViewDismissed;
     // Replaces the tablet test in development builds only.

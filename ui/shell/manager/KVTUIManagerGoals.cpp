@@ -63,10 +63,13 @@ Goals::KVTGoalsScreenServices KVTUIManager::GoalsScreenServices() {
     s.showProgressionUI = [this](std::function<void()> onShown) {
         ShowProgressionUI(false, std::move(onShown));
     };
-    s.startProgressionAnimation = [this](Engine::Object* origin, std::uint32_t xp,
-                                         std::function<void()> onLanded) {
-        const Engine::Vector3 from =
-            origin ? origin->GetTransform().Position() : Engine::Vector3{0, 0, 0};
+    s.startProgressionAnimation = [this](const std::vector<Engine::Object*>& origins,
+                                         std::uint32_t xp, std::function<void()> onLanded) {
+        std::vector<Engine::Vector3> from;
+        for (auto* origin : origins)
+            if (origin) from.push_back(origin->GetTransform().Position());
+        // Without a place to start the XP still flies, from the origin.
+        if (from.empty()) from.push_back({0, 0, 0});
         StartProgressionAnimation(from, xp, std::move(onLanded));
     };
     s.cancelProgressionAnimations = [this](bool tapToSkip) {
@@ -97,6 +100,7 @@ Goals::KVTGoalsScreenServices KVTUIManager::GoalsScreenServices() {
     };
     s.isGameInProgress = [this] { return KVTUIManagerServices::Ask(services().isGameInProgress); };
     s.playAudioHook = playAudioHook;
+    s.playAudioHookVariant = playAudioHookVariant;
     return s;
 }
 

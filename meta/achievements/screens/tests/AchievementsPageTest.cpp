@@ -79,6 +79,10 @@ TEST(AchievementsPage, AFinalTierFlipsAfterASecondWhileAMiddleTierDrainsOverTwo)
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     Engine::Handle<TBXAchievementView> aHandle(a), bHandle(b);
+    // The claim's XP starts at both claimed rows' coins.
+    ASSERT_EQ(fx.xpOrigins.size(), 1u);
+    EXPECT_EQ(fx.xpOrigins[0],
+              (std::vector<Engine::Object*>{a->coinIconTransform(), b->coinIconTransform()}));
     fx.Run(0.5f);
     ASSERT_NE(a->sliderToUse(), nullptr);
     EXPECT_NEAR(a->sliderToUse()->FillAmount(), 0.75f, 0.05f) << "a quarter of the drain";

@@ -40,6 +40,8 @@ struct ScreenFixture : ShellTest::ShellFixture {
     std::unique_ptr<TBXAchievementsManager> achievements;
     TBXGoalsScreenController* screen = nullptr;
     std::vector<std::string> journal;
+    // Where each XP flight started: the claimed rows' coins.
+    std::vector<std::vector<Engine::Object*>> xpOrigins;
     int wins = 0;
 
     ScreenFixture(int width = 1080, int height = 1920) : ShellFixture(width, height, true) {
@@ -90,9 +92,10 @@ struct ScreenFixture : ShellTest::ShellFixture {
             journal.push_back("bar shown");
             shown();
         };
-        s.startProgressionAnimation = [this](Engine::Object*, std::uint32_t xp,
-                                             std::function<void()> landed) {
+        s.startProgressionAnimation = [this](const std::vector<Engine::Object*>& origins,
+                                             std::uint32_t xp, std::function<void()> landed) {
             journal.push_back("xp " + std::to_string(xp));
+            xpOrigins.push_back(origins);
             landed();
         };
         s.hideProgressionUI = [this](std::function<void()> hidden) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
@@ -100,7 +101,22 @@ struct GoalsScreenFixture : ShellTest::ShellFixture {
         goals->SetGoalGameLogic(&game);
         goals->DoFirstUpdate();
     }
-    ~GoalsScreenFixture() { KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr); }
+    ~GoalsScreenFixture() {
+        KVT::Common::KVTDateTime::SetUtcSourceForTests(nullptr);
+        // Every sound the screen asked for is one the app's sound table has.
+        KVT::Audio::KVTCoreAudioHooks table;
+        std::string error;
+        EXPECT_TRUE(
+            table.LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+            << error;
+        for (const auto& sound : sounds) {
+            const auto mark = sound.find('#');
+            const std::string name = sound.substr(0, mark);
+            const std::size_t variant =
+                mark == std::string::npos ? 0 : std::stoul(sound.substr(mark + 1));
+            EXPECT_LT(variant, table.Hooks(name).size()) << sound;
+        }
+    }
 
     void WinAGame() {
         game.Deal();
@@ -118,9 +134,10 @@ struct GoalsScreenFixture : ShellTest::ShellFixture {
             journal.push_back("bar shown");
             shown();
         };
-        s.startProgressionAnimation = [this](Engine::Object* origin, std::uint32_t xp,
-                                             std::function<void()> landed) {
-            journal.push_back("xp " + std::to_string(xp) + (origin ? "" : " from nowhere"));
+        s.startProgressionAnimation = [this](const std::vector<Engine::Object*>& origins,
+                                             std::uint32_t xp, std::function<void()> landed) {
+            const bool placed = origins.size() == 1 && origins.front() != nullptr;
+            journal.push_back("xp " + std::to_string(xp) + (placed ? "" : " from nowhere"));
             landed();
         };
         s.hideProgressionUI = [this](std::function<void()> hidden) {
@@ -132,6 +149,9 @@ struct GoalsScreenFixture : ShellTest::ShellFixture {
             tutorialDone = std::move(done);
         };
         s.playAudioHook = [this](std::string_view hook) { sounds.emplace_back(hook); };
+        s.playAudioHookVariant = [this](std::string_view hook, std::size_t variant) {
+            sounds.push_back(std::string(hook) + "#" + std::to_string(variant));
+        };
         s.createLevelUpSequence = createLevelUpSequence;
         screen->SetShouldAwardGoalsIfNeeded(award);
         shell->ShowView(screen);
@@ -172,6 +192,10 @@ TEST(GoalsScreen, AwardedGoalsAreTickedInTurnThenTheBonusFliesAndTheButtonsRetur
     EXPECT_TRUE(fx.ButtonsTouchable());
     EXPECT_FALSE(fx.Shown().GetGoalViewAtIndex(1)->IsDisabled()) << "the finish undims the cards";
     EXPECT_NE(std::find(fx.sounds.begin(), fx.sounds.end(), "goalBonus"), fx.sounds.end());
+    // Each ticked card plays its own slot's goal-awarded sound.
+    for (const char* awarded : {"goalAwarded#0", "goalAwarded#1", "goalAwarded#2"})
+        EXPECT_NE(std::find(fx.sounds.begin(), fx.sounds.end(), awarded), fx.sounds.end())
+            << awarded;
     EXPECT_FALSE(fx.screen->DoSimpleSkipOfGoalsAnimationsSequence())
         << "nothing to skip once the XP bar has gone";
 }
@@ -179,6 +203,34 @@ TEST(GoalsScreen, AwardedGoalsAreTickedInTurnThenTheBonusFliesAndTheButtonsRetur
 // The award's XP (50 + 100 + 200 + 300 at 100 a level) lifts the player from
 // level 1 to 7: the shell's level-up step comes from the progression feature
 // and runs after the XP bar has gone, before the reminders prompt.
+TEST(GoalsScreen, ALayoutChangeMidAwardMovesTheXPBarAndEndsTheStepThenTheAwardGoesOn) {
+    GoalsScreenFixture fx;
+    fx.WinAGame();
+    fx.WinAGame();
+    fx.Open(true);
+    ASSERT_NO_FATAL_FAILURE();
+    fx.Run(1.0f);
+    ASSERT_TRUE(fx.screen->awardSequenceRunning);
+    int barLayouts = 0;
+    fx.screen->services.progressionScreenSizeChanged = [&barLayouts](const KVT::UI::KVTLayout&) {
+        ++barLayouts;
+    };
+    fx.screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_EQ(barLayouts, 1) << "the XP bar follows the new layout";
+    fx.Run(12.0f);
+    // The award went on to the reminders prompt that ends the day's set.
+    auto* prompt = dynamic_cast<KVT::UI::KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(prompt, nullptr);
+    fx.shell->DismissView(prompt);
+    fx.Run(1.0f);
+    EXPECT_FALSE(fx.screen->awardSequenceRunning);
+    for (auto* g : fx.goals->GetActiveGoals())
+        EXPECT_EQ(g->currentGoalState(), GoalState::AwardedAndSeen);
+    // Without an award running the bar is left alone.
+    fx.screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_EQ(barLayouts, 1);
+}
+
 TEST(GoalsScreen, AnAwardThatLevelsThePlayerUpEndsWithTheProgressionsLevelUpStep) {
     GoalsScreenFixture fx;
     fx.WinAGame();
@@ -236,6 +288,13 @@ TEST(GoalsScreen, ACardShowsItsGoalAndAFullBarForProgressBeyondItsTarget) {
     card->ReloadViewFromModel();
     EXPECT_FLOAT_EQ(card->sliderProgress->FillAmount(), 1.0f);
     EXPECT_EQ(card->textProgress->GetText(), "7/5");
+    // A flip plays the card flip sound, the extra goal's its own (both in
+    // the app's sound table, which the fixture checks).
+    card->AnimateModelToNew(nullptr, nullptr);
+    card->model()->isExtraGoal = true;
+    card->AnimateModelToNew(nullptr, nullptr);
+    card->model()->isExtraGoal = false;
+    EXPECT_EQ(fx.sounds, (std::vector<std::string>{"goalFlip", "premiumGoalFlip"}));
     // Setting a cell to the state it shows starts nothing.
     fx.Shown().SetGoalChecked(0, false, true);
     EXPECT_TRUE(fx.Shown().checkFadeTweeners.empty());
