@@ -1,5 +1,7 @@
 #include "competition/ghostmatches/KVTMultiplayerBarGhostMatchReplayer.h"
 
+#include <memory>
+
 #include "content/localization/KVTLocalization.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
@@ -60,13 +62,22 @@ void KVTMultiplayerBarGhostMatchReplayer::DealNextMatch() {
         DoDealNextMatch();
         return;
     }
+    // The match is dealt once, whichever way the ad ends: an ad manager that
+    // shows no ad both reports it and answers false, and dealing twice would
+    // take a second match off the queue.
+    auto dealt = std::make_shared<bool>(false);
+    auto deal = [this, dealt] {
+        if (*dealt) return;
+        *dealt = true;
+        DoDealNextMatch();
+    };
     auto* ads = Common::KVTIAdManager::instance();
     const bool requested = ads->DisplayAd(
         [] {
             if (auto* ui = Common::KVTIUIManagerBase::instance()) ui->DismissAllViewsImmediately();
         },
-        [this] { DoDealNextMatch(); }, [this] { DoDealNextMatch(); });
-    if (!requested) DoDealNextMatch();
+        deal, deal);
+    if (!requested) deal();
 }
 
 void KVTMultiplayerBarGhostMatchReplayer::DoDealNextMatch() {

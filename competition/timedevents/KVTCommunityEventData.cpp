@@ -228,10 +228,14 @@ std::string KVTCommunityEventData::GetHelperRankingTopPlayersNumberText(bool get
 // ---------------------------------------------------------------------------------------
 // Variants, popups and eligibility
 
+const std::vector<KVTCommunityEventVariant>& KVTCommunityEventData::GetVariants() const {
+    static const std::vector<KVTCommunityEventVariant> none;
+    return eventDefinition ? eventDefinition->Variants() : none;
+}
+
 const KVTCommunityEventVariant* KVTCommunityEventData::GetVariant(
     const std::string& variantId) const {
-    if (!eventDefinition) return nullptr;
-    for (const auto& variant : eventDefinition->Variants())
+    for (const auto& variant : GetVariants())
         if (variant.variantId == variantId) return &variant;
     return nullptr;
 }
@@ -250,6 +254,22 @@ std::vector<ResourceDefinitionPtr> KVTCommunityEventData::GetPreviewDefinitionsF
     const auto* variant = GetSelectedVariant();
     return variant ? variant->GetPreviewDefinitionsForRewards(includeNulls)
                    : std::vector<ResourceDefinitionPtr>{};
+}
+
+std::vector<ResourceDefinitionPtr> KVTCommunityEventData::GetAllRewardsForAllVariants() const {
+    std::vector<ResourceDefinitionPtr> all;
+    for (const auto& variant : GetVariants())
+        for (auto& definition : variant.GetAllDefinitionsForRewards())
+            all.push_back(std::move(definition));
+    return all;
+}
+
+std::vector<ResourceDefinitionPtr> KVTCommunityEventData::GetRewardsUnlockedForTier(
+    std::int32_t tier) const {
+    const auto* variant = GetSelectedVariant();
+    if (!variant || tier < 0 || static_cast<std::size_t>(tier) >= variant->tierRewards.size())
+        return {};
+    return variant->tierRewards[static_cast<std::size_t>(tier)].GetAllDefinitionsForRewards();
 }
 
 bool KVTCommunityEventData::ShouldShowChoicePopup() const {

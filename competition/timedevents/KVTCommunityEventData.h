@@ -77,12 +77,19 @@ public:
     std::string GetHelperRankingTopPlayersNumberText(bool getMax);
 
     // --- Variants -----------------------------------------------------------------------
+    // The definition's variants; none without a definition.
+    const std::vector<KVTCommunityEventVariant>& GetVariants() const;
     const KVTCommunityEventVariant* GetVariant(const std::string& variantId) const;
     const KVTCommunityEventVariant* GetSelectedVariant() const;
     std::string GetSelectedVariantName() const;
     // The selected variant's preview definitions; none without a selection.
     std::vector<ResourceDefinitionPtr> GetPreviewDefinitionsForSelectedVariants(
         bool includeNulls) const;
+    // Every resource definition of every variant's tiers, in variant order.
+    std::vector<ResourceDefinitionPtr> GetAllRewardsForAllVariants() const;
+    // The resource definitions of that tier of the selected variant; none
+    // without a selection or for a tier out of range.
+    std::vector<ResourceDefinitionPtr> GetRewardsUnlockedForTier(std::int32_t tier) const;
 
     // --- Popup conditions and eligibility ---------------------------------------------
     bool ShouldShowChoicePopup() const;

@@ -1,5 +1,6 @@
 #include "competition/timedevents/KVTCommunityEventManager.h"
 
+#include "competition/timedevents/KVTCommunityEventPopups.h"
 #include "competition/timedevents/KVTCommunityEventScreenTable.h"
 #include "competition/timedevents/KVTTimedEventLibraryManager.h"
 #include "content/localization/KVTLocalization.h"
@@ -147,7 +148,18 @@ bool KVTCommunityEventManager::AttemptToDeactivateEvent() {
 // Popups
 
 void KVTCommunityEventManager::ShowPopup(Popup type) {
-    if (showPopup && showPopup(type)) analytics.DidShowPopup(type);
+    if (!lazyLoadingDefinitions) {
+        Common::KVTLogger::LogError(
+            "Community Event | the community event's template definitions are not defined.");
+        return;
+    }
+    auto* popup = lazyLoadingDefinitions->InstantiatePopup(type);
+    if (!popup) return;
+    // A popup with a sound of its own opens without the view manager's.
+    const auto ownSound = popup->GetAlternativeWindowInAudioHook();
+    const bool hasOwnSound = ownSound != KVTCommunityEventAudioType::None;
+    if (hasOwnSound) PlayAudio(ownSound);
+    if (lazyLoadingDefinitions->ShowPopup(*popup, true, !hasOwnSound)) analytics.DidShowPopup(type);
 }
 
 void KVTCommunityEventManager::ShowHub() {
@@ -254,30 +266,18 @@ void KVTCommunityEventManager::PlayAudio(KVTCommunityEventAudioType type) const 
     hook->Play();
 }
 
-void KVTCommunityEventManager::UnlockReward(const KVTCommunityEventTierReward& reward) {
-    if (unlockReward) {
-        unlockReward(reward);
-    } else if (auto* rewards = Common::KVTIVisualCustomizationUnlockableRewards::instance()) {
-        rewards->AttemptToUnlockDynamicReward(reward.type, std::to_string(reward.rewardID));
-    }
-}
-
 void KVTCommunityEventManager::UnlockRewardsIfNeeded(KVTCommunityEventData& event) {
-    if (!event.eventDefinition) return;
+    const auto unlock = [](const std::vector<ResourceDefinitionPtr>& definitions) {
+        for (const auto& definition : definitions)
+            if (definition) definition->UnlockResource();
+    };
     if (event.hasShownEventEndPopup) {
-        for (const auto& variant : event.eventDefinition->Variants())
-            for (const auto& group : variant.tierRewards)
-                for (const auto& reward : group.tierRewards) UnlockReward(reward);
+        unlock(event.GetAllRewardsForAllVariants());
         return;
     }
-    const auto* variant = event.GetSelectedVariant();
-    if (!variant) return;
     const std::int32_t completed = event.GetNumberOfTiersCompleted();
-    for (std::int32_t tier = 0; tier < completed; ++tier) {
-        if (static_cast<std::size_t>(tier) >= variant->tierRewards.size()) break;
-        for (const auto& reward : variant->tierRewards[static_cast<std::size_t>(tier)].tierRewards)
-            UnlockReward(reward);
-    }
+    for (std::int32_t tier = 0; tier < completed; ++tier)
+        unlock(event.GetRewardsUnlockedForTier(tier));
 }
 
 void KVTCommunityEventManager::ForceAllRewardsUnlocked(KVTCommunityEventData& event) {
@@ -289,6 +289,12 @@ void KVTCommunityEventManager::ForceAllRewardsUnlocked(KVTCommunityEventData& ev
 
 // ---------------------------------------------------------------------------------------
 // Toolbar, results screen and player data
+
+std::optional<std::string> KVTCommunityEventManager::GetToolbarAsset() const {
+    if (!lazyLoadingDefinitions || lazyLoadingDefinitions->playfieldButtonBarPath.empty())
+        return std::nullopt;
+    return lazyLoadingDefinitions->playfieldButtonBarPath;
+}
 
 bool KVTCommunityEventManager::ShouldShowToolbar() {
     if (!activeEvent) return false;

@@ -63,18 +63,10 @@ public:
     KVTCommunityEventServerConfiguration communityEventServerConfig;
     std::unique_ptr<KVTCommunityEventServerManager> serverManager;
     KVTCommunityEventAnalytics analytics;
-    // The popups' screens: shows the popup of the type, false when it could
-    // not be shown (no screen table). Unset: nothing is shown.
-    std::function<bool(KVTCommunityEventPopupType)> showPopup;
     // The event's screen table, the community sub-definition of the game's
-    // screen directory; none: the event has no screens of its own.
+    // screen directory: its popups, results blocks and toolbar button. None:
+    // the event has no screens of its own.
     const KVTCommunityEventLazyLoadingDefinitions* lazyLoadingDefinitions = nullptr;
-    // The toolbar button's template; none without the screen table.
-    std::optional<std::string> toolbarAsset;
-    // Unlocks a reward of a tier; unset, the visual-customization rewards'
-    // dynamic reward of that type and id.
-    std::function<void(const KVTCommunityEventTierReward&)> unlockReward;
-
     void LoadMyData(Common::KVTIStorageReader& reader) override;
     void SaveMyData(Common::KVTIStorageWriter& writer) override;
     void DoFirstUpdate() override {}
@@ -95,7 +87,8 @@ public:
                                 Common::KVTResultsView& screen) override;
     bool ShouldShowToolbar() override;
     std::optional<std::string> GetToolbarMessageText() override;
-    std::optional<std::string> GetToolbarAsset() const override { return toolbarAsset; }
+    // The screen table's toolbar button template; none without the table.
+    std::optional<std::string> GetToolbarAsset() const override;
 
     // The library manager's community-event manager; none without one.
     static KVTCommunityEventManager* Current();
@@ -103,13 +96,17 @@ public:
     // Plays the event's sound of the type, a hook of the core audio hooks'
     // community set; without the set or the hook nothing plays (logged).
     void PlayAudio(KVTCommunityEventAudioType type) const;
-    void ShowPopup(KVTCommunityEventPopupType type);
+    // Opens the popup of the type from the screen table (logged without
+    // one), with the popup's own opening sound in place of the view
+    // manager's when it has one.
+    virtual void ShowPopup(KVTCommunityEventPopupType type);
     bool AttemptToShowNextPopupInQueue(bool enableUnlockPopup);
     void ShowNextUnlockedPopupIfNeeded();
     void MarkDidSeeEventEndPopupForEvent(KVTCommunityEventData& event);
     void OnVariantChosen(const std::string& variantId);
     void WinXGames(std::int32_t games);
-    void UnlockReward(const KVTCommunityEventTierReward& reward);
+    // Unlocks the rewards of every reached tier of the chosen variant, and
+    // after the end popup every reward of every variant.
     void UnlockRewardsIfNeeded(KVTCommunityEventData& event);
     void ForceAllRewardsUnlocked(KVTCommunityEventData& event);
     const KVTCommunityEventAnalytics& GetAnalytics() const { return analytics; }

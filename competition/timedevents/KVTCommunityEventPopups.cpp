@@ -114,7 +114,7 @@ void KVTCommunityEventChoiceElements::Init() {
     KVTCommunityEventElementsBase::Init();
     eventData = ActiveEvent();
     if (!eventData || !eventData->eventDefinition) return;
-    const auto& variants = eventData->eventDefinition->Variants();
+    const auto& variants = eventData->GetVariants();
     bool any = false;
     Engine::Handle<KVTCommunityEventChoiceElements> self(this);
     for (std::size_t i = 0; i < variants.size() && i < choiceViews.size(); ++i) {

@@ -100,8 +100,8 @@ bool KVTCommunityEventLazyLoadingDefinitions::ShowPopup(KVTICommunityEventContro
                                                         bool addTweenIfMissing,
                                                         bool playDefaultSound) const {
     auto* view = dynamic_cast<UI::KVTIPresentableUIView*>(&controller);
-    if (uiManager && view)
-        uiManager->ShowView(view, nullptr, {}, addTweenIfMissing, playDefaultSound);
+    if (!uiManager || !view) return false;
+    uiManager->ShowView(view, nullptr, {}, addTweenIfMissing, playDefaultSound);
     return true;
 }
 

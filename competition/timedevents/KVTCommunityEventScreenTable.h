@@ -44,6 +44,7 @@ public:
     // Instantiates and shows the popup; false when it could not be made.
     bool ShowPopup(KVTCommunityEventPopupType type,
                    const std::function<void(KVTICommunityEventController&)>& onInstantiated) const;
+    // Shows a made popup; false without a UI manager or a presentable view.
     bool ShowPopup(KVTICommunityEventController& controller, bool addTweenIfMissing,
                    bool playDefaultSound) const;
     // The results-screen blocks of the path lists, made under the parent in

@@ -6,6 +6,7 @@
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionCompletedArchive.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionManager.h"
+#include "competition/dynamicevents/crownrace/TBXPodiumCompetitionScreenController.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/LocString.h"
@@ -288,7 +289,10 @@ bool TBXPodiumCompetitionEventInstance::PresentStartPopup(bool showTryLater,
     popup->uiManager = ui;
     popup->Populate(self, std::move(onLetsGo), showTryLater, std::move(onTryLater));
     popupName = popup->GetObject().Name();
-    ui->ShowView(popup, nullptr, {}, true, true, false);
+    // Over the race screen the popup comes with the usual sound; during play
+    // it comes silently (its own sound follows).
+    const bool overRaceScreen = ui->IsViewTypeDisplayed<TBXPodiumCompetitionScreenController>();
+    ui->ShowView(popup, nullptr, {}, true, overRaceScreen, false);
     return true;
 }
 
@@ -372,16 +376,15 @@ void TBXPodiumCompetitionEventInstance::GetEventNotifications(
             KVT::Content::LocString(LocKey::TBX::CTC_FIRST_DAY_NOTIFICATION_BODY).Get(appTitle), "",
             *startNotification, ""));
     }
-    // A reminder for a time already past would fire at once; it is left out.
-    if (finalDayAt > now) {
-        const std::string emoji[] = {access && access->gameEmojiText ? access->gameEmojiText()
-                                                                     : std::string()};
-        list.push_back(TBX::Notifications::TBXNotificationManager::GenerateNotification(
-            static_cast<std::int32_t>(KVTRequestCodes::CaptureTheCrownsFinalDay),
-            NOTIFICATION_FINAL_DAY_CODE, NOTIFICATION_CHANNEL, "",
-            KVT::Content::LocString(LocKey::TBX::CTC_LAST_DAY_NOTIFICATION_BODY).Get(emoji), "",
-            finalDayAt, ""));
-    }
+    // The final day's reminder always goes to the notification service, which
+    // schedules nothing for a time already past.
+    const std::string emoji[] = {access && access->gameEmojiText ? access->gameEmojiText()
+                                                                 : std::string()};
+    list.push_back(TBX::Notifications::TBXNotificationManager::GenerateNotification(
+        static_cast<std::int32_t>(KVTRequestCodes::CaptureTheCrownsFinalDay),
+        NOTIFICATION_FINAL_DAY_CODE, NOTIFICATION_CHANNEL, "",
+        KVT::Content::LocString(LocKey::TBX::CTC_LAST_DAY_NOTIFICATION_BODY).Get(emoji), "",
+        finalDayAt, ""));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "competition/timedevents/KVTCommunityEventManager.h"
+#include "competition/timedevents/KVTCommunityEventResources.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/customization/KVTCustomizationOptions.h"
+#include "game/base/services/KVTIVisualCustomizationUnlockableRewards.h"
 
 namespace KVT::TimedEvents {
 namespace {
@@ -32,20 +41,49 @@ std::shared_ptr<KVTCommunityEventDefinition> Definition(const std::string& id, i
     return d;
 }
 
-struct Community : ::testing::Test {
-    KVTCommunityEventManager manager;
+// The manager with its popups written down by type instead of opened.
+struct PopupRecordingManager : KVTCommunityEventManager {
     std::vector<Popup> shown;
+    void ShowPopup(Popup type) override { shown.push_back(type); }
+};
+
+// The store of unlockable visual rewards, writing down the id of each
+// dynamic reward unlocked.
+struct RecordingUnlocks : Common::KVTIVisualCustomizationUnlockableRewards {
     std::vector<std::int32_t> unlocked;
+    using KVTIVisualCustomizationUnlockableRewards::DoesDefinitionNeedToBeSeen;
+    using KVTIVisualCustomizationUnlockableRewards::UpdateRewardNeedsToBeSeenStatus;
+    bool IsRewardUnlocked(const std::string&) const override { return false; }
+    bool UnlockRewardWithKey(const std::string&) override { return false; }
+    bool DoesDefinitionNeedToBeSeen(std::int32_t) const override { return false; }
+    void UpdateRewardNeedsToBeSeenStatus(std::int32_t, bool) override {}
+    void AttemptToUnlockDynamicReward(Common::KVTVisualCustomizationRewardType,
+                                      const std::string& resourceId) override {
+        unlocked.push_back(std::stoi(resourceId));
+    }
+    bool AttemptToUnlockCardBackReward(const std::string&, bool) override { return false; }
+    bool AttemptRewardRestoreAFromUrl(const std::string&, const std::string&) override {
+        return false;
+    }
+};
+
+struct Community : ::testing::Test {
+    PopupRecordingManager manager;
+    std::vector<Popup>& shown = manager.shown;
+    RecordingUnlocks rewards;
+    std::vector<std::int32_t>& unlocked = rewards.unlocked;
+    // The card backs the rewards name (ids 0 to 2).
+    Common::KVTCustomizationOptions options{std::filesystem::temp_directory_path()};
     Common::KVTDictionaryStorage store;
     void SetUp() override {
-        manager.showPopup = [this](Popup p) {
-            shown.push_back(p);
-            return true;
-        };
-        manager.unlockReward = [this](const KVTCommunityEventTierReward& r) {
-            unlocked.push_back(r.rewardID);
-        };
+        for (std::int32_t id = 0; id < 3; ++id) {
+            auto back = std::make_shared<Common::KVTCardBackDefinition>();
+            back->UniqueId = id;
+            options.runTimeCardBacks.push_back(back);
+        }
+        KVTCommunityEventCustomizationLookup::provider = [this] { return &options; };
     }
+    void TearDown() override { KVTCommunityEventCustomizationLookup::provider = nullptr; }
     void Load(std::vector<std::shared_ptr<KVTCommunityEventDefinition>> definitions) {
         for (auto& d : definitions)
             manager.communityEventLibrary.eventDefinitionScriptableObjects.push_back(
@@ -104,6 +142,23 @@ TEST_F(Community, TiersReachedBeforeJoiningAreNotAnnouncedAndJumpsGiveOneMessage
     manager.MarkDidSeeEventEndPopupForEvent(active());
     EXPECT_EQ(active().currentEventStatus, Status::AfterPlayable);
     EXPECT_EQ(unlocked, (std::vector<std::int32_t>{0, 1, 2}));
+}
+
+TEST_F(Community, AReachedTierUnlocksTheRewardsOfItsOptionsOnly) {
+    auto definition = Definition("now", 0);
+    // Tier 1's second reward names a card back the game does not have.
+    auto variants = *definition->variants;
+    variants[0].tierRewards[0].tierRewards.push_back({9, "", {}, {}});
+    definition->variants =
+        std::make_shared<const std::vector<KVTCommunityEventVariant>>(std::move(variants));
+    Load({definition});
+    manager.AttemptToActivateEvent();
+    manager.OnVariantChosen("red");
+    active().serverData.cachedCommunityProgress = 10;
+    KVT::Testing::LogCapture log;
+    manager.UnlockRewardsIfNeeded(active());
+    EXPECT_EQ(unlocked, (std::vector<std::int32_t>{0}));
+    EXPECT_TRUE(log.Contains("Unable to find Card Back with ID: 9"));
 }
 
 TEST_F(Community, ProgressAndHelperStandingFollowTheCommunityValue) {

@@ -5,7 +5,10 @@
 // catch-up, and the ranking pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "competition/timedevents/KVTCommunityEventData.h"
@@ -23,6 +26,7 @@
 #include "game/base/services/KVTPuzzleUpdateResult.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
 #include "game/base/tests/recorders/RecordingResultsView.h"
+#include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::TimedEvents {
@@ -118,6 +122,63 @@ TEST(CommunityEventScreenTable, TypesMapToTheirTemplatesAndFailuresAreNamed) {
         "communityevents/NoSuchBlock", "communityevents/KVTCommunityEventHubElements"};
     EXPECT_EQ(fx.table.LoadResultsScreenDetailsComponentOptions(*fx.canvasObject).size(), 1u);
     EXPECT_TRUE(log.Contains("Unable to load KVTCommunityEventResultsScreenDetailsComponentView"));
+}
+
+TEST(CommunityEventPopups, TheManagerOpensThemFromTheTableWithTheirOwnOpeningSound) {
+    struct Analytics : Platform::RecordingAnalyticsManager {
+        Analytics() { SetInstance(this); }
+        ~Analytics() override { SetInstance(nullptr); }
+        bool Logged(const std::string& name) const {
+            return std::any_of(events.begin(), events.end(),
+                               [&](const Event& e) { return e.name == name; });
+        }
+    };
+    struct Case {
+        const char* name;
+        bool withTable;
+        Type type;
+        bool opens;
+        std::vector<std::string> sounds;  // the event's own and the view manager's, in order
+        const char* logged;               // none: no analytics event
+    } cases[] = {
+        {"hub", true, Type::Hub, true, {"hubWindowIn"}, "CommunityEventHubShown"},
+        {"time to play",
+         true,
+         Type::TimeToPlay,
+         true,
+         {"windowInSound"},
+         "CommunityEventTimeToPlayPrompt "},
+        {"starting soon",
+         true,
+         Type::StartingSoon,
+         true,
+         {"windowInSound"},
+         "CommunityEventFirstPrompt"},
+        {"no screen table", false, Type::Hub, false, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        CommunityPopups fx;
+        Analytics analytics;
+        KVT::Testing::LogCapture log;
+        fx.ui->playAudioHook = [&fx](std::string_view hook) { fx.audio.played.emplace_back(hook); };
+        fx.manager->lazyLoadingDefinitions = c.withTable ? &fx.table : nullptr;
+        fx.manager->ShowPopup(c.type);
+        fx.Steps(20);
+        EXPECT_EQ(fx.ui->IsViewDisplayed(), c.opens) << c.name;
+        EXPECT_EQ(fx.audio.played, c.sounds) << c.name;
+        if (c.logged) EXPECT_TRUE(analytics.Logged(c.logged)) << c.name;
+        if (!c.withTable)
+            EXPECT_TRUE(log.Contains("template definitions are not defined")) << c.name;
+    }
+}
+
+TEST(CommunityEventPopups, TheToolbarButtonIsTheTablesTemplate) {
+    CommunityPopups fx;
+    fx.table.playfieldButtonBarPath = "communityevents/KVTCommunityEventToolbarButton";
+    EXPECT_EQ(fx.manager->GetToolbarAsset(), std::nullopt);
+    fx.manager->lazyLoadingDefinitions = &fx.table;
+    EXPECT_EQ(fx.manager->GetToolbarAsset(),
+              std::optional<std::string>("communityevents/KVTCommunityEventToolbarButton"));
 }
 
 TEST(CommunityEventResultsScreen, APlayableEventPutsItsBlocksOnTheScreenUnlessAPieceWasAdded) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionEndPopups.h"
 #include "competition/dynamicevents/crownrace/TBXPodiumCompetitionStartPopup.h"
@@ -126,6 +128,9 @@ TEST(CrownRaceEndPopups, ATapOnTheDimmerDismissesWithoutTheCloseAction) {
 TEST(CrownRaceStartPopup, ShowsFromTheTemplateAndLetsGoDismissesThenRuns) {
     EndPopups views;
     int letsGo = 0, later = 0;
+    // Offered during play (no race screen showing) it comes without the window sound.
+    std::vector<std::string> windowSounds;
+    views.ui->playAudioHook = [&](std::string_view hook) { windowSounds.emplace_back(hook); };
     ASSERT_TRUE(views.Race().ShowEventStartScreen(
         false, true, [&] { ++letsGo; }, [&] { ++later; }));
     views.Steps(10);
@@ -133,6 +138,7 @@ TEST(CrownRaceStartPopup, ShowsFromTheTemplateAndLetsGoDismissesThenRuns) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(views.ui->IsViewDisplayed(popup));
     EXPECT_TRUE(views.Archive().hasShownStartPopup);
+    EXPECT_EQ(windowSounds, std::vector<std::string>{});
     views.Render("crownrace_start_popup");
     popup->currentlyDisplayedElement->letsGoButton->onClick.Invoke();
     views.Steps(20);

@@ -213,7 +213,7 @@ TEST_F(CrownRace, OptingOutNeedsThreeIgnoredRacesAndViewingAgainEngagesTheNewest
     EXPECT_TRUE(manager.AreEventsViewable());
 }
 
-TEST_F(CrownRace, RemindersGoToTheNextStartAndThePassedFinalDayIsLeftOut) {
+TEST_F(CrownRace, RemindersGoToTheNextStartAndTheFinalDayIsAlwaysHandedOn) {
     struct Case {
         DateTime now;
         std::vector<std::pair<int, DateTime>> expected;
@@ -221,7 +221,8 @@ TEST_F(CrownRace, RemindersGoToTheNextStartAndThePassedFinalDayIsLeftOut) {
     const Case cases[] = {
         {Day(0, 9), {{104, Day(0, 10)}, {105, Day(5, 10)}}},
         {Day(2, 0), {{104, Day(7, 10)}, {105, Day(5, 10)}}},
-        {Day(5, 11), {{104, Day(7, 10)}}},
+        // Past the final day's reminder: the service drops it, not the race.
+        {Day(5, 11), {{104, Day(7, 10)}, {105, Day(5, 10)}}},
     };
     for (const auto& c : cases) {
         world.events.serverTime.now = c.now;

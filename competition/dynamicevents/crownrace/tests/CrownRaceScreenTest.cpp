@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -398,9 +399,13 @@ TEST(CrownRaceScreen, TheHeaderCountsDownAndItsInfoButtonBringsTheStartPopup) {
     ASSERT_NE(header, nullptr);
     EXPECT_FALSE(header->timerLabel->GetText().empty());
     ASSERT_EQ(fx.world.FindComponent<TBXPodiumCompetitionStartController>(true), nullptr);
+    // Over the race screen the popup comes with the usual window sound.
+    std::vector<std::string> windowSounds;
+    fx.ui->playAudioHook = [&](std::string_view hook) { windowSounds.emplace_back(hook); };
     header->infoButton->onClick.Invoke();
     fx.Step();
     EXPECT_NE(fx.world.FindComponent<TBXPodiumCompetitionStartController>(true), nullptr);
+    EXPECT_EQ(windowSounds, std::vector<std::string>{"windowInSound"});
 }
 
 TEST(CrownRaceScreen, BehindTheCurtainsTheAnimationsWaitForThemToOpen) {
