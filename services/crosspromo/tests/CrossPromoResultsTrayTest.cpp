@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/base/tests/recorders/SettableUIManager.h"
 #include "services/crosspromo/KVTCrossPromoResultScreenTray.h"
 #include "services/crosspromo/KVTCrossPromoTypes.h"
@@ -140,6 +141,61 @@ TEST_F(ResultsTray, TheTrayTakesResultsTagsAndOpensOnlyWhileAttachedWithEveryRea
     EXPECT_FALSE(tray->GetObject().IsActiveSelf());
     host->UpdateCrossPromoTrayVisibility(true);
     EXPECT_FALSE(tray->GetObject().IsActiveSelf()) << "detached: stays hidden";
+}
+
+// The animation an opening reports is the one it plays, even when the
+// selector answers differently each time it is asked.
+TEST_F(ResultsTray, TheOpeningReportsTheAnimationItPlays) {
+    Build(3);
+    resultsTrayAnimation = [this] { return host->GetTrayOpenImpressionAnimationType(); };
+    using Type = KVT::UI::KVTICrossPromoResultScreenTray::OpenAnimType;
+    int asked = 0;
+    host->SetTrayOpenAnimTypeSelector(
+        [&asked] { return asked++ % 2 ? Type::Scroll : Type::Bounce; });
+    auto* tray = host->crossPromoTray.Get();
+    ASSERT_NE(tray, nullptr);
+    host->AttachCrossPromoTray();
+    for (int opening = 0; opening < 2; ++opening) {
+        analytics.events.clear();
+        host->OpenCrossPromoTray(false);
+        TweenFrames(1, 0.016f);
+        ASSERT_TRUE(host->TrayIsOpen());
+        const KVT::Platform::RecordingAnalyticsManager::Event* opened = nullptr;
+        for (const auto& e : analytics.events)
+            if (e.name == "CP_Results_Tray_Impression") opened = &e;
+        ASSERT_NE(opened, nullptr);
+        const bool bouncing = tray->inputBlocker.Get()->IsActiveSelf();
+        EXPECT_EQ(opened->parameters.at("cp_animation"), bouncing ? "Bounce" : "Scroll")
+            << "opening " << opening;
+        host->CloseCrossPromoTray(false);
+        TweenFrames(1, 0.016f);
+    }
+}
+
+// A tray destroyed while it opens takes its open animation and its hold on
+// the frame rate with it: nothing keeps running for an owner that is gone.
+TEST_F(ResultsTray, DestroyingTheTrayEndsItsOpenAnimationAndFrameRateHold) {
+    struct Limiter : KVT::Common::KVTIFrameRateLimiterBlockers {
+        using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
+        void AddFrameRateLimiterBlocker(std::function<bool()>) override {}
+    } limiter;
+    Build(3);
+    auto* tray = host->crossPromoTray.Get();
+    ASSERT_NE(tray, nullptr);
+    host->SetTrayOpenAnimTypeSelector(
+        [] { return KVT::UI::KVTICrossPromoResultScreenTray::OpenAnimType::Bounce; });
+    host->AttachCrossPromoTray();
+    host->OpenCrossPromoTray(false);
+    TweenFrames(1, 0.016f);
+    ASSERT_TRUE(host->TrayIsOpen());
+    tray->OnScroll({0.0f, 0.0f});
+    ASSERT_GT(tweens.RunningCount(), 0u) << "the buttons bounce";
+    ASSERT_TRUE(limiter.HasFrameRateLimiterBlocker(tray));
+
+    world.DestroyNow(tray->GetObject());
+    TweenFrames(1, 0.016f);
+    EXPECT_EQ(tweens.RunningCount(), 0u);
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(tray));
 }
 
 // Each results template's panel fills its tray, whose pivot is its bottom
