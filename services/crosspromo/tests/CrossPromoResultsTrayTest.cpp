@@ -16,6 +16,7 @@
 #include "services/crosspromo/tests/CrossPromoFixture.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/tests/TweenTestSupport.h"
 
 namespace CrossPromoTest {
@@ -170,6 +171,33 @@ TEST_F(ResultsTray, TheOpeningReportsTheAnimationItPlays) {
         host->CloseCrossPromoTray(false);
         TweenFrames(1, 0.016f);
     }
+}
+
+// A button's pulse moves the image's rectangle remembered at Init: up by
+// height 1, down to the drop depth below rest, up by height 2 and back, the
+// four moves starting at delay, delay + up 1, + drop and + up 2.
+TEST_F(ResultsTray, APulseRisesDropsRisesAndEndsAtRest) {
+    Build(3);
+    auto* button = host->crossPromoTray.Get()->crossPromoButtons.front().Get();
+    ASSERT_NE(button, nullptr);
+    auto* rect = button->buttonImageTransform.Get();
+    ASSERT_NE(rect, nullptr);
+    const float rest = rect->AnchoredPosition().y;
+    KVT::UI::KVTTweenSequenceController sequence;
+    button->AnimateButtonPulse(sequence, 10.0f, 5.0f, 4.0f, 0.2f, 0.15f, 0.1f, 0.1f,
+                               KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    const auto& added = sequence.activeTweeners();
+    ASSERT_EQ(added.size(), 4u);
+    const float starts[] = {0.1f, 0.4f, 0.3f, 0.55f};  // added as moves 1, 3, 2, 4
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(added[i]->delay, starts[i]) << i;
+    sequence.StartSequence();
+    TweenFrames(13, 0.02f);  // 0.26 s: rising
+    EXPECT_GT(rect->AnchoredPosition().y, rest + 5.0f);
+    TweenFrames(7, 0.02f);  // 0.4 s (a frame behind): near the bottom of the drop
+    EXPECT_LT(rect->AnchoredPosition().y, rest);
+    TweenFrames(40, 0.02f);
+    EXPECT_FALSE(sequence.isPlaying());
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, rest);
 }
 
 // A tray destroyed while it opens takes its open animation and its hold on
