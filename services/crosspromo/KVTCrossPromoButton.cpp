@@ -26,6 +26,8 @@ void KVTCrossPromoButton::DescribeFields(Engine::FieldTable<KVTCrossPromoButton>
 
 void KVTCrossPromoButton::Init() {
     if (auto* img = image.Get()) {
+        buttonImageTransform = Engine::Handle<Engine::UI::RectTransform>(
+            Engine::UI::RectTransform::Of(img->GetObject()));
         originalMaterial = img->GetMaterial();
         hasOriginalMaterial = true;
     }
@@ -103,7 +105,10 @@ void KVTCrossPromoButton::SetAnimatedImageAndTitle(const std::string& videoPath,
                 img->SetMaterial(std::move(mask));
     }
     if (auto* b = button.Get())
-        if (auto* label = b->label.Get()) label->SetText(title);
+        if (auto* label = b->label.Get()) {
+            label->GetObject().SetActive(true);
+            label->SetText(title);
+        }
     player->SetEnabled(true);
     player->SetTargetTexture(animatedImageRenderTexture);
     player->SetUrl(videoPath);
@@ -154,8 +159,7 @@ void KVTCrossPromoButton::AnimateButtonPulse(UI::KVTTweenSequenceController& seq
                                              float dropHeight, float upDuration1, float upDuration2,
                                              float dropDuration, float delay,
                                              UI::KVTTweenerBase::TweenEasing easing) {
-    auto* img = image.Get();
-    auto* rect = img ? Engine::UI::RectTransform::Of(img->GetObject()) : nullptr;
+    auto* rect = buttonImageTransform.Get();
     if (!rect) return;
     const Engine::Vector2 s = rect->AnchoredPosition();
     const auto at = [&](float y) { return Engine::Vector2{s.x, y}; };

@@ -20,6 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "game/results/KVTICrossPromoButton.h"
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
@@ -75,6 +76,8 @@ public:
     // The video's target, made once (and again after the button was hidden).
     std::shared_ptr<Engine::Texture> animatedImageRenderTexture;
     std::shared_ptr<Engine::Material> originalMaterial;
+    // The image's rectangle, remembered by Init; the pulse moves it.
+    Engine::Handle<Engine::UI::RectTransform> buttonImageTransform;
     bool hasOriginalMaterial = false;
     std::string currentVideoPath;
 

@@ -24,6 +24,18 @@ void Element::DescribeFields(Engine::FieldTable<Element>& t) {
 
 Element::~KVTCrossPromoTrayScrollingResultsElement() = default;
 
+void Element::OnDestroyed() {
+    KVTCrossPromoTray::OnDestroyed();
+    CancelOpenSequence();
+    if (frameRateLimiterTimer) frameRateLimiterTimer->Stop();
+    if (auto* blockers = Common::KVTIFrameRateLimiterBlockers::instance())
+        blockers->RemoveFrameRateLimiterBlocker(this);
+}
+
+ResultsTrayOpenAnimType Element::SelectOpenAnimation() {
+    return openingAnimation_ ? *openingAnimation_ : AskSelector();
+}
+
 void Element::Init(std::function<void()> close) {
     if (!overrideTrayWithToolbarPlacements) {
         trayIsForResultsScreen = true;
@@ -62,6 +74,7 @@ void Element::OnTrayWillOpen() {
         if (ready) activeCrossPromoButtons.push_back(b);
     }
     if (auto* content = scrollingContent.Get()) content->SetAnchoredPosition({0, 0});
+    openingAnimation_ = AskSelector();
 }
 
 void Element::OnTrayOpen() {
@@ -106,6 +119,7 @@ void Element::CancelOpenSequence() {
 
 void Element::OnTrayClose() {
     CancelOpenSequence();
+    openingAnimation_.reset();
 }
 
 void Element::TriggerImpressionsOnVisibleButtons() {

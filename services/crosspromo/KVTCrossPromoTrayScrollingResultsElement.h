@@ -10,6 +10,7 @@
 // "scrollView" (ScrollRect id), "scrollingContent" (RectTransform id).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
@@ -54,10 +55,10 @@ public:
     void SetOnUserInputScrollCallback(std::function<void()> action) {
         onUserInputScrollAction = std::move(action);
     }
-    ResultsTrayOpenAnimType SelectOpenAnimation() {
-        return resultsTrayOpenAnimSelector ? resultsTrayOpenAnimSelector(*this)
-                                           : ResultsTrayOpenAnimType::None;
-    }
+    // The animation of the current opening, asked of the selector once when
+    // the opening begins, so the opening's report names the animation it
+    // plays; outside an opening, the selector's answer now.
+    ResultsTrayOpenAnimType SelectOpenAnimation();
 
     Engine::Handle<Engine::Object> trayBackground;
     Engine::Handle<Engine::Object> inputBlocker;
@@ -76,8 +77,17 @@ public:
     // The bounce parameters, from the host.
     KVTCrossPromoResultScreenTray* host = nullptr;
 
+protected:
+    // The open animation, the frame-rate hold and its timer end with the tray.
+    void OnDestroyed() override;
+
 private:
+    ResultsTrayOpenAnimType AskSelector() {
+        return resultsTrayOpenAnimSelector ? resultsTrayOpenAnimSelector(*this)
+                                           : ResultsTrayOpenAnimType::None;
+    }
     void CancelOpenSequence();
+    std::optional<ResultsTrayOpenAnimType> openingAnimation_;
     void SetInputBlocker(bool on);
     std::unique_ptr<UI::KVTTweenSequenceController> openTweenSequenceController;
     std::shared_ptr<Timer::KVTCountdownTimer> frameRateLimiterTimer;

@@ -125,7 +125,9 @@ struct CrossPromoFixture : ::testing::Test {
             return true;
         };
         s.showNetworkNotAvailableMessageBox = [this] { ++networkMessages; };
-        s.resultsTrayOpenAnimationType = [] { return std::string("None"); };
+        s.resultsTrayOpenAnimationType = [this] {
+            return resultsTrayAnimation ? resultsTrayAnimation() : std::string("None");
+        };
         s.ownPackageId = "com.quorvant.Rummy";
         return s;
     }
@@ -210,6 +212,8 @@ struct CrossPromoFixture : ::testing::Test {
     std::function<void()> idCallback;
     std::vector<KVTCrossPromoGetXPopup> popups;
     int networkMessages = 0;
+    // What the results tray's impression reports as its open animation.
+    std::function<std::string()> resultsTrayAnimation;
     bool trackInstalls = false;
     int timeOutSeconds = 60;
     std::vector<std::string> errors;

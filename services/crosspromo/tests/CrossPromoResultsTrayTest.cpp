@@ -9,12 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTypes.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/base/tests/recorders/SettableUIManager.h"
 #include "services/crosspromo/KVTCrossPromoResultScreenTray.h"
 #include "services/crosspromo/KVTCrossPromoTypes.h"
 #include "services/crosspromo/tests/CrossPromoFixture.h"
 #include "ui/controls/KVTUIControlsTypes.h"
 #include "ui/framework/tween/KVTTweenManager.h"
+#include "ui/framework/tween/KVTTweenSequenceController.h"
 #include "ui/framework/tween/tests/TweenTestSupport.h"
 
 namespace CrossPromoTest {
@@ -140,6 +142,88 @@ TEST_F(ResultsTray, TheTrayTakesResultsTagsAndOpensOnlyWhileAttachedWithEveryRea
     EXPECT_FALSE(tray->GetObject().IsActiveSelf());
     host->UpdateCrossPromoTrayVisibility(true);
     EXPECT_FALSE(tray->GetObject().IsActiveSelf()) << "detached: stays hidden";
+}
+
+// The animation an opening reports is the one it plays, even when the
+// selector answers differently each time it is asked.
+TEST_F(ResultsTray, TheOpeningReportsTheAnimationItPlays) {
+    Build(3);
+    resultsTrayAnimation = [this] { return host->GetTrayOpenImpressionAnimationType(); };
+    using Type = KVT::UI::KVTICrossPromoResultScreenTray::OpenAnimType;
+    int asked = 0;
+    host->SetTrayOpenAnimTypeSelector(
+        [&asked] { return asked++ % 2 ? Type::Scroll : Type::Bounce; });
+    auto* tray = host->crossPromoTray.Get();
+    ASSERT_NE(tray, nullptr);
+    host->AttachCrossPromoTray();
+    for (int opening = 0; opening < 2; ++opening) {
+        analytics.events.clear();
+        host->OpenCrossPromoTray(false);
+        TweenFrames(1, 0.016f);
+        ASSERT_TRUE(host->TrayIsOpen());
+        const KVT::Platform::RecordingAnalyticsManager::Event* opened = nullptr;
+        for (const auto& e : analytics.events)
+            if (e.name == "CP_Results_Tray_Impression") opened = &e;
+        ASSERT_NE(opened, nullptr);
+        const bool bouncing = tray->inputBlocker.Get()->IsActiveSelf();
+        EXPECT_EQ(opened->parameters.at("cp_animation"), bouncing ? "Bounce" : "Scroll")
+            << "opening " << opening;
+        host->CloseCrossPromoTray(false);
+        TweenFrames(1, 0.016f);
+    }
+}
+
+// A button's pulse moves the image's rectangle remembered at Init: up by
+// height 1, down to the drop depth below rest, up by height 2 and back, the
+// four moves starting at delay, delay + up 1, + drop and + up 2.
+TEST_F(ResultsTray, APulseRisesDropsRisesAndEndsAtRest) {
+    Build(3);
+    auto* button = host->crossPromoTray.Get()->crossPromoButtons.front().Get();
+    ASSERT_NE(button, nullptr);
+    auto* rect = button->buttonImageTransform.Get();
+    ASSERT_NE(rect, nullptr);
+    const float rest = rect->AnchoredPosition().y;
+    KVT::UI::KVTTweenSequenceController sequence;
+    button->AnimateButtonPulse(sequence, 10.0f, 5.0f, 4.0f, 0.2f, 0.15f, 0.1f, 0.1f,
+                               KVT::UI::KVTTweenerBase::TweenEasing::Linear);
+    const auto& added = sequence.activeTweeners();
+    ASSERT_EQ(added.size(), 4u);
+    const float starts[] = {0.1f, 0.4f, 0.3f, 0.55f};  // added as moves 1, 3, 2, 4
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(added[i]->delay, starts[i]) << i;
+    sequence.StartSequence();
+    TweenFrames(13, 0.02f);  // 0.26 s: rising
+    EXPECT_GT(rect->AnchoredPosition().y, rest + 5.0f);
+    TweenFrames(7, 0.02f);  // 0.4 s (a frame behind): near the bottom of the drop
+    EXPECT_LT(rect->AnchoredPosition().y, rest);
+    TweenFrames(40, 0.02f);
+    EXPECT_FALSE(sequence.isPlaying());
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, rest);
+}
+
+// A tray destroyed while it opens takes its open animation and its hold on
+// the frame rate with it: nothing keeps running for an owner that is gone.
+TEST_F(ResultsTray, DestroyingTheTrayEndsItsOpenAnimationAndFrameRateHold) {
+    struct Limiter : KVT::Common::KVTIFrameRateLimiterBlockers {
+        using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
+        void AddFrameRateLimiterBlocker(std::function<bool()>) override {}
+    } limiter;
+    Build(3);
+    auto* tray = host->crossPromoTray.Get();
+    ASSERT_NE(tray, nullptr);
+    host->SetTrayOpenAnimTypeSelector(
+        [] { return KVT::UI::KVTICrossPromoResultScreenTray::OpenAnimType::Bounce; });
+    host->AttachCrossPromoTray();
+    host->OpenCrossPromoTray(false);
+    TweenFrames(1, 0.016f);
+    ASSERT_TRUE(host->TrayIsOpen());
+    tray->OnScroll({0.0f, 0.0f});
+    ASSERT_GT(tweens.RunningCount(), 0u) << "the buttons bounce";
+    ASSERT_TRUE(limiter.HasFrameRateLimiterBlocker(tray));
+
+    world.DestroyNow(tray->GetObject());
+    TweenFrames(1, 0.016f);
+    EXPECT_EQ(tweens.RunningCount(), 0u);
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(tray));
 }
 
 // Each results template's panel fills its tray, whose pivot is its bottom

@@ -122,4 +122,28 @@ TEST_F(VideoButton, WithoutAPlayerTheButtonKeepsItsPicture) {
     EXPECT_FALSE(button.animatedImageRenderTexture);
 }
 
+// A label hidden by an earlier state shows again with the clip's title.
+TEST_F(VideoButton, TheClipShowsTheTitleOnTheLabel) {
+    const auto made = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Promo", "components": [{"type": "RectTransform"},
+            {"type": "KVTCrossPromoButton", "crossPromoTag": "playmenu", "image": "img",
+             "button": "btn"}],
+          "children": [
+            {"name": "Image", "id": "img", "components": [{"type": "RectTransform"},
+                {"type": "RawImage"}]},
+            {"name": "Button", "id": "btn", "components": [{"type": "RectTransform"},
+                {"type": "KVTTMPButton", "label": "title"}],
+              "children": [{"name": "Title", "id": "title", "active": false,
+                "components": [{"type": "RectTransform"}, {"type": "Label"}]}]},
+            {"name": "Video", "components": [{"type": "VideoPlayer"}]}]}]})",
+        "b.json");
+    auto& button = *world.Instantiate(*made, nullptr)->Find<KVTCrossPromoButton>();
+    auto* label = button.button->label.Get();
+    ASSERT_NE(label, nullptr);
+    ASSERT_FALSE(label->GetObject().IsActiveSelf());
+    button.SetAnimatedImageAndTitle(RUMMY_TEST_VIDEO, "Solitaire", "");
+    EXPECT_TRUE(label->GetObject().IsActiveSelf());
+    EXPECT_EQ(label->GetText(), "Solitaire");
+}
+
 }  // namespace
