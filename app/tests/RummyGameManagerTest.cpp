@@ -1325,6 +1325,21 @@ TEST_F(KeptIdentityTest, AnAcceptedAccountSwitchEndsAtThePlayMenu) {
     EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "ShowPlayMenu"), ui.calls.end());
 }
 
+TEST(RummyPlayIdentitySettings, TheSignInClientsComeFromTheAppConfiguration) {
+    using Rummy::App::RummyPlayIdentity;
+    const KVT::Platform::KVTAppConfiguration before = KVT::Platform::KVTAppConfiguration::Current();
+    KVT::Platform::KVTAppConfiguration config = before;
+    config.SetString(RummyPlayIdentity::GOOGLE_WEB_CLIENT_ID_SETTING, "web-client");
+    config.SetString(RummyPlayIdentity::APPLE_CLIENT_ID_SETTING, "apple-client");
+    config.SetString(RummyPlayIdentity::APPLE_REDIRECT_URL_SETTING, "https://example.test/back");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    const auto made = RummyPlayIdentity::MakeManager();
+    KVT::Platform::KVTAppConfiguration::Install(before);
+    EXPECT_EQ(made->googleSignInWebClientID, "web-client");
+    EXPECT_EQ(made->appleSignInAndroidClientID, "apple-client");
+    EXPECT_EQ(made->appleSignInRedirectURL, "https://example.test/back");
+}
+
 TEST_F(GameManagerTest, TheIdentityManagerGoesAwayHereWhileAKeptOneJoinsTheOrders) {
     using Rummy::App::RummyPlayIdentity;
     manager->managers.Detach("KVTAuthenticationManager");
