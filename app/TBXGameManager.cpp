@@ -1054,6 +1054,10 @@ void TBXGameManager::OnFreshInstall() {
     oldestAppVersionRan = std::string(APP_VERSION);
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
         analytics->LogEvent(Platform::AnalyticsServices::TreasureData, "newUserInstall", nullptr);
+    // Cloud copies cached by an earlier install are not this install's.
+    if (IsCloudSaveAvailable())
+        Guarded("KVTCloudSaveManager.DeleteAllCloudData",
+                Action("KVTCloudSaveManager.DeleteAllCloudData").run);
 }
 
 void TBXGameManager::OnNewVersion() {

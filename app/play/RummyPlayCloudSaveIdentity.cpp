@@ -17,6 +17,9 @@ std::unique_ptr<KVTAuthenticationManager> RummyPlayIdentity::MakeManager() {
     manager->quorvantLoginURL = config.GetString(LOGIN_URL_SETTING).value_or("");
     manager->quorvantLinkURL = config.GetString(LINK_URL_SETTING).value_or("");
     manager->quorvantUnlinkURL = config.GetString(UNLINK_URL_SETTING).value_or("");
+    manager->googleSignInWebClientID = config.GetString(GOOGLE_WEB_CLIENT_ID_SETTING).value_or("");
+    manager->appleSignInAndroidClientID = config.GetString(APPLE_CLIENT_ID_SETTING).value_or("");
+    manager->appleSignInRedirectURL = config.GetString(APPLE_REDIRECT_URL_SETTING).value_or("");
     return manager;
 }
 

@@ -14,11 +14,17 @@ class RummyGameManager;
 
 class RummyPlayIdentity {
 public:
-    // The game server's identity addresses and application id (unset by default).
+    // The game server's identity addresses and application id, and the
+    // sign-in clients (all unset by default).
     static constexpr const char* APP_ID_SETTING = "GameServerAppId";
     static constexpr const char* LOGIN_URL_SETTING = "GameServerLoginUrl";
     static constexpr const char* LINK_URL_SETTING = "GameServerLinkUrl";
     static constexpr const char* UNLINK_URL_SETTING = "GameServerUnlinkUrl";
+    // The sign-in clients: the web client id handed to the platform's Google
+    // sign-in, and the Apple web authorisation's client id and redirect address.
+    static constexpr const char* GOOGLE_WEB_CLIENT_ID_SETTING = "GoogleSignInWebClientId";
+    static constexpr const char* APPLE_CLIENT_ID_SETTING = "AppleSignInAndroidClientId";
+    static constexpr const char* APPLE_REDIRECT_URL_SETTING = "AppleSignInRedirectUrl";
 
     // The game's manager, configured from the app configuration.
     static std::unique_ptr<KVT::Common::KVTAuthenticationManager> MakeManager();

@@ -1185,6 +1185,26 @@ TEST_F(GameManagerTest, CloudSaveStaysAbsentHereWhileAKeptManagerTakesItsPlaceIn
     EXPECT_FALSE(manager->cloudSaveLoadLatestAndSaveToCloud);
 }
 
+TEST_F(GameManagerTest, AFreshInstallDropsTheCloudCopiesAKeptClientFindsOnTheDisk) {
+    manager->managers.Detach("KVTCloudSaveManager");
+    // Left on the disk by an earlier install whose save store is gone.
+    for (const char* name : {"last.txt", "submitted.txt"})
+        std::ofstream(folder / name) << CloudTest::CloudCopy(7);
+    KVT::Common::KVTCloudSaveManager::Clients clients;
+    auto scripted = std::make_unique<CloudTest::ScriptedClient>();
+    CloudTest::ScriptedClient* client = scripted.get();
+    client->filesFolder = folder.string();
+    clients.push_back(std::move(scripted));
+    Rummy::App::RummyPlayCloudSave cloud(
+        *manager, std::make_unique<KeepingCloudSaveManager>(std::move(clients)));
+    manager->Frame(0.016f);
+    ASSERT_TRUE(manager->isFreshInstall());
+    EXPECT_EQ(client->lastConfirmedRemoteOnCloud, "");
+    EXPECT_EQ(client->submittedDataSentToCloud, "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "last.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "submitted.txt"));
+}
+
 // The game server's cloud client of a scene that keeps it.
 class KeptServerCloudClient : public KVT::Common::KVTCloudSaveClientQVCloud {
 public:
@@ -1303,6 +1323,21 @@ TEST_F(KeptIdentityTest, AnAcceptedAccountSwitchEndsAtThePlayMenu) {
     ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(decide); }));
     decide(true);
     EXPECT_NE(std::find(ui.calls.begin(), ui.calls.end(), "ShowPlayMenu"), ui.calls.end());
+}
+
+TEST(RummyPlayIdentitySettings, TheSignInClientsComeFromTheAppConfiguration) {
+    using Rummy::App::RummyPlayIdentity;
+    const KVT::Platform::KVTAppConfiguration before = KVT::Platform::KVTAppConfiguration::Current();
+    KVT::Platform::KVTAppConfiguration config = before;
+    config.SetString(RummyPlayIdentity::GOOGLE_WEB_CLIENT_ID_SETTING, "web-client");
+    config.SetString(RummyPlayIdentity::APPLE_CLIENT_ID_SETTING, "apple-client");
+    config.SetString(RummyPlayIdentity::APPLE_REDIRECT_URL_SETTING, "https://example.test/back");
+    KVT::Platform::KVTAppConfiguration::Install(config);
+    const auto made = RummyPlayIdentity::MakeManager();
+    KVT::Platform::KVTAppConfiguration::Install(before);
+    EXPECT_EQ(made->googleSignInWebClientID, "web-client");
+    EXPECT_EQ(made->appleSignInAndroidClientID, "apple-client");
+    EXPECT_EQ(made->appleSignInRedirectURL, "https://example.test/back");
 }
 
 TEST_F(GameManagerTest, TheIdentityManagerGoesAwayHereWhileAKeptOneJoinsTheOrders) {

@@ -10,10 +10,13 @@
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayCloudSave.h"
 #include "app/tests/GameManagerTestFolder.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/World.h"
 #include "foundations/storage/KVTSaveWriter.h"
 #include "services/cloud/KVTCloudSaveClientQVCloud.h"
 #include "services/cloud/KVTCloudSaveManager.h"
 #include "services/cloud/KVTCloudSaveTypes.h"
+#include "services/cloud/KVTDebugCloudSaveIndicatorIconView.h"
 #include "services/cloud/KVTQVCloudSaveLoadingController.h"
 #include "ui/shell/tests/ShellFixture.h"
 
@@ -72,6 +75,23 @@ TEST(CloudSaveLoadingNotice, AKeptServerClientShowsTheDirectorysNoticeAndItsActi
         KVT::Common::KVTSaveWriter::WaitForAll();
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(CloudSaveIndicatorDebugView, ALayoutPlacesTheViewWithItsButton) {
+    ShellTest::ShellFixture fx;
+    KVT::UI::RegisterCloudSaveTypes(fx.world);
+    const auto layout = Engine::ObjectTemplate::FromText(
+        R"({"objects": [{"name": "Indicator", "components": [{"type": "RectTransform"},
+            {"type": "KVTDebugCloudSaveIndicatorIconView", "button": "icon"}],
+          "children": [{"name": "Icon", "id": "icon", "components": [{"type": "RectTransform"},
+            {"type": "Image"}, {"type": "KVTButton"}]}]}]})",
+        "debug cloud-save indicator");
+    ASSERT_NE(layout, nullptr);
+    Engine::Object* object = fx.world.Instantiate(*layout);
+    ASSERT_NE(object, nullptr);
+    const auto* view = object->Find<KVT::Common::KVTDebugCloudSaveIndicatorIconView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->button.Get(), nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/android/AndroidGMSUtils.h"
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTIAndroidCallBridge.h"
+#include "platform/config/KVTAppConfiguration.h"
 #include "platform/events/QVESManager.h"
 #include "platform/system/KVTIUrlOpener.h"
 #include "platform/tests/recorders/RecordingAndroidCallBridge.h"
@@ -148,7 +149,12 @@ TEST_F(GameManagerStartup, StartMakesThePromptersAndTheAfterGameAsksReachThem) {
     KVT::Common::KVTEngineContext::SetSystemInfo(info);
     manager->currVersionInstallDateTime = KVT::Common::KVTDateTime::Now().AddDays(-4);
 
-    // No survey until the ad params have arrived and name one.
+    // No survey until the ad params have arrived and name one on an allowed host.
+    const KVT::Platform::KVTAppConfiguration configBefore =
+        KVT::Platform::KVTAppConfiguration::Current();
+    KVT::Platform::KVTAppConfiguration config = configBefore;
+    config.SetString("SurveyAllowedHosts", "survey.example");
+    KVT::Platform::KVTAppConfiguration::Install(config);
     ads.adParams["surveyUrl"] = "https://survey.example/rummy";
     EXPECT_FALSE(manager->AttemptToShowSurvey());
     ads.paramsReceived = true;
@@ -158,6 +164,7 @@ TEST_F(GameManagerStartup, StartMakesThePromptersAndTheAfterGameAsksReachThem) {
     // No daily challenges here: the introduction never shows.
     EXPECT_FALSE(manager->AttemptToShowDailyChallengeIntroPrompt());
     KVT::Common::KVTEngineContext::SetSystemInfo(restoreInfo);
+    KVT::Platform::KVTAppConfiguration::Install(configBefore);
 
     // A second start keeps the prompters (and what they loaded).
     auto* survey = manager->surveyPrompter.get();

@@ -46,7 +46,15 @@ bool KVTSurveyPrompter::AttemptToShowSurveyPrompt() {
     if (!services_.canShow || !services_.canShow()) return false;
     std::string overrideUrl;
     if (!CanShowSurvey(url, overrideUrl)) return false;
-    ShowSurveyPrompt(overrideUrl.empty() ? url : overrideUrl);
+    const std::string& address = overrideUrl.empty() ? url : overrideUrl;
+    // An address the survey button would refuse to open is not offered: an
+    // invitation whose button does nothing would also mark the survey taken.
+    const auto hosts = Platform::KVTAppConfiguration::Current().GetString(ALLOWED_HOSTS_SETTING);
+    if (!IsAllowedSurveyUrl(address, hosts.value_or(std::string()))) {
+        KVTLogger::LogWarning("KVTSurveyPrompter: the survey address is not on an allowed host");
+        return false;
+    }
+    ShowSurveyPrompt(address);
     ++currSurveyTimesPrompted;
     lastSurveyPromptTime = dataProvider_->GetCurrentTime();
     return true;

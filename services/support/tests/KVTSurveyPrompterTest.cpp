@@ -216,6 +216,21 @@ TEST_F(SurveyPrompterTest, AMatchingRemoteTestNamesTheAddressToOpen) {
     EXPECT_EQ(prompter->lastSurveyUrl, "https://survey.example/s1");
 }
 
+TEST_F(SurveyPrompterTest, AnAddressOffTheAllowedHostsIsNeverOffered) {
+    p->url = "https://elsewhere.example/s1";
+    EXPECT_FALSE(At(3.0));
+    // The override a remote test names is held to the same hosts.
+    p->url = "https://survey.example/s1";
+    p->bucketGroup = "abtest2_bucket";
+    p->testNames = {"blue"};
+    p->overrides = {"https://elsewhere.example/blue"};
+    p->buckets = std::map<std::string, std::string>{{"abtest2_bucket", "blue"}};
+    EXPECT_FALSE(At(3.0));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(prompter->currSurveyTimesPrompted, 0);
+    EXPECT_FALSE(prompter->currSurveyTaken);
+}
+
 TEST_F(SurveyPrompterTest, ItsStateIsStoredUnderItsKeysAndANullProviderIsRefused) {
     ASSERT_TRUE(At(3.0));
     KVT::Common::KVTDictionaryStorage store;
@@ -371,10 +386,14 @@ TEST(StaticSurveyData, OffersItsFixedSurveyAtOnce) {
     int shown = 0;
     services.canShow = [] { return true; };
     services.showMessageBox = [&shown](KVT::Common::KVTMessageBoxConfig) { ++shown; };
+    KVT::Platform::KVTAppConfiguration config;
+    config.SetString(KVT::Common::KVTSurveyPrompter::ALLOWED_HOSTS_SETTING, "www.quorvant.com");
+    KVT::Platform::KVTAppConfiguration::Install(config);
     KVT::Common::KVTSurveyPrompter prompter(
         std::make_unique<KVT::Common::KVTStaticSurveyDataProvider>(), services);
     EXPECT_TRUE(prompter.AttemptToShowSurveyPrompt());
     EXPECT_TRUE(prompter.AttemptToShowSurveyPrompt());
+    KVT::Platform::KVTAppConfiguration::Install(KVT::Platform::KVTAppConfiguration());
     EXPECT_EQ(shown, 2);
 }
 
