@@ -249,6 +249,9 @@ public:
     bool IsPlayingChallengeLevel() const;
     bool IsHighestUnlockedLevelAChallengeLevel() const override;
     HeaderType GetHeaderTypeForCurrentObjective() const;
+    bool IsCurrentObjectiveAChallenge() const override {
+        return GetHeaderTypeForCurrentObjective() == HeaderType::Challenge;
+    }
     const std::optional<Objective>& currentDealObjective() const { return currentDealObjective_; }
     void SetCurrentDealObjective(std::optional<Objective> objective) {
         currentDealObjective_ = std::move(objective);

@@ -13,11 +13,17 @@ KVTObjectiveAchievedSequence::KVTObjectiveAchievedSequence(UI::KVTIHeaderControl
       inGameHeader(header),
       delaySeconds_(argDelaySeconds) {}
 
+KVTObjectiveAchievedSequence::~KVTObjectiveAchievedSequence() {
+    if (delayTimer) delayTimer->Stop();
+}
+
 void KVTObjectiveAchievedSequence::StartSequence(std::function<void()> argOnComplete) {
     onComplete_ = std::move(argOnComplete);
     if (delaySeconds_ > 0) {
         delayTimer = std::make_shared<Timer::KVTCountdownTimer>(
-            delaySeconds_, [this](auto&&...) { PlayHeaderAnimation(); });
+            delaySeconds_, [this, alive = std::weak_ptr<char>(alive_)](auto&&...) {
+                if (!alive.expired()) PlayHeaderAnimation();
+            });
         delayTimer->Start();
         return;
     }
@@ -26,7 +32,8 @@ void KVTObjectiveAchievedSequence::StartSequence(std::function<void()> argOnComp
 
 void KVTObjectiveAchievedSequence::PlayHeaderAnimation() {
     headerStarted_ = true;
-    auto finish = [this] {
+    auto finish = [this, alive = std::weak_ptr<char>(alive_)] {
+        if (alive.expired()) return;
         if (uiManager) uiManager->HidePlayfieldBannerAds(true);
         if (inGameHeader) {
             inGameHeader->CleanUpObjectiveCompleteAnimation();

@@ -30,6 +30,11 @@ public:
     // registered one at construction.
     explicit KVTObjectiveAchievedSequence(UI::KVTIHeaderController* inGameHeader,
                                           float argDelaySeconds = 0.0f);
+    // A step dropped by its queue while it waits or animates stops its
+    // timer; the header's late completion finds it gone and does nothing.
+    ~KVTObjectiveAchievedSequence() override;
+    KVTObjectiveAchievedSequence(const KVTObjectiveAchievedSequence&) = delete;
+    KVTObjectiveAchievedSequence& operator=(const KVTObjectiveAchievedSequence&) = delete;
 
     Common::KVTWinningSequenceKind sequenceKind() const override {
         return Common::KVTWinningSequenceKind::ObjectiveAchieved;
@@ -55,6 +60,8 @@ private:
     float delaySeconds_ = 0.0f;
     bool headerStarted_ = false;
     std::function<void()> onComplete_;
+    // Held weakly by the timer's and the header's callbacks.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace KVT::Objectives

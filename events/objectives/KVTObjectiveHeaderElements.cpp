@@ -12,6 +12,7 @@
 #include "game/base/services/KVTIEventsHubManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
+#include "game/base/services/KVTIHolidayEventsManager.h"
 #include "game/base/services/KVTIObjectiveEventManager.h"
 #include "game/base/services/KVTITravelEventsManager.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -91,8 +92,11 @@ const Common::KVTDealBase* KVTObjectiveHeaderElements::CurrentDeal() const {
 
 ObjectiveHeaderType KVTObjectiveHeaderElements::GetObjectiveHeaderForCurrentDeal() const {
     const auto* deal = CurrentDeal();
-    if (deal && deal->type == DealType::HolidayEvent && services.holidayHeaderType)
-        return services.holidayHeaderType();
+    // The holiday kind's current objective may be a challenge.
+    if (deal && deal->type == DealType::HolidayEvent &&
+        Common::KVTIHolidayEventsManager::IsFeatureAvailable() &&
+        Common::KVTIHolidayEventsManager::instance()->IsCurrentObjectiveAChallenge())
+        return ObjectiveHeaderType::Challenge;
     return ObjectiveHeaderType::Normal;
 }
 

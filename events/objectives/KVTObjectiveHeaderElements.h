@@ -48,8 +48,6 @@ public:
     struct Services {
         std::function<const Common::KVTDealBase*()> currentDeal;
         std::function<bool()> isDealing;
-        // The holiday kind's bar for its current objective.
-        std::function<ObjectiveHeaderType()> holidayHeaderType;
         // Prepares the intro again through the header.
         std::function<void()> prepareIntroThroughHeader;
     };

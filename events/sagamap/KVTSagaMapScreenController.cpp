@@ -356,7 +356,9 @@ void Controller::Configure(Common::KVTISagaMapWorldSpace* worldSpace,
         for (auto* e : instancedLayouts) e->Configure(title, theme, progressionDataSource_.get());
         worldSpace_->UpdateSagaMapWithCurrentConfig();
     } else {
-        Common::KVTLogger::LogError(
+        // Reported as a handled exception, so the crash reports hold it too.
+        Common::KVTLogger::LogException(
+            "KVTSagaMapScreenController", "Configure",
             "Unable to configure KVTSagaMapScreenController - KVTEventMapTheme is null.");
     }
     HandleScreenSizeChanged(UI::KVTUIManagerBaseCore::currentLayout());

@@ -247,6 +247,8 @@ void KVTWeeklyEventsManager::InitializeUIForCurrentDealObjective() {
         services.setHeaderDecorations(theme->headerDecorationLeft(),
                                       theme->headerDecorationRight());
     }
+    // A new week's first deal shows the new week's badge on the button.
+    KVTWeeklyEventsServices::Call(services.updatePlayfieldButtonBadge);
 }
 
 void KVTWeeklyEventsManager::DealNextWeeklyEventsGame() {

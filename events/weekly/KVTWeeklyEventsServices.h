@@ -71,6 +71,9 @@ struct KVTWeeklyEventsServices : KVTEventManagerServices {
     std::function<bool()> isLandscape;
     std::function<void()> createPlayfieldButton;
     std::function<void()> showPlayfieldButton;
+    // The in-game button's badge shows the current event (when the button
+    // exists).
+    std::function<void()> updatePlayfieldButtonBadge;
     // The in-game header's objective.
     std::function<void(const Objectives::KVTObjectiveGoal&, bool achieved)> showHeaderObjective;
     std::function<void(const Objectives::KVTObjectiveGoal&)> updateHeaderProgress;

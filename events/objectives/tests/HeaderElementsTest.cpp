@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
@@ -21,6 +22,7 @@
 #include "events/objectives/KVTObjectiveHeaderElements.h"
 #include "events/objectives/KVTObjectivesTypes.h"
 #include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 #include "game/base/tests/recorders/RecordingTravelEventsManager.h"
 #include "meta/goals/KVTGoalStatInt.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
@@ -268,7 +270,11 @@ TEST(ObjectiveHeaderAnimations, TheChallengeBarAndItsSpacing) {
     EXPECT_EQ(overlap, 0);
     Events::Testing::TestDeal holiday(Common::KVTDealBase::Type::HolidayEvent);
     fx.header->services.currentDeal = [&] { return &holiday; };
-    fx.header->services.holidayHeaderType = [] { return ObjectiveHeaderType::Challenge; };
+    // The header asks the holiday kind whether its objective is a challenge.
+    KVT::Testing::RecordingHolidayEventsManager holidays;
+    EXPECT_EQ(fx.header->GetObjectiveHeaderForCurrentDeal(), ObjectiveHeaderType::Normal);
+    holidays.challengeObjective = true;
+    EXPECT_EQ(fx.header->GetObjectiveHeaderForCurrentDeal(), ObjectiveHeaderType::Challenge);
     fx.header->ConfigureObjectiveHeaderContentMode(1);
     EXPECT_EQ(fx.header->GetObjectiveHeaderTopSpacing(overlap), 40);
     EXPECT_EQ(overlap, 40);
@@ -329,6 +335,25 @@ TEST(ObjectiveAchievedSequence, WaitsItsDelayThenEndsThroughTheHeader) {
     EXPECT_TRUE(header.calls.empty());
     fx.Steps(12, 0.05f);
     EXPECT_EQ(header.calls, (std::vector<std::string>{"achieved", "complete"}));
+}
+
+TEST(ObjectiveAchievedSequence, AStepDroppedByItsQueueIsNeverCalledBack) {
+    ControlsTest::ControlsFixture fx;
+    auto& header = fx.world.CreateObject("Header").Add<StepHeader>();
+    int done = 0;
+    // Dropped while it waits: its delay ends and nothing reaches the header.
+    auto waiting = std::make_unique<KVTObjectiveAchievedSequence>(&header, 0.5f);
+    waiting->StartSequence([&] { ++done; });
+    waiting.reset();
+    fx.Steps(20, 0.05f);
+    EXPECT_TRUE(header.calls.empty());
+    // Dropped while the header animates: the late end cleans up nothing.
+    auto animating = std::make_unique<KVTObjectiveAchievedSequence>(&header);
+    animating->StartSequence([&] { ++done; });
+    animating.reset();
+    header.pending();
+    EXPECT_EQ(header.calls, (std::vector<std::string>{"achieved", "complete"}));
+    EXPECT_EQ(done, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "events/sagamap/layout/KVTSagaMapImageHolder.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace {
 
 // An index drawn uniformly from 0 to count - 1.
 std::size_t SelectRandom(KVTSagaMapSceneryRandom& random, std::size_t count) {
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    return static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(count)));
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void KVTSagaMapImageHolder::Randomize(KVTSagaMapSceneryRandom& argRandom,
     }
     for (auto* holder : secondaryImageHoldersRandomized) {
         if (!holder) continue;
-        const bool shown = std::uniform_int_distribution<int>(0, 1)(argRandom) == 1;
+        const bool shown = argRandom.Next(2) == 1;
         holder->SetVisibility(shown);
         if (shown) holder->RandomizeImage(argRandom, argConfig);
     }
@@ -86,7 +87,9 @@ void SagaMapImageHolderDefinition::Randomize(
     if (!(minPrimaryVisible == 1 && maxPrimaryVisible == 1)) {
         const int lo = std::min(minPrimaryVisible, maxPrimaryVisible);
         const int hi = std::max(minPrimaryVisible, maxPrimaryVisible);
-        count = std::uniform_int_distribution<int>(lo, hi)(random);
+        // Both limits included (the upper one is exclusive to the generator).
+        count =
+            hi < std::numeric_limits<int>::max() ? random.Next(lo, hi + 1) : random.Next(lo, hi);
     }
     if (primaryImageHolders.empty()) return;
     if (count == 1) {
@@ -95,10 +98,9 @@ void SagaMapImageHolderDefinition::Randomize(
         return;
     }
     // A shuffled copy: each holder gets a random key, sorted by key.
-    std::vector<std::pair<float, KVTSagaMapImageHolder*>> keyed;
+    std::vector<std::pair<double, KVTSagaMapImageHolder*>> keyed;
     keyed.reserve(primaryImageHolders.size());
-    std::uniform_real_distribution<float> key(0.0f, 1.0f);
-    for (auto* holder : primaryImageHolders) keyed.emplace_back(key(random), holder);
+    for (auto* holder : primaryImageHolders) keyed.emplace_back(random.NextDouble(), holder);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const int n = std::clamp(count, 0, static_cast<int>(keyed.size()));
@@ -112,7 +114,7 @@ void KVTSagaMapImageHolderGroupLogic::Randomize(std::int64_t argPathElementIndex
     for (auto& holder : holders) holder->SetVisibility(false);
     if (!config || config->ShouldBeEmpty(argPathElementIndex)) return;
     if (imageHolderDefinitions.empty()) return;
-    KVTSagaMapSceneryRandom random(static_cast<std::uint32_t>(argPathElementIndex));
+    KVTSagaMapSceneryRandom random(static_cast<std::int32_t>(argPathElementIndex));
     const auto& definition =
         imageHolderDefinitions[SelectRandom(random, imageHolderDefinitions.size())];
     definition.Randomize(random, *config);

@@ -7,18 +7,20 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "foundations/util/KVTRandom.h"
 
 namespace KVT::SagaMap {
 
 enum class SagaMapImageHolderType : std::int32_t { A = 0, B, C, D, E, F, G, H };
 
-// The one generator a dressing draws from, in the order the dressing goes.
-using KVTSagaMapSceneryRandom = std::mt19937;
+// The one generator a dressing draws from, in the order the dressing goes:
+// our own, with our own range mapping, so an element wears the same scenery
+// with every standard library.
+using KVTSagaMapSceneryRandom = Common::KVTRandom;
 
 class KVTSagaMapImageHolderConfiguration {
 public:

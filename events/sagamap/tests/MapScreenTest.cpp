@@ -56,7 +56,10 @@ TEST_F(MapScreen, ConfiguringThemesEveryLayoutAndShowsTheLevelBarFallbacks) {
     auto* bare = Make<KVTSagaMapScreenController>(kScreen);
     ASSERT_NE(bare, nullptr);
     bare->Configure(map.get(), nullptr);
-    EXPECT_TRUE(log.Contains("KVTEventMapTheme is null"));
+    ASSERT_EQ(log.exceptions.size(), 1u);
+    EXPECT_NE(log.exceptions[0].find(
+                  "Unable to configure KVTSagaMapScreenController - KVTEventMapTheme is null."),
+              std::string::npos);
     EXPECT_EQ(Text(bare->GetInstancedLayouts()[0]->locationNameText), "");
 }
 

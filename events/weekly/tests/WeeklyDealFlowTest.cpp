@@ -175,6 +175,20 @@ TEST_F(WeeklyDealFlow, WinningTheLastLevelArchivesACompletedWeek) {
     EXPECT_TRUE(std::find(calls.begin(), calls.end(), "deal") == calls.end());
 }
 
+TEST_F(WeeklyDealFlow, EachLevelSetUpShowsTheWeeksBadgeOnTheInGameButton) {
+    int badges = 0;
+    manager.services.updatePlayfieldButtonBadge = [&] { ++badges; };
+    Begin();
+    EXPECT_EQ(badges, 1) << "the week's first level";
+    manager.eventStarted = true;
+    manager.OnDealComplete();
+    manager.AssignNextDealObjective();
+    EXPECT_EQ(badges, 2) << "the next level";
+    manager.currentDealObjective.reset();
+    manager.InitializeUIForCurrentDealObjective();
+    EXPECT_EQ(badges, 2) << "no objective, no set-up";
+}
+
 TEST_F(WeeklyDealFlow, OnlyTheHighestUnlockedNodePlays) {
     Begin();
     manager.OnSagaMapNodeClicked(3);

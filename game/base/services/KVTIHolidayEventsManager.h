@@ -32,6 +32,9 @@ public:
     // An event runs and its highest unlocked level is a challenge level: the
     // events maps then play the challenge's unlock sounds.
     virtual bool IsHighestUnlockedLevelAChallengeLevel() const = 0;
+    // The current event deal's objective is a challenge: the objective header
+    // then shows and animates its challenge bar.
+    virtual bool IsCurrentObjectiveAChallenge() const = 0;
     // The same asked of the kind while it is available; false without it.
     static bool HighestUnlockedLevelIsAChallengeLevel() {
         return IsFeatureAvailable() && instance()->IsHighestUnlockedLevelAChallengeLevel();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "events/sagamap/layout/KVTSagaMapImageHolder.h"
+#include "foundations/util/KVTRandom.h"
 
 namespace KVT::SagaMap {
 namespace {
@@ -57,6 +58,26 @@ TEST(ImageHolderTest, AnElementIndexAlwaysWearsTheSamePicturesOfItsHoldersTypes)
             if (h->visible) {
                 EXPECT_EQ(h->sprite[0], 'a' + static_cast<int>(h->holderType)) << element;
             }
+    }
+}
+
+TEST(ImageHolderTest, TheSceneryIsDrawnFromOurOwnGeneratorInTheDressingsOrder) {
+    // Any standard library gives these pictures: the draws, one generator
+    // seeded with the element index, in the order the dressing goes.
+    auto g = Group();
+    for (int element = 0; element < 20; ++element) {
+        Common::KVTRandom r(element);
+        std::vector<std::string> expected(5, "-");
+        r.Next(1);  // the one definition
+        const int primary = r.Next(3);
+        expected[static_cast<std::size_t>(primary)] =
+            std::string(1, static_cast<char>('a' + primary)) + std::to_string(r.Next(3));
+        if (primary == 0) {
+            expected[3] = "d" + std::to_string(r.Next(3));
+            if (r.Next(2) == 1) expected[4] = "e" + std::to_string(r.Next(3));
+        }
+        g.Randomize(element);
+        EXPECT_EQ(Shown(g), expected) << element;
     }
 }
 

@@ -24,6 +24,8 @@ public:
     Common::KVTPlayerData rewardedVideoData;
     bool IsHighestUnlockedLevelAChallengeLevel() const override { return challengeReached; }
     bool challengeReached = false;
+    bool IsCurrentObjectiveAChallenge() const override { return challengeObjective; }
+    bool challengeObjective = false;
     int sagaMapResizes = 0;
     std::int32_t failedPopupsShown = 0;
     int sagaMapDismissals = 0;
