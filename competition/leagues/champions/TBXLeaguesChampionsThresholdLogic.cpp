@@ -81,11 +81,9 @@ TBXLeaguesChampionsThresholdLogic::GetPointDistributionForChampionsTier() {
     std::vector<std::int32_t> values;
     values.reserve(static_cast<std::size_t>(count));
     const double d = count > 0 ? static_cast<double>(b - a) / count : 0.0;
-    // Each position but the first is shifted by a whole number of points,
-    // both ends of the spread included.
-    const auto spread = static_cast<std::int32_t>(std::ceil(d * 0.5));
+    const double spread = std::ceil(d * 0.5);
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t j = i == 0 ? 0 : leagues.ChampionsRandomInt(-spread, spread + 1);
+        const double j = i == 0 ? 0.0 : leagues.ChampionsRandomRange(-spread, spread);
         values.push_back(std::max(0, static_cast<std::int32_t>(std::floor(d * i + a + j))));
     }
     return values;

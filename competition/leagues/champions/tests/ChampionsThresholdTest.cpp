@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <vector>
 
 #include "competition/leagues/champions/tests/ChampionsFixture.h"
@@ -89,28 +88,6 @@ TEST_F(ChampionsFixture, ANewRostersPointsSpreadEvenlyBetweenTheTwoTargets) {
         EXPECT_LE(values[i], centre + jitter + 1) << i;
     }
     EXPECT_LT(*std::max_element(values.begin(), values.end()), b + jitter + 1);
-}
-
-// With an even spread of whole points, each position lies a whole number of
-// points from its place on the spread, both ends of the jitter reached.
-TEST_F(ChampionsFixture, ARostersJitterIsWholePointsWithBothEndsIncluded) {
-    auto m = Make(true);
-    PlaceInChampionsTier(*m, 2, 1);
-    auto* threshold = m->GetChampionsManager()->GetThresholdLogic();
-    const std::int32_t a = kB + kStep, b = kB + 2 * kStep;
-    const std::int32_t count = m->NUM_PARTICIPANTS_IN_LEAGUE_TIER();
-    ASSERT_EQ((b - a) % count, 0) << "a spread of whole points";
-    const std::int32_t d = (b - a) / count;
-    const auto jitter = static_cast<std::int32_t>(std::ceil(d * 0.5));
-    ASSERT_GT(jitter, 0);
-    std::set<std::int32_t> offsets;
-    for (int roster = 0; roster < 5; ++roster) {
-        const auto values = threshold->GetPointDistributionForChampionsTier();
-        for (std::int32_t i = 1; i < count; ++i)
-            offsets.insert(values[static_cast<std::size_t>(i)] - (d * i + a));
-    }
-    EXPECT_EQ(*offsets.begin(), -jitter);
-    EXPECT_EQ(*offsets.rbegin(), jitter);
 }
 
 }  // namespace
