@@ -91,10 +91,12 @@ TBXILeaguesManager::BotParametersList TBXLeaguesManager::GetRandomBotParameters(
     const TBXBotParametersPool* pool = GetOverrideBotParameters(level);
     const auto tiers = Tiers();
     const auto count = static_cast<std::int32_t>(tiers.size());
-    if (pool == nullptr && level < count && tiers[static_cast<std::size_t>(level)])
-        pool = &tiers[static_cast<std::size_t>(level)]->botsParameters;
-    // Levels above the tiers take the pools authored for them (the last
-    // tier's pool when there are none).
+    // Levels above the tiers play against the last tier's pool; the pools
+    // authored for those levels serve only when that pool is empty.
+    if (pool == nullptr && count > 0) {
+        const auto& tier = tiers[static_cast<std::size_t>(std::min(level, count - 1))];
+        if (tier && !tier->botsParameters.empty()) pool = &tier->botsParameters;
+    }
     if (pool == nullptr && level >= count)
         pool = &leaguesConfiguration.GetBeyondHighestLeagueTierBotParameters(level);
     if (pool == nullptr || pool->empty()) {

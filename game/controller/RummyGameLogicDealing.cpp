@@ -14,6 +14,7 @@
 #include "game/bots/data/RummyBotParametersLookupObject.h"
 #include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/RummyGameLogic.h"
+#include "game/controller/services/RummyILeaguesManager.h"
 #include "game/controller/table/RummyIAnimationStacksDeal.h"
 #include "game/controller/table/RummyIHUDManager.h"
 #include "game/controller/table/RummyIHandCardStack.h"
@@ -28,6 +29,16 @@ namespace Rummy::Controller {
 
 using KVT::Common::KVTLogger;
 using KVT::Platform::AnalyticsServices;
+
+namespace {
+
+// Rummy's leagues when they run; none otherwise.
+RummyILeaguesManager* EnabledRummyLeaguesManager() {
+    return TBX::Leagues::TBXILeaguesManager::IsLeaguesEnabled() ? RummyILeaguesManager::Get()
+                                                                : nullptr;
+}
+
+}  // namespace
 
 // --- Entry points ------------------------------------------------------------------
 
@@ -540,8 +551,10 @@ void RummyGameLogic::AnimateCardsIntoDealPosition() {
         StartDealAnimationAndTimer();
         return;
     }
+    // The first deal of a game that a restore link started skips the intro.
+    const RummyILeaguesManager* leagues = EnabledRummyLeaguesManager();
     auto* intro = playfield_ ? playfield_->versusIntro() : nullptr;
-    if (intro == nullptr) {
+    if (intro == nullptr || (leagues && leagues->WillDisableDealIntroAnimationDueToRestore())) {
         StartDealAnimationAndTimer();
         return;
     }
@@ -572,6 +585,7 @@ void RummyGameLogic::StartDealAnimation() {
 void RummyGameLogic::HandleDealFinished() {
     if (gameState() != State::Dealing) return;
     TBXGameLogic::HandleDealFinished();
+    if (RummyILeaguesManager* leagues = EnabledRummyLeaguesManager()) leagues->HandleDealFinished();
     if (emotes_) emotes_->OnDealFinished();
     for (const auto& p : players) {
         if (p->hand) p->hand->SyncAllCardsSideAndOrientation();

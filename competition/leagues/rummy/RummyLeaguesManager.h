@@ -66,6 +66,10 @@ public:
     void AttachGameLogic(Controller::RummyGameLogic& logic) override;
     Controller::RummyGameLogic* gameLogic() const override;
     void CallForfeitLeaguesGame() override { ForfeitLeaguesGame(); }
+    bool WillDisableDealIntroAnimationDueToRestore() const override {
+        return willDisableDealIntroAnimationDueToRestore;
+    }
+    void HandleDealFinished() override { TBXLeaguesManager::HandleDealFinished(); }
 
     // --- The card-game leagues' hooks ---------------------------------------------------------
     void LoadMyData(KVT::Common::KVTIStorageReader& reader) override;

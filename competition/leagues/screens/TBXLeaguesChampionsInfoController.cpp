@@ -53,8 +53,7 @@ bool Controller::HandleBackButtonPressed() {
 }
 
 void Controller::ViewDismissedByClickingDimmer() {
-    // The framework dismisses the popup; only the close step remains.
-    if (onClose) onClose();
+    HandleCloseButtonClicked(false);
 }
 
 }  // namespace TBX::Leagues

@@ -8,6 +8,7 @@
 #include "meta/rewards/TBXEmoteReward.h"
 #include "meta/rewards/TBXOfflineAvatarReward.h"
 #include "meta/rewards/TBXOnlineHatsReward.h"
+#include "player/emotes/TBXEmoteManager.h"
 
 namespace TBX::Leagues {
 
@@ -100,15 +101,11 @@ std::int32_t TBXSpecialOpponentDefinition::GetEmoteId() const {
     return option ? option->emoteID : 0;
 }
 
+// The emote manager's picture of the opponent's emote, its own id included
+// when no reward carries it.
 std::shared_ptr<Engine::Sprite> TBXSpecialOpponentDefinition::GetEmoteSprite() const {
-    const std::int32_t id = GetEmoteId();
-    for (const auto& reward : specialOpponentRewards) {
-        const auto* emote =
-            reward ? dynamic_cast<const Rewards::TBXEmoteReward*>(reward->customizationOption.get())
-                   : nullptr;
-        if (emote && emote->emoteID == id) return emote->GetRewardSprite();
-    }
-    return nullptr;
+    const auto* emotes = Emotes::TBXEmoteManager::instance();
+    return emotes ? emotes->GetEmoteSprite(GetEmoteId()) : nullptr;
 }
 
 DateTime TBXSpecialOpponentDefinition::CalculateLeaveDate(DateTime userStartDate) const {

@@ -80,12 +80,12 @@ bool TBXSpecialOpponentManager::AttemptToAnnounceNewSpecialOpponent(
     for (const auto& [id, archive] : specialOpponentProgressArchivesById)
         if (archive->startedForUserDate > cycleStart) return false;
 
-    // The lookup leaves the rotation alone: the month's index moves on only
-    // once the opponent has a place on the leaderboard.
-    const auto choice =
-        configuration().ChooseSpecialOpponentForCurrentTime(repeatingSpecialOpponentMonthlyIndexes);
-    if (!choice.definition) return false;
-    const std::int32_t k = choice.definition->UniqueId();
+    // The choice moves the month's rotation on, whether or not a place is
+    // found for the opponent below.
+    const auto chosen = configuration().FindSpecialOpponentConfigurationForCurrentTime(
+        true, repeatingSpecialOpponentMonthlyIndexes);
+    if (!chosen) return false;
+    const std::int32_t k = chosen->UniqueId();
     const auto definition = configuration().GetConfigCorrespondingToUniqueID(k);
     if (!definition) return false;
 
@@ -109,8 +109,6 @@ bool TBXSpecialOpponentManager::AttemptToAnnounceNewSpecialOpponent(
     TBXLeaguesParticipantData* place = FindLeaguesParticipantToReplace();
     if (place == nullptr) return false;
     place->OverrideParticipantWithReplacementDefinition(definition->participantDefinition);
-    if (choice.nextRepeatIndex)
-        SetRepeatingSpecialOpponentIndex(choice.month, *choice.nextRepeatIndex);
 
     activeSpecialOpponentUniqueId = k;
     archive->startedForUserDate = Config::CurrentTime();

@@ -435,6 +435,19 @@ TEST_F(Leagues, TheBotsOfAGameFollowTheLevelAndTheRemoteTrack) {
     EXPECT_EQ(NameOf(m->GetBotsForNewGame(2, {})[0]), "tier2");
 }
 
+// A level above the tiers plays against the last tier's pool; the pools
+// authored above the top serve only when that pool is empty.
+TEST_F(Leagues, ALevelAboveTheTiersTakesTheLastTiersPoolBeforeThePoolsAboveTheTop) {
+    auto m = Make(Ladder("AAB"));
+    m->dynamicDifficulty = false;
+    m->SetHumanPlayerCurrentLeagueTier(2);
+    m->leaguesConfiguration.beyondHighestTierBotParameters = {{Pool({"above0"})},
+                                                              {Pool({"above1"})}};
+    EXPECT_EQ(NameOf(m->GetRandomBotParameters(1, {}, 2).at(0)), "tier2");
+    m->leaguesConfiguration._baseTierDefinitions.back()->botsParameters.clear();
+    EXPECT_EQ(NameOf(m->GetRandomBotParameters(1, {}, 2).at(0)), "above1");
+}
+
 TEST_F(Leagues, TwoLossesBringBotsFromTheCategoryBelow) {
     auto m = Make(Ladder("AAAABBBBCCCC"));
     m->SetHumanPlayerCurrentLeagueTier(9);

@@ -1,8 +1,9 @@
 #pragma once
 // What the Rummy controller asks of Rummy's leagues beyond the card-game
 // leagues: the scripted starting deals as Rummy deals, its attachment (for
-// the store of a suspended game of Rummy records) and the forfeit of a
-// leagues game. The leagues instance answers it when it is Rummy's.
+// the store of a suspended game of Rummy records), the forfeit of a
+// leagues game and the restore's mark on the next deal's intro. The leagues instance answers it
+// when it is Rummy's.
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ public:
     virtual RummyGameLogic* gameLogic() const = 0;
     // The person gives the leagues game up.
     virtual void CallForfeitLeaguesGame() = 0;
+    // A game a restore link started deals its first round without the deal
+    // intro; the end of that deal lifts the mark.
+    virtual bool WillDisableDealIntroAnimationDueToRestore() const = 0;
+    virtual void HandleDealFinished() = 0;
 };
 
 }  // namespace Rummy::Controller

@@ -265,6 +265,24 @@ TEST_F(Leagues, AStartingDealDealsItsScriptWithItsDealerAndTheTutorialFollows) {
     }
 }
 
+// A game a restore link started deals its first round without the intro;
+// the end of that deal lifts the mark, so its next round has its intro.
+TEST_F(Leagues, AGameARestoreStartedSkipsItsDealIntroUntilItsFirstDealEnds) {
+    RummyGameLogic& game = MakeLeaguesLogic(2, 48);
+    leagues->dealIntroDisabledByRestore = true;
+    game.DealNewLeaguesGame();
+    Frames(6);
+    EXPECT_TRUE(table->animations.versusShown.empty());
+    EXPECT_EQ(table->animations.dealers.size(), 1u);
+    EXPECT_EQ(game.gameState(), Rummy::Controller::RummyGameLogic::State::Normal);
+    EXPECT_EQ(leagues->dealsFinished, 1);
+    EXPECT_FALSE(leagues->dealIntroDisabledByRestore);
+
+    game.DealNextRound();
+    Frames(6);
+    EXPECT_EQ(table->animations.versusShown.size(), 1u);
+}
+
 TEST_F(Leagues, AFreeRematchTicketMarksTheGameAndReplacesTheSavedGame) {
     RummyGameLogic& game = MakeLeaguesLogic(2, 45);
     leagues->rematch.freeTicket = true;

@@ -344,11 +344,17 @@ TEST(LeaguesChampionsInfo, TheHelpButtonInAPromotionZoneTierOpensItAndEachCloseR
     EXPECT_TRUE(again->HandleBackButtonPressed());
     EXPECT_EQ(closed, 2);
     f.Run(1.0f);
-    // A dimmer tap is the framework's dismissal plus the close step.
+    // A tap on its dimmer runs the close step and dismisses it.
     auto* third = f.screens->ShowChampionsLeaguesInfoPopup();
+    ASSERT_NE(third, nullptr);
+    f.Run(0.5f);
     third->SetOnCloseCallback([&closed] { ++closed; });
-    third->ViewDismissedByClickingDimmer();
+    Engine::Handle<TBX::Leagues::TBXLeaguesChampionsInfoController> tapped(third);
+    ASSERT_NE(third->bgDim.Get(), nullptr);
+    third->bgDim->OnEventTriggerClicked();
     EXPECT_EQ(closed, 3);
+    f.Run(1.0f);
+    EXPECT_EQ(tapped.Get(), nullptr) << "dismissed by the tap";
 }
 
 TEST(LeaguesChampionsInfo, WithoutItsTemplateNothingShows) {

@@ -1,6 +1,14 @@
 // The feature's calendar: cycle months, leave dates, the yearly rotation,
 // the recent opponent and tooltips.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "content/assets/KVTAssetBundleAssetLoader.h"
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
+#include "content/assets/tests/TestImages.h"
+#include "player/emotes/TBXEmoteManager.h"
 
 namespace SpecialOpponentTest {
 namespace {
@@ -124,6 +132,37 @@ TEST_F(Calendar, TheEmoteIsItsOwnOrTheFirstEmoteRewardsAndTheTooltipNamesTheWins
     const auto boost = Boost(3);
     EXPECT_EQ(config->GetTooltipTextForReward(boost.get(), 1), "Double XP: win 3 games");
     EXPECT_EQ(config->GetTooltipTextForReward(nullptr, 1), "");
+}
+
+struct Emotes : TBX::Emotes::TBXEmoteManager {
+    using TBXEmoteManager::TBXEmoteManager;
+    int GetAppUserIndex() const override { return 0; }
+    int GetCurrentNumberOfPlayers() const override { return 2; }
+};
+
+// The emote's picture is the emote manager's sprite of the opponent's emote,
+// its own id included when no reward carries it; none without the manager.
+TEST_F(Calendar, TheEmotePictureIsTheEmoteManagersSpriteOfTheOpponentsEmote) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("so-emote-sprite-" + std::to_string(::getpid())) / "streaming";
+    KVT::Assets::TestImages::WritePng(
+        root / "AssetBundles" / "Android" / "emotes_classic.bundle" / "img_emote_1200.png", 6);
+    const auto streaming = KVT::Assets::KVTAssetBundleAssetLoader::StreamingAssetsPath();
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(root);
+    TBX::Assets::TBXAssetBundleAssetManager assets;
+    auto d = Opponent(100001, 3, 2025, "Emotes");
+    d->specialOpponentRewards = {Emote("emote", 1, 1444)};
+    d->emoteAssetID = 1200;
+    EXPECT_FALSE(d->GetEmoteSprite());
+    {
+        Emotes emotes(std::make_shared<TBX::Emotes::TBXEmoteConfiguration>());
+        const auto sprite = d->GetEmoteSprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->GetTexture()->Width(), 6);
+    }
+    assets.UnloadAllLoadedAssets();
+    KVT::Assets::KVTAssetBundleAssetLoader::SetStreamingAssetsPath(streaming);
+    std::filesystem::remove_all(root.parent_path());
 }
 
 TEST_F(Calendar, ANamedTrackIsChosenExactlyElseTheDefaultTrack) {

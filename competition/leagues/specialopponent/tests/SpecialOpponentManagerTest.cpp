@@ -81,19 +81,21 @@ TEST_F(Manager, NothingIsAnnouncedRemovedOrRolledOverWithoutTrustedTime) {
     EXPECT_EQ(clock.lastAskedMinutes, 5.0f);
 }
 
-TEST_F(Manager, TheRepeatIndexMovesOnOnlyOnceTheOpponentHasAPlace) {
+TEST_F(Manager, TheRepeatIndexMovesOnWithTheChoiceEvenWhenNoPlaceIsFound) {
     config->specialOpponentConfigurations = {Opponent(100003, 3, 2024, "Old"),
                                              Opponent(100004, 3, 2025, "Older")};
     Make();
-    // No row within reach of the user: the announcement fails, the index stays.
+    // No row within reach of the user: the announcement fails, the index has
+    // moved on all the same, so the next try takes the month's next opponent.
     auto rows = leagues->sortedParticipantsInTier;
     leagues->sortedParticipantsInTier = {leagues->humanPlayerParticipantData};
     EXPECT_FALSE(OpenHub());
-    EXPECT_EQ(special().repeatingSpecialOpponentMonthlyIndexes[2], 0);
+    EXPECT_EQ(special().ActiveSpecialOpponentUniqueId(), 0);
+    EXPECT_EQ(special().repeatingSpecialOpponentMonthlyIndexes[2], 1);
     leagues->sortedParticipantsInTier = rows;
     EXPECT_TRUE(OpenHub());
-    EXPECT_EQ(special().ActiveSpecialOpponentUniqueId(), 100003);
-    EXPECT_EQ(special().repeatingSpecialOpponentMonthlyIndexes[2], 1);
+    EXPECT_EQ(special().ActiveSpecialOpponentUniqueId(), 100004);
+    EXPECT_EQ(special().repeatingSpecialOpponentMonthlyIndexes[2], 2);
 }
 
 TEST_F(Manager, WithTheSwitchOffTheActiveOpponentPlaysOnButNoNewOneComes) {

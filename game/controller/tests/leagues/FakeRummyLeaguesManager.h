@@ -46,6 +46,13 @@ public:
         if (auto* logic = gameLogic())
             Rummy::Leagues::RummyLeaguesManager::ForfeitLeaguesGameOf(*logic, *this);
     }
+    bool WillDisableDealIntroAnimationDueToRestore() const override {
+        return dealIntroDisabledByRestore;
+    }
+    void HandleDealFinished() override {
+        ++dealsFinished;
+        dealIntroDisabledByRestore = false;
+    }
     bool OnLeaguesHubPointsAnimationFinished() {
         return Rummy::Leagues::RummyLeaguesManager::HubPointsAnimationFinishedFor(gameLogic(), {});
     }
@@ -61,6 +68,8 @@ public:
     }
 
     std::vector<Script> startingDeals;
+    bool dealIntroDisabledByRestore = false;
+    int dealsFinished = 0;
 };
 
 }  // namespace LeaguesTest
