@@ -198,6 +198,14 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              return static_cast<std::int64_t>(subscription.subscriptionDuration);
          },
          0},
+        // A cached winning-deal count below 0 is named and read as none.
+        {"DailyChallengeDealCount", std::int32_t{-3},
+         [](KVTDictionaryStorage& s) {
+             AppTest::StandInDailyChallenger challenger;
+             challenger.LoadMyData(s);
+             return std::int64_t{0};
+         },
+         0},
         // Puzzles completed past the list are cut to it; a puzzle in
         // progress the list lacks is named, and the list's first stands in.
         {"numPuzzlesCompleted", std::int32_t{5},
