@@ -24,11 +24,15 @@
 #include "events/weekly/KVTWeeklyEventsManager.h"
 #include "foundations/storage/KVTDictionaryStorage.h"
 #include "foundations/tests/KVTStoredKeysRecordingReader.h"
+#include "foundations/time/DateTime.h"
 #include "meta/achievements/TBXAchievementsLibrary.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "meta/goals/KVTGoalLibrary.h"
 #include "meta/goals/KVTGoalsManager.h"
+#include "meta/puzzles/KVTPuzzleProgress.h"
 #include "services/sponsored/KVTSponsorshipManager.h"
+#include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
+#include "ui/menus/social/RummySocialManager.h"
 
 namespace {
 
@@ -80,6 +84,50 @@ const std::vector<std::pair<std::string_view, Record>>& DormantManagers() {
          MadeSavedAndLoaded<KVT::Events::RoyalGarden::KVTRoyalGardenEventsManager>},
         {"TBXTimedTourneyManager", MadeSavedAndLoaded<AppTest::StandInTimedTourneyManager>},
         {"KVTSponsorshipManager", MadeSavedAndLoaded<KVT::Sponsorship::KVTSponsorshipManager>},
+        {"TBXDailyChallengerManager",
+         [](auto& reader, auto& store) {
+             // A day on record, so that its month and its day are read.
+             AppTest::StandInDailyChallenger challenger;
+             challenger.archives().SetDataForDay(
+                 KVT::System::DateTime(2024, 3, 15),
+                 KVT::Common::KVTDailyChallengeStatus::CompletedOnTime, 120, 300, 40);
+             SaveAndLoad(challenger, reader, store);
+         }},
+        {"TBXOnlineGameManager",
+         [](auto& reader, auto& store) {
+             // A match on record, so that its opponent is stored.
+             AppTest::StandInOnlineGameManager online;
+             online.OnOnlineGameWon();
+             SaveAndLoad(online, reader, store);
+         }},
+        {"TBXLeaguesRulesetManager", MadeSavedAndLoaded<AppTest::StandInRulesetManager>},
+        {"KVTPuzzleManager",
+         [](auto& reader, auto& store) {
+             // A puzzle in progress and a piece awarded, as a save holds them.
+             AppTest::StandInPuzzleManager puzzles;
+             KVT::Common::KVTDictionaryStorage held;
+             held.SetBool(KVT::Common::KVTPuzzleManager::HAS_PUZZLE_IN_PROGRESS_KEY, true);
+             held.SetInt(std::string(KVT::Common::KVTPuzzleManager::CURR_PUZZLE_PROGRESS_KEY) +
+                             std::string(KVT::Common::KVTPuzzleProgress::PUZZLE_DESCRIPTOR_ID_KEY),
+                         AppTest::StandInPuzzleManager::PUZZLE_ID);
+             held.SetDateTime(KVT::Common::KVTPuzzleManager::LAST_PIECE_AWARDED_KEY,
+                              KVT::System::DateTime(2024, 3, 15));
+             puzzles.LoadMyData(held);
+             SaveAndLoad(puzzles, reader, store);
+         }},
+        {"KVTMiniGameBase", MadeSavedAndLoaded<AppTest::StandInMiniGame>},
+        {"KVTLocalLeaderboardsManager",
+         [](auto& reader, auto& store) {
+             // One entry on the all-time board of one type.
+             using Scope = KVT::UI::KVTLocalLeaderboard::TimeScope;
+             KVT::UI::KVTLocalLeaderboardsManager boards;
+             boards.RegisterLeaderboard(0, Scope::AllTime);
+             boards.GetLeaderboard(0, Scope::AllTime)
+                 ->InsertNewEntry(KVT::UI::KVTLocalLeaderboardEntry(
+                     KVT::System::DateTime(2024, 3, 15), 90, 300, 40));
+             SaveAndLoad(boards, reader, store);
+         }},
+        {"RummySocialManager", MadeSavedAndLoaded<KVT::Social::RummySocialManager>},
     };
     return managers;
 }
@@ -90,6 +138,12 @@ const std::map<std::string_view, std::string_view> kCheckedElsewhere{
     // Floats, which the tables do not hold.
     {"PaceOfPrevWeeklyEvent", "StoredClamp: events/weekly/KVTWeeklyEventsManagerStorage.cpp"},
     {"PaceOfTwicePrevWeeklyEvent", "StoredClamp: events/weekly/KVTWeeklyEventsManagerStorage.cpp"},
+    // A cache's count, under the key its manager gives.
+    {"DailyChallengeDealCount", "StoredClamp: events/winningdeals/KVTWinningDealsCache.cpp Load"},
+    {"numPuzzlesCompleted",
+     "StoredClamp to the puzzles: meta/puzzles/KVTPuzzleManagerServices.cpp"},
+    {"currPuzzleProgresspuzzleDescriptorIdKey",
+     "the puzzles, else named and the progress unused: meta/puzzles/KVTPuzzleProgress.cpp"},
 };
 
 // Not checked yet: the keys the dormant managers' loads read with no range.
@@ -105,8 +159,9 @@ TEST(StoredKeysDormant, EveryNumberADormantManagersLoadReadsIsInAKeyTableOrCheck
         RecordingReader reader(store);
         reader.owner = std::string(name);
         record(reader, store);
-        // The sponsorship's store holds flags only.
-        if (name != "KVTSponsorshipManager") {
+        // The sponsorship's store holds flags only, the social's a flag and
+        // a text.
+        if (name != "KVTSponsorshipManager" && name != "RummySocialManager") {
             EXPECT_FALSE(reader.reads.empty()) << name << "'s load read no number";
         }
         reads.insert(reader.reads.begin(), reader.reads.end());

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,10 @@
 #include "meta/achievements/TBXAchievementsLibrary.h"
 #include "meta/achievements/TBXAchievementsManager.h"
 #include "meta/boosts/TBXBoostManager.h"
+#include "meta/dailychallenges/KVTDailyChallengesArchives.h"
+#include "meta/dailychallenges/KVTDailyChallengesDayArchive.h"
 #include "meta/dailychallenges/KVTDailyChallengesIntroPrompter.h"
+#include "meta/dailychallenges/KVTDailyChallengesMonthArchive.h"
 #include "meta/goals/KVTDailyGoalsNotificationPrompt.h"
 #include "meta/goals/KVTGoalLibrary.h"
 #include "meta/goals/KVTGoalsManager.h"
@@ -84,6 +88,7 @@
 #include "services/support/KVTStaticSurveyDataProvider.h"
 #include "services/support/KVTSurveyPrompter.h"
 #include "ui/menus/leaderboards/KVTLeaderboardController.h"
+#include "ui/menus/leaderboards/KVTLocalLeaderboard.h"
 
 namespace {
 
@@ -193,6 +198,32 @@ TEST(StoredValuesRange, OutOfRangeValuesAreClampedOrRefusedWithALogLine) {
              return static_cast<std::int64_t>(subscription.subscriptionDuration);
          },
          0},
+        // A cached winning-deal count below 0 is named and read as none.
+        {"DailyChallengeDealCount", std::int32_t{-3},
+         [](KVTDictionaryStorage& s) {
+             AppTest::StandInDailyChallenger challenger;
+             challenger.LoadMyData(s);
+             return std::int64_t{0};
+         },
+         0},
+        // Puzzles completed past the list are cut to it; a puzzle in
+        // progress the list lacks is named, and the list's first stands in.
+        {"numPuzzlesCompleted", std::int32_t{5},
+         [](KVTDictionaryStorage& s) {
+             AppTest::StandInPuzzleManager puzzles;
+             puzzles.LoadMyData(s);
+             return static_cast<std::int64_t>(puzzles.GetNumPuzzlesCompleted());
+         },
+         1},
+        {"currPuzzleProgresspuzzleDescriptorIdKey", std::int32_t{4242},
+         [](KVTDictionaryStorage& s) {
+             s.SetBool("hasPuzzleInProgress", true);
+             AppTest::StandInPuzzleManager puzzles;
+             puzzles.LoadMyData(s);
+             const auto& progress = puzzles.currPuzzleProgress();
+             return static_cast<std::int64_t>(progress ? progress->puzzleDescriptor->uniqueId : 0);
+         },
+         AppTest::StandInPuzzleManager::PUZZLE_ID},
         // A composed-avatar part below "unset" is reset to unset; the others stay.
         {"UsersOnlineAvatar", std::string(R"({"vers":2,"base":3,"hair":1,"hat":-99999})"),
          [](KVTDictionaryStorage& s) {
@@ -460,6 +491,16 @@ void LoadManager(const std::string& key, const KVTStorageValue& value) {
     s.SetValue(key, value);
     Manager manager;
     manager.LoadMyData(s);
+}
+
+// The daily challenger loading a store with the value under `prefix` (a
+// prompt's), as the manager saves it.
+void LoadDailyChallengerWithPrefix(std::string_view prefix, const std::string& key,
+                                   const KVTStorageValue& value) {
+    KVTDictionaryStorage s;
+    s.SetValue(std::string(prefix) + key, value);
+    AppTest::StandInDailyChallenger challenger;
+    challenger.LoadMyData(s);
 }
 
 class StoredKeyTables : public GameManagerWithLogic {
@@ -765,6 +806,55 @@ TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
              TBX::Achievements::TBXAchievementsManager achievements(
                  std::make_shared<TBX::Achievements::TBXAchievementsLibrary>());
              achievements.LoadMyData(s);
+         }},
+        {"KVTDailyChallengesManager", LoadManager<AppTest::StandInDailyChallenger>},
+        {"TBXDailyChallengerManager", LoadManager<AppTest::StandInDailyChallenger>},
+        {"TBXDailyChallengerConfiguration", LoadManager<AppTest::StandInDailyChallenger>},
+        {"KVTDailyChallengeNotificationPrompt",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadDailyChallengerWithPrefix(
+                 KVT::Common::KVTDailyChallengesManager::NOTIFICATION_PROMPT_PREFIX, key, value);
+         }},
+        {"KVTDailyChallengeInGameReminder",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadDailyChallengerWithPrefix(
+                 KVT::Common::KVTDailyChallengesManager::IN_GAME_REMINDER_PREFIX, key, value);
+         }},
+        {"KVTDailyChallengeStuckPrompt",
+         [](const std::string& key, const KVTStorageValue& value) {
+             LoadDailyChallengerWithPrefix(
+                 KVT::Common::KVTDailyChallengesManager::STUCK_PROMPT_PREFIX, key, value);
+         }},
+        // The records, each loaded as its owner loads it under its prefix.
+        {"KVTDailyChallengesArchives", LoadManager<KVT::Common::KVTDailyChallengesArchives>},
+        {"KVTDailyChallengesMonthArchive",
+         LoadManager<KVT::Common::KVTDailyChallengesMonthArchive>},
+        {"KVTDailyChallengesDayArchive", LoadManager<KVT::Common::KVTDailyChallengesDayArchive>},
+        {"TBXOnlineGameManager",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // A match on record, so that its opponent is read.
+             KVTDictionaryStorage s;
+             s.SetBool("ONLINE_LAST_MATCH_RESULTS_DID_WIN", true);
+             s.SetValue(key, value);
+             AppTest::StandInOnlineGameManager online;
+             online.LoadMyData(s);
+         }},
+        {"TBXLeaguesRulesetManager", LoadManager<AppTest::StandInRulesetManager>},
+        {"KVTPuzzleManager", LoadManager<AppTest::StandInPuzzleManager>},
+        {"KVTMiniGameBase", LoadManager<AppTest::StandInMiniGame>},
+        {"KVTLeaderboardEntry", LoadManager<KVT::UI::KVTLocalLeaderboardEntry>},
+        {"KVTLocalLeaderboard",
+         [](const std::string& key, const KVTStorageValue& value) {
+             // An entry's date under the board's first entry.
+             KVTDictionaryStorage s;
+             if (key == "NumEntries") {
+                 s.SetValue(key, value);
+             } else {
+                 s.SetInt("NumEntries", 1);
+                 s.SetValue("0." + key, value);
+             }
+             KVT::UI::KVTLocalLeaderboard board(KVT::UI::KVTLocalLeaderboard::TimeScope::AllTime);
+             board.LoadMyData(s);
          }},
         {"RummyCrossPromoPlayMenuManager",
          [](const std::string& key, const KVTStorageValue& value) {

@@ -5,6 +5,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTTextFormat.h"
 
 namespace KVT::WinningDeals {
@@ -75,11 +76,8 @@ void KVTWinningDealsCache::Load(
     Common::KVTIStorageReader& reader, const std::string& keyFormat, const std::string& countKey,
     const std::function<DealPtr()>& createDeal,
     const std::function<std::int32_t(const Common::KVTDealBase&)>& typeOf) {
-    std::int32_t n = reader.GetInt(countKey, 0);
-    if (n > MAX_STORED_DEALS) {
-        Common::KVTLogger::LogError("Bad cached winning deal count " + std::to_string(n));
-        n = MAX_STORED_DEALS;
-    }
+    const std::int32_t n =
+        Common::StoredClamp(countKey, reader.GetInt(countKey, 0), 0, MAX_STORED_DEALS);
     for (std::int32_t i = 0; i < n; ++i) {
         DealPtr deal = createDeal();
         if (!deal) continue;

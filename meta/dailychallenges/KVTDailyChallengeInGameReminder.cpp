@@ -4,11 +4,19 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
 
 namespace KVT::Common {
+
+namespace {
+// The day the reminder last showed: a real date of this game's years.
+const KVTStoredKeyTable kStoredKeys{"KVTDailyChallengeInGameReminder",
+                                    {{KVTDailyChallengeInGameReminder::LAST_DISPLAYED_DATE_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+}  // namespace
 
 using Content::KVTLocalization;
 using Key = Content::LocKey::KVT;
@@ -64,7 +72,9 @@ void KVTDailyChallengeInGameReminder::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTDailyChallengeInGameReminder::LoadMyData(KVTIStorageReader& reader) {
-    lastDisplayedDate = reader.GetDateTime(LAST_DISPLAYED_DATE_KEY, DateTime::MinValue());
+    const DateTime none = DateTime::MinValue();
+    lastDisplayedDate = kStoredKeys.ClampDate(
+        LAST_DISPLAYED_DATE_KEY, reader.GetDateTime(LAST_DISPLAYED_DATE_KEY, none), none);
 }
 
 }  // namespace KVT::Common

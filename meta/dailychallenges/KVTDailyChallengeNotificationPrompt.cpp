@@ -6,11 +6,22 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
+
+namespace {
+using P = KVTDailyChallengeNotificationPrompt;
+// The times shown, far above what the prompt shows, and two real dates.
+const KVTStoredKeyTable kStoredKeys{
+    "KVTDailyChallengeNotificationPrompt",
+    {{P::NUM_TIMES_DISPLAYED_KEY, 0, 1000000},
+     {P::LAST_TIME_DISPLAYED_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {P::EARLIEST_DISPLAY_DATE_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+}  // namespace
 
 using Content::KVTLocalization;
 using Key = Content::LocKey::KVT;
@@ -86,9 +97,13 @@ void KVTDailyChallengeNotificationPrompt::SaveMyData(KVTIStorageWriter& writer) 
 }
 
 void KVTDailyChallengeNotificationPrompt::LoadMyData(KVTIStorageReader& reader) {
-    numTimesDisplayed = reader.GetInt(NUM_TIMES_DISPLAYED_KEY, 0);
-    lastTimeDisplayed = reader.GetDateTime(LAST_TIME_DISPLAYED_KEY, DateTime::MinValue());
-    earliestDisplayDate = reader.GetDateTime(EARLIEST_DISPLAY_DATE_KEY, DateTime::MinValue());
+    const DateTime none = DateTime::MinValue();
+    numTimesDisplayed =
+        kStoredKeys.Clamp(NUM_TIMES_DISPLAYED_KEY, reader.GetInt(NUM_TIMES_DISPLAYED_KEY, 0));
+    lastTimeDisplayed = kStoredKeys.ClampDate(
+        LAST_TIME_DISPLAYED_KEY, reader.GetDateTime(LAST_TIME_DISPLAYED_KEY, none), none);
+    earliestDisplayDate = kStoredKeys.ClampDate(
+        EARLIEST_DISPLAY_DATE_KEY, reader.GetDateTime(EARLIEST_DISPLAY_DATE_KEY, none), none);
 }
 
 }  // namespace KVT::Common

@@ -5,12 +5,20 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 
 namespace KVT::Common {
+
+namespace {
+// The times the prompt showed for hints: real dates of this game's years.
+const KVTStoredKeyTable kStoredKeys{
+    "KVTDailyChallengeStuckPrompt",
+    {{"LastTimeShown#", kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+}  // namespace
 
 using Content::KVTLocalization;
 using Key = Content::LocKey::KVT;
@@ -101,10 +109,11 @@ void KVTDailyChallengeStuckPrompt::SaveMyData(KVTIStorageWriter& writer) {
 void KVTDailyChallengeStuckPrompt::LoadMyData(KVTIStorageReader& reader) {
     hasShownForReplays = reader.GetBool(HAS_SHOWN_FOR_REPLAYS_KEY, false);
     hasBeenDismissed = reader.GetBool(HAS_BEEN_DISMISSED_KEY, false);
-    for (std::size_t i = 0; i < shownForHintTimes.size(); ++i)
-        shownForHintTimes[i] =
-            reader.GetDateTime(GetShownForHintTimeSerializationKey(static_cast<std::int32_t>(i)),
-                               DateTime::MinValue());
+    const DateTime none = DateTime::MinValue();
+    for (std::size_t i = 0; i < shownForHintTimes.size(); ++i) {
+        const std::string key = GetShownForHintTimeSerializationKey(static_cast<std::int32_t>(i));
+        shownForHintTimes[i] = kStoredKeys.ClampDate(key, reader.GetDateTime(key, none), none);
+    }
 }
 
 }  // namespace KVT::Common

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 
 namespace KVT::Common {
@@ -25,10 +26,14 @@ std::int32_t& AttemptCounter(KVTDailyChallengesDayArchive& day, bool useDealType
     return day.attemptedGameTypes[index];
 }
 
-bool IsValidMonthCode(std::int32_t code) {
-    // Codes of the years 1 to 9999 (a date can be made of them).
-    return code >= 12 && code < 10000 * 12;
-}
+// The codes of the oldest and the newest month on record: from the feature's
+// first month (July 2014) to the last of the year 9999.
+constexpr std::int32_t kFirstMonthCode = 2014 * 12 + 6;
+constexpr std::int32_t kLastMonthCode = 10000 * 12 - 1;
+const KVTStoredKeyTable kStoredKeys{
+    "KVTDailyChallengesArchives",
+    {{KVTDailyChallengesArchives::OLDEST_MONTH_ARCHIVE_CODE_KEY, kFirstMonthCode, kLastMonthCode},
+     {KVTDailyChallengesArchives::NEWEST_MONTH_ARCHIVE_CODE_KEY, kFirstMonthCode, kLastMonthCode}}};
 
 }  // namespace
 
@@ -199,16 +204,20 @@ void KVTDailyChallengesArchives::LoadMyData(KVTIStorageReader& reader) {
     const std::int32_t oldestCode =
         reader.GetInt(OLDEST_MONTH_ARCHIVE_CODE_KEY, INVALID_MONTH_CODE);
     if (oldestCode != INVALID_MONTH_CODE) {
-        // The feature's first month is the earliest there can be.
-        const bool valid = IsValidMonthCode(oldestCode) && oldestCode >= first;
+        // The feature's first month is the earliest there can be, and the
+        // one walked from when the stored code is out of its range.
+        const bool valid = kStoredKeys.InRange(OLDEST_MONTH_ARCHIVE_CODE_KEY, oldestCode);
         outside = outside || !valid;
         const DateTime oldest = GetDateFromMonthCode(valid ? oldestCode : first);
         if (!oldestMonthOnRecord || *oldestMonthOnRecord > oldest) oldestMonthOnRecord = oldest;
     }
     const std::int32_t newestCode =
         reader.GetInt(NEWEST_MONTH_ARCHIVE_CODE_KEY, INVALID_MONTH_CODE);
-    DateTime newest = IsValidMonthCode(newestCode) ? GetDateFromMonthCode(newestCode)
-                                                   : FirstOfMonth(KVTDateTime::Now()).AddMonths(1);
+    // A code out of its range walks to the month after this one.
+    const bool newestValid = newestCode != INVALID_MONTH_CODE &&
+                             kStoredKeys.InRange(NEWEST_MONTH_ARCHIVE_CODE_KEY, newestCode);
+    DateTime newest = newestValid ? GetDateFromMonthCode(newestCode)
+                                  : FirstOfMonth(KVTDateTime::Now()).AddMonths(1);
     if (const auto held = newestMonthOnRecord(); held && *held > newest) newest = *held;
     if (!oldestMonthOnRecord) return;
     const std::int32_t from = std::max(GetMonthCode(oldestMonthOnRecord), first);

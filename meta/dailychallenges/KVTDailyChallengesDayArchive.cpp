@@ -6,6 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 
 namespace KVT::Common {
@@ -13,6 +14,17 @@ namespace KVT::Common {
 namespace {
 
 using S = KVTDailyChallengeStatus;
+
+// A day's best score, its lowest time (seconds, about a year at most) and
+// move count, each -1 for none yet (a viewed day's); its status, one of the
+// statuses; and the attempts of each deal type.
+const KVTStoredKeyTable kStoredKeys{"KVTDailyChallengesDayArchive",
+                                    {{KVTDailyChallengesDayArchive::SCORE_KEY, -1, 1000000},
+                                     {KVTDailyChallengesDayArchive::TIME_KEY, -1, 32000000},
+                                     {KVTDailyChallengesDayArchive::MOVES_KEY, -1, 1000000},
+                                     {KVTDailyChallengesDayArchive::STATUS_KEY, 0,
+                                      static_cast<std::int32_t>(S::CompletedOnTimePerfect)},
+                                     {"GAME_TYPE#", 0, 1000000}}};
 
 std::size_t NumDealTypes() {
     const auto* manager = KVTIDailyChallengesManager::instance();
@@ -91,29 +103,30 @@ void KVTDailyChallengesDayArchive::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTDailyChallengesDayArchive::LoadMyData(KVTIStorageReader& reader) {
-    score = reader.GetInt(SCORE_KEY, 0);
-    time = reader.GetInt(TIME_KEY, 0);
-    moves = reader.GetInt(MOVES_KEY, 0);
+    score = kStoredKeys.Clamp(SCORE_KEY, reader.GetInt(SCORE_KEY, 0));
+    time = kStoredKeys.Clamp(TIME_KEY, reader.GetInt(TIME_KEY, 0));
+    moves = kStoredKeys.Clamp(MOVES_KEY, reader.GetInt(MOVES_KEY, 0));
     const std::int32_t stored = reader.GetInt(STATUS_KEY, 0);
-    const bool known =
-        stored >= 0 && stored <= static_cast<std::int32_t>(S::CompletedOnTimePerfect);
+    const bool known = kStoredKeys.InRange(STATUS_KEY, stored);
     status = known ? static_cast<KVTDailyChallengeStatus>(stored) : S::NeverAttempted;
     bool refused = !known;
     attemptedGameTypes.assign(NumDealTypes(), 0);
     for (std::size_t i = 0; i < attemptedGameTypes.size(); ++i) {
         const std::string key = GameTypeKey(i);
-        std::int32_t counter = reader.GetInt(key, -1);
-        if (counter < 0) {
-            // A stored negative count is damage; a missing one predates the
-            // counters and counts the day's one attempt when it had one.
-            if (reader.HasKey(key)) refused = true;
+        std::int32_t counter = 0;
+        if (!reader.HasKey(key)) {
+            // A missing count predates the counters and counts the day's one
+            // attempt when it had one.
             counter = status != S::NeverAttempted && status != S::Viewed ? 1 : 0;
+        } else if (counter = reader.GetInt(key, -1); !kStoredKeys.InRange(key, counter)) {
+            // A count out of its range is damage: the day is not loaded.
+            refused = true;
         }
         attemptedGameTypes[i] = counter;
     }
     if (refused) {
         KVTLogger::LogError("Daily challenges: a stored day with status " + std::to_string(stored) +
-                            " or a negative attempt count was not loaded.");
+                            " or an attempt count out of its range was not loaded.");
         // A record without a status is dropped by the month.
         status = S::NeverAttempted;
     }

@@ -2,11 +2,38 @@
 // edition of the app, the cloud merge and the account reset.
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
 
 namespace KVT::Common {
 
 using System::DateTime;
+
+namespace {
+using M = KVTDailyChallengesManager;
+// The manager's dates, real dates of this game's years; its counts (a hint
+// or a badge each) far above a lifetime's; the reminder's time of day.
+constexpr std::int64_t kMaxStoredCount = 1000000;
+const KVTStoredKeyTable kStoredKeys{
+    "KVTDailyChallengesManager",
+    {{M::MENU_LAST_SHOWN_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {M::NUM_CONSECUTIVE_FAILED_HINTS_KEY, 0, kMaxStoredCount},
+     {M::LAST_DEALT_AT_TIME_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {M::LAST_CALENDAR_VIEW_TIME_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true},
+     {M::BADGE_REMOVED_COUNT_KEY, 0, kMaxStoredCount},
+     {M::NOTIFICATION_HOUR_KEY, 0, 23},
+     {M::NOTIFICATION_MINUTE_KEY, 0, 59},
+     {M::NOTIFICATION_SCHEDULED_DATE_KEY, kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
+
+DateTime ReadDate(KVTIStorageReader& reader, std::string_view key) {
+    const DateTime none = DateTime::MinValue();
+    return kStoredKeys.ClampDate(key, reader.GetDateTime(key, none), none);
+}
+
+std::int32_t ReadInt(KVTIStorageReader& reader, std::string_view key, std::int32_t fallback) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, fallback), fallback);
+}
+}  // namespace
 
 void KVTDailyChallengesManager::SaveMyData(KVTIStorageWriter& writer) {
     Base::SaveMyData(writer);
@@ -36,25 +63,24 @@ void KVTDailyChallengesManager::SaveMyData(KVTIStorageWriter& writer) {
 
 void KVTDailyChallengesManager::LoadMyData(KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
-    const DateTime none = DateTime::MinValue();
     hasViewedDailyChallengeMenu = reader.GetBool(HAS_VIEWED_MENU_KEY, false);
-    uiLastShown = reader.GetDateTime(MENU_LAST_SHOWN_KEY, none);
+    uiLastShown = ReadDate(reader, MENU_LAST_SHOWN_KEY);
     currentDailyChallengeIsReplay = reader.GetBool(CURRENT_DEAL_IS_REPLAY_KEY, false);
-    numConsecutiveFailedHints = reader.GetInt(NUM_CONSECUTIVE_FAILED_HINTS_KEY, 0);
+    numConsecutiveFailedHints = ReadInt(reader, NUM_CONSECUTIVE_FAILED_HINTS_KEY, 0);
     hasShownStuckPromptThisDeal = reader.GetBool(HAS_SHOWN_STUCK_PROMPT_KEY, false);
     hasViewedFirstTrophy = reader.GetBool(HAS_VIEWED_FIRST_TROPHY_KEY, false);
     needsToSeeNonJeweledPrompt = reader.GetBool(NEED_NON_JEWELED_PROMPT_KEY, false);
     needsToShowNonPerfectPrompt =
         reader.GetBool(NEED_PERFECT_PROMPT_KEY, doesGameSupportPerfectGames());
-    lastDailyChallengeDealtAtTime = reader.GetDateTime(LAST_DEALT_AT_TIME_KEY, none);
-    lastDailyChallengeCalendarViewTime = reader.GetDateTime(LAST_CALENDAR_VIEW_TIME_KEY, none);
-    numTimesBadgeRemoved = reader.GetInt(BADGE_REMOVED_COUNT_KEY, 0);
+    lastDailyChallengeDealtAtTime = ReadDate(reader, LAST_DEALT_AT_TIME_KEY);
+    lastDailyChallengeCalendarViewTime = ReadDate(reader, LAST_CALENDAR_VIEW_TIME_KEY);
+    numTimesBadgeRemoved = ReadInt(reader, BADGE_REMOVED_COUNT_KEY, 0);
     hasSeenCloudSavePromptForJeweledCrown = reader.GetBool(SEEN_CLOUD_PROMPT_JEWELED_KEY, false);
     hasSeenCloudSavePromptForTrophy = reader.GetBool(SEEN_CLOUD_PROMPT_TROPHY_KEY, false);
     notificationsEnabled = reader.GetBool(NOTIFICATIONS_ENABLED_KEY, false);
-    notificationHour = reader.GetInt(NOTIFICATION_HOUR_KEY, DEFAULT_NOTIFICATION_HOUR);
-    notificationMinute = reader.GetInt(NOTIFICATION_MINUTE_KEY, DEFAULT_NOTIFICATION_MINUTE);
-    notificationsScheduledDate = reader.GetDateTime(NOTIFICATION_SCHEDULED_DATE_KEY, none);
+    notificationHour = ReadInt(reader, NOTIFICATION_HOUR_KEY, DEFAULT_NOTIFICATION_HOUR);
+    notificationMinute = ReadInt(reader, NOTIFICATION_MINUTE_KEY, DEFAULT_NOTIFICATION_MINUTE);
+    notificationsScheduledDate = ReadDate(reader, NOTIFICATION_SCHEDULED_DATE_KEY);
     reader.LoadMyDataWithPrefix(archives(), ARCHIVES_PREFIX);
     CreatePromptsAndCampaign();
     reader.LoadMyDataWithPrefix(*notificationPrompt, NOTIFICATION_PROMPT_PREFIX);

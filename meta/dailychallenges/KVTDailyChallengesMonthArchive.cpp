@@ -6,10 +6,15 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::Common {
 
 namespace {
+
+// A month's days, as its calendar has them (0, none, is an empty record).
+const KVTStoredKeyTable kStoredKeys{"KVTDailyChallengesMonthArchive",
+                                    {{KVTDailyChallengesMonthArchive::NUM_DAYS_KEY, 28, 31}}};
 
 std::string DayError(std::string_view what, std::int32_t day, std::int32_t numDays) {
     return std::string(what) + std::to_string(day) + ") in a month with " +
@@ -81,11 +86,7 @@ void KVTDailyChallengesMonthArchive::LoadMyData(KVTIStorageReader& reader) {
     const std::int32_t stored = reader.GetInt(NUM_DAYS_KEY, 0);
     days.clear();
     if (stored == 0) return;
-    if (stored < 28 || stored > 31) {
-        KVTLogger::LogError("Daily challenges: a stored month of " + std::to_string(stored) +
-                            " days was not loaded.");
-        return;
-    }
+    if (!kStoredKeys.InRange(NUM_DAYS_KEY, stored)) return;
     days.resize(static_cast<std::size_t>(stored));
     for (std::size_t i = 0; i < days.size(); ++i) {
         KVTDailyChallengesDayArchive day;

@@ -7,6 +7,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/timers/KVTCountupTimer.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIUIManagerBase.h"
@@ -16,6 +17,12 @@
 namespace KVT::MiniGames {
 
 using Timer::KVTCountupTimer;
+
+namespace {
+// The seconds played, up to about half a year of play.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTMiniGameBase", {{KVTMiniGameBase::MINI_GAMEPLAY_TIMER_KEY, 0, 16000000, false, true}}};
+}  // namespace
 
 KVTMiniGameBase::~KVTMiniGameBase() {
     // A timer the timer manager still holds must not count on.
@@ -31,8 +38,9 @@ void KVTMiniGameBase::SaveMyData(Common::KVTIStorageWriter& writer) {
 void KVTMiniGameBase::LoadMyData(Common::KVTIStorageReader& reader) {
     miniGameFirstMove = reader.GetBool(MINI_GAME_FIRST_MOVE_KEY, false);
     if (miniGameplayTimer) miniGameplayTimer->Stop();
-    float seconds = reader.GetFloat(MINI_GAMEPLAY_TIMER_KEY, 0.0f);
-    if (!(seconds >= 0.0f)) seconds = 0.0f;  // a damaged count starts over
+    // A damaged count (a NaN among them) is brought into its range.
+    const float seconds =
+        kStoredKeys.Clamp(MINI_GAMEPLAY_TIMER_KEY, reader.GetFloat(MINI_GAMEPLAY_TIMER_KEY, 0.0f));
     miniGameplayTimer =
         std::make_shared<KVTCountupTimer>(KVTCountupTimer::INFINITE_COUNT_UP_TIME, seconds);
 }

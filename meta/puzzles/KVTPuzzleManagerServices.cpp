@@ -9,6 +9,8 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -22,6 +24,12 @@
 namespace KVT::Common {
 
 namespace {
+
+// The pieces earned, far above a lifetime's, and the day of the last one.
+const KVTStoredKeyTable kStoredKeys{"KVTPuzzleManager",
+                                    {{KVTPuzzleManager::NUM_PIECES_EARNED_KEY, 0, 1000000},
+                                     {KVTPuzzleManager::LAST_PIECE_AWARDED_KEY,
+                                      kEarliestStoredDateTicks, kLatestStoredDateTicks, true}}};
 
 std::string Translate(std::string_view key) {
     const auto* texts = KVTILocalizationTexts::Instance();
@@ -255,10 +263,12 @@ void KVTPuzzleManager::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTPuzzleManager::LoadMyData(KVTIStorageReader& reader) {
-    numPiecesEarned = std::max(0, reader.GetInt(NUM_PIECES_EARNED_KEY, numPiecesEarned));
+    numPiecesEarned = kStoredKeys.Clamp(NUM_PIECES_EARNED_KEY,
+                                        reader.GetInt(NUM_PIECES_EARNED_KEY, numPiecesEarned));
     // A count beyond the list (a damaged store) is cut to the list.
-    numPuzzlesCompleted_ = std::clamp(
-        reader.GetInt(NUM_PUZZLES_COMPLETED_KEY, numPuzzlesCompleted_), 0, GetNumPuzzles());
+    numPuzzlesCompleted_ = StoredClamp(
+        NUM_PUZZLES_COMPLETED_KEY, reader.GetInt(NUM_PUZZLES_COMPLETED_KEY, numPuzzlesCompleted_),
+        0, GetNumPuzzles());
     notificationsEnabled_ = reader.GetBool(NOTIFICATIONS_ENABLED_KEY, false);
     visualsEnabled_ = reader.GetBool(VISUALS_ENABLED_KEY, true);
     hasSeenFirstPieceEarnedExplanation = reader.GetBool(SEEN_FIRST_PIECE_KEY, false);
@@ -271,7 +281,9 @@ void KVTPuzzleManager::LoadMyData(KVTIStorageReader& reader) {
     }
     lastPieceAwardedDateTime.reset();
     if (reader.HasKey(LAST_PIECE_AWARDED_KEY))
-        lastPieceAwardedDateTime = reader.GetDateTime(LAST_PIECE_AWARDED_KEY, System::DateTime());
+        lastPieceAwardedDateTime = kStoredKeys.ClampDate(
+            LAST_PIECE_AWARDED_KEY, reader.GetDateTime(LAST_PIECE_AWARDED_KEY, System::DateTime()),
+            System::DateTime());
     // Puzzles added by an update: the end-of-content prompt may show again.
     if (hasSeenEndOfContentPopup && HasIncompletePuzzles()) hasSeenEndOfContentPopup = false;
 }

@@ -9,6 +9,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/util/KVTRandom.h"
 #include "foundations/util/KVTUtil.h"
+#include "game/base/logic/KVTStoredLookId.h"
 
 namespace KVT::Common {
 
@@ -60,7 +61,11 @@ void KVTPuzzleProgress::SaveMyData(KVTIStorageWriter& writer) {
 
 void KVTPuzzleProgress::LoadMyData(KVTIStorageReader& reader) {
     const std::int32_t id = reader.GetInt(PUZZLE_DESCRIPTOR_ID_KEY, 0);
+    // A puzzle the list does not hold (a damaged store, a puzzle of a later
+    // build) is named; the lookup's stand-in (the list's first) is used.
     puzzleDescriptor = descriptorLookup ? descriptorLookup(id) : nullptr;
+    CheckedLookId(puzzleDescriptor && puzzleDescriptor->uniqueId == id ? puzzleDescriptor : nullptr,
+                  PUZZLE_DESCRIPTOR_ID_KEY, id, reader);
     completedPieceList.clear();
     const auto text = reader.GetString(COMPLETED_PIECE_LIST_KEY, std::string());
     for (const std::int32_t piece : KVTUtil::DeserializeStringToIntArray(text.value_or(""))) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTTextFormat.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -36,6 +38,23 @@ namespace {
 
 std::string GamesPlayedKey(const char* source) {
     return std::string(TBXOnlineGameManager::KEY_GAMES_PLAYED) + "_" + source;
+}
+
+// The next ticket's time, as ticks of a real date (0 for none), and the
+// games started, of every source, far above a lifetime's.
+constexpr std::int64_t kMaxStoredGames = 1000000;
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXOnlineGameManager",
+    {{TBXOnlineGameManager::KEY_TICKET_DISPENSE_TIME, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks},
+     {TBXOnlineGameManager::KEY_GAMES_PLAYED, 0, kMaxStoredGames},
+     {"OnlineGame_GamesPlayed_daily", 0, kMaxStoredGames},
+     {"OnlineGame_GamesPlayed_ad", 0, kMaxStoredGames},
+     // The last match's opponent: a participant's id, or -1 for none.
+     {"ONLINE_LAST_MATCH_OPPONENT_ID", -1, std::numeric_limits<std::int32_t>::max()}}};
+
+std::int32_t ReadCount(const KVT::Common::KVTIStorageReader& reader, const std::string& key) {
+    return kStoredKeys.Clamp(key, reader.GetInt(key, 0));
 }
 
 // No avatar yet, or one whose every component is still unset.
@@ -415,14 +434,22 @@ void TBXOnlineGameManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 }
 
 void TBXOnlineGameManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    nextTicketDispenseTime = KVT::System::DateTime(reader.GetLong(KEY_TICKET_DISPENSE_TIME, 0));
+    std::int64_t dispenseTicks = reader.GetLong(KEY_TICKET_DISPENSE_TIME, 0);
+    if (dispenseTicks != 0)
+        dispenseTicks = kStoredKeys.Clamp(KEY_TICKET_DISPENSE_TIME, dispenseTicks);
+    nextTicketDispenseTime = KVT::System::DateTime(dispenseTicks);
     shouldBadgeForTicket = reader.GetBool(KEY_NEW_TICKET_BADGE, hasTicket());
     showedFTUEPrompt = reader.GetBool(KEY_SHOWED_FTUE_PROMPT, false);
     lastTicketSource = reader.GetString(KEY_LAST_TICKET_SOURCE, TICKET_SOURCE_DAILY).value_or("");
-    onlineGamesStarted_ = reader.GetInt(KEY_GAMES_PLAYED, 0);
-    onlineGamesStartedFromDaily = reader.GetInt(GamesPlayedKey(TICKET_SOURCE_DAILY), 0);
-    onlineGamesStartedFromAd = reader.GetInt(GamesPlayedKey(TICKET_SOURCE_AD), 0);
+    onlineGamesStarted_ = ReadCount(reader, KEY_GAMES_PLAYED);
+    onlineGamesStartedFromDaily = ReadCount(reader, GamesPlayedKey(TICKET_SOURCE_DAILY));
+    onlineGamesStartedFromAd = ReadCount(reader, GamesPlayedKey(TICKET_SOURCE_AD));
     lastMatchResult.LoadMyData(reader);
+    if (lastMatchResult.HasMatch())
+        lastMatchResult.optionalOpponentParticipantId =
+            kStoredKeys.Clamp(lastMatchResult.SAVEABLE_PREFIX +
+                                  std::string(Leagues::TBXLastMatchResult::OPPONENT_ID_KEY),
+                              lastMatchResult.optionalOpponentParticipantId, -1);
     if (serviceDataManager_) serviceDataManager_->LoadMyData(reader);
     serializedGameRoomTicket.reset();
     const std::string text = reader.GetString(KEY_ACTIVE_ROOM_TICKET, "").value_or("");

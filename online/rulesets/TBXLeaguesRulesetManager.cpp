@@ -13,6 +13,7 @@
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/controller/tbx/TBXGameLogicState.h"
@@ -27,6 +28,26 @@ using KVT::System::DateTime;
 namespace {
 DateTime Now() {
     return KVT::Common::KVTDateTime::Now();
+}
+
+using M = TBXLeaguesRulesetManager;
+// The unlock's two reminder dates, as ticks of real dates (0 for none), and
+// the losses in the ruleset switched to, far above a lifetime's.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXLeaguesRulesetManager",
+    {{M::KEY_RECENTLY_UNLOCKED_RULESET_DATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks},
+     {M::KEY_RECENTLY_UNLOCKED_RULESET_FINAL_REMINDER_DATE, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks},
+     {M::KEY_COUNT_LOSSES_IN_RULESET_ID, 0, 1000000}}};
+
+// A stored date; 0 is none, and ticks out of their range are refused as
+// none, with the stored-value line.
+std::optional<DateTime> ReadDate(const KVT::Common::KVTIStorageReader& reader,
+                                 std::string_view key) {
+    const std::int64_t ticks = reader.GetLong(key, 0);
+    if (ticks == 0 || !kStoredKeys.InRange(key, ticks)) return std::nullopt;
+    return DateFromStoredTicks(ticks);
 }
 }  // namespace
 
@@ -360,14 +381,13 @@ void TBXLeaguesRulesetManager::LoadMyData(KVT::Common::KVTIStorageReader& reader
     };
     lastSwitchedToRulesetForReminder = byId(KEY_SWITCHED_TO_RULESET_ID);
     recentlyUnlockedRuleset = byId(KEY_RECENTLY_UNLOCKED_RULESET_ID);
-    if (const auto date =
-            DateFromStoredTicks(reader.GetLong(KEY_RECENTLY_UNLOCKED_RULESET_DATE, 0)))
+    if (const auto date = ReadDate(reader, KEY_RECENTLY_UNLOCKED_RULESET_DATE))
         recentlyUnlockedRulesetDate = *date;
-    if (const auto date = DateFromStoredTicks(
-            reader.GetLong(KEY_RECENTLY_UNLOCKED_RULESET_FINAL_REMINDER_DATE, 0)))
+    if (const auto date = ReadDate(reader, KEY_RECENTLY_UNLOCKED_RULESET_FINAL_REMINDER_DATE))
         recentlyUnlockedRulesetFinalReminderDate = *date;
     hasUnlockedRulesetRecently = reader.GetBool(KEY_HAS_UNLOCKED_RULESET_RECENTLY_ID, false);
-    countLossesInCurrentRuleset = reader.GetInt(KEY_COUNT_LOSSES_IN_RULESET_ID, 0);
+    countLossesInCurrentRuleset = kStoredKeys.Clamp(
+        KEY_COUNT_LOSSES_IN_RULESET_ID, reader.GetInt(KEY_COUNT_LOSSES_IN_RULESET_ID, 0));
     storedSelectedRulesetId_ =
         reader.GetString(KEY_SELECTED_RULESET_ID, std::string()).value_or(std::string());
     selectedRuleset =

@@ -7,6 +7,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "platform/remoteconfig/FirebaseRemoteConfig.h"
 
 namespace TBX::DailyChallenges {
@@ -15,6 +16,12 @@ using KVT::Common::KVTLogger;
 using KVT::System::DateTime;
 
 namespace {
+
+// The month of the remote difficulties' last update: a real date.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXDailyChallengerConfiguration",
+    {{TBXDailyChallengerConfiguration::KEY_UPDATE_MONTH_YEAR, KVT::Common::kEarliestStoredDateTicks,
+      KVT::Common::kLatestStoredDateTicks, true}}};
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -159,7 +166,9 @@ void TBXDailyChallengerConfiguration::SaveMyData(KVT::Common::KVTIStorageWriter&
 }
 
 void TBXDailyChallengerConfiguration::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
-    firebaseUpdateDate = reader.GetDateTime(KEY_UPDATE_MONTH_YEAR, DateTime::MinValue());
+    firebaseUpdateDate = kStoredKeys.ClampDate(
+        KEY_UPDATE_MONTH_YEAR, reader.GetDateTime(KEY_UPDATE_MONTH_YEAR, DateTime::MinValue()),
+        DateTime::MinValue());
     firebaseDifficultiesOld =
         ParseSchedule(reader.GetString(KEY_DIFFICULTIES_OLD, "").value_or(""));
     firebaseDifficultiesNew =

@@ -8,6 +8,7 @@
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "foundations/time/KVTDateTime.h"
 #include "foundations/util/KVTRandom.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTSubtractiveRandom.h"
 #include "foundations/util/KVTUtil.h"
 
@@ -21,6 +22,21 @@ using TbxKey = KVT::Content::LocKey::TBX;
 using KVT::System::DateTime;
 
 namespace {
+
+using KVT::Common::kEarliestStoredDateTicks;
+using KVT::Common::kLatestStoredDateTicks;
+// The days the leagues hub's badge and toast were last seen: real dates.
+const KVT::Common::KVTStoredKeyTable kStoredKeys{
+    "TBXDailyChallengerManager",
+    {{TBXDailyChallengerManager::LAST_SEEN_LEAGUES_HUB_BADGE_DATE_KEY, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true},
+     {TBXDailyChallengerManager::LAST_SEEN_LEAGUES_HUB_TOAST_DATE_KEY, kEarliestStoredDateTicks,
+      kLatestStoredDateTicks, true}}};
+
+DateTime ReadDate(KVT::Common::KVTIStorageReader& reader, std::string_view key) {
+    return kStoredKeys.ClampDate(key, reader.GetDateTime(key, DateTime::MinValue()),
+                                 DateTime::MinValue());
+}
 
 DateTime FirstOfMonth(DateTime date) {
     return DateTime(date.Year(), date.Month(), 1);
@@ -178,10 +194,8 @@ void TBXDailyChallengerManager::SaveMyData(KVT::Common::KVTIStorageWriter& write
 
 void TBXDailyChallengerManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     KVTDailyChallengesManager::LoadMyData(reader);
-    lastSeenLeaguesHubBadgeDate =
-        reader.GetDateTime(LAST_SEEN_LEAGUES_HUB_BADGE_DATE_KEY, DateTime::MinValue());
-    lastSeenLeaguesHubToastDate =
-        reader.GetDateTime(LAST_SEEN_LEAGUES_HUB_TOAST_DATE_KEY, DateTime::MinValue());
+    lastSeenLeaguesHubBadgeDate = ReadDate(reader, LAST_SEEN_LEAGUES_HUB_BADGE_DATE_KEY);
+    lastSeenLeaguesHubToastDate = ReadDate(reader, LAST_SEEN_LEAGUES_HUB_TOAST_DATE_KEY);
     config.LoadMyData(reader);
 }
 

@@ -197,7 +197,8 @@ TEST(DailyChallengesArchives, DamagedRecordsAreRefusedOneByOneAndTheWalkIsBounde
         log.Contains("Daily challenges: stored months outside July 2014 to 1200 months "
                      "later were not loaded."))
         << log.All();
-    EXPECT_TRUE(log.Contains("Daily challenges: a stored month of 45 days was not loaded."));
+    EXPECT_TRUE(log.Contains("Stored value \"NumDays\" of 45 is outside [28, 31]; it is refused"))
+        << log.All();
 }
 
 TEST(DailyChallengesArchives, CloudMergeTakesTheFurtherStatusAndAddsTheAttempts) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundations/time/KVTDateTime.h"
+#include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::UI {
 
@@ -13,6 +14,12 @@ using Common::KVTIStorageWriter;
 using TimeScope = KVTLocalLeaderboard::TimeScope;
 
 namespace {
+// A board's entries, up to what it keeps, and an entry's date, a real date.
+const Common::KVTStoredKeyTable kStoredKeys{
+    "KVTLocalLeaderboard",
+    {{"NumEntries", 0, KVTLocalLeaderboard::MAX_STORED_ENTRIES},
+     {"Date", Common::kEarliestStoredDateTicks, Common::kLatestStoredDateTicks, true}}};
+
 // The date and time as "yyyy-MM-dd HH:mm:ss" (debug text, culture-free).
 std::string DateText(System::DateTime d) {
     char text[32];
@@ -34,7 +41,8 @@ void KVTLocalLeaderboardEntry::SaveMyData(KVTIStorageWriter& writer) {
 
 void KVTLocalLeaderboardEntry::LoadMyData(KVTIStorageReader& reader) {
     KVTLeaderboardEntry::LoadMyData(reader);
-    date = reader.GetDateTime("Date", System::DateTime::MinValue());
+    const System::DateTime none = System::DateTime::MinValue();
+    date = kStoredKeys.ClampDate("Date", reader.GetDateTime("Date", none), none);
 }
 
 int KVTLocalLeaderboardEntry::CompareTo(const KVTLocalLeaderboardEntry& other) const {
@@ -113,7 +121,7 @@ void KVTLocalLeaderboard::SaveMyData(KVTIStorageWriter& writer) {
 }
 
 void KVTLocalLeaderboard::LoadMyData(KVTIStorageReader& reader) {
-    const std::int32_t count = std::clamp(reader.GetInt("NumEntries", 0), 0, MAX_STORED_ENTRIES);
+    const std::int32_t count = kStoredKeys.Clamp("NumEntries", reader.GetInt("NumEntries", 0));
     for (std::int32_t i = 0; i < count; ++i) {
         // Each field missing from the store reads as its default (0, the minimum date).
         KVTLocalLeaderboardEntry entry;

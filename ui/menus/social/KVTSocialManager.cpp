@@ -6,6 +6,7 @@
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/menus/social/KVTDummySocialPlatform.h"
 #include "ui/menus/social/KVTEngineSocialPlatform.h"
@@ -78,7 +79,9 @@ void KVTSocialManager::ProcessSavedAchievements() {
         const std::vector<std::string> parts = Split(entry, kUnitSeparator, false);
         if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) continue;
         handle->id = parts[0];
-        handle->percentCompleted = ParseStoredPercent(parts[1]).value_or(0.0);
+        // A percent out of [0, 100] (a NaN among them) is brought into it.
+        handle->percentCompleted = Common::StoredClamp(
+            ACTIVE_ACHIEVEMENTS_KEY, ParseStoredPercent(parts[1]).value_or(0.0), 0.0, 100.0);
         achievements[handle->id] = handle;
     }
     pendingActiveAchievementsString.reset();

@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "foundations/storage/KVTDictionaryStorage.h"
+#include "foundations/tests/KVTLogCaptureForTests.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "ui/menus/social/KVTDummySocialPlatform.h"
 #include "ui/menus/social/KVTEngineSocialPlatform.h"
@@ -116,6 +117,26 @@ TEST_F(SocialFixture, StoredProgressRestoresWellFormedEntriesOnlyWithAServiceTha
     EXPECT_DOUBLE_EQ(second.achievements.at("first")->percentCompleted, 50);
     EXPECT_DOUBLE_EQ(second.achievements.at("comma")->percentCompleted, 12.5)
         << "a stored comma separator reads too";
+}
+
+TEST_F(SocialFixture, AStoredPercentOutOfItsRangeIsBroughtIntoItWithTheStoredValueLine) {
+    const std::string stored = std::string("over") + char(31) + "250" + char(30) + "under" +
+                               char(31) + "-3" + char(30) + "nan" + char(31) + "nan" + char(30);
+    KVT::Common::KVTDictionaryStorage store;
+    store.SetString("SOCIAL_MANAGER_ACTIVE_ACHIEVEMENTS", stored);
+    KVTSocialManager social;
+    social.platformFactory = [this] { return std::make_unique<KVTEngineSocialPlatform>(service); };
+    social.LoadMyData(store);
+    KVT::Testing::LogCapture log;
+    social.DoFirstUpdate();
+    ASSERT_EQ(social.achievements.size(), 3u);
+    EXPECT_DOUBLE_EQ(social.achievements.at("over")->percentCompleted, 100);
+    EXPECT_DOUBLE_EQ(social.achievements.at("under")->percentCompleted, 0);
+    EXPECT_DOUBLE_EQ(social.achievements.at("nan")->percentCompleted, 0);
+    for (const char* value : {"250", "-3"})
+        EXPECT_TRUE(log.Contains(
+            std::string("Stored value \"SOCIAL_MANAGER_ACTIVE_ACHIEVEMENTS\" of ") + value))
+            << log.All();
 }
 
 TEST_F(SocialFixture, PercentsAreWrittenInTheCLocaleAndReadWithEitherSeparator) {

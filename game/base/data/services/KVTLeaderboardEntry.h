@@ -18,11 +18,9 @@ public:
         writer.SetInt("Time", time);
         writer.SetInt("Moves", moves);
     }
-    void LoadMyData(KVTIStorageReader& reader) override {
-        score = reader.GetInt("Score", 0);
-        time = reader.GetInt("Time", 0);
-        moves = reader.GetInt("Moves", 0);
-    }
+    // Each value in its range: a score and a move count of a game, a time
+    // (seconds) of about a year at most.
+    void LoadMyData(KVTIStorageReader& reader) override;
     void Update(std::int32_t argScore, std::int32_t argTime, std::int32_t argMoves) {
         score = argScore;
         time = argTime;
