@@ -127,6 +127,16 @@ public:
             from, dot == std::string::npos || dot < from ? std::string::npos : dot - from);
     }
 
+    // The asset at ResourcesPath(), read straight from the built-in
+    // resources without counting (a texture for an image, else a text
+    // asset); null for an empty path, when it is not there or not a T.
+    template <typename T = Engine::Asset>
+    std::shared_ptr<T> LoadFromResources() const {
+        if (!IsSet()) return nullptr;
+        return std::dynamic_pointer_cast<T>(
+            KVTResourcesAssetLoader::LoadUncounted(ResourcesPath()));
+    }
+
     std::function<void(const std::string&)> assetPathChanged;
 
 private:

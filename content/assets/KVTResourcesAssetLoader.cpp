@@ -127,6 +127,13 @@ KVTResourcesAssetLoader::Loaded KVTResourcesAssetLoader::LoadObject(std::string_
     return {std::move(object), true};
 }
 
+std::shared_ptr<Engine::Asset> KVTResourcesAssetLoader::LoadUncounted(
+    std::string_view resourcesPath) {
+    if (!Inside(resourcesPath)) return nullptr;
+    const auto file = FindFile(std::string(resourcesPath));
+    return file ? Read(*file) : nullptr;
+}
+
 void KVTResourcesAssetLoader::UnloadAsset(std::string_view assetPath) {
     state().resourcesRefCounter.DecrementReferenceForKey(assetPath);
 }

@@ -37,6 +37,9 @@ public:
     // fitting kind is there. `wantTexture`: the caller asks for a texture.
     static Loaded LoadObject(std::string_view assetPath, bool allowByteLoading, bool wantTexture);
     static void UnloadAsset(std::string_view assetPath);
+    // The object at a resources path read straight from the folder: neither
+    // counted nor shared; null when nothing is there.
+    static std::shared_ptr<Engine::Asset> LoadUncounted(std::string_view resourcesPath);
     static std::size_t Count();
     static void DebugOutputLoadedAssets();
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/render/Material.h"
@@ -25,7 +28,6 @@ namespace {
 
 constexpr std::int32_t kPortrait = static_cast<std::int32_t>(KVTLayoutOrientation::Portrait);
 constexpr std::int32_t kLandscape = static_cast<std::int32_t>(KVTLayoutOrientation::Landscape);
-constexpr std::int32_t kCustomCardBackId = INT32_MIN;
 
 // Bundle paths are resolved at a target card size; the previous one comes back after.
 class MatchSizeScope {
@@ -41,6 +43,21 @@ private:
     Vector2 saved_;
 };
 
+// The card art folder, whose pictures load as textures.
+Engine::Resources ArtResources(const fs::path& root) {
+    Engine::Resources resources(root);
+    resources.RegisterLoader<Engine::Texture>(
+        {".png", ".jpg", ".jpeg"}, [](const std::string& path, std::string bytes) {
+            std::string error;
+            auto texture = Engine::Texture::LoadFromMemory(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), path,
+                &error);
+            if (!texture) throw std::runtime_error(error);
+            return texture;
+        });
+    return resources;
+}
+
 std::string Id(const KVTResourceDefinition* d) {
     return std::to_string(d ? d->UniqueId : 0);
 }
@@ -51,7 +68,9 @@ KVTCardAtlasLoaderLogic::KVTCardAtlasLoaderLogic(Vector2 portraitCardSize,
                                                  Vector2 landscapeCardSize,
                                                  const Engine::Material& cardMaterial,
                                                  float colliderScaleFactor, Settings settings)
-    : KVTCardLoaderLogic(cardMaterial, colliderScaleFactor), settings_(std::move(settings)) {
+    : KVTCardLoaderLogic(cardMaterial, colliderScaleFactor),
+      settings_(std::move(settings)),
+      artResources_(ArtResources(settings_.artRoot)) {
     _cardSizePortrait = portraitCardSize;
     _cardSizeLandscape = landscapeCardSize;
 }
@@ -196,34 +215,21 @@ void KVTCardAtlasLoaderLogic::GenerateAtlasForOrientationAndSave(
 }
 
 std::vector<std::shared_ptr<Engine::Texture>> KVTCardAtlasLoaderLogic::LoadTextures(
-    const KVTResourceDefinition& definition) const {
-    std::vector<std::shared_ptr<Engine::Texture>> textures;
-    auto load = [&](const fs::path& path, const std::string& name) {
-        std::string error;
-        if (auto t = Engine::Texture::LoadFile(path, &error)) {
-            t->SetName(name);
-            textures.push_back(std::move(t));
-        } else {
-            KVTLogger::LogErrorFormat("Card art {0} did not load: {1}", path.string(), error);
-        }
-    };
-    if (definition.UniqueId == kCustomCardBackId) {
-        load(settings_.persistentDataPath / CUSTOM_CARD_BACK_FILE_NAME, definition.resourceName);
-        return textures;
-    }
-    // A face set is every image of its folder; any other art is one image.
+    const KVTResourceDefinition& definition) {
+    // A face set is every image of its folder.
     if (auto* face = dynamic_cast<const KVTCardFaceDefinition*>(&definition))
         return face->LoadAllCardFaces(settings_.artRoot);
-    std::string relative;
-    if (auto* card = dynamic_cast<const KVTCardDefinition*>(&definition))
-        relative = card->GetRelativeAssetBundlePath();
-    else if (auto* shadow = dynamic_cast<const KVTCardShadowDefinition*>(&definition))
-        relative = shadow->GetRelativeAssetBundlePath();
-    else
-        relative = definition.bundleName;
-    load(settings_.artRoot / relative / (definition.resourceName + ".png"),
-         definition.resourceName);
-    return textures;
+    // Any other art is its definition's default picture, named by its
+    // resource name (the player's own card back is read by its definition
+    // from the data folder).
+    const std::string assetName = definition.GetDefaultAssetName();
+    auto texture = definition.LoadAsset(artResources_, assetName);
+    if (!texture) {
+        KVTLogger::LogErrorFormat("Card art {0} of {1} did not load", assetName, definition.name);
+        return {};
+    }
+    texture->SetName(definition.resourceName);
+    return {std::move(texture)};
 }
 
 void KVTCardAtlasLoaderLogic::RegenerateAltasFromAssetBundleInPath(

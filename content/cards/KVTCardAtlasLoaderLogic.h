@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/cards/KVTAtlas.h"
+#include "engine/core/Resources.h"
 #include "game/base/services/KVTCardLoaderLogic.h"
 
 namespace KVT::Common {
@@ -23,7 +24,7 @@ public:
     struct Settings {
         // Art folders: <artRoot>/<layout folder>/<bundle>/<sprite>.png.
         std::filesystem::path artRoot = "assets/cards";
-        // Where the caches and the custom card image live.
+        // Where the caches live.
         std::filesystem::path persistentDataPath = ".";
         std::string appVersion = "1.0";
         // The app clock in seconds (retry time stamps).
@@ -39,7 +40,6 @@ public:
     static constexpr const char* SHARED_FILENAME = "CardAtlas.png";
     static constexpr const char* ALL_FILENAMES_REQUIRED_PREFIX = "CardAtlas";
     static constexpr const char* ATLAS_VALIDATION_FORMAT = "{0}-{1}-{2}-{3}-{4}x{5}";
-    static constexpr const char* CUSTOM_CARD_BACK_FILE_NAME = "CustomBack.png";
     static constexpr std::int32_t sharedAtlasOrientation = 3;
 
     KVTCardAtlasLoaderLogic(Engine::Vector2 portraitCardSize, Engine::Vector2 landscapeCardSize,
@@ -111,13 +111,16 @@ private:
     void RegenerateAltasFromAssetBundleInPath(
         const std::string& code, const std::vector<const KVTResourceDefinition*>& resources);
     std::vector<std::shared_ptr<Engine::Texture>> LoadTextures(
-        const KVTResourceDefinition& definition) const;
+        const KVTResourceDefinition& definition);
     void PutAtlasOnMaterial();
     float Now() const { return settings_.clock ? settings_.clock() : 0.0f; }
 
     static Engine::Vector2 _cardSizePortrait;
     static Engine::Vector2 _cardSizeLandscape;
     Settings settings_;
+    // The card art below the art root, as the definitions load their
+    // pictures; held only while an atlas is built.
+    Engine::Resources artResources_;
 };
 
 }  // namespace KVT::Common

@@ -63,6 +63,23 @@ TEST_F(ResourcesTest, PathsAndByteLoading) {
     EXPECT_EQ(KVTResourcesAssetLoader::Count(), 0u);
 }
 
+// A string-backed asset reads its picture straight from the resources,
+// counted by no loader.
+TEST_F(ResourcesTest, StringBackedAssetsLoadStraightFromTheResources) {
+    KVTStringBackedTextureAsset picture;
+    EXPECT_EQ(picture.LoadFromResources<Engine::Texture>(), nullptr) << "an empty path";
+    picture.setAssetPath("Assets/Resources/Pictures/table.png");
+    const auto table = picture.LoadFromResources<Engine::Texture>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->Width(), 4);
+    EXPECT_EQ(KVTResourcesAssetLoader::Count(), 0u);
+    EXPECT_EQ(picture.LoadFromResources<Engine::TextAsset>(), nullptr) << "an image is no text";
+    picture.setAssetPath("Assets/Resources/Pictures/missing.png");
+    EXPECT_EQ(picture.LoadFromResources<Engine::Texture>(), nullptr);
+    picture.setAssetPath("Assets/Resources/../Pictures/table.png");
+    EXPECT_EQ(picture.LoadFromResources<Engine::Texture>(), nullptr) << "outside the folder";
+}
+
 TEST_F(ResourcesTest, RawImageHoldsItsPictureOnlyWhileEnabled) {
     Engine::World world;
     Engine::Object& o = world.CreateObject("picture");

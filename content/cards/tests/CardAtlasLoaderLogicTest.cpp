@@ -15,6 +15,7 @@
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTDeck.h"
+#include "game/base/customization/KVTCustomCardBackDefinition.h"
 
 namespace fs = std::filesystem;
 using namespace KVT::Common;
@@ -214,4 +215,23 @@ TEST_F(AtlasLogic, EveryRebuildAsksTheEngineToReleaseUnusedAssets) {
     auto& again = Make({102, 152}, {188, 280});
     again.LoadForLayout(KVTLayoutOrientation::Portrait, face(), back(), shadow(), {}, nullptr);
     EXPECT_EQ(releases, 0) << "read back from the cache";
+}
+
+// The back is its definition's own picture: the player's card back is read by
+// its definition from wherever its file lies, with its alpha, as "CustomBack".
+TEST_F(AtlasLogic, TheBackIsTheBackDefinitionsOwnPicture) {
+    const fs::path photos = cache / "photos";
+    fs::create_directories(photos);
+    Engine::Texture picture(8, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.SetPixel(x, y, {200, 30, 30, static_cast<std::uint8_t>(x < 4 ? 0 : 255)});
+    ASSERT_TRUE(picture.SavePng(photos / KVTCustomCardBackDefinition::CUSTOM_CARD_BACK_FILE_NAME));
+    const KVTCustomCardBackDefinition custom(photos);
+    auto& logic = Make({102, 152}, {102, 152});
+    logic.Configure(face(), &custom, shadow(), {}, nullptr);
+    EXPECT_EQ(logic.cardAtlas.validationString, "1.0-1--2147483648-1-103x153");
+    EXPECT_EQ(logic.cardAtlas.Count(), 56u);
+    ASSERT_TRUE(logic.cardAtlas.ContainsSprite("CustomBack"));
+    EXPECT_FALSE(logic.cardAtlas.ContainsSprite(back()->resourceName));
 }

@@ -96,6 +96,16 @@ bool KVTDynamicContentBackgroundDefinition::IsActive() const {
     return thumbnailDownloaded() && isActive;
 }
 
+std::shared_ptr<Common::KVTResourceDefinition> KVTDynamicContentBackgroundDefinition::Clone()
+    const {
+    auto copy = std::make_shared<KVTDynamicContentBackgroundDefinition>(*this);
+    copy->downloader_ = 0;
+    copy->onDownloadProgress_.clear();
+    copy->onCached_ = nullptr;
+    copy->alive_ = std::make_shared<KVTDynamicContentBackgroundDefinition*>(copy.get());
+    return copy;
+}
+
 bool KVTDynamicContentBackgroundDefinition::needsMainAssetDownload() const {
     return !imageCache_ || !imageCache_->IsImageCached(resourceName);
 }

@@ -44,6 +44,11 @@ public:
     // Offered: the thumbnail is there (asked first, so an inactive entry
     // still fetches it) and the manifest calls it active.
     bool IsActive() const override;
+    // A copy of the same kind with every field (the image cache, the clock,
+    // whether the image is cached and viewed). A download in progress stays
+    // with this definition, whose reply it is; the copy's own downloads
+    // report to the copy.
+    std::shared_ptr<Common::KVTResourceDefinition> Clone() const override;
     std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources) override;
     // The cached image of that address (the thumbnail or the main image);
     // none while it is not cached.

@@ -269,6 +269,33 @@ TEST_F(DlcFixture, ASavedBackgroundWhoseImageIsGoneIsNoLongerGiven) {
     EXPECT_TRUE(manager->downloadedBgIds().empty());
 }
 
+// The options' run-time backgrounds are copies of their list: a downloaded
+// background copies whole, and a download begun on the copy reports to it.
+TEST_F(DlcFixture, ADownloadedBackgroundCopiesWholeIntoTheRunTimeOptions) {
+    InstallManifest(Json{{"backgrounds", {Background(70, "sky")}}});
+    auto sky = Definition(70);
+    ASSERT_TRUE(sky);
+    options->UpdateBackgrounds({sky});
+    options->LoadRuntimeDefinitions();
+    const auto copy =
+        std::dynamic_pointer_cast<KVT::DynamicContent::KVTDynamicContentBackgroundDefinition>(
+            options->GetBackgroundForId(70));
+    ASSERT_TRUE(copy) << "copied as its own kind";
+    EXPECT_NE(copy, sky) << "a copy, not the downloaded definition itself";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(copy->name, "sky");
+    EXPECT_EQ(copy->miniAsset, sky->miniAsset);
+    EXPECT_EQ(copy->scaleMode, KVTBackgroundDefinition::BgScaleMode::ScaleToFit);
+    EXPECT_FLOAT_EQ(copy->yScaleLandscape, 5.0f);
+    EXPECT_TRUE(copy->IsActive()) << "its thumbnail is found in the same cache";
+
+    copy->DownloadMainAsset();
+    ASSERT_TRUE(PumpUntil([&] { return copy->mainAssetCached(); }));
+    EXPECT_FALSE(sky->mainAssetCached()) << "the copy's download is the copy's";
+    Engine::Resources resources(root);
+    ASSERT_TRUE(copy->LoadDefaultAsset(resources));
+}
+
 TEST_F(DlcFixture, TheServersAddressesNeverLeaveTheDataFolder) {
     Json sly = Background(70, "sly");
     const std::vector<std::string> names = {"..", "%2e%2e%2f%2e%2e%2fescaped.png",
