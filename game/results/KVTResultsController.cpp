@@ -254,7 +254,7 @@ void KVTResultsController::ViewWillBeShown() {
 void KVTResultsController::SetNextDealButtonFlashing(bool on) {
     ForEachLayout([on](KVTResultsElements& e) {
         if (auto* flasher = e.nextDealFlasher.Get())
-            flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, 0.0f);
+            flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, KVTTweenerBase::NO_RUNTIME_LIMIT);
     });
 }
 
