@@ -22,6 +22,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTICrossPromoManager.h"
+#include "game/results/KVTICrossPromoButton.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
@@ -204,6 +206,47 @@ TEST_F(ResultsScreen, ACountedValueBouncesFromItsOwnScale) {
     EXPECT_LE(largest, 0.7f + 1e-4f);
     EXPECT_FLOAT_EQ(label.LocalScale().x, 0.5f);
     EXPECT_FLOAT_EQ(label.LocalScale().y, 0.5f);
+}
+
+// A cross-promotion button that is ready and counts its impressions.
+struct ReadyPromoButton : KVTICrossPromoButton {
+    int impressions = 0;
+    bool IsReady() const override { return true; }
+    void Initialize() override {}
+    void RecordImpression() override { ++impressions; }
+    std::string tag() const override { return "results_spot"; }
+    Engine::Vector2 GetPromoImageSize() const override { return {0, 0}; }
+};
+
+// The cross-promotion manager, noting the spots asked to take a fresh promotion.
+struct ReloadingCrossPromo : KVT::Common::KVTICrossPromoManager {
+    std::vector<std::string> reloaded;
+    bool DisplayGetXPromotionForDate(KVT::System::DateTime) override { return false; }
+    bool ShouldBadgeCrossPromoTray() const override { return false; }
+    void ClearCrossPromoBadge() override {}
+    bool IsCpxBurstEnabled() const override { return false; }
+    void OnTrayWillOpen(bool) override {}
+    bool IsCrossPromoAdReady(const std::string&) const override { return true; }
+    void CrossPromoSpotImpression(const std::string&) override {}
+    void ReloadCrossPromoAd(const std::string& tag) override { reloaded.push_back(tag); }
+    float resultsScreenTrayMinAspectRatioPhone() const override { return 1.75f; }
+    bool useAlternateResultScreenUIForCrossPromoTray() const override { return false; }
+    void TryPopulateAndSendHardcodedQVXLink(const std::string&) override {}
+};
+
+// Leaving the screen counts the shown promotion as seen and gives its spot
+// a fresh one for the next screen.
+TEST_F(ResultsScreen, LeavingCountsTheShownPromotionAndReloadsItsSpot) {
+    ReloadingCrossPromo promo;
+    KVTResultsElements& e = shown();
+    Engine::Object& holder = fx.world.CreateObject("Promo", e.GetObject());
+    auto& button = holder.Add<ReadyPromoButton>();
+    e.crossPromoButton = &button;
+    fx.ui->ShowView(screen);
+    fx.Steps(10, 0.05f);
+    screen->ViewWillBeDismissed();
+    EXPECT_EQ(button.impressions, 1);
+    EXPECT_EQ(promo.reloaded, std::vector<std::string>{"results_spot"});
 }
 
 // The next-deal button keeps flashing for as long as the screen shows and
