@@ -46,7 +46,7 @@ public:
     Engine::Object* GetPresentationTarget() override { return nullptr; }
     bool ShouldShowBannerAd() override { return true; }
     int GetBannerAdPosition() override { return 0; }
-    void ShowBannerAd() override {}
+    void ShowBannerAd(std::shared_ptr<const KVT::Common::KVTInternalBannerAdDefinition>) override {}
     void HideBannerAd() override {}
     std::string GetBannerTrackingName() override { return "StatisticsMenu"; }
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/framework/views/KVTIMenu.h"
 
 namespace Engine {
 class CloneMap;
@@ -78,7 +79,8 @@ private:
 };
 
 class KVTRoyalGardenContextualUITooltipController
-    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenContextualUITooltipElements> {
+    : public KVT::UI::KVTPresentedMultiLayoutUI<KVTRoyalGardenContextualUITooltipElements>,
+      public virtual KVT::UI::KVTIMenu {
 public:
     static void DescribeFields(Engine::FieldTable<KVTRoyalGardenContextualUITooltipController>& t);
 

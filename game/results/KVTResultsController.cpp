@@ -11,6 +11,7 @@
 #include "game/base/data/KVTDealBase.h"
 #include "game/base/logic/KVTGameLogic.h"
 #include "game/base/services/KVTGameManagerBase.h"
+#include "game/base/services/KVTICrossPromoManager.h"
 #include "game/base/services/KVTIDailyStreakManager.h"
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
@@ -254,7 +255,7 @@ void KVTResultsController::ViewWillBeShown() {
 void KVTResultsController::SetNextDealButtonFlashing(bool on) {
     ForEachLayout([on](KVTResultsElements& e) {
         if (auto* flasher = e.nextDealFlasher.Get())
-            flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, 0.0f);
+            flasher->SetFlashing(on, 0.8f, 1.5f, 0.2f, true, KVTTweenerBase::NO_RUNTIME_LIMIT);
     });
 }
 
@@ -287,6 +288,12 @@ void KVTResultsController::ViewWillBeDismissed() {
         if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
             analytics->LogEvent(Platform::AnalyticsServices::Flurry, "CongratsCrossPromotionShown",
                                 nullptr);
+        // Each seen button's spot takes a fresh promotion for the next screen.
+        if (auto* promo = Common::KVTICrossPromoManager::instance())
+            for (KVTResultsElements* e : instancedLayouts)
+                if (e->GetObject().IsActiveInHierarchy())
+                    if (auto* button = e->crossPromoButton.Get())
+                        promo->ReloadCrossPromoAd(button->tag());
     }
     if (resultsScreenCrossPromoTray) resultsScreenCrossPromoTray->Detach();
     ForEachContent(&KVTResultsModularContent::ContainerWillBeDismissed);

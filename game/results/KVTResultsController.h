@@ -13,16 +13,20 @@
 #include "game/results/KVTResultsElements.h"
 #include "game/results/KVTResultsModularContent.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
+#include "ui/framework/views/KVTIMenu.h"
 #include "ui/shell/manager/KVTIResultsScreen.h"
 #include "ui/shell/widgets/interfaces/KVTICrossPromoResultScreenTray.h"
 
 namespace KVT::UI {
 
 class KVTResultsController : public KVTPresentedMultiLayoutUI<KVTResultsElements>,
+                             public virtual KVTIMenu,
                              public virtual KVTIResultsScreen {
 public:
     static constexpr float CONGRATULATIONS_ANIMATION_DURATION = 0.55f;
     static constexpr float GAME_RESULTS_TRAY_SMALL_PHONE_CUTOFF = 1.75f;
+    // The content a feature inserts into the screen's sections.
+    using IModularContent = KVTResultsModularContent;
 
     static void DescribeFields(Engine::FieldTable<KVTResultsController>& t);
 
@@ -89,9 +93,7 @@ public:
     void SetPuzzlePieceTimerEnabled(bool on);
 
     KVTResultsElements* displayedLayout() const { return currentlyDisplayedElement; }
-    const std::vector<KVTResultsModularContent*>& modularContents() const {
-        return modularContents_;
-    }
+    const std::vector<IModularContent*>& modularContents() const { return modularContents_; }
 
     Engine::Handle<Engine::UI::Image> background;
     // The UI manager's results tray (none: no tray) and the screen it shows on.
@@ -126,7 +128,7 @@ private:
     KVTTweenerPtr backgroundTweener_;
     std::function<void()> delOnButtonOnePressed;
     std::function<void()> delOnButtonTwoPressed;
-    std::vector<KVTResultsModularContent*> modularContents_;
+    std::vector<IModularContent*> modularContents_;
     std::string timeLeftLabelString;
     std::string timeLeftSB;
     // The layouts show a no-ads countdown that has not yet reached zero.

@@ -95,8 +95,7 @@ void KVTResultsElementsRow::SetColumnValue(const Engine::Handle<Engine::UI::Labe
         [target, counted](float f, bool) {
             if (auto* l = target.Get()) l->SetText(counted.Format(counted.targetValue * f));
         },
-        VALUE_COUNT_UP_DURATION, CONGRATULATIONS_ANIMATION_DURATION,
-        KVTTweenerBase::TweenEasing::QuadOut);
+        VALUE_COUNT_UP_DURATION, CONGRATULATIONS_ANIMATION_DURATION, VALUE_COUNT_UP_EASING);
     if (withSounds) {
         countUp->startCallbacks.Add([this] {
             playSound_("resultsScoreCountUp");
@@ -113,15 +112,18 @@ void KVTResultsElementsRow::SetColumnValue(const Engine::Handle<Engine::UI::Labe
             StopTicking();
             playSound_("resultsScoreCountUpDone");
         }
-        // The value lands with a bounce.
+        // The value lands with a bounce: to 1.4 times its own scale and back.
+        const auto* landed = target.Get();
+        const Engine::Vector3 rest =
+            landed ? landed->GetObject().GetTransform().LocalScale() : Engine::Vector3{1, 1, 1};
         auto bounce = std::make_shared<KVTGenericTweener>(
-            [target](float f, bool) {
+            [target, rest](float f, bool) {
                 if (auto* l = target.Get()) {
                     const float s = 1.0f + (VALUE_COUNT_UP_END_BOUNCE_SCALE_AMOUNT - 1.0f) * f;
-                    l->GetObject().GetTransform().SetLocalScale({s, s, 1});
+                    l->GetObject().GetTransform().SetLocalScale({rest.x * s, rest.y * s, rest.z});
                 }
             },
-            VALUE_COUNT_UP_END_BOUNCE_DURATION, 0.0f, KVTTweenerBase::TweenEasing::QuadOut,
+            VALUE_COUNT_UP_END_BOUNCE_DURATION, 0.0f, VALUE_COUNT_UP_END_BOUNCE_EASING,
             KVTTweenerBase::OnTweenCompletedCallback{}, KVTTweenerBase::PlayStyle::PingPongOnce);
         tweens_.push_back(bounce);
         bounce->Start();

@@ -21,7 +21,11 @@ public:
     using SoundPlayer = std::function<void(std::string_view hook)>;
     static constexpr float CONGRATULATIONS_ANIMATION_DURATION = 0.55f;
     static constexpr float VALUE_COUNT_UP_DURATION = 1.0f;
+    static constexpr KVTTweenerBase::TweenEasing VALUE_COUNT_UP_EASING =
+        KVTTweenerBase::TweenEasing::QuadOut;
     static constexpr float VALUE_COUNT_UP_END_BOUNCE_DURATION = 0.15f;
+    static constexpr KVTTweenerBase::TweenEasing VALUE_COUNT_UP_END_BOUNCE_EASING =
+        KVTTweenerBase::TweenEasing::QuadOut;
     static constexpr float VALUE_COUNT_UP_END_BOUNCE_SCALE_AMOUNT = 1.4f;
     static constexpr float SCORE_COUNT_UP_AUDIO_INTERVAL_TIME = 0.08f;
 

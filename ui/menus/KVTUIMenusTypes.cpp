@@ -6,6 +6,7 @@
 #include "ui/menus/debug/KVTDebugTools.h"
 #include "ui/menus/debug/KVTFrameTimeReport.h"
 #include "ui/menus/debug/KVTJiraReportBugPopup.h"
+#include "ui/menus/debug/KVTJiraReportBugStatusIndicator.h"
 #include "ui/menus/debug/KVTLogView.h"
 #include "ui/menus/dialogs/KVTNumberedDealSelectorController.h"
 #include "ui/menus/dialogs/KVTWinningDealsSettingMenuController.h"
@@ -57,9 +58,9 @@ void RegisterUiMenusTypes(Engine::World& world) {
     r.Register<KVTLogViewElements>("KVTLogViewElements");
     r.Register<KVTLogViewController>("KVTLogViewController");
     r.Register<KVTFrameTimeReport>("KVTFrameTimeReport");
-    r.Register<KVTJiraReportBugPopupElements>("KVTJiraReportBugPopupElements");
-    r.Register<KVTJiraReportBugPopupController>("KVTJiraReportBugPopupController");
-    r.Register<KVTJiraReportBugStatusIndicator>("KVTJiraReportBugStatusIndicator");
+    r.Register<MessageBox::KVTJiraReportBugPopupElements>("KVTJiraReportBugPopupElements");
+    r.Register<MessageBox::KVTJiraReportBugPopupController>("KVTJiraReportBugPopupController");
+    r.Register<DebugOptions::KVTJiraReportBugStatusIndicator>("KVTJiraReportBugStatusIndicator");
 }
 
 }  // namespace KVT::UI

@@ -5,11 +5,13 @@
 // render shows the counted values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture.h"
 
@@ -20,8 +22,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTICrossPromoManager.h"
+#include "game/results/KVTICrossPromoButton.h"
 #include "game/results/KVTResultsController.h"
 #include "game/results/tests/ResultsRenderSupport.h"
+#include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 
@@ -180,6 +185,89 @@ TEST_F(ResultsScreen, ButtonsAndTheBackKeyRunTheirActions) {
     EXPECT_EQ(next, 1);
     EXPECT_TRUE(screen->HandleBackButtonPressed());
     EXPECT_EQ(menu, 1);
+}
+
+// A counted value lands with a bounce to 1.4 times its own scale and comes
+// to rest at that scale again.
+TEST_F(ResultsScreen, ACountedValueBouncesFromItsOwnScale) {
+    KVTResultsData data;
+    data.resultRows.emplace_back("Score", std::make_shared<KVTResultsTweenedValue>(90.0f, nullptr),
+                                 std::make_shared<KVTResultsStaticValue>("60"), false);
+    fx.ui->ShowView(screen);
+    Engine::Transform& label = shown().resultRows[0]->leftColumnValue->GetObject().GetTransform();
+    label.SetLocalScale({0.5f, 0.5f, 1.0f});
+    screen->InsertTableEntries(data);
+    float largest = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        fx.Step(0.01f);
+        largest = std::max(largest, label.LocalScale().x);
+    }
+    EXPECT_GT(largest, 0.6f);
+    EXPECT_LE(largest, 0.7f + 1e-4f);
+    EXPECT_FLOAT_EQ(label.LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(label.LocalScale().y, 0.5f);
+}
+
+// A cross-promotion button that is ready and counts its impressions.
+struct ReadyPromoButton : KVTICrossPromoButton {
+    int impressions = 0;
+    bool IsReady() const override { return true; }
+    void Initialize() override {}
+    void RecordImpression() override { ++impressions; }
+    std::string tag() const override { return "results_spot"; }
+    Engine::Vector2 GetPromoImageSize() const override { return {0, 0}; }
+};
+
+// The cross-promotion manager, noting the spots asked to take a fresh promotion.
+struct ReloadingCrossPromo : KVT::Common::KVTICrossPromoManager {
+    std::vector<std::string> reloaded;
+    bool DisplayGetXPromotionForDate(KVT::System::DateTime) override { return false; }
+    bool ShouldBadgeCrossPromoTray() const override { return false; }
+    void ClearCrossPromoBadge() override {}
+    bool IsCpxBurstEnabled() const override { return false; }
+    void OnTrayWillOpen(bool) override {}
+    bool IsCrossPromoAdReady(const std::string&) const override { return true; }
+    void CrossPromoSpotImpression(const std::string&) override {}
+    void ReloadCrossPromoAd(const std::string& tag) override { reloaded.push_back(tag); }
+    float resultsScreenTrayMinAspectRatioPhone() const override { return 1.75f; }
+    bool useAlternateResultScreenUIForCrossPromoTray() const override { return false; }
+    void TryPopulateAndSendHardcodedQVXLink(const std::string&) override {}
+};
+
+// Leaving the screen counts the shown promotion as seen and gives its spot
+// a fresh one for the next screen.
+TEST_F(ResultsScreen, LeavingCountsTheShownPromotionAndReloadsItsSpot) {
+    ReloadingCrossPromo promo;
+    KVTResultsElements& e = shown();
+    Engine::Object& holder = fx.world.CreateObject("Promo", e.GetObject());
+    auto& button = holder.Add<ReadyPromoButton>();
+    e.crossPromoButton = &button;
+    fx.ui->ShowView(screen);
+    fx.Steps(10, 0.05f);
+    screen->ViewWillBeDismissed();
+    EXPECT_EQ(button.impressions, 1);
+    EXPECT_EQ(promo.reloaded, std::vector<std::string>{"results_spot"});
+}
+
+// The next-deal button keeps flashing for as long as the screen shows and
+// stops when it goes.
+TEST_F(ResultsScreen, TheNextDealButtonFlashesUntilTheScreenGoes) {
+    std::vector<KVT::Effects::KVTImageFlasher*> flashers;
+    for (KVTResultsElements* e : screen->GetInstancedLayouts()) {
+        Engine::Object& button = e->buttonTwo->GetObject();
+        auto& flasher = button.Add<KVT::Effects::KVTImageFlasher>();
+        flasher.graphic = button.FindInChildren<Engine::UI::Graphic>(true);
+        flasher.materialWithColorAddAndTint =
+            fx.world.GetResources().Load<Engine::Material>("ui/help/KVTFlash");
+        ASSERT_TRUE(flasher.graphic && flasher.materialWithColorAddAndTint);
+        e->nextDealFlasher = &flasher;
+        flashers.push_back(&flasher);
+    }
+    fx.ui->ShowView(screen);
+    fx.Steps(100, 0.05f);  // five seconds: more than three flash cycles
+    for (auto* flasher : flashers) EXPECT_TRUE(flasher->isFlashing());
+    screen->ViewWillBeDismissed();
+    for (auto* flasher : flashers) EXPECT_FALSE(flasher->isFlashing());
 }
 
 // The daily-challenge crowns: no jewels for a late crown, every jewel in the

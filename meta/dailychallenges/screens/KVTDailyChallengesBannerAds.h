@@ -2,6 +2,9 @@
 // The banner answers the daily-challenge screens share: a landscape tablet
 // shows no banner; otherwise the shown layout says whether it keeps room for
 // one and where it sits; showing or hiding sets every layout's banner.
+#include <memory>
+
+#include "services/ads/KVTBannerAd.h"
 #include "ui/framework/layout/KVTMultiLayoutElementBase.h"
 #include "ui/framework/views/KVTUIManagerBase.h"
 
@@ -26,11 +29,24 @@ int ScreenBannerAdPosition(const Screen& screen) {
                                             : UI::KVTMultiLayoutElementBase::BANNER_TOP_CENTER;
 }
 
+// Shows the banner of every layout that has one and supports banners, with
+// the given banner of the app's own in a slot that can show one.
 template <class Screen>
-void SetScreenBannerAdsActive(Screen& screen, bool active) {
-    screen.ForEachLayout([active](auto& layout) {
-        if (layout.bannerAd() && (!active || layout.areBannerAdsSupported()))
-            layout.bannerAd()->SetActive(active);
+void ShowScreenBannerAds(
+    Screen& screen,
+    const std::shared_ptr<const Common::KVTInternalBannerAdDefinition>& definition) {
+    screen.ForEachLayout([&definition](auto& layout) {
+        if (!layout.bannerAd() || !layout.areBannerAdsSupported()) return;
+        layout.bannerAd()->SetActive(true);
+        if (auto* banner = layout.bannerAd()->template Find<Common::KVTBannerAd>())
+            banner->Show(definition);
+    });
+}
+
+template <class Screen>
+void HideScreenBannerAds(Screen& screen) {
+    screen.ForEachLayout([](auto& layout) {
+        if (layout.bannerAd()) layout.bannerAd()->SetActive(false);
     });
 }
 

@@ -253,12 +253,13 @@ int KVTDailyChallengesController::GetBannerAdPosition() {
     return ScreenBannerAdPosition(*this);
 }
 
-void KVTDailyChallengesController::ShowBannerAd() {
-    SetScreenBannerAdsActive(*this, true);
+void KVTDailyChallengesController::ShowBannerAd(
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
+    ShowScreenBannerAds(*this, definition);
 }
 
 void KVTDailyChallengesController::HideBannerAd() {
-    SetScreenBannerAdsActive(*this, false);
+    HideScreenBannerAds(*this);
 }
 
 void KVTDailyChallengesController::ToggleBannerAdObject(bool active) {

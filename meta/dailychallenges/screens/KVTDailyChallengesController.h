@@ -78,7 +78,8 @@ public:
     // Banner.
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
-    void ShowBannerAd() override;
+    void ShowBannerAd(
+        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) override;
     void HideBannerAd() override;
     void ToggleBannerAdObject(bool active);
     std::string GetBannerTrackingName() override { return "DailyChallengesCalendar"; }

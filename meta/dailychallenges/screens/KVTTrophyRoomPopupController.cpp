@@ -277,12 +277,13 @@ int KVTTrophyRoomPopupController::GetBannerAdPosition() {
     return ScreenBannerAdPosition(*this);
 }
 
-void KVTTrophyRoomPopupController::ShowBannerAd() {
-    SetScreenBannerAdsActive(*this, true);
+void KVTTrophyRoomPopupController::ShowBannerAd(
+    std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
+    ShowScreenBannerAds(*this, definition);
 }
 
 void KVTTrophyRoomPopupController::HideBannerAd() {
-    SetScreenBannerAdsActive(*this, false);
+    HideScreenBannerAds(*this);
 }
 
 bool KVTTrophyRoomPopupController::HandleBackButtonPressed() {

@@ -84,7 +84,8 @@ public:
 
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
-    void ShowBannerAd() override;
+    void ShowBannerAd(
+        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) override;
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override { return "DailyChallengesCalendar"; }
     bool HandleBackButtonPressed() override;

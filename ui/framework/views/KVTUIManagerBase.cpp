@@ -471,7 +471,8 @@ void KVTUIManagerBaseCore::CheckIfNeedToShowBannerAd(KVTIPresentableUIView* view
     const bool wanted = displayer && displayer->ShouldShowBannerAd();
     if (bannerAdService->AreBannerAdsEnabled() && wanted) {
         bannerAdService->ShowBannerAd(displayer->GetBannerAdPosition());
-        displayer->ShowBannerAd();
+        // The stack has no banner of its own to give: the ad library's shows.
+        displayer->ShowBannerAd(nullptr);
     } else {
         bannerAdService->DismissBannerAd();
         if (displayer) displayer->HideBannerAd();

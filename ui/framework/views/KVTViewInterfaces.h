@@ -1,6 +1,7 @@
 #pragma once
 // What the view stack asks of the views it shows. A view is usually a scene
 // component; the stack then also activates, orders and enables its object.
+#include <memory>
 #include <string>
 
 #include "foundations/core/KVTIUpdatable.h"
@@ -8,6 +9,9 @@
 
 namespace Engine {
 class Object;
+}
+namespace KVT::Common {
+struct KVTInternalBannerAdDefinition;
 }
 
 namespace KVT::UI {
@@ -68,7 +72,10 @@ public:
     virtual ~KVTIBannerAdDisplayer() = default;
     virtual bool ShouldShowBannerAd() = 0;
     virtual int GetBannerAdPosition() = 0;
-    virtual void ShowBannerAd() = 0;
+    // Shows the view's banner slots; `definition` is a banner of the app's own
+    // to show in them, none leaving the room to the ad library's banner.
+    virtual void ShowBannerAd(
+        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) = 0;
     virtual void HideBannerAd() = 0;
     virtual std::string GetBannerTrackingName() = 0;
 };
@@ -78,7 +85,7 @@ public:
     virtual bool DealDefaultGameForScreen() = 0;
 };
 
-enum class KVTHandedness : int { Right = 0, Left = 1 };
+enum class KVTHandedness : int { Left = -1, Right = 1 };
 
 class KVTIHandednessChangedHandler {
 public:

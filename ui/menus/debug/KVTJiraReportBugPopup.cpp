@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "ui/controls/KVTUIControlsHost.h"
 
-namespace KVT::UI {
+namespace KVT::MessageBox {
 
 namespace {
 std::string TextOf(const Engine::Handle<Engine::UI::InputField>& field) {
@@ -15,7 +15,7 @@ std::string TextOf(const Engine::Handle<Engine::UI::InputField>& field) {
 void KVTJiraReportBugPopupElements::DescribeFields(
     Engine::FieldTable<KVTJiraReportBugPopupElements>& t) {
     using E = KVTJiraReportBugPopupElements;
-    KVTMultiLayoutElementBase::DescribeFields(t.As<KVTMultiLayoutElementBase>());
+    UI::KVTMultiLayoutElementBase::DescribeFields(t.As<UI::KVTMultiLayoutElementBase>());
     t.Field("userNameInputField", &E::userNameInputField)
         .Field("titleInputField", &E::titleInputField)
         .Field("descriptionInputField", &E::descriptionInputField)
@@ -105,12 +105,12 @@ std::string KVTJiraReportBugPopupElements::GetDescription() const {
 
 void KVTJiraReportBugPopupController::DescribeFields(
     Engine::FieldTable<KVTJiraReportBugPopupController>& t) {
-    KVTMultiLayoutUI::DescribeFields(t.As<KVTMultiLayoutUI<KVTJiraReportBugPopupElements>>());
+    KVTMultiLayoutUI::DescribeFields(t.As<UI::KVTMultiLayoutUI<KVTJiraReportBugPopupElements>>());
     t.Field("dimmer", &KVTJiraReportBugPopupController::_dimmer);
 }
 
-void KVTJiraReportBugPopupController::Init(const KVTLayout& currentLayout,
-                                           const KVTLayout& supportedLayouts) {
+void KVTJiraReportBugPopupController::Init(const UI::KVTLayout& currentLayout,
+                                           const UI::KVTLayout& supportedLayouts) {
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
     Engine::Handle<KVTJiraReportBugPopupController> self(this);
     for (KVTJiraReportBugPopupElements* e : instancedLayouts) {
@@ -160,7 +160,7 @@ std::string KVTJiraReportBugPopupController::GetJiraParentIssue() const {
 }
 
 void KVTJiraReportBugPopupController::OnSubmitButtonPressed() {
-    if (auto* manager = KVTUIControlsHost::UIManager()) manager->DismissView(this);
+    if (auto* manager = UI::KVTUIControlsHost::UIManager()) manager->DismissView(this);
 }
 
 void KVTJiraReportBugPopupController::OnCancelButtonPressed() {
@@ -173,34 +173,4 @@ void KVTJiraReportBugPopupController::ViewWasDismissed() {
     GetWorld().Destroy(GetObject());
 }
 
-void KVTJiraReportBugStatusIndicator::DescribeFields(
-    Engine::FieldTable<KVTJiraReportBugStatusIndicator>& t) {
-    t.Field("pendingObjects", &KVTJiraReportBugStatusIndicator::pendingObjects)
-        .Field("successObjects", &KVTJiraReportBugStatusIndicator::successObjects)
-        .Field("failureObjects", &KVTJiraReportBugStatusIndicator::failureObjects)
-        .Field("statusText", &KVTJiraReportBugStatusIndicator::statusText);
-}
-
-void KVTJiraReportBugStatusIndicator::UpdateStatus(JiraReportBugStatus status) {
-    auto show = [](std::vector<Engine::Handle<Engine::Object>>& objects, bool on) {
-        for (auto& o : objects)
-            if (o) o->SetActive(on);
-    };
-    show(pendingObjects, status == JiraReportBugStatus::Pending);
-    show(successObjects, status == JiraReportBugStatus::Success);
-    show(failureObjects, status == JiraReportBugStatus::Failure);
-}
-
-void KVTJiraReportBugStatusIndicator::Advance(float deltaTime) {
-    timeElapsed += deltaTime;
-    if (timeElapsed < UPDATE_LOADING_TEXT_TIME) return;
-    timeElapsed = 0;
-    dotCount = (dotCount + 1) % 4;
-    if (auto* l = statusText.Get()) l->SetText("Ticket Sending" + std::string(dotCount, '.'));
-}
-
-void KVTJiraReportBugStatusIndicator::OnFrame() {
-    Advance(GetWorld().Clock().RealStepF());
-}
-
-}  // namespace KVT::UI
+}  // namespace KVT::MessageBox

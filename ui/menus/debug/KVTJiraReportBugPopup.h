@@ -3,7 +3,6 @@
 // title and a description, the chosen project key and parent issue, Submit
 // and Cancel. The popup sends nothing: it tells the caller's dismissal
 // callback whether it was cancelled, and the caller reads the values back.
-// The indicator shows whether a ticket is being sent, was sent or failed.
 //
 // Element data fields: those of KVTMultiLayoutElementBase,
 // "userNameInputField", "titleInputField", "descriptionInputField",
@@ -25,9 +24,9 @@
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
-namespace KVT::UI {
+namespace KVT::MessageBox {
 
-class KVTJiraReportBugPopupElements : public KVTMultiLayoutElementBase {
+class KVTJiraReportBugPopupElements : public UI::KVTMultiLayoutElementBase {
 public:
     static void DescribeFields(Engine::FieldTable<KVTJiraReportBugPopupElements>& t);
     void Init();
@@ -54,7 +53,7 @@ public:
 
     Engine::Handle<Engine::UI::InputField> userNameInputField, titleInputField,
         descriptionInputField;
-    Engine::Handle<KVTButton> submitButton, cancelButton, selectJiraProjectKeyButton,
+    Engine::Handle<UI::KVTButton> submitButton, cancelButton, selectJiraProjectKeyButton,
         selectJiraIssueParentButton;
     Engine::Handle<Engine::UI::Label> selectJiraProjectKeyText, selectJiraIssueParentText,
         errorText;
@@ -67,11 +66,12 @@ public:
 };
 
 class KVTJiraReportBugPopupController
-    : public KVTPresentedMultiLayoutUI<KVTJiraReportBugPopupElements>,
-      public virtual KVTIDimmableViewShared {
+
+    : public UI::KVTPresentedMultiLayoutUI<KVTJiraReportBugPopupElements>,
+      public virtual UI::KVTIDimmableViewShared {
 public:
     static void DescribeFields(Engine::FieldTable<KVTJiraReportBugPopupController>& t);
-    void Init(const KVTLayout& currentLayout, const KVTLayout& supportedLayouts) override;
+    void Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& supportedLayouts) override;
     void SetOnDismissedAction(std::function<void(bool)> action) {
         onDismissedAction = std::move(action);
     }
@@ -97,32 +97,14 @@ public:
         OnSubmitButtonPressed();
         return true;
     }
-    KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
+    UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return false; }
     void ViewDismissedByClickingDimmer() override {}
 
     std::function<void(bool)> onDismissedAction;
     bool isCanceled = false;
-    Engine::Handle<KVTBackgroundDimmer> _dimmer;
+    Engine::Handle<UI::KVTBackgroundDimmer> _dimmer;
 };
 
-class KVTJiraReportBugStatusIndicator : public Engine::Component {
-public:
-    enum class JiraReportBugStatus : int { None = 0, Pending = 1, Success = 2, Failure = 3 };
-    static constexpr float UPDATE_LOADING_TEXT_TIME = 0.5f;
-    static void DescribeFields(Engine::FieldTable<KVTJiraReportBugStatusIndicator>& t);
-    void UpdateStatus(JiraReportBugStatus status);
-    // One engine frame of the "Ticket Sending" animation.
-    void Advance(float deltaTime);
-
-    std::vector<Engine::Handle<Engine::Object>> pendingObjects, successObjects, failureObjects;
-    Engine::Handle<Engine::UI::Label> statusText;
-    float timeElapsed = 0;
-    int dotCount = 0;
-
-protected:
-    void OnFrame() override;
-};
-
-}  // namespace KVT::UI
+}  // namespace KVT::MessageBox

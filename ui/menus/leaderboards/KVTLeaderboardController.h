@@ -188,7 +188,6 @@ public:
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
     // The view stack gives no banner: each slot shows its empty room.
-    void ShowBannerAd() override { ShowBannerAd(nullptr); }
     void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition);
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override;

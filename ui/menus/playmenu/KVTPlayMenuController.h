@@ -37,6 +37,7 @@
 #include "ui/controls/buttons/KVTTMPButton.h"
 #include "ui/framework/layout/KVTPresentedMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
+#include "ui/framework/views/KVTIMenu.h"
 #include "ui/menus/playmenu/KVTCloudSavePlayMenuButtonSlot.h"
 #include "ui/menus/playmenu/KVTIQVCloudSavePlayMenuButton.h"
 #include "ui/menus/playmenu/KVTNativeAdsDisplay.h"
@@ -180,6 +181,7 @@ private:
 };
 
 class KVTPlayMenuController : public KVTPresentedMultiLayoutUI<KVTPlayMenuElements>,
+                              public virtual KVTIMenu,
                               public virtual KVTIDimmableView,
                               public virtual KVTIPlayMenuController {
 public:

@@ -15,6 +15,7 @@
 #include "ui/menus/debug/KVTDebugTools.h"
 #include "ui/menus/debug/KVTFrameTimeReport.h"
 #include "ui/menus/debug/KVTJiraReportBugPopup.h"
+#include "ui/menus/debug/KVTJiraReportBugStatusIndicator.h"
 #include "ui/menus/debug/KVTLogView.h"
 #include "ui/menus/tests/MenusTestSupport.h"
 
@@ -165,8 +166,9 @@ TEST(FrameTimeReport, FramesAreClassedAgainstTheirTarget) {
 
 TEST(ReportBugPopup, EntriesAreCheckedAndTheOutcomeReported) {
     MenusFixture fx;
-    auto* popup = InstantiateControllerFromTemplate<KVTJiraReportBugPopupController>(
-        *fx.ui, fx.world, "menus/KVTJiraReportBugPopup");
+    auto* popup =
+        InstantiateControllerFromTemplate<KVT::MessageBox::KVTJiraReportBugPopupController>(
+            *fx.ui, fx.world, "menus/KVTJiraReportBugPopup");
     ASSERT_NE(popup, nullptr);
     std::optional<bool> cancelled;
     popup->SetOnDismissedAction([&](bool c) { cancelled = c; });
@@ -198,8 +200,9 @@ TEST(ReportBugPopup, EntriesAreCheckedAndTheOutcomeReported) {
 TEST(ReportBugPopup, TheTemplateGivesThePlaceholdersThePreviewAndTheTicketKinds) {
     MenusFixture fx;
     fx.SetDevice(420, {0, 0, 1080, 1920});
-    auto* popup = InstantiateControllerFromTemplate<KVTJiraReportBugPopupController>(
-        *fx.ui, fx.world, "menus/KVTJiraReportBugPopup");
+    auto* popup =
+        InstantiateControllerFromTemplate<KVT::MessageBox::KVTJiraReportBugPopupController>(
+            *fx.ui, fx.world, "menus/KVTJiraReportBugPopup");
     ASSERT_NE(popup, nullptr);
     popup->SetJiraProjectKey("RUM");
     popup->SetJiraIssueParent("RUM-12");
@@ -248,7 +251,7 @@ TEST(ReportBugPopup, TheIndicatorCyclesItsDots) {
     Engine::Object& o = fx.world.CreateObject("Indicator", *fx.canvasObject);
     Engine::Object& text = fx.world.CreateObject("Text", o);
     text.Add<Engine::UI::RectTransform>();
-    auto& indicator = o.Add<KVTJiraReportBugStatusIndicator>();
+    auto& indicator = o.Add<KVT::DebugOptions::KVTJiraReportBugStatusIndicator>();
     indicator.statusText = &text.Add<Engine::UI::Label>();
     std::vector<std::string> seen;
     for (int i = 0; i < 5; ++i) {

@@ -336,9 +336,9 @@ TEST(ListView, TabletFadesFollowTheSwitchAndEveryOpeningStartsAtTheTop) {
     }
 }
 
-// The banner slot shows the given banner, or its empty room for the view
-// stack's none, and collapses when hidden; the title background keeps to its
-// anchors when its height is set.
+// The banner slot shows the banner a request through the displayer carries
+// and collapses when hidden; the title background
+// keeps to its anchors when its height is set.
 TEST(ListView, TheBannerSlotShowsAndCollapsesAndTheHeaderBackgroundKeepsItsAnchors) {
     ListFixture fx;
     KVTListViewController* list = fx.MakeList(fx.Build());
@@ -350,10 +350,10 @@ TEST(ListView, TheBannerSlotShowsAndCollapsesAndTheHeaderBackgroundKeepsItsAncho
     banner.Hide();
     e._bannerAd = &slot;
     e._areBannerAdsSupported = true;
-    list->ShowBannerAd();
-    EXPECT_EQ(slot.GetTransform().LocalScale().y, 1.0f) << "the room is shown";
+    KVTIBannerAdDisplayer& displayer = *list;
     auto house = std::make_shared<KVT::Common::KVTInternalBannerAdDefinition>();
-    list->ShowBannerAd(house);
+    displayer.ShowBannerAd(house);
+    EXPECT_EQ(slot.GetTransform().LocalScale().y, 1.0f) << "the room is shown";
     EXPECT_EQ(banner.internalAdDefinition, house);
     list->HideBannerAd();
     EXPECT_EQ(slot.GetTransform().LocalScale().y, 0.0f);

@@ -143,6 +143,17 @@ TEST(PlayMenu, TheBackKeyClosesOnceOnTheNextUpdateAndTheDimmerPressesClose) {
     EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "dismiss"}));
 }
 
+// The view stack tells a shown play menu for a menu.
+TEST(PlayMenu, TheViewStackFindsTheShownPlayMenuAsAMenu) {
+    MenuFixture fx;
+    KVTPlayMenuController* menu = fx.MakeMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(fx.ui->IsShowingUI<KVTIMenu>());
+    fx.ui->ShowView(menu);
+    fx.Steps(3);
+    EXPECT_EQ(dynamic_cast<KVTPlayMenuController*>(fx.ui->GetShowingUI<KVTIMenu>()), menu);
+}
+
 // A widget above the buttons that notes what it is told.
 struct FakeWidget : KVTIPlayMenuWidget {
     bool showing = true;

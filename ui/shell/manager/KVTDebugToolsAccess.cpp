@@ -13,7 +13,7 @@ KVTLogViewController* KVTDebugToolsAccess::CreateLogView(KVTUIManagerBaseCore& m
                                                                    LOG_VIEW_TEMPLATE);
 }
 
-KVTJiraReportBugPopupController* KVTDebugToolsAccess::CreateJiraReportBugPopup(
+MessageBox::KVTJiraReportBugPopupController* KVTDebugToolsAccess::CreateJiraReportBugPopup(
     KVTUIManager& manager) const {
     return enabled_ ? manager.CreateJiraReportBugPopup() : nullptr;
 }

@@ -6,9 +6,12 @@ namespace Engine {
 class World;
 }
 
+namespace KVT::MessageBox {
+class KVTJiraReportBugPopupController;
+}
+
 namespace KVT::UI {
 
-class KVTJiraReportBugPopupController;
 class KVTLogViewController;
 class KVTUIManager;
 class KVTUIManagerBaseCore;
@@ -23,7 +26,8 @@ public:
     bool enabled() const { return enabled_; }
     // Built and initialised, not shown; none while the tools are off.
     KVTLogViewController* CreateLogView(KVTUIManagerBaseCore& manager, Engine::World& world) const;
-    KVTJiraReportBugPopupController* CreateJiraReportBugPopup(KVTUIManager& manager) const;
+    MessageBox::KVTJiraReportBugPopupController* CreateJiraReportBugPopup(
+        KVTUIManager& manager) const;
 
 private:
     bool enabled_;

@@ -54,7 +54,7 @@ KVTFrameTimeReport* KVTDebugToolsSession::frameTimeReport() const {
     return frameTimeReport_.Get();
 }
 
-KVTJiraReportBugPopupController* KVTDebugToolsSession::bugReport() const {
+MessageBox::KVTJiraReportBugPopupController* KVTDebugToolsSession::bugReport() const {
     return bugReport_.Get();
 }
 
@@ -118,12 +118,12 @@ KVTFrameTimeReport* KVTDebugToolsSession::OpenFrameTimeReport() {
     return report;
 }
 
-KVTJiraReportBugPopupController* KVTDebugToolsSession::OpenBugReport() {
-    if (KVTJiraReportBugPopupController* open = bugReport_.Get()) return open;
-    KVTJiraReportBugPopupController* popup = access_.CreateJiraReportBugPopup(manager_);
+MessageBox::KVTJiraReportBugPopupController* KVTDebugToolsSession::OpenBugReport() {
+    if (MessageBox::KVTJiraReportBugPopupController* open = bugReport_.Get()) return open;
+    MessageBox::KVTJiraReportBugPopupController* popup = access_.CreateJiraReportBugPopup(manager_);
     if (popup == nullptr) return nullptr;
     bugReport_ = popup;
-    Engine::Handle<KVTJiraReportBugPopupController> handle = popup;
+    Engine::Handle<MessageBox::KVTJiraReportBugPopupController> handle = popup;
     popup->SetOnDismissedAction([handle](bool cancelled) {
         const auto* p = handle.Get();
         if (cancelled || p == nullptr) {

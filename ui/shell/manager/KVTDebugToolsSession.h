@@ -41,12 +41,12 @@ public:
     // tools are off or the tool's template is missing.
     KVTLogViewController* OpenLogView();
     KVTFrameTimeReport* OpenFrameTimeReport();
-    KVTJiraReportBugPopupController* OpenBugReport();
+    MessageBox::KVTJiraReportBugPopupController* OpenBugReport();
 
     // The open tools (none once closed and destroyed).
     KVTLogViewController* logView() const;
     KVTFrameTimeReport* frameTimeReport() const;
-    KVTJiraReportBugPopupController* bugReport() const;
+    MessageBox::KVTJiraReportBugPopupController* bugReport() const;
 
 private:
     void Push(Common::KVTLogger::LogType type, const std::string& text);
@@ -56,7 +56,7 @@ private:
     Engine::World& world_;
     Engine::Handle<KVTLogViewController> logView_;
     Engine::Handle<KVTFrameTimeReport> frameTimeReport_;
-    Engine::Handle<KVTJiraReportBugPopupController> bugReport_;
+    Engine::Handle<MessageBox::KVTJiraReportBugPopupController> bugReport_;
     Common::KVTLogger::ListenerId warningId_{}, errorId_{}, exceptionId_{};
     // A message logged while the log view pushes one is not pushed again.
     bool pushing_ = false;

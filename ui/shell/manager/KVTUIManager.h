@@ -98,9 +98,11 @@ class KVTISagaMapWorldSpace;
 class KVTResourceDefinition;
 }  // namespace KVT::Common
 
-namespace KVT::UI {
-
+namespace KVT::MessageBox {
 class KVTJiraReportBugPopupController;
+}
+
+namespace KVT::UI {
 
 class KVTIProgressionView;
 class KVTNicknamePopupController;
@@ -231,7 +233,7 @@ public:
     // The developer tools' bug-report form from the directory's entry,
     // initialised, not shown; none when the entry is unset or the template
     // cannot be built.
-    KVTJiraReportBugPopupController* CreateJiraReportBugPopup();
+    MessageBox::KVTJiraReportBugPopupController* CreateJiraReportBugPopup();
     virtual bool UseNewNicknameUI() const { return false; }
     // The nickname popup, shown; its cancel button dismisses it. None when
     // its entry is unset.

@@ -134,8 +134,7 @@ void KVTUIManager::ShowToolbarPlayfieldBannerAd() {
     toolBar->ToggleBannerAdSpace(true);
     if (!bannerAdService) return;
     bannerAdService->ShowBannerAd(toolBar->GetBannerAdPosition());
-    if (!bannerAdService->HasReceivedBannerAd())
-        toolBar->ShowInternalBannerAd(playfieldInternalBannerAd);
+    if (!bannerAdService->HasReceivedBannerAd()) toolBar->ShowBannerAd(playfieldInternalBannerAd);
 }
 
 bool KVTUIManager::IsPlayfieldBannerAdObjectActive() const {

@@ -14,8 +14,9 @@ KVTNicknamePopupController* KVTUIManager::ShowNicknameUpdate() {
     return popup;
 }
 
-KVTJiraReportBugPopupController* KVTUIManager::CreateJiraReportBugPopup() {
-    return InstantiateEntry<KVTJiraReportBugPopupController>("debugReportJiraBugPopupPath");
+MessageBox::KVTJiraReportBugPopupController* KVTUIManager::CreateJiraReportBugPopup() {
+    return InstantiateEntry<MessageBox::KVTJiraReportBugPopupController>(
+        "debugReportJiraBugPopupPath");
 }
 
 }  // namespace KVT::UI

@@ -97,7 +97,7 @@ TEST(DebugToolsSession, OnEachChordOpensItsToolAndTheToolWorks) {
     WarningLog warnings;
     Frame(tools, {Key::LeftControl, Key::LeftShift, Key::B});
     fx.Settle();
-    KVT::UI::KVTJiraReportBugPopupController* bug = tools.bugReport();
+    KVT::MessageBox::KVTJiraReportBugPopupController* bug = tools.bugReport();
     ASSERT_NE(bug, nullptr);
     EXPECT_TRUE(fx.shell->IsViewDisplayed(bug));
     bug->OnCancelButtonPressed();

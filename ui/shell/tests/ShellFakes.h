@@ -126,7 +126,10 @@ public:
     int trayRepositions = 0;
     Engine::Vector2 trayImageSize;
     int GetBannerAdPosition() const override { return 1; }
-    void ShowBannerAd() override { journal.push_back("ownBanner"); }
+    void ShowBannerAd(
+        std::shared_ptr<const KVT::Common::KVTInternalBannerAdDefinition> d) override {
+        journal.push_back(d ? "ownBanner+house" : "ownBanner");
+    }
     void HideBannerAd() override { journal.push_back("hideBanner"); }
     void ToggleBannerAdSpace(bool a) override { bannerSpace = a; }
     bool IsBannerAdGameObjectActive() const override { return bannerSpace; }

@@ -29,7 +29,8 @@ public:
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
     int GetBannerAdPosition() const override;
-    void ShowBannerAd() override {}
+    // The ad library places the header's banner; a given definition is ignored.
+    void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition>) override {}
     void HideBannerAd() override {}
     std::string GetBannerTrackingName() override { return {}; }
     void HandleHandednessChanged(KVTHandedness handedness) override;

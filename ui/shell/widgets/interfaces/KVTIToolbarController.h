@@ -95,14 +95,10 @@ public:
 
     // Banner-ad space inside the toolbar.
     virtual int GetBannerAdPosition() const = 0;
-    // Fills the space with the toolbar's own content when no banner arrived.
-    virtual void ShowBannerAd() = 0;
-    // The same with a banner of the app's own in the space (none: empty).
-    virtual void ShowInternalBannerAd(
-        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
-        (void)definition;
-        ShowBannerAd();
-    }
+    // Fills the space with the toolbar's own content when no banner arrived:
+    // a banner of the app's own, or the empty room when none is given.
+    virtual void ShowBannerAd(
+        std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) = 0;
     virtual void HideBannerAd() = 0;
     virtual void ToggleBannerAdSpace(bool active) = 0;
     virtual bool IsBannerAdGameObjectActive() const = 0;

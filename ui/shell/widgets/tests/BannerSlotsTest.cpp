@@ -29,13 +29,13 @@ TEST(BannerSlots, TheToolbarShowsAndCollapsesItsSlotAndTheHeaderReservesItsRoom)
     ASSERT_NE(banner, nullptr) << "the toolbar's slot has no banner component";
     ASSERT_TRUE(banner->internalAdButton && banner->internalAdImage);
 
-    toolbar->ShowBannerAd();
+    toolbar->ShowBannerAd(nullptr);
     EXPECT_TRUE(slot->IsActiveSelf());
     EXPECT_FLOAT_EQ(ScaleY(*slot), 1.0f);
     EXPECT_FALSE(banner->internalAdButton->GetObject().IsActiveSelf());
     toolbar->HideBannerAd();
     EXPECT_FLOAT_EQ(ScaleY(*slot), 0.0f) << "a hidden slot collapses";
-    toolbar->ShowBannerAd();
+    toolbar->ShowBannerAd(nullptr);
     EXPECT_FLOAT_EQ(ScaleY(*slot), 1.0f);
 
     KVTHeaderController* header = fx.MakeHeader();
@@ -68,14 +68,15 @@ TEST(BannerSlots, TheToolbarSlotShowsAnInternalBannersPictureUntilShownEmptyAgai
     definition->image = Engine::Sprite::FromTexture(picture);
     definition->androidClickUrl = "https://store.example/solitaire";
 
-    toolbar->ShowInternalBannerAd(definition);
+    KVT::UI::KVTIBannerAdDisplayer& displayer = *toolbar;
+    displayer.ShowBannerAd(definition);
     EXPECT_FLOAT_EQ(ScaleY(*slot), 1.0f);
     EXPECT_TRUE(banner->internalAdButton->GetObject().IsActiveSelf());
     EXPECT_EQ(banner->internalAdDefinition, definition);
     const auto& shown = banner->internalAdImage->GetSprite();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->GetTexture(), picture);
-    toolbar->ShowBannerAd();
+    toolbar->ShowBannerAd(nullptr);
     EXPECT_FALSE(banner->internalAdButton->GetObject().IsActiveSelf()) << "none given: empty room";
 }
 

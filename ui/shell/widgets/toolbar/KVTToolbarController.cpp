@@ -77,10 +77,7 @@ int KVTToolbarController::GetBannerAdPosition() const {
     return currentlyDisplayedElement ? currentlyDisplayedElement->bannerAdPosition()
                                      : KVTToolbarElements::BANNER_CENTERED;
 }
-void KVTToolbarController::ShowBannerAd() {
-    ForEach([](KVTToolbarElements& e) { e.ShowBannerAd(); });
-}
-void KVTToolbarController::ShowInternalBannerAd(
+void KVTToolbarController::ShowBannerAd(
     std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) {
     ForEach([&definition](KVTToolbarElements& e) { e.ShowBannerAd(definition); });
 }

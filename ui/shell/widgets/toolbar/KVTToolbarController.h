@@ -46,8 +46,7 @@ public:
     bool ShouldShowBannerAd() override;
     int GetBannerAdPosition() override;
     int GetBannerAdPosition() const override;
-    void ShowBannerAd() override;
-    void ShowInternalBannerAd(
+    void ShowBannerAd(
         std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition) override;
     void HideBannerAd() override;
     std::string GetBannerTrackingName() override { return {}; }

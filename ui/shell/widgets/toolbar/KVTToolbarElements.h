@@ -149,7 +149,7 @@ public:
 
     // [banner space]
     // With a definition the slot shows that banner of the app's own.
-    void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition = {});
+    void ShowBannerAd(std::shared_ptr<const Common::KVTInternalBannerAdDefinition> definition);
     void HideBannerAd();
     void ToggleBannerAdSpace(bool active);
     bool BannerAdSpaceActive() const;
