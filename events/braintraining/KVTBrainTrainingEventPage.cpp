@@ -28,6 +28,7 @@
 #include "ui/framework/tween/KVTFloatTweeners.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
 #include "ui/framework/tween/KVTTweenSequenceController.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::BrainTraining {
@@ -176,7 +177,8 @@ void KVTBrainTrainingEventPageElements::SetTimeLeftString(const std::string& tex
 }
 
 void KVTBrainTrainingEventPageElements::SetCompleteButtonFlashing(bool flashing) {
-    if (auto* f = completeButtonFlasher.Get()) f->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true, 0);
+    if (auto* f = completeButtonFlasher.Get())
+        f->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true, KVT::UI::KVTTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void KVTBrainTrainingEventPageElements::AttachRewardsBadge() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/effects/KVTImageFlasher.h"
 #include "ui/framework/badges/KVTBadge.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 
 namespace KVT::Events::Jigsaw {
 
@@ -74,11 +75,15 @@ bool KVTJigsawResultsDisplay::IsButtonFlashing() const {
 void KVTJigsawResultsDisplay::SetButtonFlashing(bool on) {
     auto* flasher = buildJigsawFlasher.Get();
     if (!flasher) return;
-    flasher->SetFlashing(on, FLASH_FULL_INTENSITY, FLASH_CYCLE, FLASH_FULL_INTENSITY_TIME, true, 0);
+    // Both flash for as long as they are on (a run-time limit of 0 would end
+    // them after one cycle).
+    constexpr float unlimited = KVT::UI::KVTTweenerBase::NO_RUNTIME_LIMIT;
+    flasher->SetFlashing(on, FLASH_FULL_INTENSITY, FLASH_CYCLE, FLASH_FULL_INTENSITY_TIME, true,
+                         unlimited);
     isButtonFlashing = on;
     if (auto* next = nextLevelButtonFlasher.Get())
         next->SetFlashing(!on, FLASH_FULL_INTENSITY, FLASH_CYCLE, FLASH_FULL_INTENSITY_TIME, true,
-                          0);
+                          unlimited);
 }
 
 }  // namespace KVT::Events::Jigsaw

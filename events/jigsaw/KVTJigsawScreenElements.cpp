@@ -29,6 +29,7 @@
 #include "ui/controls/toggles/KVTToggleGroup.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/framework/tween/KVTGenericTweener.h"
+#include "ui/framework/tween/KVTTweenerBase.h"
 #include "ui/framework/tween/KVTVector3Tweeners.h"
 
 namespace KVT::Events::Jigsaw {
@@ -151,7 +152,8 @@ void KVTJigsawScreenElements::GleamPlayButton(bool pulse) {
 }
 
 void KVTJigsawScreenElements::SetPlayButtonFlashing(bool flashing) {
-    if (auto* f = newDealButtonFlasher.Get()) f->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true, 0);
+    if (auto* f = newDealButtonFlasher.Get())
+        f->SetFlashing(flashing, 0.8f, 1.5f, 0.2f, true, KVT::UI::KVTTweenerBase::NO_RUNTIME_LIMIT);
 }
 
 void KVTJigsawScreenElements::SetCanvasGroupInteractable(bool on) {

@@ -295,6 +295,7 @@ TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingComple
     EXPECT_TRUE(Shown().HasRewardsBadge());
     Run(5.1f);
     EXPECT_EQ(Bursts("FinalConfetti"), 0);  // gone after five seconds
+    EXPECT_TRUE(Flashing()) << "the completion button flashes on, cycle after cycle";
     // A resize keeps the finished event's button flashing.
     Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
     EXPECT_TRUE(Flashing());
