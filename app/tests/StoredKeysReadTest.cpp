@@ -198,6 +198,8 @@ constexpr std::string_view kManagerNames[] = {"KVTCloudSaveManager",
                                               "TBXPlayerProfileManager",
                                               "RummyHintManager"};
 
+using Reads = std::map<std::string, RecordingReader::Read>;
+
 // Loads every saved manager of the running app through the recording reader:
 // first each named manager on its own (to name the owner), then the game
 // manager's whole load, as the app runs it at its first update. False
@@ -303,8 +305,8 @@ std::vector<std::string> WalkTheAppsCloudMerge(
 
 // Plays a game for a while and saves it, so the store holds what a player's
 // save holds, then runs the whole load again over it through the recording
-// reader; writes one line a read ("owner, prefix, key, kind" with tabs) to
-// `out`. The exit status of the run: 0 when the reads were written.
+// reader; writes one line a read ("owner, prefix, key, kind, checked" with
+// tabs) to `out`. The exit status of the run: 0 when the reads were written.
 int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::path& out) {
     bool written = false;
     int framesAfterStart = 0;
@@ -315,8 +317,14 @@ int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::pat
         if (++framesAfterStart < 600) return false;
         manager->SavePreferences(true, false,
                                  KVT::Common::KVTGameManagerBase::CloudSaveType::DontSave);
-        RecordingReader reader(manager->GetDefaultStorageReader());
-        if (!RecordTheAppsLoad(reader)) return true;
+        // The load's reads as the load left them: the merges' checks below
+        // are no checks of the load.
+        Reads loaded;
+        {
+            RecordingReader reader(manager->GetDefaultStorageReader());
+            if (!RecordTheAppsLoad(reader)) return true;
+            loaded = reader.reads;
+        }
         std::map<std::string, RecordingReader::Read> merged;
         std::vector<std::string> storedValueLines;
         RecordTheAppsCloudMerges(*manager, merged, storedValueLines);
@@ -324,10 +332,10 @@ int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::pat
         std::ofstream file(out);
         for (const std::string& line : walked) file << "walk\t" << line << '\n';
         for (const std::string& line : storedValueLines) file << "line\t" << line << '\n';
-        for (const auto& [reads, pass] : {std::pair{&reader.reads, "load"}, {&merged, "merge"}})
+        for (const auto& [reads, pass] : {std::pair{&loaded, "load"}, {&merged, "merge"}})
             for (const auto& [full, read] : *reads)
                 file << pass << '\t' << read.owner << '\t' << read.prefix << '\t' << read.key
-                     << '\t' << read.kind << '\n';
+                     << '\t' << read.kind << '\t' << (read.checked ? '1' : '0') << '\n';
         written = static_cast<bool>(file);
         return true;
     };
@@ -337,8 +345,6 @@ int RecordInTheApp(const std::filesystem::path& data, const std::filesystem::pat
         std::filesystem::read_symlink("/proc/self/exe").string(), &watch);
     return status == 0 && written ? 0 : 1;
 }
-
-using Reads = std::map<std::string, RecordingReader::Read>;
 
 // What the running app read: its load's keys and its cloud merge's.
 struct AppsReads {
@@ -390,10 +396,11 @@ const AppsReads& TheAppsReads() {
                 r.walked.push_back({fields[1], fields[2], fields[3] == "1"});
                 continue;
             }
-            if (fields.size() != 5) continue;
+            if (fields.size() != 6) continue;
             (fields[0] == "merge" ? r.merge : r.load)
                 .try_emplace(fields[2] + fields[3],
-                             RecordingReader::Read{fields[1], fields[2], fields[3], fields[4]});
+                             RecordingReader::Read{fields[1], fields[2], fields[3], fields[4],
+                                                   fields[5] == "1"});
         }
         std::filesystem::remove_all(base);
         r.recorded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -422,7 +429,8 @@ TEST(StoredKeysRead, EveryNumberTheAppsCloudMergeReadsIsInAKeyTableOrCheckedElse
     const AppsReads& reads = TheAppsReads();
     ASSERT_TRUE(reads.recorded) << "the app did not reach its recording merge";
     ASSERT_FALSE(reads.merge.empty());
-    ExpectEveryKeyChecked(reads.merge, kMergeCheckedElsewhere, {});
+    ExpectEveryKeyChecked(reads.merge, kMergeCheckedElsewhere, {},
+                          KVT::Testing::CheckedBy::AListingTable);
     // The app's own save holds every value in its range: its merge names none.
     for (const std::string& line : reads.mergeLines) ADD_FAILURE() << "the merge logged: " << line;
     std::cout << reads.merge.size() << " numeric keys read by the cloud merge\n";

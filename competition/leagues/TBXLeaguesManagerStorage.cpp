@@ -105,7 +105,7 @@ const KVT::Common::KVTStoredKeyTable kStoredKeys{
 KVT::System::DateTime ReadDailyProgressDate(const KVT::Common::KVTIStorageReader& reader) {
     const std::string_view key = TBXLeaguesManager::KEY_DAILY_PROGRESS_DATE;
     const KVT::System::DateTime read = reader.GetDateTime(key, KVT::System::DateTime{});
-    if (reader.GetLong(key, 0) == 0) return read;
+    if (kStoredKeys.IsNotSet(key, reader.GetLong(key, 0), 0)) return read;
     const std::int64_t ticks = kStoredKeys.Clamp(key, read.Ticks());
     return ticks == read.Ticks() ? read : KVT::System::DateTime(ticks);
 }

@@ -549,7 +549,8 @@ void TBXLeaguesSeasonsManager::LoadMyData(KVT::Common::KVTIStorageReader& reader
     const std::int64_t startTicks = reader.GetLong(KEY_CURRENT_STARTED_DATE, 0);
     // None stored (0), or one out of range (refused with its line): no season yet.
     currentSeasonStartedForUserDate =
-        startTicks == 0 || !kStoredKeys.InRange(KEY_CURRENT_STARTED_DATE, startTicks)
+        kStoredKeys.IsNotSet(KEY_CURRENT_STARTED_DATE, startTicks, 0) ||
+                !kStoredKeys.InRange(KEY_CURRENT_STARTED_DATE, startTicks)
             ? DateTime::MinValue()
             : DateTime(startTicks);
     const DateTime now = KVTDateTime::Now();

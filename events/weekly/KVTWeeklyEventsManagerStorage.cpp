@@ -144,7 +144,9 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
         // 0: the time before the first refresh, kept; any other in the
         // range a save holds.
         const std::int64_t ticks = r.GetLong(REFRESH_KEY, latestDateTimeEver.Ticks());
-        DateTime stored(ticks == 0 ? 0 : kStoredKeys.Clamp(REFRESH_KEY, ticks));
+        DateTime stored(kStoredKeys.IsNotSet(REFRESH_KEY, ticks, 0)
+                            ? 0
+                            : kStoredKeys.Clamp(REFRESH_KEY, ticks));
         // Realign to the schedule: back to the week's refresh day, and the
         // whole hours off the refresh hour away (minutes and seconds stay).
         const int weekday = static_cast<int>(stored.DayOfWeek());
@@ -163,8 +165,9 @@ void KVTWeeklyEventsManager::LoadMyData(KVTIStorageReader& r) {
     if (r.HasKey("TutorialEndDate")) {
         // 0: no end date; any other time in the range a save holds.
         const std::int64_t ticks = r.GetLong("TutorialEndDate", 0);
-        tutorialEndDate = ticks == 0 ? DateTime::MinValue()
-                                     : DateTime(kStoredKeys.Clamp("TutorialEndDate", ticks));
+        tutorialEndDate = kStoredKeys.IsNotSet("TutorialEndDate", ticks, 0)
+                              ? DateTime::MinValue()
+                              : DateTime(kStoredKeys.Clamp("TutorialEndDate", ticks));
     }
     if (tutorialType == TutorialType::Date) isTutorialActive = IsTutorialActive(dealsCompleted);
     paceOfPrevEvent = Common::StoredClamp(

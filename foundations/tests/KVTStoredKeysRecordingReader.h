@@ -1,7 +1,8 @@
 #pragma once
 // A reader that notes every numeric key a load or a merge reads through it,
-// and what the stored-key tests make of a read key: a key no table lists
-// (nor a list of keys checked elsewhere) fails.
+// and whether a key table checked the key while it was read, and what the
+// stored-key tests make of a read key: a key no table checked (nor a list
+// of keys checked elsewhere) fails.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,12 +15,15 @@
 
 #include "foundations/core/KVTISaveable.h"
 #include "foundations/storage/KVTIStorageReader.h"
+#include "foundations/util/KVTStoredKeyCheckListener.h"
 #include "foundations/util/KVTStoredKeyTable.h"
 
 namespace KVT::Testing {
 
 // A reader over a store that notes every numeric key read, with
-// the prefix it was read under and the manager being loaded.
+// the prefix it was read under and the manager being loaded, and marks a
+// read key checked when a key table checks that key (under the prefix of
+// the moment) while the reader lives. Readers alive at once all hear it.
 class RecordingReader final : public Common::KVTIStorageReader {
 public:
     struct Read {
@@ -27,9 +31,17 @@ public:
         std::string prefix;
         std::string key;
         std::string kind;
+        // A key table checked the key after it was read.
+        bool checked = false;
     };
 
-    explicit RecordingReader(Common::KVTIStorageReader& inner) : inner_(inner) {}
+    explicit RecordingReader(Common::KVTIStorageReader& inner)
+        : inner_(inner),
+          listener_([this](std::string_view key) { MarkChecked(key); }),
+          previous_(Common::ListenToStoredKeyChecks(&listener_)) {}
+    ~RecordingReader() override { Common::ListenToStoredKeyChecks(previous_); }
+    RecordingReader(const RecordingReader&) = delete;
+    RecordingReader& operator=(const RecordingReader&) = delete;
 
     // The manager whose load runs; its reads are noted under this name.
     std::string owner;
@@ -93,9 +105,19 @@ private:
         const std::string full = prefix_ + std::string(key);
         reads.try_emplace(full, Read{owner, prefix_, std::string(key), kind});
     }
+    // A table names the key as read, or with its whole prefix.
+    void MarkChecked(std::string_view key) {
+        if (auto it = reads.find(prefix_ + std::string(key)); it != reads.end())
+            it->second.checked = true;
+        else if (auto whole = reads.find(std::string(key)); whole != reads.end())
+            whole->second.checked = true;
+        if (previous_ != nullptr && *previous_) (*previous_)(key);
+    }
 
     Common::KVTIStorageReader& inner_;
     std::string prefix_;
+    Common::KVTStoredKeyCheckListener listener_;
+    const Common::KVTStoredKeyCheckListener* previous_;
 };
 
 // A stored key with each run of digits as "#": one entry stands for the keys
@@ -120,15 +142,23 @@ inline bool InATable(const RecordingReader::Read& read, const std::string& full)
     return false;
 }
 
-// Fails for every read key that no table lists and that `elsewhere` does not
-// name; gives the families of `pending` that were read.
+// What counts as a key table's check of a read key: for a load, the table's
+// check made while the key was read (a table that lists the same name for
+// another manager is no check of this one); for a cloud merge, which puts
+// every key a table lists through that table as it reads it (a value at its
+// default is not looked at), a table that lists it.
+enum class CheckedBy { TheLoadsTable, AListingTable };
+
+// Fails for every read key that no table checked (as `by` counts it) and that
+// `elsewhere` does not name; gives the families of `pending` that were read.
 inline std::set<std::string> ExpectEveryKeyChecked(
     const std::map<std::string, RecordingReader::Read>& reads,
     const std::map<std::string_view, std::string_view>& elsewhere,
-    const std::map<std::string_view, std::string_view>& pending) {
+    const std::map<std::string_view, std::string_view>& pending,
+    CheckedBy by = CheckedBy::TheLoadsTable) {
     std::set<std::string> pendingRead;
     for (const auto& [full, read] : reads) {
-        if (InATable(read, full)) continue;
+        if (by == CheckedBy::TheLoadsTable ? read.checked : InATable(read, full)) continue;
         const std::string family = Family(full);
         if (elsewhere.contains(family)) continue;
         if (pending.contains(family)) {
@@ -136,7 +166,11 @@ inline std::set<std::string> ExpectEveryKeyChecked(
             continue;
         }
         ADD_FAILURE() << read.owner << " reads \"" << full << "\" (" << read.kind
-                      << ") with no range: list it in its manager's key table with its check";
+                      << ") with no range"
+                      << (InATable(read, full) ? " (a table lists the name, but the load does not"
+                                                 " check it through a table)"
+                                               : "")
+                      << ": list it in its manager's key table with its check";
     }
     return pendingRead;
 }

@@ -4,10 +4,18 @@
 
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/util/KVTStoredKeyCheckListener.h"
 #include "foundations/util/KVTStoredRange.h"
 
 namespace KVT::Common {
 namespace {
+
+thread_local const KVTStoredKeyCheckListener* checkListener = nullptr;
+
+// Tells the thread's listener, if any, that `key` was checked.
+void TellChecked(std::string_view key) {
+    if (checkListener != nullptr && *checkListener) (*checkListener)(key);
+}
 
 std::vector<const KVTStoredKeyTable*>& Tables() {
     static std::vector<const KVTStoredKeyTable*> tables;
@@ -39,6 +47,13 @@ bool Matches(std::string_view entry, std::string_view key) {
 
 }  // namespace
 
+const KVTStoredKeyCheckListener* ListenToStoredKeyChecks(
+    const KVTStoredKeyCheckListener* listener) {
+    const KVTStoredKeyCheckListener* previous = checkListener;
+    checkListener = listener;
+    return previous;
+}
+
 KVTStoredKeyTable::KVTStoredKeyTable(std::string_view owner,
                                      std::initializer_list<KVTStoredKeyRange> keys)
     : owner_(owner), keys_(keys) {
@@ -66,7 +81,10 @@ const KVTStoredKeyRange* KVTStoredKeyTable::Entry(std::string_view key) const {
 }
 
 const KVTStoredKeyRange* KVTStoredKeyTable::Find(std::string_view key) const {
-    if (const auto* entry = Entry(key)) return entry;
+    if (const auto* entry = Entry(key)) {
+        TellChecked(key);
+        return entry;
+    }
     KVTLogger::LogError("The stored key \"" + std::string(key) + "\" is not in the table of " +
                         std::string(owner_) + "; its value is not used.");
     return nullptr;
@@ -94,9 +112,19 @@ bool KVTStoredKeyTable::InRange(std::string_view key, std::int64_t value) const 
 
 System::DateTime KVTStoredKeyTable::ClampDate(std::string_view key, const System::DateTime& value,
                                               const System::DateTime& never) const {
-    if (value == never) return value;
+    if (value == never) {
+        if (Entry(key) != nullptr) TellChecked(key);
+        return value;
+    }
     const std::int64_t ticks = Clamp(key, value.Ticks(), never.Ticks());
     return ticks == value.Ticks() ? value : System::DateTime(ticks, value.Kind());
+}
+
+bool KVTStoredKeyTable::IsNotSet(std::string_view key, std::int64_t value,
+                                 std::int64_t notSet) const {
+    if (value != notSet) return false;
+    if (Entry(key) != nullptr) TellChecked(key);
+    return true;
 }
 
 std::int32_t KVTStoredKeyTable::Clamp(std::string_view key, std::int32_t value,

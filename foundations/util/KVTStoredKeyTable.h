@@ -67,6 +67,10 @@ public:
     // ticks and the nearer bound used.
     System::DateTime ClampDate(std::string_view key, const System::DateTime& value,
                                const System::DateTime& never) const;
+    // Whether the value read for `key` is `notSet`, the mark the manager
+    // stores for "none yet" (a date of 0 ticks, a record's unset mark): a
+    // value the key's range need not hold, taken as the check of the key.
+    bool IsNotSet(std::string_view key, std::int64_t value, std::int64_t notSet) const;
 
     // Whether an entry of the table is the key's.
     bool Lists(std::string_view key) const;

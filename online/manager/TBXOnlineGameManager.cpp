@@ -435,7 +435,7 @@ void TBXOnlineGameManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
 
 void TBXOnlineGameManager::LoadMyData(KVT::Common::KVTIStorageReader& reader) {
     std::int64_t dispenseTicks = reader.GetLong(KEY_TICKET_DISPENSE_TIME, 0);
-    if (dispenseTicks != 0)
+    if (!kStoredKeys.IsNotSet(KEY_TICKET_DISPENSE_TIME, dispenseTicks, 0))
         dispenseTicks = kStoredKeys.Clamp(KEY_TICKET_DISPENSE_TIME, dispenseTicks);
     nextTicketDispenseTime = KVT::System::DateTime(dispenseTicks);
     shouldBadgeForTicket = reader.GetBool(KEY_NEW_TICKET_BADGE, hasTicket());

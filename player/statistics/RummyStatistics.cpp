@@ -237,10 +237,16 @@ void RummyStatistics::CheckLoadedModeRecords() {
     // Records of other tables (the report card's) are left as they loaded.
     for (const auto& record : GetRecords()) {
         auto* single = dynamic_cast<KVT::Stats::SingleIntRecord*>(record.get());
-        if (single == nullptr || !single->HasValidData()) continue;
+        if (single == nullptr) continue;
         const std::string key = single->GetStorageKey();
         if (!kStoredKeys.Lists(key)) continue;
         const std::int32_t value = single->RawValue();
+        // A record stored with its unset mark (the largest or the smallest
+        // number) holds no value yet.
+        if (!single->HasValidData()) {
+            kStoredKeys.IsNotSet(key, value, value > 0 ? KVT::Stats::kIntMax : KVT::Stats::kIntMin);
+            continue;
+        }
         const std::int32_t kept = kStoredKeys.Clamp(key, value);
         if (kept != value) single->SetValue(kept);
     }

@@ -31,7 +31,9 @@ const KVT::Common::KVTStoredKeyTable kStoredKeys{
 // A stored time; none (0) or one out of range (refused with its line) is none.
 DateTime ReadTicks(const KVT::Common::KVTIStorageReader& reader, std::string_view key) {
     const std::int64_t ticks = reader.GetLong(key, 0);
-    return ticks == 0 || !kStoredKeys.InRange(key, ticks) ? DateTime::MinValue() : DateTime(ticks);
+    return kStoredKeys.IsNotSet(key, ticks, 0) || !kStoredKeys.InRange(key, ticks)
+               ? DateTime::MinValue()
+               : DateTime(ticks);
 }
 }  // namespace
 
