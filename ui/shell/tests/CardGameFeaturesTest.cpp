@@ -324,8 +324,8 @@ TEST_F(Curtains, TheViewShowsOnceBehindTheCurtainsAndLeavesTheSameWay) {
 }
 
 // The daily challenger's own reveal popup from a test directory entry: both
-// buttons close it and the popup goes (play now then asks for the calendar
-// or a deal, an empty hook in this game).
+// buttons and a tap on the dimmer close it and the popup goes (play now then
+// asks for the calendar or a deal, an empty hook in this game).
 TEST(CardGameFeatures, TheRevealPopupPlaysOrClosesFromItsTemplate) {
     {
         ShellFixture fx;
@@ -353,6 +353,18 @@ TEST(CardGameFeatures, TheRevealPopupPlaysOrClosesFromItsTemplate) {
         EXPECT_EQ(fx.shell->dailyChallengerFeatureRevealController.Get(), nullptr)
             << "dismissed, the popup is destroyed";
     }
+    // A tap on its dimmer closes it too, with neither button's action.
+    ASSERT_NE(fx.shell->ShowDailyChallengerFeatureRevealPopup(), nullptr);
+    auto* popup = dynamic_cast<TBX::DailyChallenges::TBXDailyChallengerFeatureRevealController*>(
+        fx.shell->dailyChallengerFeatureRevealController.Get());
+    ASSERT_NE(popup, nullptr);
+    fx.Settle();
+    ASSERT_NE(popup->bgDim.Get(), nullptr);
+    popup->bgDim->OnEventTriggerClicked();
+    fx.Settle();
+    fx.Step();
+    EXPECT_TRUE(fx.shell->DisplayedViews().empty()) << "the dimmer's tap dismisses";
+    EXPECT_EQ(fx.shell->dailyChallengerFeatureRevealController.Get(), nullptr);
 }
 
 }  // namespace

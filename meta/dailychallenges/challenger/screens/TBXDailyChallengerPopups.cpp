@@ -8,6 +8,7 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "ui/framework/tween/KVTClipAnimationTweener.h"
+#include "ui/shell/manager/KVTUIManager.h"
 
 namespace TBX::DailyChallenges {
 
@@ -43,6 +44,13 @@ void TBXDailyChallengerFeatureRevealController::InitButtonCallbacks(Action playN
         Rebind(e.playNowButton.Get(), playNow);
         Rebind(e.notNowButton.Get(), notNow);
     });
+}
+
+// The view stack only tells the popup of a tap on its dimmer: the popup
+// leaves through the UI manager, as its buttons make it leave.
+void TBXDailyChallengerFeatureRevealController::ViewDismissedByClickingDimmer() {
+    if (auto* ui = KVT::UI::KVTUIManager::instance())
+        ui->DismissView(this, nullptr, {}, true, true, true);
 }
 
 void TBXDailyChallengerFeatureRevealController::ViewWasDismissed() {

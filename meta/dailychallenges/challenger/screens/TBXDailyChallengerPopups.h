@@ -58,7 +58,7 @@ public:
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
+    void ViewDismissedByClickingDimmer() override;
     bool HandleBackButtonPressed() override { return true; }
     void ViewWillBeShown() override {}
     void ViewWasShown() override {}
