@@ -21,6 +21,8 @@ void KVTJigsawEventsManager::ConfigureActiveEvent(const InstanceRef& e) {
         },
         [this] { HandleTransferPiecesToHoldingReadyToStart(); },
         [this] { HandleAwardedPieceCountChanged(); });
+    // The board drawing follows the event the callbacks were given for.
+    if (jigsawProgressView) jigsawProgressView->InitializePuzzle(e);
 }
 
 void KVTJigsawEventsManager::HandleTransferPiecesToHoldingAnimation(std::int32_t piece,

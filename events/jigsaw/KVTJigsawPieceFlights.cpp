@@ -118,6 +118,7 @@ void KVTJigsawScreenController::OnPieceTapped(std::int32_t puzzle, std::int32_t 
     auto a = m ? m->activeEvent() : nullptr;
     if (!a) return;
     if (auto* view = ProgressView()) view->DisplayPuzzleForIndex(puzzle, false);
+    ForEachLayout([puzzle](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(puzzle); });
     const auto* p = a->GetPuzzleDataForIndex(puzzle);
     if (p && p->IsPuzzleCompleted()) {
         CreatePuzzleCompletedEffectIfMissing();

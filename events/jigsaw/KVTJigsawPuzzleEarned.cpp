@@ -210,6 +210,13 @@ void KVTJigsawScreenController::FinishCollection(bool eventCompleted) {
         const bool flash = mm->ShouldFlashJigsawScreenPlayButton();
         ForEachLayout([flash](KVTJigsawScreenElements& e) { e.SetPlayButtonFlashing(flash); });
         UpdatePuzzleToggleProgress();
+        // The board shows the next puzzle: its thumbnail is the one chosen.
+        if (auto next = mm->activeEvent()) {
+            currentPuzzleIndexShowing = next->currentPuzzleIndex;
+            ForEachLayout([index = currentPuzzleIndexShowing](KVTJigsawScreenElements& e) {
+                e.SetPuzzleToggleIndex(index);
+            });
+        }
         HandleEventPuzzleViewed();
         CleanUpPuzzleCompleteEffects();
     });

@@ -121,9 +121,7 @@ void KVTJigsawScreenController::UpdatePuzzleToggleProgress() {
 void KVTJigsawScreenController::OnPuzzleChanged(std::int32_t index) {
     if (index == currentPuzzleIndexShowing) return;
     currentPuzzleIndexShowing = index;
-    // The row follows while no flow holds input.
-    if (inputLocks() == 0)
-        ForEachLayout([index](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(index); });
+    ForEachLayout([index](KVTJigsawScreenElements& e) { e.SetPuzzleToggleIndex(index); });
     auto* m = EventsManager();
     if (!m) return;
     if (auto* view = ProgressView()) view->DisplayPuzzleForIndex(index, false);

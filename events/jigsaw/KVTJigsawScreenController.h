@@ -130,6 +130,7 @@ public:
     // does not have).
     KVTJigsawThumbnailToggle* GetThumbnail(std::int32_t index) const;
     std::int32_t ThumbnailCount() const;
+    // Selects the thumbnail, only while no flow holds UI input.
     void SetPuzzleToggleIndex(std::int32_t index);
     void OnPuzzleChanged(std::int32_t index) {
         if (puzzleChanged) puzzleChanged(index);

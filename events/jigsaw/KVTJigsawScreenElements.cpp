@@ -205,6 +205,7 @@ void KVTJigsawScreenElements::ConfigurePuzzleToggleThumbnails() {
 }
 
 void KVTJigsawScreenElements::SetPuzzleToggleIndex(std::int32_t index) {
+    if (const auto* m = Manager(); m && m->uiInputLock.count() > 0) return;
     if (auto* group = puzzleToggleGroup.Get()) group->SetToggleActive(index);
 }
 

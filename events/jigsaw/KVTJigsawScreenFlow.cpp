@@ -193,6 +193,7 @@ void KVTJigsawScreenController::ResetPuzzleView() {
     const auto* p = a->GetCurrentPuzzleData();
     const bool completed = p && p->IsPuzzleCompleted();
     ForEachLayout([&](KVTJigsawScreenElements& e) {
+        e.SetPuzzleToggleIndex(currentPuzzleIndexShowing);
         e.SetAutoPlacementToggleAvailable(m->firebaseAutoPlacementFeatureAvailable);
         e.UpdateAutoPlacementToggleState(m->IsAutoPlacementEnabled());
         if (completed)

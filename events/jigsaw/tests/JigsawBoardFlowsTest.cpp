@@ -449,6 +449,10 @@ TEST_F(JigsawBoardFlows, AFinishedPuzzleWaitsForCollectionThenItsBadgeFliesAndTh
     EXPECT_EQ(board.completionSteps, 1);
     EXPECT_EQ(board.inputLocks(), 0);
     EXPECT_EQ(Layout().playLabel->GetText(), manager->GetPuzzleUIPlayButtonText());
+    // The board is on the second puzzle; choosing the first one shows it again.
+    EXPECT_EQ(board.currentPuzzleIndexShowing, 1);
+    board.OnPuzzleChanged(0);
+    EXPECT_EQ(view->displayingPuzzleIndex, 0);
 }
 
 TEST_F(JigsawBoardFlows, PlacedAndCompletedPiecesBurstIntoParticles) {
@@ -571,6 +575,18 @@ TEST_F(JigsawBoardFlows, AScreenSizeChangeCutsTheEarnedAnimationShortAndItsStepS
     Run(1.0f);
     EXPECT_EQ(board.completionSteps, 1);
     EXPECT_EQ(board.inputLocks(), 0);
+}
+
+TEST_F(JigsawBoardFlows, TheBoardDrawingTakesUpEachNewWeeksEventAsItStarts) {
+    // The scene's view, emptied; the next week's event starts on the clock.
+    view->Clear();
+    Tick(*manager, DateTime(2026, 6, 15, 12, 0, 0));
+    auto a = manager->activeEvent();
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->eventDefinitionId(), 20260614);
+    EXPECT_EQ(view->jigsawInstance, a);
+    ASSERT_EQ(view->puzzleViews.size(), 2u);
+    EXPECT_EQ(view->puzzleViews[1].pieceObjects.size(), 16u);
 }
 
 TEST_F(JigsawBoardFlows, TheAuthoredOverlayAndWidgetTemplatesBuildWithTheirParts) {

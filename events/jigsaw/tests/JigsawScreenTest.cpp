@@ -428,6 +428,47 @@ TEST_F(JigsawScreen, TheThumbnailRowIsAToggleGroupOfThreeThatSwitchesThePuzzle) 
     EXPECT_EQ(Logged("KVTToggleGroup - Unable to access toggle at index 3"), 1);
 }
 
+TEST_F(JigsawScreen, ABoardOpenedOnALaterPuzzleStartsOnItsThumbnail) {
+    auto a = manager->activeEvent();
+    a->currentPuzzleIndex = 1;
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "tests/Board", ui.canvasObject);
+    ASSERT_NE(board, nullptr);
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ViewWillBeShown();
+    EXPECT_EQ(board->currentPuzzleIndexShowing, 1);
+    board->ForEachLayout([](KVTJigsawScreenElements& e) {
+        EXPECT_TRUE(e.puzzleToggleGroup->GetToggleAtIndex(1)->IsOn());
+        EXPECT_FALSE(e.puzzleToggleGroup->GetToggleAtIndex(0)->IsOn());
+    });
+}
+
+TEST_F(JigsawScreen, TheLastPieceTappedWhileAnEarlierPuzzleShowsSelectsItsOwnThumbnail) {
+    // The first puzzle collected; the second one piece short, that piece waiting.
+    auto a = manager->activeEvent();
+    a->ResetAllActiveEventPieces();
+    for (std::int32_t i = 0; i < 9; ++i) a->puzzleData[0].placed().insert(i);
+    a->puzzleData[0].SetRewardCollectedStatus(true);
+    a->currentPuzzleIndex = 1;
+    for (std::int32_t i = 0; i < 15; ++i) a->puzzleData[1].placed().insert(i);
+    a->AddHoldingAreaPiece(0, 15);
+    auto* board = KVT::UI::InstantiateControllerFromTemplate<KVTJigsawScreenController>(
+        *ui.ui, ui.world, "tests/Board", ui.canvasObject);
+    ASSERT_NE(board, nullptr);
+    board->Init(KVT::UI::KVTLayout(), KVT::UI::KVTLayout());
+    manager->ConfigureBoardScreen(*board);
+    board->ViewWillBeShown();
+    board->OnPuzzleChanged(0);  // the player looks back at the first puzzle
+    // The tap, as the board's drawing passes it on once the piece is placed.
+    ASSERT_TRUE(a->PlacePieceByPuzzleIndex(15));
+    board->OnPieceTapped(1, 15);
+    board->ForEachLayout([](KVTJigsawScreenElements& e) {
+        EXPECT_TRUE(e.puzzleToggleGroup->GetToggleAtIndex(1)->IsOn());
+        EXPECT_FALSE(e.puzzleToggleGroup->GetToggleAtIndex(0)->IsOn());
+    });
+}
+
 TEST_F(JigsawScreen, CollectingTheLastPuzzleLeavesTheBoardUnderAShownRewardCollection) {
     ASSERT_NE(screen, nullptr);
     manager->jigsawController = screen;  // the manager's board
