@@ -623,5 +623,46 @@ TEST_F(BadgeWidgetTest, TheGleamSwapsBothMaterialsAndSurvivesATint) {
         << "the shared one untinted";
 }
 
+// A hub that places its button group 100 units higher than the framework's.
+struct LiftedButtonHub : KVTEventsHubManager {
+    Engine::Vector2 CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+        const KVTEventsPlayfieldButtonElements& elements, bool toolbarShowing) const override {
+        const auto p = KVTEventsHubManager::CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+            elements, toolbarShowing);
+        return {p.x, p.y + 100};
+    }
+};
+
+class LiftedButtonTest : public ::testing::Test, public HubScreensFixtureOf<LiftedButtonHub> {};
+
+// The toolbar slide goes where the hub places the button: the hub's own
+// answer, also when a hub replaces it. Two quick toggles: the first slide
+// ends where it stands and the second starts from there, each 0.25 s long.
+TEST_F(LiftedButtonTest, TheToolbarSlideEndsWhereTheHubPlacesTheButton) {
+    hub.services.toolbarHeightForLayout = [](const KVT::UI::KVTLayout&) { return 200.0f; };
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    auto* group = button->currentlyDisplayedElement->groupContainerRect();
+    ASSERT_NE(group, nullptr);
+    // The toolbar hidden: the mini bottom bar's 40, lifted.
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 140);
+    hub.OnPlayfieldButtonToolbarToggled(true);
+    Steps(2);
+    const float mid = group->AnchoredPosition().y;
+    EXPECT_GT(mid, 140);
+    EXPECT_LT(mid, 300);
+    hub.OnPlayfieldButtonToolbarToggled(false);
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, mid);
+    Steps(4);
+    EXPECT_GT(group->AnchoredPosition().y, 140) << "0.2 s into a 0.25 s slide";
+    Steps(2);
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 140);
+    // The toolbar shown and followed (portrait): its 200, lifted.
+    hub.OnPlayfieldButtonToolbarToggled(true);
+    Steps(6);
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 300);
+}
+
 }  // namespace
 }  // namespace KVT::Events::Testing
