@@ -81,6 +81,30 @@ TEST_F(HubScreensTest, TheHubListsItsEventsAsCardsAndShowsOnce) {
     EXPECT_GT(PixelsNear(*frame, {140, 64, 26, 255}), 2000) << "the autumn cards' headers";
 }
 
+// A card shows hours and minutes below a whole day left, days and hours from
+// a whole day on: a day left reads one day, never "0 h 0 min".
+TEST_F(HubScreensTest, ACardsTimeTextTurnsToDaysAtAWholeDayLeft) {
+    Begin();
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    auto* card = screen->currentlyDisplayedElement->CardFor(first->Active().get());
+    ASSERT_NE(card, nullptr);
+    const DateTime end = first->Active()->GetEventEndTime();
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromHours(24) - TimeSpan::FromMinutes(1), "<TIME_LEFT> <HM 23 59>"},
+        {TimeSpan::FromHours(24), "<TIME_LEFT> <DH 1 0>"},
+        {TimeSpan::FromHours(25), "<TIME_LEFT> <DH 1 1>"},
+    };
+    for (const auto& c : cases) {
+        clock.Set(end - c.left);
+        card->UpdateEventTimeText();
+        EXPECT_EQ(card->eventTimerText->GetText(), c.text) << c.left.TotalHours() << " h left";
+    }
+}
+
 TEST_F(HubScreensTest, ACardPlayTapReachesTheKindAndTheHubGoesAway) {
     Begin();
     auto* screen = hub.ShowEventsHubScreen(false, {});
