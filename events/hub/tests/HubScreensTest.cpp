@@ -105,6 +105,68 @@ TEST_F(HubScreensTest, ACardsTimeTextTurnsToDaysAtAWholeDayLeft) {
     }
 }
 
+// A card's count badge sits on its preview's parent, scaled and anchored by
+// the layout's badge values, and goes at 0; its icon bar, built once with
+// the kind's maximum, shows the earned icons and the empty icon of the next
+// one to earn, and no empty icon once all are earned.
+TEST_F(HubScreensTest, ACardCarriesItsCountBadgeAndItsIconBar) {
+    Begin();
+    const auto active = first->Active();
+    active->badgeNumber = 3;
+    active->iconBar = true;
+    active->iconBarMax = 5;
+    active->eventDefinition()->art.emptyBarIcon = "Images/Events/event_lock";
+    active->rewardsStatus()->value = 2;
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    Steps(5);
+    auto* card = screen->currentlyDisplayedElement->CardFor(active.get());
+    ASSERT_NE(card, nullptr);
+    Engine::Object* target = card->previewImage->GetObject().Parent();
+    auto* badge = card->notificationBadge.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetObject().Parent(), target);
+    EXPECT_EQ(badge->textComponent->GetText(), "3");
+    EXPECT_FLOAT_EQ(badge->GetTransform().LocalScale().x, 1.4f);
+    const auto* badgeRect = Engine::UI::RectTransform::Of(badge->GetObject());
+    ASSERT_NE(badgeRect, nullptr);
+    EXPECT_FLOAT_EQ(badgeRect->AnchorMin().x, 0.8f);
+    EXPECT_FLOAT_EQ(badgeRect->AnchorMax().y, 0.95f);
+    // The default badge draws its disc on its own rectangle: a size of
+    // nothing would leave only the number.
+    EXPECT_GT(badgeRect->GetRect().width, 30);
+    EXPECT_EQ(badgeRect->GetRect().width, badgeRect->GetRect().height);
+
+    ASSERT_EQ(card->iconProgressBarList.size(), 5u);
+    auto shown = [&](std::size_t k) {
+        return card->iconProgressBarList[k]->GetObject().IsActiveSelf();
+    };
+    auto picture = [&](std::size_t k) -> const void* {
+        const auto& sprite = card->iconProgressBarList[k]->GetSprite();
+        return sprite ? sprite->GetTexture().get() : nullptr;
+    };
+    EXPECT_EQ(card->iconProgressBarList[4]->GetObject().Name(), "Icon_4");
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_TRUE(shown(0) && shown(1) && shown(2));
+    EXPECT_FALSE(shown(3) || shown(4));
+    EXPECT_EQ(picture(1), picture(0)) << "both earned";
+    ASSERT_NE(picture(2), nullptr);
+    EXPECT_NE(picture(2), picture(0)) << "the empty icon of the next one to earn";
+    EXPECT_TRUE(card->iconProgressBarContainer->GetObject().IsActiveSelf());
+    Render("events_hub_badges_portrait");
+
+    active->rewardsStatus()->value = 5;
+    active->badgeNumber = 0;
+    hub.HandleEventsHubEventsUpdated();
+    Steps(2);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_TRUE(shown(k)) << k;
+        EXPECT_EQ(picture(k), picture(0)) << k << " earned, no empty icon";
+    }
+    EXPECT_EQ(card->notificationBadge.Get(), nullptr);
+    EXPECT_EQ(target->FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+}
+
 TEST_F(HubScreensTest, ACardPlayTapReachesTheKindAndTheHubGoesAway) {
     Begin();
     auto* screen = hub.ShowEventsHubScreen(false, {});
