@@ -167,6 +167,59 @@ TEST_F(HubScreensTest, ACardCarriesItsCountBadgeAndItsIconBar) {
     EXPECT_EQ(target->FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
 }
 
+// With a shadow the overlay image is on (its locked overlay or none);
+// without one it is on only with a locked overlay. A completed event shows
+// its mark, no play button and unlocked art, after the unfinished events.
+TEST_F(HubScreensTest, ACardsArtFollowsItsShadowOverlayAndCompletion) {
+    Begin();
+    const auto active = first->Active();
+    auto& art = active->eventDefinition()->art;
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    auto* card = screen->currentlyDisplayedElement->CardFor(active.get());
+    ASSERT_NE(card, nullptr);
+    const struct {
+        const char *shadow, *overlay;
+        bool shadowOn, overlayOn;
+    } cases[] = {
+        {"Images/Events/event_lock", "", true, true},
+        {"", "Images/Events/event_lock", false, true},
+        {"", "", false, false},
+    };
+    for (const auto& c : cases) {
+        art.shadow = c.shadow;
+        art.overlay = c.overlay;
+        hub.HandleEventsHubEventsUpdated();
+        EXPECT_EQ(card->previewShadow->IsEnabled(), c.shadowOn) << c.shadow << "|" << c.overlay;
+        EXPECT_EQ(card->previewOverlayImage->IsEnabled(), c.overlayOn)
+            << c.shadow << "|" << c.overlay;
+    }
+    EXPECT_TRUE(card->playButton->GetObject().IsActiveSelf());
+    active->SetEventProgress(active->GetNumberOfLevelsInEvent());
+    hub.HandleEventsHubEventsUpdated();
+    EXPECT_TRUE(card->eventCompletedImage->IsActiveSelf());
+    EXPECT_FALSE(card->eventComingSoonImage->IsActiveSelf());
+    EXPECT_FALSE(card->playButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(card->previewImageButton->Interactable());
+    EXPECT_FALSE(card->previewLock->GetObject().IsActiveSelf());
+    EXPECT_EQ(card->GetObject().SiblingIndex(), 1u) << "after the other active event";
+}
+
+// The rewards button carries a badge while a reward is newly earned.
+TEST_F(HubScreensTest, TheRewardsButtonIsBadgedWhileARewardIsNewlyEarned) {
+    Begin();
+    first->Active()->rewardsStatus()->Earn();
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    auto* rewards = screen->currentlyDisplayedElement->GetRewardsButton();
+    ASSERT_NE(rewards, nullptr);
+    Steps(2);
+    EXPECT_NE(rewards->GetObject().FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+    hub.ResetBadgeNewlyEarnedIndicators();
+    Steps(2);
+    EXPECT_EQ(rewards->GetObject().FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+}
+
 TEST_F(HubScreensTest, ACardPlayTapReachesTheKindAndTheHubGoesAway) {
     Begin();
     auto* screen = hub.ShowEventsHubScreen(false, {});
