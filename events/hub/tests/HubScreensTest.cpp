@@ -346,6 +346,55 @@ TEST_F(HubScreensTest, TheButtonHidesByEachOfItsTests) {
     EXPECT_EQ(hub.eventsHubController(), nullptr);
 }
 
+// A tap opens the hub (not while a card group is touched); the button's count
+// badge follows its event; it goes to the front and back of the canvas; the
+// kinds' award animations aim at its container and their scale is undone.
+TEST_F(HubScreensTest, TheButtonsTapBadgeAndPlacesForTheKinds) {
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    auto* e = button->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    auto* root = &e->buttonRoot->GetObject();
+    const auto shown = first->Active();
+    ASSERT_EQ(button->GetDisplayedEvent(), shown);
+    shown->badgeNumber = 2;
+    hub.RefreshPlayfieldButtonBadge();
+    auto* badge = root->FindInChildren<KVT::UI::KVTBadge>(true);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->textComponent->GetText(), "2");
+    shown->badgeNumber = 0;
+    hub.RefreshPlayfieldButtonBadge();
+    Steps(2);
+    EXPECT_EQ(root->FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+
+    bool touching = true;
+    hub.services.isTouchingCardGroup = [&] { return touching; };
+    e->playfieldButton->onClick.Invoke();
+    EXPECT_EQ(hub.eventsHubController(), nullptr) << "a card group is being touched";
+    touching = false;
+    e->playfieldButton->onClick.Invoke();
+    Steps(20);
+    EXPECT_TRUE(hub.IsEventsHubDisplayed());
+    EXPECT_EQ(Logged("ClickedEventHubInGame"), 1);
+
+    Engine::Object& uiRoot = ui->GetUiRoot()->GetObject();
+    hub.BringEventsPlayfieldButtonToFront();
+    EXPECT_EQ(button->GetObject().Parent(), &uiRoot);
+    EXPECT_EQ(button->GetObject().SiblingIndex(), uiRoot.ChildCount() - 1);
+    hub.SendEventsPlayfieldButtonToBack();
+    auto* background = ui->UIBackgroundCanvas.Get();
+    EXPECT_EQ(button->GetObject().Parent(), background ? &background->GetObject() : &uiRoot);
+    EXPECT_EQ(button->GetObject().SiblingIndex(), 1u);
+
+    bool visible = false;
+    EXPECT_EQ(hub.GetPlayfieldButtonRectTransform(visible), e->currentButtonContainer());
+    EXPECT_TRUE(visible);
+    root->GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
+    hub.ResetPlayfieldButtonVisualState();
+    EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(HubScreensTest, RightHandModeUsesTheContainerNamedLeft) {
     Begin();
     auto* button = hub.eventsPlayfieldButton();
