@@ -87,7 +87,10 @@ void KVTEventsHubElements::ClearAllEventCards() {
     activeEventInstanceCards.clear();
 }
 
-// The count badge sits on the parent of each card's preview image.
+// The count badge sits on the parent of each card's preview image, pinned
+// at the layout's anchor point with its pivot there. It keeps the size of
+// its template: the default badge draws its disc on its own rectangle, so
+// a rectangle of no size would leave only the number.
 void KVTEventsHubElements::UpdateEventHubBadges() {
     for (auto& [event, handle] : activeEventInstanceCards) {
         auto* card = handle.Get();
@@ -116,7 +119,6 @@ void KVTEventsHubElements::UpdateEventHubBadges() {
             rect->SetAnchorMax(notificationBadgeEventHubAnchorMax);
             rect->SetPivot(notificationBadgeEventHubPivot);
             rect->SetAnchoredPosition({0, 0});
-            rect->SetSizeDelta({0, 0});
         }
     }
 }

@@ -100,7 +100,9 @@ void KVTEventsPlayfieldButtonElements::OnToolbarToggled(bool toolbarShowing) {
                           hub->ShouldPlayfieldButtonMatchToolbarHeight(layoutType()));
 }
 
-// A running slide ends where it stands; the next starts from there.
+// A running slide ends where it stands; the next starts from there. It goes
+// where the hub places the group (as UpdateLayout does), so a hub that
+// places it otherwise gets its own place at the end of a slide too.
 void KVTEventsPlayfieldButtonElements::AnimateToolbarToggled(bool toolbarShowingAndFollowed) {
     if (toggleAnimation_) {
         auto running = std::move(toggleAnimation_);
@@ -109,8 +111,11 @@ void KVTEventsPlayfieldButtonElements::AnimateToolbarToggled(bool toolbarShowing
             manager->RemoveTweener(running, false, false);
     }
     auto* group = groupContainer.Get();
-    if (!group) return;
-    const float y = GetTargetHeightWithToolbar(toolbarShowingAndFollowed);
+    auto* hub = Hub();
+    if (!group || !hub) return;
+    const float y = hub->CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+                           *this, toolbarShowingAndFollowed)
+                        .y;
     toggleAnimation_ = GetPlayfieldButtonAnchoredPositionAnimation(
         group->AnchoredPosition(), {0, y}, TOGGLE_ANIMATION_DURATION, 0,
         KVTTweenerBase::TweenEasing::IOSEaseInOut, nullptr);

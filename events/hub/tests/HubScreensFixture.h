@@ -2,7 +2,8 @@
 // The hub's screens on the real templates under assets/events: a UI world
 // with the controls' types and the events screens' types, a UI manager the
 // hub shows its screens on, two test kinds under the hub, and offscreen
-// renders written when EVENTS_SHOTS names a folder.
+// renders written when EVENTS_SHOTS names a folder. THub is the hub placed:
+// the framework's, or a test's hub that replaces some of its operations.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,9 @@
 
 namespace KVT::Events::Testing {
 
-struct HubScreensFixture : ControlsTest::ControlsFixture {
-    explicit HubScreensFixture(int width = 1080, int height = 1920)
+template <typename THub>
+struct HubScreensFixtureOf : ControlsTest::ControlsFixture {
+    explicit HubScreensFixtureOf(int width = 1080, int height = 1920)
         : ControlsFixture(width, height) {
         Engine::RegisterRenderTypes(world);
         UI::RegisterEventsHubTypes(world);
@@ -105,7 +107,7 @@ struct HubScreensFixture : ControlsTest::ControlsFixture {
     TestClock clock;
     KeyTexts texts;
     std::shared_ptr<TestDefinitions> definitions = MakeTestDefinitions();
-    KVTEventsHubManager hub;
+    THub hub;
     std::unique_ptr<TestEventsManager> first =
         std::make_unique<TestEventsManager>(AnchorMonday(), "First");
     std::unique_ptr<SecondTestEventsManager> second =
@@ -114,5 +116,7 @@ struct HubScreensFixture : ControlsTest::ControlsFixture {
     const Common::KVTDealBase* deal = nullptr;
     std::vector<std::string> sounds;
 };
+
+using HubScreensFixture = HubScreensFixtureOf<KVTEventsHubManager>;
 
 }  // namespace KVT::Events::Testing

@@ -81,6 +81,145 @@ TEST_F(HubScreensTest, TheHubListsItsEventsAsCardsAndShowsOnce) {
     EXPECT_GT(PixelsNear(*frame, {140, 64, 26, 255}), 2000) << "the autumn cards' headers";
 }
 
+// A card shows hours and minutes below a whole day left, days and hours from
+// a whole day on: a day left reads one day, never "0 h 0 min".
+TEST_F(HubScreensTest, ACardsTimeTextTurnsToDaysAtAWholeDayLeft) {
+    Begin();
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    auto* card = screen->currentlyDisplayedElement->CardFor(first->Active().get());
+    ASSERT_NE(card, nullptr);
+    const DateTime end = first->Active()->GetEventEndTime();
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromHours(24) - TimeSpan::FromMinutes(1), "<TIME_LEFT> <HM 23 59>"},
+        {TimeSpan::FromHours(24), "<TIME_LEFT> <DH 1 0>"},
+        {TimeSpan::FromHours(25), "<TIME_LEFT> <DH 1 1>"},
+    };
+    for (const auto& c : cases) {
+        clock.Set(end - c.left);
+        card->UpdateEventTimeText();
+        EXPECT_EQ(card->eventTimerText->GetText(), c.text) << c.left.TotalHours() << " h left";
+    }
+}
+
+// A card's count badge sits on its preview's parent, scaled and anchored by
+// the layout's badge values, and goes at 0; its icon bar, built once with
+// the kind's maximum, shows the earned icons and the empty icon of the next
+// one to earn, and no empty icon once all are earned.
+TEST_F(HubScreensTest, ACardCarriesItsCountBadgeAndItsIconBar) {
+    Begin();
+    const auto active = first->Active();
+    active->badgeNumber = 3;
+    active->iconBar = true;
+    active->iconBarMax = 5;
+    active->eventDefinition()->art.emptyBarIcon = "Images/Events/event_lock";
+    active->rewardsStatus()->value = 2;
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    Steps(5);
+    auto* card = screen->currentlyDisplayedElement->CardFor(active.get());
+    ASSERT_NE(card, nullptr);
+    Engine::Object* target = card->previewImage->GetObject().Parent();
+    auto* badge = card->notificationBadge.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetObject().Parent(), target);
+    EXPECT_EQ(badge->textComponent->GetText(), "3");
+    EXPECT_FLOAT_EQ(badge->GetTransform().LocalScale().x, 1.4f);
+    const auto* badgeRect = Engine::UI::RectTransform::Of(badge->GetObject());
+    ASSERT_NE(badgeRect, nullptr);
+    EXPECT_FLOAT_EQ(badgeRect->AnchorMin().x, 0.8f);
+    EXPECT_FLOAT_EQ(badgeRect->AnchorMax().y, 0.95f);
+    // The default badge draws its disc on its own rectangle: a size of
+    // nothing would leave only the number.
+    EXPECT_GT(badgeRect->GetRect().width, 30);
+    EXPECT_EQ(badgeRect->GetRect().width, badgeRect->GetRect().height);
+
+    ASSERT_EQ(card->iconProgressBarList.size(), 5u);
+    auto shown = [&](std::size_t k) {
+        return card->iconProgressBarList[k]->GetObject().IsActiveSelf();
+    };
+    auto picture = [&](std::size_t k) -> const void* {
+        const auto& sprite = card->iconProgressBarList[k]->GetSprite();
+        return sprite ? sprite->GetTexture().get() : nullptr;
+    };
+    EXPECT_EQ(card->iconProgressBarList[4]->GetObject().Name(), "Icon_4");
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_TRUE(shown(0) && shown(1) && shown(2));
+    EXPECT_FALSE(shown(3) || shown(4));
+    EXPECT_EQ(picture(1), picture(0)) << "both earned";
+    ASSERT_NE(picture(2), nullptr);
+    EXPECT_NE(picture(2), picture(0)) << "the empty icon of the next one to earn";
+    EXPECT_TRUE(card->iconProgressBarContainer->GetObject().IsActiveSelf());
+    Render("events_hub_badges_portrait");
+
+    active->rewardsStatus()->value = 5;
+    active->badgeNumber = 0;
+    hub.HandleEventsHubEventsUpdated();
+    Steps(2);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_TRUE(shown(k)) << k;
+        EXPECT_EQ(picture(k), picture(0)) << k << " earned, no empty icon";
+    }
+    EXPECT_EQ(card->notificationBadge.Get(), nullptr);
+    EXPECT_EQ(target->FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+}
+
+// With a shadow the overlay image is on (its locked overlay or none);
+// without one it is on only with a locked overlay. A completed event shows
+// its mark, no play button and unlocked art, after the unfinished events.
+TEST_F(HubScreensTest, ACardsArtFollowsItsShadowOverlayAndCompletion) {
+    Begin();
+    const auto active = first->Active();
+    auto& art = active->eventDefinition()->art;
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    auto* card = screen->currentlyDisplayedElement->CardFor(active.get());
+    ASSERT_NE(card, nullptr);
+    const struct {
+        const char *shadow, *overlay;
+        bool shadowOn, overlayOn;
+    } cases[] = {
+        {"Images/Events/event_lock", "", true, true},
+        {"", "Images/Events/event_lock", false, true},
+        {"", "", false, false},
+    };
+    for (const auto& c : cases) {
+        art.shadow = c.shadow;
+        art.overlay = c.overlay;
+        hub.HandleEventsHubEventsUpdated();
+        EXPECT_EQ(card->previewShadow->IsEnabled(), c.shadowOn) << c.shadow << "|" << c.overlay;
+        EXPECT_EQ(card->previewOverlayImage->IsEnabled(), c.overlayOn)
+            << c.shadow << "|" << c.overlay;
+    }
+    EXPECT_TRUE(card->playButton->GetObject().IsActiveSelf());
+    active->SetEventProgress(active->GetNumberOfLevelsInEvent());
+    hub.HandleEventsHubEventsUpdated();
+    EXPECT_TRUE(card->eventCompletedImage->IsActiveSelf());
+    EXPECT_FALSE(card->eventComingSoonImage->IsActiveSelf());
+    EXPECT_FALSE(card->playButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(card->previewImageButton->Interactable());
+    EXPECT_FALSE(card->previewLock->GetObject().IsActiveSelf());
+    EXPECT_EQ(card->GetObject().SiblingIndex(), 1u) << "after the other active event";
+}
+
+// The rewards button carries a badge while a reward is newly earned.
+TEST_F(HubScreensTest, TheRewardsButtonIsBadgedWhileARewardIsNewlyEarned) {
+    Begin();
+    first->Active()->rewardsStatus()->Earn();
+    auto* screen = hub.ShowEventsHubScreen(true, {});
+    ASSERT_NE(screen, nullptr);
+    auto* rewards = screen->currentlyDisplayedElement->GetRewardsButton();
+    ASSERT_NE(rewards, nullptr);
+    Steps(2);
+    EXPECT_NE(rewards->GetObject().FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+    hub.ResetBadgeNewlyEarnedIndicators();
+    Steps(2);
+    EXPECT_EQ(rewards->GetObject().FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+}
+
 TEST_F(HubScreensTest, ACardPlayTapReachesTheKindAndTheHubGoesAway) {
     Begin();
     auto* screen = hub.ShowEventsHubScreen(false, {});
@@ -205,6 +344,55 @@ TEST_F(HubScreensTest, TheButtonHidesByEachOfItsTests) {
     // A press during a winning sequence does nothing.
     hub.HandlePlayfieldButtonPressed();
     EXPECT_EQ(hub.eventsHubController(), nullptr);
+}
+
+// A tap opens the hub (not while a card group is touched); the button's count
+// badge follows its event; it goes to the front and back of the canvas; the
+// kinds' award animations aim at its container and their scale is undone.
+TEST_F(HubScreensTest, TheButtonsTapBadgeAndPlacesForTheKinds) {
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    auto* e = button->currentlyDisplayedElement;
+    ASSERT_NE(e, nullptr);
+    auto* root = &e->buttonRoot->GetObject();
+    const auto shown = first->Active();
+    ASSERT_EQ(button->GetDisplayedEvent(), shown);
+    shown->badgeNumber = 2;
+    hub.RefreshPlayfieldButtonBadge();
+    auto* badge = root->FindInChildren<KVT::UI::KVTBadge>(true);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->textComponent->GetText(), "2");
+    shown->badgeNumber = 0;
+    hub.RefreshPlayfieldButtonBadge();
+    Steps(2);
+    EXPECT_EQ(root->FindInChildren<KVT::UI::KVTBadge>(true), nullptr);
+
+    bool touching = true;
+    hub.services.isTouchingCardGroup = [&] { return touching; };
+    e->playfieldButton->onClick.Invoke();
+    EXPECT_EQ(hub.eventsHubController(), nullptr) << "a card group is being touched";
+    touching = false;
+    e->playfieldButton->onClick.Invoke();
+    Steps(20);
+    EXPECT_TRUE(hub.IsEventsHubDisplayed());
+    EXPECT_EQ(Logged("ClickedEventHubInGame"), 1);
+
+    Engine::Object& uiRoot = ui->GetUiRoot()->GetObject();
+    hub.BringEventsPlayfieldButtonToFront();
+    EXPECT_EQ(button->GetObject().Parent(), &uiRoot);
+    EXPECT_EQ(button->GetObject().SiblingIndex(), uiRoot.ChildCount() - 1);
+    hub.SendEventsPlayfieldButtonToBack();
+    auto* background = ui->UIBackgroundCanvas.Get();
+    EXPECT_EQ(button->GetObject().Parent(), background ? &background->GetObject() : &uiRoot);
+    EXPECT_EQ(button->GetObject().SiblingIndex(), 1u);
+
+    bool visible = false;
+    EXPECT_EQ(hub.GetPlayfieldButtonRectTransform(visible), e->currentButtonContainer());
+    EXPECT_TRUE(visible);
+    root->GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
+    hub.ResetPlayfieldButtonVisualState();
+    EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().x, 1.0f);
 }
 
 TEST_F(HubScreensTest, RightHandModeUsesTheContainerNamedLeft) {
@@ -621,6 +809,47 @@ TEST_F(BadgeWidgetTest, TheGleamSwapsBothMaterialsAndSurvivesATint) {
     }
     EXPECT_FLOAT_EQ(badge->gleamEffectMaterial->GetColor("_Color").g, 1)
         << "the shared one untinted";
+}
+
+// A hub that places its button group 100 units higher than the framework's.
+struct LiftedButtonHub : KVTEventsHubManager {
+    Engine::Vector2 CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+        const KVTEventsPlayfieldButtonElements& elements, bool toolbarShowing) const override {
+        const auto p = KVTEventsHubManager::CalculatePlayfieldButtonGroupContainerAnchoredPosition(
+            elements, toolbarShowing);
+        return {p.x, p.y + 100};
+    }
+};
+
+class LiftedButtonTest : public ::testing::Test, public HubScreensFixtureOf<LiftedButtonHub> {};
+
+// The toolbar slide goes where the hub places the button: the hub's own
+// answer, also when a hub replaces it. Two quick toggles: the first slide
+// ends where it stands and the second starts from there, each 0.25 s long.
+TEST_F(LiftedButtonTest, TheToolbarSlideEndsWhereTheHubPlacesTheButton) {
+    hub.services.toolbarHeightForLayout = [](const KVT::UI::KVTLayout&) { return 200.0f; };
+    Begin();
+    auto* button = hub.eventsPlayfieldButton();
+    ASSERT_NE(button, nullptr);
+    auto* group = button->currentlyDisplayedElement->groupContainerRect();
+    ASSERT_NE(group, nullptr);
+    // The toolbar hidden: the mini bottom bar's 40, lifted.
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 140);
+    hub.OnPlayfieldButtonToolbarToggled(true);
+    Steps(2);
+    const float mid = group->AnchoredPosition().y;
+    EXPECT_GT(mid, 140);
+    EXPECT_LT(mid, 300);
+    hub.OnPlayfieldButtonToolbarToggled(false);
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, mid);
+    Steps(4);
+    EXPECT_GT(group->AnchoredPosition().y, 140) << "0.2 s into a 0.25 s slide";
+    Steps(2);
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 140);
+    // The toolbar shown and followed (portrait): its 200, lifted.
+    hub.OnPlayfieldButtonToolbarToggled(true);
+    Steps(6);
+    EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 300);
 }
 
 }  // namespace
