@@ -8,6 +8,7 @@
 #include "events/framework/KVTEventTexts.h"
 #include "foundations/extensions/StringExtensions.h"
 #include "foundations/logging/KVTLogger.h"
+#include "foundations/util/KVTStoredRange.h"
 #include "game/base/services/KVTIBrainTrainingEventsManager.h"
 
 namespace KVT::Events::BrainTraining {
@@ -169,7 +170,12 @@ void KVTBrainTrainingEventInstance::SaveMyData(Common::KVTIStorageWriter& writer
 
 void KVTBrainTrainingEventInstance::LoadMyData(Common::KVTIStorageReader& reader) {
     Base::LoadMyData(reader);
-    currentTier = static_cast<Tier>(reader.GetInt(CURRENT_TIER_KEY, 1));
+    // A damaged save's tier outside the badge tiers loads as the nearest one:
+    // a tier nobody describes would ask for nothing and earn a badge no
+    // picture shows.
+    currentTier = static_cast<Tier>(Common::StoredClamp(
+        CURRENT_TIER_KEY, reader.GetInt(CURRENT_TIER_KEY, 1),
+        static_cast<std::int32_t>(Tier::First), static_cast<std::int32_t>(MAX_TIER)));
     cardGamePoints = reader.GetInt(CARD_GAME_POINTS_KEY, 0);
     miniGamePoints = reader.GetInt(MINI_GAME_POINTS_KEY, 0);
     miniGamePendingInvalidPoints = reader.GetInt(MINI_GAME_PENDING_INVALID_KEY, 0);

@@ -150,6 +150,21 @@ void KVTBrainTrainingEventPageElements::Sound(const char* hook) const {
     if (auto* m = Manager()) m->brainServices.PlaySound(hook);
 }
 
+void KVTBrainTrainingEventPageElements::After(float seconds, std::function<void()> action) {
+    if (!action) return;
+    if (seconds <= 0) {
+        action();
+        return;
+    }
+    auto timer = std::make_shared<KVTTweenSequenceController>();
+    timer->AddTweener(std::make_shared<KVTGenericTweener>([](float, bool) {}, 0.0f, seconds,
+                                                          Easing::Linear,
+                                                          [this, action = std::move(action)] {
+                                                              if (alive_) action();
+                                                          }));
+    Run(timer);
+}
+
 std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> KVTBrainTrainingEventPageElements::Loop(
     const char* hook) {
     auto* m = Manager();
@@ -313,8 +328,6 @@ void KVTBrainTrainingEventPageElements::ConfigureBrainTrainingEvent(
     auto* m = Manager();
     if (m && KVTWeeklyEventServices::Ask(m->brainServices.hubShouldBadgeRewardCollection))
         AttachRewardsBadge();
-    auto* hub = Common::KVTIEventsHubManager::instance();
-    (void)hub;
 }
 
 void KVTBrainTrainingEventPageElements::BuildBadgeRow(bool pendingBadge, bool active) {
@@ -647,7 +660,8 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
             if (auto* r = brainLightRays.Get()) r->SetActive(true);
             if (auto* g = brainLightRaysCanvasGroup.Get()) g->SetAlpha(1);
         });
-    glow->startCallbacks.Add([this] { Sound("brainEventPageLightBulbTurningOn"); });
+    glow->startCallbacks.Add(
+        [this] { After(0.5f, [this] { Sound("brainEventPageLightBulbTurningOn"); }); });
     s->AddTweener(glow);
     s->AddTweener(Tween(
         c.introFadeIn, t0,
@@ -661,14 +675,15 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
         [scale, c](float f) {
             scale(c.badgeDefaultScale + (c.badgeScaleUpScale - c.badgeDefaultScale) * f);
         },
-        [this, flying, badgeSprite] {
+        [this, flying, badgeSprite, flyDelay = c.badgeMoveUp.delay] {
             if (auto* b = flying.Get()) {
                 SpawnConfetti(smallConfetti, b->GetObject().GetTransform().Position(), {},
                               SMALL_CONFETTI_SECONDS);
                 b->SetBadgeImage(badgeSprite);
             }
             Sound("brainEventPageBadgeEarned");
-            Sound("brainEventPageBadgeFlyHud");
+            // The flight sound starts with the flight, after its delay.
+            After(flyDelay, [this] { Sound("brainEventPageBadgeFlyHud"); });
         },
         k));
     s->AddTweener(Tween(
@@ -717,17 +732,20 @@ void KVTBrainTrainingEventPageElements::PlayBadgeAnimation(Tier completed) {
             if (auto* t = badgeComponents[targetSlot].Get(); t && t->GetBadgeCanvasGroup())
                 t->GetBadgeCanvasGroup()->SetAlpha(final ? 1 : f);
         },
-        [this, final] {
+        [this, final, drainDelay = c.cardPointsBrainImageSliderDrain.delay] {
             if (final) return;
-            drainLoop_ = Loop("brainEventPageBarDrainingLoop");
+            // The draining loop starts with the drain, after its delay.
+            After(drainDelay, [this] { drainLoop_ = Loop("brainEventPageBarDrainingLoop"); });
             for (auto* sec : {cardGameSectionComponents.Get(), miniGameSectionComponents.Get()})
                 if (sec) SetText(*sec, pointsFullText);
         },
         k));
-    s->AddTweener(Tween(c.nextBadgeFadeIn, d3, [this, targetSlot](float f) {
+    // The next slot regrows beside the landed badge; the fourth badge landed
+    // in its own slot, which keeps its width so the row never collapses.
+    s->AddTweener(Tween(c.nextBadgeFadeIn, d3, [this, targetSlot, final](float f) {
         if (auto* t = badgeComponents[targetSlot].Get(); t && t->GetBadgeLayoutElement())
-            t->GetBadgeLayoutElement()->SetPreferredWidth(
-                static_cast<float>(static_cast<int>(badgeLayoutElementSize * f)));
+            t->GetBadgeLayoutElement()->SetPreferredWidth(static_cast<float>(
+                final ? badgeLayoutElementSize : static_cast<int>(badgeLayoutElementSize * f)));
     }));
     s->AddTweener(Tween(
         c.cardPointsBrainImageSliderDrain, d4,
@@ -841,7 +859,18 @@ void KVTBrainTrainingEventPageElements::ShakePointsText(GameTypeComponents& sect
         c.pointsTextShakeNumTimes, Engine::Vector2(c.pointsTextShakeDistance, 0), rect,
         c.pointsTextShake.duration, c.pointsTextShake.delay + c.sequenceDelay, Easing::Linear,
         KVTTweenerBase::OnTweenCompletedCallback{}, Style::Once, c.pointsTextShake.animationCurve));
-    s->onSequenceStarted.Add([this] { Sound("brainEventPageFullSideShaking"); });
+    // The shaking sound starts with the shake, after its delay, and stops
+    // with the shake's sequence.
+    auto shaking = std::make_shared<std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>>();
+    s->onSequenceStarted.Add([this, shaking, delay = c.pointsTextShake.delay] {
+        After(delay, [shaking] {
+            if (auto* m = Manager())
+                *shaking = m->brainServices.PlaySoundRequest("brainEventPageFullSideShaking");
+        });
+    });
+    s->onSequenceCleanup = [shaking](bool, bool) {
+        if (auto request = std::exchange(*shaking, nullptr)) request->StopRequest(true);
+    };
     Run(s);
 }
 
@@ -981,7 +1010,16 @@ void KVTBrainTrainingEventPageController::HandleScreenSizeChanged(
     KVTMultiLayoutUI::HandleScreenSizeChanged(layout);
     auto* shown = currentlyDisplayedElement;
     ForEachLayout([&](KVTBrainTrainingEventPageElements& e) { e.CancelAllAnimation(&e == shown); });
-    if (auto* m = Manager()) m->HandlePlayMusic();
+    auto* m = Manager();
+    if (m == nullptr) return;
+    // Music silenced with the animations moves on to its next song; it
+    // plays again only while this page is the view on top.
+    if (auto* music = Audio::KVTMusicManager::instance(); music && !music->isPlaying())
+        m->ForceToNextSong();
+    auto* ui = m->brainServices.uiManager;
+    if (ui == nullptr ||
+        dynamic_cast<KVTBrainTrainingEventPageController*>(ui->GetTopmostUI()) != nullptr)
+        m->HandlePlayMusic();
 }
 
 void KVTBrainTrainingEventPageController::ViewWasShown() {

@@ -166,6 +166,9 @@ private:
     void SetText(GameTypeComponents& section, const std::string& text);
     const KVTBrainTrainingAnimationConfig& Config() const;
     void Sound(const char* hook) const;
+    // Runs the action `seconds` from now, on a timer of this page's own, so
+    // that a cancel stops it with the animations; at once when not later.
+    void After(float seconds, std::function<void()> action);
     // A sound that repeats until stopped, kept so that it can be.
     std::shared_ptr<KVT::UI::KVTISequenceAudioRequest> Loop(const char* hook);
     void StopLoop(std::shared_ptr<KVT::UI::KVTISequenceAudioRequest>& loop, bool withCompletion);
@@ -268,7 +271,10 @@ public:
     }
     const KVT::UI::KVTPresentationParams* GetPresentationParams() override;
     Engine::Object* GetPresentationTarget() override;
-    bool IsCovering() override { return true; }
+    // The displayed layout's covering flag (covering without one).
+    bool IsCovering() override {
+        return currentlyDisplayedElement == nullptr || currentlyDisplayedElement->isCovering();
+    }
 
     // Asks the UI manager to dismiss the overlay (set by whoever shows it).
     std::function<void()> dismissThroughUIManager;

@@ -259,8 +259,11 @@ DateTime KVTHolidayEventsManager::GetNextUnblockTime() const {
     const std::int32_t hours = remote ? remote->GetRemoteConfigValueInt(
                                             BLOCKER_DURATION_KEY, DEFAULT_CONFIG_BLOCKER_DURATION)
                                       : DEFAULT_CONFIG_BLOCKER_DURATION;
-    return latestDateTimeEver().AddHours(
-        std::clamp(hours, MIN_BLOCKER_DURATION, MAX_BLOCKER_DURATION));
+    const DateTime from = latestDateTimeEver();
+    const std::int64_t wait = std::max(hours, MIN_BLOCKER_DURATION);
+    if (wait > (DateTime::MaxTicks - from.Ticks()) / System::TimeSpan::TicksPerHour)
+        return DateTime::MaxValue();
+    return from.AddTicks(wait * System::TimeSpan::TicksPerHour);
 }
 
 // ---------------------------------------------------------------------------

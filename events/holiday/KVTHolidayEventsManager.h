@@ -109,10 +109,10 @@ public:
     static constexpr std::int32_t DEFAULT_CONFIG_BLOCKER_DURATION = 12;
     static constexpr std::int32_t SAGA_MAP_BADGE_LEVEL_MIN = 1;
     static constexpr std::int32_t SAGA_MAP_DECORATION_LEVEL_MIN = 2;
-    // The travel kind's blocker range: a larger remote value is taken as
-    // this many hours, so that no unblock date overflows.
+    // The shortest blocker wait: a remote value below it is taken as it.
+    // There is no longest one; a wait past the clock's range ends at the
+    // latest date the clock holds.
     static constexpr std::int32_t MIN_BLOCKER_DURATION = 1;
-    static constexpr std::int32_t MAX_BLOCKER_DURATION = 48;
     static constexpr const char* NUMBER_OF_NODES_KEY = "saga_map_number_of_nodes";
     static constexpr const char* BADGE_LEVEL_KEY_FORMAT = "saga_map_badge_{0}_level";
     static constexpr const char* DECORATION_LEVEL_KEY_FORMAT = "saga_map_decoration_{0}_level";

@@ -116,6 +116,13 @@ public:
     using KVTBrainTrainingEventsManager::expiredEvents;
     using KVTBrainTrainingEventsManager::upcomingEvents;
     MiniGames::KVTMiniGameBase* miniGame = nullptr;
+    // How often the music was moved to its next song and asked to play.
+    int songsForced = 0, musicPlays = 0;
+    void ForceToNextSong() override { ++songsForced; }
+    void HandlePlayMusic() override {
+        ++musicPlays;
+        KVTBrainTrainingEventsManager::HandlePlayMusic();
+    }
 
 protected:
     KVTIBrainTrainingEventPage* CreateEventPage() override {

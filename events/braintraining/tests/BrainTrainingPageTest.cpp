@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTypes.h"
@@ -87,6 +88,18 @@ protected:
         auto* s = card ? Shown().cardGameSectionComponents.Get()
                        : Shown().miniGameSectionComponents.Get();
         return s && s->pointSlider.Get() ? s->pointSlider->FillAmount() : -1;
+    }
+
+    // The completed event with the fourth badge and its last points still to
+    // show on the page.
+    auto OnTheFourthBadge() {
+        auto a = manager->activeEvent();
+        manager->HandleEventFTUEOverlayViewed();
+        Complete(*manager);
+        a->cardGameAnimationStartPoints = 15;
+        a->miniGameAnimationStartPoints = 9;
+        a->hasPendingBadgeAnimation = true;
+        return a;
     }
 
     // The particle bursts alive under the page's root.
@@ -273,12 +286,7 @@ TEST_F(BrainTrainingPage, ALandingBadgeBurstsConfettiAndBadgesTheRewardsButton) 
 }
 
 TEST_F(BrainTrainingPage, TheFourthBadgeEndsInTheFinalConfettiAndAFlashingCompletionButton) {
-    auto a = manager->activeEvent();
-    manager->HandleEventFTUEOverlayViewed();
-    Complete(*manager);
-    a->cardGameAnimationStartPoints = 15;
-    a->miniGameAnimationStartPoints = 9;
-    a->hasPendingBadgeAnimation = true;
+    auto a = OnTheFourthBadge();
     ASSERT_TRUE(a->IsEventCompleted());
     manager->ShowEventPage("EventHub", false, {}, true);
     ASSERT_NE(Page(), nullptr);
@@ -478,6 +486,126 @@ TEST_F(BrainTrainingPage, AResizeMidFillSilencesTheLoopWithoutItsCompletion) {
     Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
     EXPECT_FALSE(filling->playing);
     EXPECT_FALSE(filling->stoppedWithCompletion);
+}
+
+// Each sound of the badge animation waits as long as its part of the
+// animation does: the bulb's half a second into its glow, the flight's the
+// flight's delay, the draining loop the drain's delay.
+TEST_F(BrainTrainingPage, TheBadgeSoundsStartWithTheirOwnPartsOfTheAnimation) {
+    auto& c = manager->animationConfig;
+    c.brainBulbImageGlowUp = {1.0f, 0.0f, {}};
+    c.badgeMoveUp = {0.6f, 0.4f, {}};
+    c.cardPointsBrainImageSliderDrain = {1.0f, 0.6f, {}};
+    float clock = 0;
+    std::map<std::string, float, std::less<>> heardAt;
+    const auto heard = [&](std::string_view hook) {
+        heardAt.try_emplace(std::string(hook), clock);
+    };
+    manager->brainServices.playAudioHook = heard;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int) {
+        heard(hook);
+        return std::make_shared<Events::Testing::RecordedSound>();
+    };
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 5; ++i) manager->AttemptToAwardCardPoint();
+    manager->AttemptToAwardMiniGamePoints(3);
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(Page(), nullptr);
+    for (; clock < 20 && !heardAt.contains("brainEventPageBarDrainingCap"); clock += 0.05f)
+        Run(0.05f);
+    const auto at = [&](const char* hook) {
+        const auto it = heardAt.find(hook);
+        EXPECT_NE(it, heardAt.end()) << hook;
+        return it == heardAt.end() ? -100.0f : it->second;
+    };
+    EXPECT_NEAR(at("brainEventPageBrainFullCele") - at("brainEventPageLightBulbTurningOn"), 0.5f,
+                0.11f);
+    EXPECT_NEAR(at("brainEventPageBadgeFlyHud") - at("brainEventPageBadgeEarned"), 0.4f, 0.11f);
+    EXPECT_NEAR(at("brainEventPageBarDrainingCap") - at("brainEventPageBarDrainingLoop"), 1.0f,
+                0.11f);
+}
+
+// A full bar opened with refused points shakes its text; the shaking sound
+// starts after the shake's delay and stops as the shake ends.
+TEST_F(BrainTrainingPage, AFullBarWithRefusedPointsShakesWithItsSoundAfterTheShakesDelay) {
+    manager->animationConfig.pointsTextShake = {0.5f, 0.4f, {}};
+    std::shared_ptr<Events::Testing::RecordedSound> shaking;
+    manager->brainServices.playAudioHookRequest = [&](std::string_view hook, int) {
+        auto sound = std::make_shared<Events::Testing::RecordedSound>();
+        if (hook == "brainEventPageFullSideShaking") shaking = sound;
+        return sound;
+    };
+    auto a = manager->activeEvent();
+    manager->HandleEventFTUEOverlayViewed();
+    for (int i = 0; i < 6; ++i) manager->AttemptToAwardCardPoint();
+    ASSERT_EQ(a->cardGamePendingInvalidPoints, 1);
+    a->cardGameAnimationStartPoints = a->cardGamePoints;  // the page showed it full
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(PointsText(true), Shown().pointsFullText);
+    EXPECT_EQ(shaking, nullptr);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "brainEventPageFullSideShaking"), 0);
+    Run(0.3f);
+    EXPECT_EQ(shaking, nullptr);
+    Run(0.2f);
+    ASSERT_NE(shaking, nullptr);
+    EXPECT_TRUE(shaking->playing);
+    Run(0.6f);
+    EXPECT_FALSE(shaking->playing);
+    EXPECT_TRUE(shaking->stoppedWithCompletion);
+}
+
+// The fourth badge lands in its own slot, which keeps its width throughout.
+TEST_F(BrainTrainingPage, TheFourthBadgeLandsWithoutTheRowCollapsing) {
+    auto a = OnTheFourthBadge();
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(Page(), nullptr);
+    auto* last = Shown().badgeComponents.at(3)->GetBadgeLayoutElement();
+    ASSERT_NE(last, nullptr);
+    const float width = last->PreferredWidth();
+    ASSERT_GT(width, 0);
+    float narrowest = width;
+    for (int i = 0; i < 400 && a->isBadgeAnimating; ++i) {
+        Run(0.05f);
+        narrowest = std::min(narrowest, last->PreferredWidth());
+    }
+    EXPECT_FALSE(a->isBadgeAnimating);
+    EXPECT_FLOAT_EQ(narrowest, width);
+}
+
+// A resize with the music silent moves it to its next song, and plays it
+// only while the page is the view on top (not under its overlay).
+TEST_F(BrainTrainingPage, AResizeMovesSilentMusicOnAndPlaysItOnlyWithThePageOnTop) {
+    Audio::KVTMusicManager music(nullptr);
+    manager->HandleEventFTUEOverlayViewed();
+    manager->ShowEventPage("EventHub", false, {}, true);
+    ASSERT_NE(Page(), nullptr);
+    Run(0.5f);
+    manager->HandleStopMusic();
+    ASSERT_FALSE(music.isPlaying());
+    const int forced = manager->songsForced, plays = manager->musicPlays;
+    Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_EQ(manager->songsForced, forced + 1);
+    EXPECT_EQ(manager->musicPlays, plays + 1);
+    manager->ShowFTUEOverlay(false);
+    Run(0.1f);
+    ASSERT_NE(Overlay(), nullptr);
+    const int covered = manager->musicPlays;
+    Page()->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_EQ(manager->musicPlays, covered);
+}
+
+// The overlay covers the screen as its displayed layout says.
+TEST_F(BrainTrainingPage, TheOverlayCoversAsItsDisplayedLayoutSays) {
+    manager->HandleEventFTUEOverlayViewed();
+    manager->ShowEventPage("EventHub", false, {}, true);
+    manager->ShowFTUEOverlay(false);
+    ASSERT_NE(Overlay(), nullptr);
+    auto& shown = *Overlay()->GetInstancedLayouts().front();
+    ASSERT_TRUE(shown._isCovering);  // as the template has it
+    EXPECT_TRUE(Overlay()->IsCovering());
+    shown._isCovering = false;
+    EXPECT_FALSE(Overlay()->IsCovering());
 }
 
 }  // namespace

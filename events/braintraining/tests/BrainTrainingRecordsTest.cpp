@@ -209,6 +209,29 @@ TEST(BrainTrainingRewardsStatus, AStoredTierBeyondTheTiersLoadsAsTheNearestWithA
     }
 }
 
+// A damaged save's current tier outside the badge tiers loads as the nearest
+// one, with a log line, so the event goes on asking for that tier's points.
+TEST(BrainTrainingTierText, AStoredCurrentTierOutsideTheTiersLoadsAsTheNearest) {
+    auto d = Week(1);
+    const struct {
+        std::int32_t stored;
+        Tier loaded;
+    } cases[] = {{9, Tier::Fourth}, {0, Tier::First}, {-3, Tier::First}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Instance e(d);
+        KVTDictionaryStorage store;
+        store.SaveMyDataWithPrefix(e, "E_");
+        store.SetInt(std::string("E_") + Instance::CURRENT_TIER_KEY, c.stored);
+        KVT::Testing::LogCapture log;
+        Instance back([d](std::int32_t id) { return id == d->definitionId() ? d : nullptr; });
+        store.LoadMyDataWithPrefix(back, "E_");
+        EXPECT_EQ(back.currentTier, c.loaded);
+        EXPECT_NE(log.All().find(Instance::CURRENT_TIER_KEY), std::string::npos) << log.All();
+        EXPECT_NE(back.GetCurrentTierPointsConfig(), nullptr);
+    }
+}
+
 TEST(BrainTrainingArchive, KeepsMiniGamesAndTheTierAcrossASave) {
     Instance e(Week(1));
     e.SetEventStartTime(DateTime(2024, 1, 9, 0, 0, 0));

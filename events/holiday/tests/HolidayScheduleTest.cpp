@@ -166,11 +166,14 @@ TEST_F(HolidayScheduleTest, TheManagerTakesTheGroupAtTheStartAndClampsItsHours) 
         std::int32_t remoteValue, expected;
     };
     for (const Hours h :
-         {Hours{0, 1}, Hours{-5, 1}, Hours{12, 12}, Hours{100, 48}, Hours{INT_MAX, 48}}) {
+         {Hours{0, 1}, Hours{-5, 1}, Hours{12, 12}, Hours{100, 100}, Hours{1000000, 1000000}}) {
         remote.ints["sagamap_blocker_duration_hours"] = h.remoteValue;
         EXPECT_EQ(m.GetNextUnblockTime(), m.latestDateTimeEver().AddHours(h.expected))
             << h.remoteValue;
     }
+    // A wait the clock cannot hold ends at its latest date.
+    remote.ints["sagamap_blocker_duration_hours"] = INT_MAX;
+    EXPECT_EQ(m.GetNextUnblockTime(), System::DateTime::MaxValue());
     remote.ints["ending_soon_popup_timer"] = 0;
     EXPECT_EQ(m.GetEndingSoonPopupHoursLeft(), 1);
     remote.ints["ending_soon_popup_timer"] = 100;
