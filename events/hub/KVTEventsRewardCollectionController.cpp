@@ -71,6 +71,8 @@ void KVTEventsRewardCollectionController::HandleScreenSizeChanged(
     const Engine::Vector2 canvas = ui->GetCanvasSize();
     const Engine::Rect safe = Common::KVTUtil::GetSafeAreaInUISpace();
     e->SetSafeAreaInsets(canvas.y - (safe.y + safe.height), safe.y);
+    // The new layout shows the year's list from its top.
+    if (auto* list = e->rewardScreenScroller.Get()) list->SetScrollPosition(0);
     e->ReloadList();
 }
 

@@ -19,7 +19,8 @@ struct KVTEventsHubSagaMapServices {
     std::function<void(const char*)> playAudioHook;
     std::function<bool()> rewardedVideosEnabled;
     std::function<void()> activateRewardedAds;
-    // The frame-rate limiter keeps full speed while a registered test holds.
+    // The frame-rate limiter keeps full speed while a registered test holds;
+    // left empty, the game manager's limiter is asked.
     std::function<void(const void* owner, std::function<bool()>)> registerFrameRatePredicate;
     std::function<void(const void* owner)> removeFrameRatePredicate;
     std::function<System::DateTime()> now;

@@ -7,6 +7,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/extensions/DelegateExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -39,8 +40,16 @@ KVTEventsHubSagaMapWorldSpaceController::KVTEventsHubSagaMapWorldSpaceController
 
 KVTEventsHubSagaMapWorldSpaceController::~KVTEventsHubSagaMapWorldSpaceController() {
     // The limiter must not keep asking a map that is gone.
-    if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+    RemoveFrameRateBlocker();
     countdowns_.Clear();
+}
+
+void KVTEventsHubSagaMapWorldSpaceController::RemoveFrameRateBlocker() {
+    if (services_.removeFrameRatePredicate) {
+        services_.removeFrameRatePredicate(this);
+    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
+        limiter->RemoveFrameRateLimiterBlocker(this);
+    }
 }
 
 KVTSagaMapBlockerDefinition* KVTEventsHubSagaMapWorldSpaceController::Blocker() const {
@@ -160,10 +169,15 @@ void KVTEventsHubSagaMapWorldSpaceController::BlockFrameRateLimiter(float second
     if (frameRateLimiterTimer_) countdowns_.Stop(*frameRateLimiterTimer_, true);
     frameRateLimiterTimer_ = countdowns_.Start(seconds, [this] {
         frameRateLimiterTimer_.reset();
-        if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+        RemoveFrameRateBlocker();
     });
-    if (services_.registerFrameRatePredicate)
-        services_.registerFrameRatePredicate(this, [this] { return IsFrameRateLimiterBlocked(); });
+    auto blocked = [this] { return IsFrameRateLimiterBlocked(); };
+    // Without a limiter of the kind's own, the game manager's holds.
+    if (services_.registerFrameRatePredicate) {
+        services_.registerFrameRatePredicate(this, std::move(blocked));
+    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
+        limiter->AddFrameRateLimiterBlocker(this, std::move(blocked));
+    }
 }
 
 bool KVTEventsHubSagaMapWorldSpaceController::IsFrameRateLimiterBlocked() const {

@@ -141,6 +141,7 @@ protected:
 
 private:
     void RaiseLevelBlockerStateUpdated();
+    void RemoveFrameRateBlocker();
     void OnBlockerTimerReachedZero() { UnblockLevel(nullptr); }
     void OnScroll(float speed);
     void SelectHighestUnlockedLevel(std::function<void()> onComplete);

@@ -852,5 +852,30 @@ TEST_F(LiftedButtonTest, TheToolbarSlideEndsWhereTheHubPlacesTheButton) {
     EXPECT_FLOAT_EQ(group->AnchoredPosition().y, 300);
 }
 
+// A size change puts the year's list back at its top.
+TEST_F(HubScreensTest, TheRewardCollectionListStartsAtItsTopAfterASizeChange) {
+    Begin();
+    auto prefabs = std::make_shared<UI::KVTEventsRewardCollectionPrefabsSO>();
+    prefabs->badgeRewardPrefab = "events/KVTEventsRewardCollectionBadgeReward";
+    hub.eventsRewardCollectionPrefabs = prefabs;
+    for (int week = 1; week <= 14; ++week) {
+        auto e = first->Make(static_cast<std::size_t>(week % 3),
+                             DateTime(2026, 1, 5).AddDays(7.0 * week),
+                             DateTime(2026, 1, 12).AddDays(7.0 * week));
+        static_cast<TestRewardsStatus*>(e->GetRewardsStatus())->Earn(1);
+        first->RecordEventArchive(*e);
+    }
+    auto* screen = hub.ShowEventsRewardCollection(System::DateTime());
+    ASSERT_NE(screen, nullptr);
+    Steps(20);
+    auto* list = screen->currentlyDisplayedElement->rewardScreenScroller.Get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->ScrollSize(), 0.0f) << "seven rows must not fit at once";
+    list->SetScrollPosition(list->ScrollSize());
+    ASSERT_GT(list->ScrollPosition(), 0.0f);
+    screen->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
+    EXPECT_EQ(list->ScrollPosition(), 0.0f);
+}
+
 }  // namespace
 }  // namespace KVT::Events::Testing

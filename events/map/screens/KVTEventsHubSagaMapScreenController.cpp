@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CameraSwitch.h"
 #include "events/framework/KVTEventTexts.h"
+#include "events/hub/KVTEventsHubManager.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
 #include "events/sagamap/KVTSagaMapProgressionElementsDataSource.h"
 #include "events/sagamap/KVTSagaMapScrollAreaMask.h"
@@ -199,7 +200,7 @@ void KVTEventsHubSagaMapScreenController::ViewWillBeShown() {
 
 void KVTEventsHubSagaMapScreenController::ViewWasShown() {
     if (services.hideHeaderAndHud) services.hideHeaderAndHud();
-    if (services.rewardsNewlyEarned && services.rewardsNewlyEarned())
+    if (RewardsNewlyEarned())
         ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.SetRewardsBadged(true); });
     if (services.clearHints) services.clearHints();
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
@@ -261,7 +262,18 @@ void KVTEventsHubSagaMapScreenController::ShowSettings() {
 
 void KVTEventsHubSagaMapScreenController::ShowRewardsScreen() {
     ForEachLayout([](KVTEventsHubSagaMapScreenElements& e) { e.SetRewardsBadged(false); });
-    if (services.showRewardCollection) services.showRewardCollection();
+    if (services.showRewardCollection) {
+        services.showRewardCollection();
+    } else if (auto* hub = KVTEventsHubManager::instance()) {
+        // The empty date is the current year.
+        hub->ShowEventsRewardCollection(System::DateTime());
+    }
+}
+
+bool KVTEventsHubSagaMapScreenController::RewardsNewlyEarned() const {
+    if (services.rewardsNewlyEarned) return services.rewardsNewlyEarned();
+    const auto* hub = KVTEventsHubManager::instance();
+    return hub && hub->ShouldBadgeRewardCollection();
 }
 
 void KVTEventsHubSagaMapScreenController::ShowGoals() {

@@ -93,6 +93,8 @@ protected:
     // streak is available.
     void ApplyNoAds(bool active);
     bool DailyStreakAvailable() const;
+    // A reward in the events hub's collection is newly earned.
+    bool RewardsNewlyEarned() const;
 
     KVTEventsHubSagaMapWorldSpaceController* map_ = nullptr;
 

@@ -18,6 +18,7 @@ struct KVTEventsHubSagaMapScreenServices {
     std::function<void()> pauseGameplayTimer;
     std::function<void()> clearHints;
     std::function<void()> enableInput;
+    // Left empty, the events hub answers and shows its reward collection.
     std::function<bool()> rewardsNewlyEarned;
     std::function<void()> showRewardCollection;
     std::function<void()> showSettingsMenu;

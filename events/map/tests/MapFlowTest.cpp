@@ -10,6 +10,7 @@
 
 #include "events/map/tests/BlockerBreakClip.h"
 #include "events/map/tests/EventsMapFixture.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 
 namespace KVT::Events::Testing {
@@ -420,6 +421,39 @@ TEST_F(EventsMapFixture, AConfigurationWithoutLevelsOrTemplatesOpensNoMap) {
     auto broken = definitions;
     broken.scroller.scrollElements.clear();
     EXPECT_EQ(KVTEventsHubSagaMapWorldSpaceController::Create(broken, services), nullptr);
+}
+
+// A kind that brings no limiter of its own: showing and scrolling the map
+// hold the game manager's limiter for ten seconds, and a map that goes lets
+// it go.
+TEST_F(EventsMapFixture, WithoutItsOwnLimiterTheMapHoldsTheGameManagers) {
+    struct Limiter : KVT::Common::KVTIFrameRateLimiterBlockers {
+        Limiter() { SetInstance(this); }
+        ~Limiter() override { SetInstance(nullptr); }
+        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
+            blockers.push_back(std::move(b));
+        }
+        bool Blocked() const {
+            return std::any_of(blockers.begin(), blockers.end(), [](const auto& b) { return b(); });
+        }
+        std::vector<std::function<bool()>> blockers;
+    } limiter;
+    services.registerFrameRatePredicate = nullptr;
+    services.removeFrameRatePredicate = nullptr;
+    Open(8);
+    map->EnableFrameRateLimiter(true);
+    EXPECT_TRUE(limiter.Blocked());
+    EXPECT_TRUE(limiter.HasFrameRateLimiterBlocker(map.get()));
+    Frames(static_cast<int>(9.5f / kFrame));
+    EXPECT_TRUE(limiter.Blocked()) << "held for ten seconds";
+    Frames(static_cast<int>(1.0f / kFrame));
+    EXPECT_FALSE(limiter.Blocked());
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(map.get()));
+    map->EnableFrameRateLimiter(true);
+    const void* gone = map.get();
+    map.reset();
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(gone));
+    EXPECT_FALSE(limiter.Blocked());
 }
 
 }  // namespace

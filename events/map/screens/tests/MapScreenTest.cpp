@@ -30,6 +30,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiServices.h"
+#include "events/framework/tests/EventTestKind.h"
+#include "events/hub/KVTEventsHubManager.h"
+#include "events/hub/KVTEventsHubTypes.h"
 #include "events/map/KVTEventsHubSagaMapSceneView.h"
 #include "events/map/screens/KVTEventsHubSagaMapKindScreens.h"
 #include "events/map/screens/KVTEventsMapScreensTypes.h"
@@ -573,6 +576,39 @@ TEST_F(LandscapeMapScreenTest, TheScrapbookSlideInBringsTheLandscapeHomeButtonTo
     EXPECT_NEAR(now.y, at.y, 1e-3f);
     screen->ViewWillBeShown();
     Shot("eventsmap_souvenir_landscape_home_in_front");
+}
+
+// A kind that leaves the rewards to the events hub: a reward newly earned in
+// the hub's collection badges the button, and the button opens the hub's
+// reward collection on the view stack.
+TEST_F(MapScreenTest, WithoutTheKindsHooksTheRewardsButtonGoesToTheEventsHub) {
+    struct Hub : KVTEventsHubManager {
+        std::vector<KVTEventsRewardCollectionData> records;
+        std::vector<KVTEventsRewardCollectionData> GetEventsRewardCollectionData() const override {
+            return records;
+        }
+    } hub;
+    UI::RegisterEventsHubTypes(world);
+    hub.services.kvtUIManager = ui.get();
+    auto* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    screen->services.showRewardCollection = nullptr;
+    auto* e = screen->currentlyDisplayedElement;
+    screen->ViewWillBeShown();
+    screen->ViewWasShown();
+    EXPECT_FALSE(e->rewardsBadged()) << "nothing newly earned";
+    auto status = std::make_shared<TestRewardsStatus>();
+    status->Earn(1);
+    status->SetNewlyEarned(true);
+    hub.records.emplace_back(nullptr, status, DateTime(2026, 5, 4), DateTime(2026, 5, 11));
+    screen->ViewWasShown();
+    EXPECT_TRUE(e->rewardsBadged());
+    e->rewardsButton->onClick.Invoke();
+    EXPECT_FALSE(e->rewardsBadged());
+    ASSERT_NE(hub.eventsRewardCollectionController(), nullptr);
+    Steps(20);
+    EXPECT_TRUE(hub.IsEventsRewardCollectionDisplayed());
+    Shot("eventsmap_rewards_collection_over_map");
 }
 
 }  // namespace
