@@ -243,9 +243,14 @@ void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue(bool isFirstViewing,
     PopupSupport::PlaySound(isFirstViewing ? hooks.royalGardenInfoScreenShown
                                            : hooks.royalGardenInfoPressed);
     auto* ui = PopupSupport::UIManager();
-    if (!ui || template_.infoScreenPrefab.empty()) return;
+    // The UI configuration's info-screen path, else the screen template's.
+    auto* m = Manager::instance();
+    const std::string path =
+        m ? m->gardenServices.PathOf(INFO_SCREEN_PATH_ENTRY, template_.infoScreenPrefab)
+          : template_.infoScreenPrefab;
+    if (!ui || path.empty()) return;
     using Info = KVTRoyalGardenInfoScreenController;
-    auto* info = KVT::UI::InstantiateMultiLayoutUI<Info>(*ui, world_, template_.infoScreenPrefab);
+    auto* info = KVT::UI::InstantiateMultiLayoutUI<Info>(*ui, world_, path);
     if (!info) return;
     isShowingInfoScreen = true;
     if (OnInfoScreenShown) OnInfoScreenShown();
@@ -666,8 +671,11 @@ void KVTRoyalGardenScreen::OnPlayButtonPressed() {
         return;
     }
     if (!AttemptToCompleteCurrentGarden()) {
+        // The screen closes itself first: with an event deal in progress the
+        // play only goes back to that game.
+        m->DismissRoyalGardenScreen(false);
         m->OnDealPlayNow();
-        if (instance() != this) return;  // the play dismissed the screen
+        if (instance() != this) return;  // the screen is gone with the garden
     }
     if (auto* header = uiController()) header->SetPlayButtonEnabled(false);
 }

@@ -460,6 +460,27 @@ TEST_F(GardenScreenTest, TheInfoButtonShowsThePageAgainAndTheCanvasFollowsTheOri
     }
 }
 
+// The info screen's template is the one the UI configuration names; the
+// screen template's serves only when none is configured.
+TEST_F(GardenScreenTest, TheInfoScreenComesFromTheConfiguredPath) {
+    auto& m = Open();
+    Frames(0.3f);
+    std::vector<std::string> asked;
+    m.gardenServices.uiConfigurationPath = [&asked](std::string_view entry) {
+        asked.emplace_back(entry);
+        return entry == "royalGardenInfoScreenPath" ? std::string("royalgarden/header/NoSuchPage")
+                                                    : std::string();
+    };
+    ShownHeader().infoButton.Get()->onClick.Invoke();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "royalGardenInfoScreenPath"), asked.end());
+    EXPECT_FALSE(Screen().isShowingInfoScreen);  // the configured page does not exist
+    EXPECT_EQ(InfoScreen(), nullptr);
+    m.gardenServices.uiConfigurationPath = [](std::string_view) { return std::string(); };
+    ShownHeader().infoButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(Screen().isShowingInfoScreen);
+    EXPECT_NE(InfoScreen(), nullptr);
+}
+
 TEST_F(GardenScreenTest, WithTheGardenOpenTheToastNeedsOnlyTheCansTheGardenLacks) {
     auto& m = Open();
     m.hasSeenEarnedCansAnimation = true;
@@ -499,6 +520,33 @@ TEST_F(GardenScreenTest, ARebuildFromThePoolsMakesNoNewObjects) {
     const std::int32_t made = Board().objectsCreated();
     for (int i = 0; i < 5; ++i) Board().SyncBoard();
     EXPECT_EQ(Board().objectsCreated(), made);
+}
+
+// Play closes the garden: during an event deal the game in progress goes
+// on; outside a game the next event deal, or a new winnable one after a deal
+// of another kind, is dealt.
+TEST_F(GardenScreenTest, PlayClosesTheGardenAndGoesOnWithTheGameOrDealsANewOne) {
+    using Type = Common::KVTDealBase::Type;
+    struct Case {
+        bool inGame;
+        Type type;
+        std::vector<std::string> dealt;
+    };
+    for (const Case& c : {Case{true, Type::Random, {}}, Case{false, Type::Random, {"next game"}},
+                          Case{false, Type::Multi, {"new winnable deal"}}}) {
+        auto& m = Open();
+        Frames(0.3f);
+        deal.emplace(c.type);
+        gameInProgress = c.inGame;
+        std::vector<std::string> dealt;
+        m.gardenServices.dealNextGame = [&] { dealt.emplace_back("next game"); };
+        m.gardenServices.dealNewWinnableDeal = [&] { dealt.emplace_back("new winnable deal"); };
+        ShownHeader().playButton.Get()->onClick.Invoke();
+        EXPECT_EQ(KVTRoyalGardenScreen::instance(), nullptr) << c.inGame;
+        EXPECT_FALSE(m.IsRoyalGardenGameInProgress()) << c.inGame;
+        EXPECT_EQ(dealt, c.dealt) << c.inGame;
+        deal.reset();
+    }
 }
 
 TEST_F(GardenScreenTest, TheDeactivatedGardenGivesTheTableBack) {
