@@ -364,7 +364,16 @@ void KVTRoyalGardenScreen::OnTouchStarted(Engine::Vector2 screenPoint) {
         return;
     }
     moveCounter().HandleTouchStarted(screenPoint, screenCamera());
-    gardenBoardView().OnTouchStarted(screenPoint);
+    // A view over the header (the reward collection, the settings) keeps
+    // the board from watering under it; the first-time pointer's cell is
+    // always reachable.
+    auto* ui = PopupSupport::UIManager();
+    auto* header = uiController();
+    const bool headerOnTop =
+        !ui ||
+        (header && ui->GetTopmostUI() == static_cast<KVT::UI::KVTIPresentableUIView*>(header));
+    if (headerOnTop || gardenBoardView().isShowingPointerFTUE())
+        gardenBoardView().OnTouchStarted(screenPoint);
 }
 
 void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {

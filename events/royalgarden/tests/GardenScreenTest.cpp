@@ -128,6 +128,28 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED>");
 }
 
+// A view shown over the garden's header keeps taps from watering the board
+// under it; once it is gone the board takes them again.
+TEST_F(GardenScreenTest, AViewOverTheHeaderKeepsTapsFromTheBoard) {
+    auto& m = Open();
+    Frames(0.3f);
+    const auto cell = m.gardenGameData()->boardPieces.front()->positions.front();
+    const std::int32_t cans = m.GetCurrentWateringCanCount();
+    auto* cover = KVT::UI::InstantiateMultiLayoutUI<KVTRoyalGardenInfoScreenController>(
+        *ui, world, "royalgarden/header/KVTRoyalGardenInfoScreen");
+    ASSERT_NE(cover, nullptr);
+    ui->ShowView(cover);
+    Frames(0.3f);
+    Tap(cell);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);
+    EXPECT_FALSE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
+    ui->DismissViewImmediately(cover);
+    Frames(0.1f);
+    Tap(cell);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans - 1);
+    EXPECT_TRUE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
+}
+
 // The garden plays the hooks its kind's sound set names.
 TEST_F(GardenScreenTest, SoundsComeFromTheKindsHookSet) {
     auto& m = Open();
