@@ -708,7 +708,8 @@ void KVTRoyalGardenScreen::OnInfoButtonPressed() {
 
 void KVTRoyalGardenScreen::OnSettingButtonPressed() {
     gardenBoardView().EndAllWateringCanEffects();
-    if (showSettingsMenu) showSettingsMenu();
+    if (auto* m = Manager::instance())
+        KVTRoyalGardenServices::Run(m->gardenServices.showSettingsMenu);
     PopupSupport::PlaySound("defaultButtonTapSound");
 }
 

@@ -171,8 +171,6 @@ public:
     Engine::Handle<Engine::Component> tooltipView;
     std::function<void()> OnInfoScreenShown;
     std::function<void()> OnInfoScreenDismissed;
-    // Opens the UI manager's settings menu; set where one exists.
-    std::function<void()> showSettingsMenu;
 
 private:
     void Init();

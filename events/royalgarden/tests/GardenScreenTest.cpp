@@ -571,6 +571,21 @@ TEST_F(GardenScreenTest, PlayClosesTheGardenAndGoesOnWithTheGameOrDealsANewOne) 
     }
 }
 
+// The settings button ends the watering-can effects and opens the UI
+// manager's settings menu with the tap sound.
+TEST_F(GardenScreenTest, TheSettingsButtonOpensTheSettingsMenu) {
+    auto& m = Open();
+    Frames(0.3f);
+    int opened = 0;
+    m.gardenServices.showSettingsMenu = [&] { ++opened; };
+    Tap(m.gardenGameData()->boardPieces.front()->positions.front());
+    ASSERT_GT(Board().activeWateringCanEffectCount(), 0u);
+    ShownHeader().settingsButton.Get()->onClick.Invoke();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Board().activeWateringCanEffectCount(), 0u);
+    EXPECT_EQ(sounds.back(), "defaultButtonTapSound");
+}
+
 TEST_F(GardenScreenTest, TheDeactivatedGardenGivesTheTableBack) {
     bool hud = false, camera = false;
     auto& m = Open();
