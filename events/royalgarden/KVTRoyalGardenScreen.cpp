@@ -348,13 +348,28 @@ void KVTRoyalGardenScreen::UpdateMoveCounterPosition() {
     t.SetLocalPosition({p.x, g ? static_cast<float>(g->gridHeight) * 0.5f : 4.0f, p.z});
 }
 
+// The displayed header's header and footer areas and its exit and play
+// buttons (in landscape the play button stands in a side column), each
+// holding its left and bottom edge, through the camera of their canvas.
 bool KVTRoyalGardenScreen::IsOnInterface(Engine::Vector2 point) const {
-    const auto& v = currentLayoutValues();
-    const KVTRoyalGardenScreenMetrics s = Metrics();
-    const float pixelsPerCanvas = s.pixelHeight / s.CanvasHeight();
-    const float header = v.totalHeaderSafeAreaHeight * pixelsPerCanvas;
-    const float footer = v.footerAreaHeight * pixelsPerCanvas;
-    return point.y >= s.pixelHeight - header || point.y < footer;
+    const KVTRoyalGardenUIController* header = uiController();
+    const KVTRoyalGardenScreenHeaderElements* e =
+        header ? header->currentlyDisplayedElement : nullptr;
+    if (!e) return false;
+    const auto* canvas = e->GetObject().FindInParents<Engine::UI::Canvas>(true);
+    for (const Engine::UI::RectTransform* r :
+         {e->GetHeaderAreaContainerRectTransform(), e->GetFooterAreaContainerRectTransform(),
+          e->GetExitButtonRectTransform(), e->GetPlayButtonRectTransform()}) {
+        Engine::Vector2 local;
+        if (!r || !Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                      *r, point, canvas, local))
+            continue;
+        const Engine::Rect rect = r->GetRect();
+        if (rect.XMin() <= local.x && local.x < rect.XMax() && rect.YMin() <= local.y &&
+            local.y < rect.YMax())
+            return true;
+    }
+    return false;
 }
 
 void KVTRoyalGardenScreen::OnTouchStarted(Engine::Vector2 screenPoint) {

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/hub/KVTEventsPlayfieldButtonController.h"
 #include "events/hub/KVTEventsPlayfieldButtonElements.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
@@ -332,6 +333,30 @@ TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
     EXPECT_LE(v.worldSpaceCameraPosition.y, 0.0f);
     Tap(Cells(true).front());
     EXPECT_TRUE(m.gardenGameData()->IsRevealed(Cells(true).front().x, Cells(true).front().y));
+}
+
+// In landscape the play button stands in the right column, beside the
+// grid: a touch on it shows no tooltip, one elsewhere in the column does.
+TEST_F(GardenScreenTest, ATouchOnTheLandscapePlayButtonShowsNoTooltip) {
+    Open();
+    Rotate(1920, 1080);
+    Frames(0.3f);
+    Engine::UI::Canvas::ForceUpdateCanvases(world);
+    const auto* play = ShownHeader().GetPlayButtonRectTransform();
+    ASSERT_NE(play, nullptr);
+    const Engine::Vector2 button = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        camera, play->GetTransform().TransformPoint(
+                    {play->GetRect().x + play->GetRect().width * 0.5f,
+                     play->GetRect().y + play->GetRect().height * 0.5f, 0.0f}));
+    auto touch = [&](Engine::Vector2 screen) {
+        const Engine::Vector3 table = tableCamera->ScreenToWorldPoint({screen.x, screen.y, 0});
+        minigames.OnTouchStarted(table);
+        minigames.OnTouchEnded(table);
+    };
+    touch(button);
+    EXPECT_FALSE(Screen().tooltip);
+    touch({button.x, button.y + 250.0f});
+    EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_BORDER_TAPPED>");
 }
 
 // The counter stands in the unit above the board: the can on the left and
