@@ -537,7 +537,7 @@ void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
     if (diff.x * diff.x + diff.y * diff.y + diff.z * diff.z >= 1e-10f)
         tr->newBoardEndSlidePos = {layoutPos.x, layoutPos.y, tr->cameraCenterPos.z};
     auto swap = [this, tr] {
-        if (tr->boardSwapPerformed) return;
+        if (tr->boardSwapPerformed || instance() != this) return;
         tr->boardSwapPerformed = true;
         gardenBoardView().SyncBoard();
         auto* h = uiController();
@@ -577,14 +577,17 @@ void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
     sequence->AddTweener(out);
     sequence->AddTweener(in);
     auto wrapper = std::make_shared<KVT::UI::KVTSequenceTweener>(sequence, 0.0f);
+    // Also when the slide was cancelled (a rotation): the garden it was
+    // bringing in is swapped in and the camera put back in place.
+    // Nothing once the screen is gone (its destructor ends the slide).
     wrapper->cleanupCallbacks.Add([this, swap, cam](KVT::UI::KVTTweenerBase& t) {
-        if (currentBoardTransitionTweener.get() != &t) return;
+        if (instance() != this) return;
         swap();
         if (Engine::Camera* c = cam.Get()) {
             const auto pos = currentLayoutValues().worldSpaceCameraPosition;
             c->GetTransform().SetLocalPosition({pos.x, pos.y, -10.0f});
         }
-        currentBoardTransitionTweener.reset();
+        if (currentBoardTransitionTweener.get() == &t) currentBoardTransitionTweener.reset();
     });
     currentBoardTransitionTweener = wrapper;
     wrapper->Start();

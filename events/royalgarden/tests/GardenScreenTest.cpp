@@ -315,6 +315,34 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     EXPECT_EQ(Board().GetShownGridSize(), active);
 }
 
+// A rotation in the middle of a slide ends it, but the board still shows
+// the garden the slide was bringing in, and the next slide can start.
+TEST_F(GardenScreenTest, ARotationDuringASlideStillSwapsInTheGarden) {
+    auto& m = Open();
+    const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    WaterEveryFlower();
+    Frames(5.0f);
+    ShownHeader().playButton.Get()->onClick.Invoke();  // collect: the next garden comes
+    Frames(3.0f);
+    const KVTVector2Int active{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    ASSERT_NE(active, firstSize);
+    m.OnFlowerPotTapped(0);
+    Frames(0.1f);  // the old garden is sliding out
+    ASSERT_TRUE(Screen().isPerformingBoardTransition());
+    Rotate(1920, 1080);
+    Frames(0.5f);
+    EXPECT_FALSE(Screen().isPerformingBoardTransition());
+    EXPECT_FALSE(Screen().isViewingActiveGarden);
+    EXPECT_EQ(Board().GetShownGridSize(), firstSize);
+    EXPECT_EQ(Board().boardTiles().size(), static_cast<std::size_t>(firstSize.x * firstSize.y));
+    const auto camera = Screen().screenCamera().GetTransform().LocalPosition();
+    EXPECT_NEAR(camera.x, Screen().currentLayoutValues().worldSpaceCameraPosition.x, 1e-4f);
+    m.OnFlowerPotTapped(1);
+    Frames(1.0f);
+    EXPECT_TRUE(Screen().isViewingActiveGarden);
+    EXPECT_EQ(Board().GetShownGridSize(), active);
+}
+
 TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
     auto& m = Open();
     const float portraitSize = Screen().currentLayoutValues().worldCameraOrthographicSize;
