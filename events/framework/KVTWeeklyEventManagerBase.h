@@ -309,6 +309,7 @@ protected:
         r.image = a->GetEventPromptIcon();
         r.showTimer = true;
         r.setYearText = false;
+        r.eventInstance = a;
         r.optionOneAnalytics = "PlayNow";
         r.optionTwoAnalytics = "TryLater";
         r.optionOneCheckBoxAnalytics = "PlayNowDoNotShow";

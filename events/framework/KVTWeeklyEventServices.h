@@ -16,12 +16,15 @@
 namespace KVT::Events {
 
 class KVTEventPlayfieldButtonToastConfig;
+class KVTIEventInstance;
 
 // The generic events prompt of the hub, as a kind fills it.
 struct KVTWeeklyEventPromptRequest {
     std::string titleText, mainText, button1Text, button2Text, checkBoxText;
     std::string image;
     bool showTimer = false, setYearText = false;
+    // The event the prompt announces (its timer counts down to its end).
+    std::shared_ptr<KVTIEventInstance> eventInstance;
     std::string popupName, optionOneAnalytics, optionTwoAnalytics;
     std::string optionOneCheckBoxAnalytics, optionTwoCheckBoxAnalytics;
     bool showPlayButtonDecoration = false, playDefaultSound = true, checkBoxEnabled = false;

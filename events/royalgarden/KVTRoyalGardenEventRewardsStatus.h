@@ -11,6 +11,8 @@ namespace KVT::Events::RoyalGarden {
 class KVTRoyalGardenEventRewardsStatus : public KVTEventRewardsStatusBase {
 public:
     static constexpr const char* GARDEN_STATUS_KEY = "GardenStatus";
+    // The newly-earned mark's key, shared with every kind's status.
+    static constexpr const char* NEWLY_EARNED_BADGE_KEY = NEWLY_EARNED_KEY;
 
     std::int32_t GetCurrentRewardStatusValue() const override {
         return static_cast<std::int32_t>(gardenStatus);

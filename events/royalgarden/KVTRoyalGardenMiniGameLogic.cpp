@@ -55,8 +55,10 @@ private:
     // One attempt; false when it ends before the stop test.
     bool Attempt() {
         if (!ShapeKnown()) return true;
-        const std::int32_t x = Draw(0, board_.gridWidth - currShapeSize.x);
-        const std::int32_t y = Draw(0, board_.gridHeight - currShapeSize.y);
+        // Every position at which the shape lies inside the grid, the last
+        // column and row included.
+        const std::int32_t x = Draw(0, board_.gridWidth - currShapeSize.x + 1);
+        const std::int32_t y = Draw(0, board_.gridHeight - currShapeSize.y + 1);
         Logic::Piece p = Logic::CreateGamePiece(def_, {x, y}, currShapeIndex);
         const std::size_t n = p.positions.size();
         const bool fits = Logic::CanAddPieceToBoard(p, board_);

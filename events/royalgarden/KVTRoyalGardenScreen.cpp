@@ -243,9 +243,14 @@ void KVTRoyalGardenScreen::ShowRoyalGardenEventFtue(bool isFirstViewing,
     PopupSupport::PlaySound(isFirstViewing ? hooks.royalGardenInfoScreenShown
                                            : hooks.royalGardenInfoPressed);
     auto* ui = PopupSupport::UIManager();
-    if (!ui || template_.infoScreenPrefab.empty()) return;
+    // The UI configuration's info-screen path, else the screen template's.
+    auto* m = Manager::instance();
+    const std::string path =
+        m ? m->gardenServices.PathOf(INFO_SCREEN_PATH_ENTRY, template_.infoScreenPrefab)
+          : template_.infoScreenPrefab;
+    if (!ui || path.empty()) return;
     using Info = KVTRoyalGardenInfoScreenController;
-    auto* info = KVT::UI::InstantiateMultiLayoutUI<Info>(*ui, world_, template_.infoScreenPrefab);
+    auto* info = KVT::UI::InstantiateMultiLayoutUI<Info>(*ui, world_, path);
     if (!info) return;
     isShowingInfoScreen = true;
     if (OnInfoScreenShown) OnInfoScreenShown();
@@ -343,13 +348,28 @@ void KVTRoyalGardenScreen::UpdateMoveCounterPosition() {
     t.SetLocalPosition({p.x, g ? static_cast<float>(g->gridHeight) * 0.5f : 4.0f, p.z});
 }
 
+// The displayed header's header and footer areas and its exit and play
+// buttons (in landscape the play button stands in a side column), each
+// holding its left and bottom edge, through the camera of their canvas.
 bool KVTRoyalGardenScreen::IsOnInterface(Engine::Vector2 point) const {
-    const auto& v = currentLayoutValues();
-    const KVTRoyalGardenScreenMetrics s = Metrics();
-    const float pixelsPerCanvas = s.pixelHeight / s.CanvasHeight();
-    const float header = v.totalHeaderSafeAreaHeight * pixelsPerCanvas;
-    const float footer = v.footerAreaHeight * pixelsPerCanvas;
-    return point.y >= s.pixelHeight - header || point.y < footer;
+    const KVTRoyalGardenUIController* header = uiController();
+    const KVTRoyalGardenScreenHeaderElements* e =
+        header ? header->currentlyDisplayedElement : nullptr;
+    if (!e) return false;
+    const auto* canvas = e->GetObject().FindInParents<Engine::UI::Canvas>(true);
+    for (const Engine::UI::RectTransform* r :
+         {e->GetHeaderAreaContainerRectTransform(), e->GetFooterAreaContainerRectTransform(),
+          e->GetExitButtonRectTransform(), e->GetPlayButtonRectTransform()}) {
+        Engine::Vector2 local;
+        if (!r || !Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                      *r, point, canvas, local))
+            continue;
+        const Engine::Rect rect = r->GetRect();
+        if (rect.XMin() <= local.x && local.x < rect.XMax() && rect.YMin() <= local.y &&
+            local.y < rect.YMax())
+            return true;
+    }
+    return false;
 }
 
 void KVTRoyalGardenScreen::OnTouchStarted(Engine::Vector2 screenPoint) {
@@ -359,7 +379,16 @@ void KVTRoyalGardenScreen::OnTouchStarted(Engine::Vector2 screenPoint) {
         return;
     }
     moveCounter().HandleTouchStarted(screenPoint, screenCamera());
-    gardenBoardView().OnTouchStarted(screenPoint);
+    // A view over the header (the reward collection, the settings) keeps
+    // the board from watering under it; the first-time pointer's cell is
+    // always reachable.
+    auto* ui = PopupSupport::UIManager();
+    auto* header = uiController();
+    const bool headerOnTop =
+        !ui ||
+        (header && ui->GetTopmostUI() == static_cast<KVT::UI::KVTIPresentableUIView*>(header));
+    if (headerOnTop || gardenBoardView().isShowingPointerFTUE())
+        gardenBoardView().OnTouchStarted(screenPoint);
 }
 
 void KVTRoyalGardenScreen::OnTouchEnded(Engine::Vector2 screenPoint) {
@@ -508,7 +537,7 @@ void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
     if (diff.x * diff.x + diff.y * diff.y + diff.z * diff.z >= 1e-10f)
         tr->newBoardEndSlidePos = {layoutPos.x, layoutPos.y, tr->cameraCenterPos.z};
     auto swap = [this, tr] {
-        if (tr->boardSwapPerformed) return;
+        if (tr->boardSwapPerformed || instance() != this) return;
         tr->boardSwapPerformed = true;
         gardenBoardView().SyncBoard();
         auto* h = uiController();
@@ -548,14 +577,17 @@ void KVTRoyalGardenScreen::PerformNewGameBoardTransitionSequence(bool forward) {
     sequence->AddTweener(out);
     sequence->AddTweener(in);
     auto wrapper = std::make_shared<KVT::UI::KVTSequenceTweener>(sequence, 0.0f);
+    // Also when the slide was cancelled (a rotation): the garden it was
+    // bringing in is swapped in and the camera put back in place.
+    // Nothing once the screen is gone (its destructor ends the slide).
     wrapper->cleanupCallbacks.Add([this, swap, cam](KVT::UI::KVTTweenerBase& t) {
-        if (currentBoardTransitionTweener.get() != &t) return;
+        if (instance() != this) return;
         swap();
         if (Engine::Camera* c = cam.Get()) {
             const auto pos = currentLayoutValues().worldSpaceCameraPosition;
             c->GetTransform().SetLocalPosition({pos.x, pos.y, -10.0f});
         }
-        currentBoardTransitionTweener.reset();
+        if (currentBoardTransitionTweener.get() == &t) currentBoardTransitionTweener.reset();
     });
     currentBoardTransitionTweener = wrapper;
     wrapper->Start();
@@ -666,8 +698,11 @@ void KVTRoyalGardenScreen::OnPlayButtonPressed() {
         return;
     }
     if (!AttemptToCompleteCurrentGarden()) {
+        // The screen closes itself first: with an event deal in progress the
+        // play only goes back to that game.
+        m->DismissRoyalGardenScreen(false);
         m->OnDealPlayNow();
-        if (instance() != this) return;  // the play dismissed the screen
+        if (instance() != this) return;  // the screen is gone with the garden
     }
     if (auto* header = uiController()) header->SetPlayButtonEnabled(false);
 }
@@ -691,7 +726,8 @@ void KVTRoyalGardenScreen::OnInfoButtonPressed() {
 
 void KVTRoyalGardenScreen::OnSettingButtonPressed() {
     gardenBoardView().EndAllWateringCanEffects();
-    if (showSettingsMenu) showSettingsMenu();
+    if (auto* m = Manager::instance())
+        KVTRoyalGardenServices::Run(m->gardenServices.showSettingsMenu);
     PopupSupport::PlaySound("defaultButtonTapSound");
 }
 

@@ -77,6 +77,8 @@ class KVTRoyalGardenScreen : public Common::KVTEventTarget {
 public:
     static constexpr int DEFAULT_LAYER_INDEX = 0;
     static constexpr int FOREGROUND_LAYER_INDEX = 10;
+    // The UI configuration entry naming the info screen's template.
+    static constexpr const char* INFO_SCREEN_PATH_ENTRY = "royalGardenInfoScreenPath";
     static constexpr float BACKGROUND_Z_DEPTH = 300.0f;
     // The render layer of the screen's own canvas (the first-time dimmer).
     static constexpr int SCREEN_UI_LAYER = 5;
@@ -169,8 +171,6 @@ public:
     Engine::Handle<Engine::Component> tooltipView;
     std::function<void()> OnInfoScreenShown;
     std::function<void()> OnInfoScreenDismissed;
-    // Opens the UI manager's settings menu; set where one exists.
-    std::function<void()> showSettingsMenu;
 
 private:
     void Init();

@@ -559,10 +559,14 @@ void Elements::ShowFinalFlowerEarnedAnimation(const KVTRoyalGardenEventInstance&
     auto finish = [](Elements& e) {
         if (auto done = std::exchange(e.finalBadgeCompletion, nullptr)) done();
     };
-    auto widgetTemplate =
-        eventHubBadgeWidgetPrefab.empty()
-            ? nullptr
-            : GetWorld().GetResources().Load<Engine::ObjectTemplate>(eventHubBadgeWidgetPrefab);
+    // The UI configuration's badge widget, else the layout's own.
+    const auto* m = Support::Manager();
+    const std::string widgetPath =
+        m ? m->gardenServices.PathOf(BADGE_WIDGET_PATH_ENTRY, eventHubBadgeWidgetPrefab)
+          : eventHubBadgeWidgetPrefab;
+    auto widgetTemplate = widgetPath.empty()
+                              ? nullptr
+                              : GetWorld().GetResources().Load<Engine::ObjectTemplate>(widgetPath);
     Engine::Object* object =
         widgetTemplate ? GetWorld().Instantiate(*widgetTemplate, parent) : nullptr;
     auto* widget = object ? object->Find<Events::UI::KVTEventHubBadgeWidget>() : nullptr;
@@ -607,7 +611,10 @@ void Elements::ShowFinalFlowerEarnedAnimation(const KVTRoyalGardenEventInstance&
         on([dimmerAlpha, dimmerTo](auto& x, float f) { dimmerAlpha(x, dimmerTo * Clamp01(f)); }, d1,
            0.0f, E::IOSEaseInOut);
     dimIn->completeCallbacks.Add([w, dimmerAlpha, dimmerTo] {
-        if (auto* x = w.Get()) dimmerAlpha(*x, dimmerTo);
+        if (auto* x = w.Get()) {
+            dimmerAlpha(*x, dimmerTo);
+            if (auto* confetti = x->badgeCompleteConfetti.Get()) confetti->Play();
+        }
         Support::PlaySound("weeklyEventFinalConfettiFlutter");
     });
     auto alphaIn = on([](auto& x, float f) { x.SetAlpha(Clamp01(f)); }, d2, 0.0f, E::IOSEaseIn);

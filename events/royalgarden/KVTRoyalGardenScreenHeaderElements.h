@@ -70,6 +70,8 @@ public:
     static constexpr float HIDE_FADE_DURATION = 0.2f;
     static constexpr const char* GARDEN_NUMBER_KEY = "ROYAL_GARDEN_EVENT_GARDEN_NUMBER";
     static constexpr const char* EVENT_COMPLETE_KEY = "HOLIDAY_EVENTS_COMPLETED_SAGAMAP_BUTTON";
+    // The UI configuration entry naming the final badge's widget template.
+    static constexpr const char* BADGE_WIDGET_PATH_ENTRY = "eventHubBadgeWidget";
     static constexpr const char* NO_ADS_COMPONENTS_MISSING =
         "Daily Streak Subscription Components not assigned";
 

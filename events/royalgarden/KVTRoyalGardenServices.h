@@ -25,6 +25,7 @@ struct KVTRoyalGardenServices : KVTWeeklyEventServices {
     std::function<void()> clearHints;
     // The UI manager.
     std::function<void(const Common::KVTMessageBoxConfig&)> showMessageBox;
+    std::function<void()> showSettingsMenu;
     // The results block the screen counts its cans into, or none.
     std::function<void(std::function<void()> onCollect, Engine::Component* resultsScreenBlock)>
         showCansEarnedScreen;

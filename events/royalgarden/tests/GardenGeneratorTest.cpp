@@ -117,6 +117,30 @@ TEST_F(GardenGeneratorTest, AnUnreachablePieceCountStopsAtTheAttemptBound) {
     for (const auto& p : b.boardPieces) EXPECT_EQ(p->positions[0].x, 4);
 }
 
+// A piece may start in the grid's last column and row: on a board 2 by 2 a
+// single cell with its vertical mirror fills the bottom row too, and a shape
+// as wide as the board lies centred at column 0.
+TEST_F(GardenGeneratorTest, PiecesReachTheLastColumnAndRow) {
+    garden->shapes = {Shape({"#"}, 1), Shape({"###"}, 0)};
+    auto& config = garden->gridSizeConfigs[0];
+    config.width = 2;
+    config.height = 2;
+    config.shapeIndicesAllowed = {0};
+    config.maxNumPieces = 4;
+    for (int seed = 0; seed < 10; ++seed) {
+        const Board b = Generate(0, seed);
+        ExpectWellFormed(b, *garden);
+        EXPECT_EQ(b.GetTotalNumBoardPiecePositions(), 4) << "seed " << seed;
+    }
+    config.width = 3;
+    config.height = 1;
+    config.shapeIndicesAllowed = {1};
+    config.maxNumPieces = 1;
+    const Board row = Generate(0, 1);
+    ASSERT_EQ(row.boardPieces.size(), 1u);
+    EXPECT_EQ(row.boardPieces[0]->positions[0], (KVTVector2Int{0, 0}));
+}
+
 TEST_F(GardenGeneratorTest, TheFlowerCellLimitIsNeverExceeded) {
     for (int limit : {1, 3, 7, 10}) {
         garden->gridSizeConfigs[1].totalNumFlowerSpots = limit;

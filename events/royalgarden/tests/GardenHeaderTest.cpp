@@ -245,8 +245,12 @@ TEST_F(GardenHeaderTest, TheFinalFlowerBadgeRunsItsWholeSequenceThenGoes) {
         EXPECT_TRUE(g->GetMaterial() && g->GetMaterial()->State().Gleams());
     }
     EXPECT_FALSE(Shown().playButton.Get()->Interactable());
+    auto* confetti = widget->badgeCompleteConfetti.Get();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_FALSE(confetti->IsPlaying());
     Run(1.0f);
     EXPECT_TRUE(Sounded("weeklyEventFinalConfettiFlutter"));
+    EXPECT_TRUE(confetti->IsPlaying()) << "the confetti bursts once the dimmer is in";
     EXPECT_NEAR(widget->GetTransform().LocalScale().x, 1.0f, 0.05f);
     // Held still, the badge changes only by the band of light moving on.
     const auto held = Render("garden_header_final_badge");
@@ -265,6 +269,22 @@ TEST_F(GardenHeaderTest, TheFinalFlowerBadgeRunsItsWholeSequenceThenGoes) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(Sounded("weeklyEventCompleteBadgeLand"));
     EXPECT_EQ(Shown().earnedBadgeWidget.Get(), nullptr);
+}
+
+// The badge widget is the one the UI configuration names; a named template
+// that does not load shows no badge and completes at once.
+TEST_F(GardenHeaderTest, TheFinalBadgeWidgetComesFromTheConfiguredPath) {
+    std::vector<std::string> asked;
+    manager->gardenServices.uiConfigurationPath = [&asked](std::string_view entry) {
+        asked.emplace_back(entry);
+        return entry == "eventHubBadgeWidget" ? std::string("royalgarden/header/NoSuchBadge")
+                                              : std::string();
+    };
+    int done = 0;
+    header->ShowFinalFlowerEarnedAnimation(*Event(), canvasObject, [&] { ++done; });
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "eventHubBadgeWidget"), asked.end());
+    EXPECT_EQ(Shown().earnedBadgeWidget.Get(), nullptr);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(GardenHeaderTest, TheEventCompleteMessageFadesInOverTheTimeLeft) {

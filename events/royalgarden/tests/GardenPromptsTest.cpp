@@ -51,6 +51,8 @@ TEST_F(GardenPromptsTest, TheNewEventPromptShowsOncePerEventAndItsBoxSetsTheFlag
     EXPECT_EQ(p.popupName, "RoyalGardenEventStarted");
     EXPECT_EQ(p.optionTwoCheckBoxAnalytics, "TryLaterDoNotShow");
     EXPECT_EQ(p.image, "royalgarden/badge");
+    EXPECT_TRUE(p.showTimer);
+    EXPECT_EQ(p.eventInstance, m.activeEvent()) << "the timer counts down the active event";
     EXPECT_FALSE(p.playDefaultSound);
     EXPECT_EQ(sounds.back(), "royalGardenNewEventPromptShown");
     EXPECT_FALSE(m.AttemptToShowNewEventPrompt());  // seen

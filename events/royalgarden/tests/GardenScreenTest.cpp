@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "events/hub/KVTEventsPlayfieldButtonController.h"
 #include "events/hub/KVTEventsPlayfieldButtonElements.h"
 #include "events/royalgarden/KVTRoyalGardenContextualUITooltipController.h"
@@ -126,6 +127,28 @@ TEST_F(GardenScreenTest, WateringCellsRevealsFlowersAndCompletesAPiece) {
     Tap(empty);
     EXPECT_EQ(m.GetCurrentWateringCanCount(), left);
     EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_CLEARED_DIRT_TILE_TAPPED>");
+}
+
+// A view shown over the garden's header keeps taps from watering the board
+// under it; once it is gone the board takes them again.
+TEST_F(GardenScreenTest, AViewOverTheHeaderKeepsTapsFromTheBoard) {
+    auto& m = Open();
+    Frames(0.3f);
+    const auto cell = m.gardenGameData()->boardPieces.front()->positions.front();
+    const std::int32_t cans = m.GetCurrentWateringCanCount();
+    auto* cover = KVT::UI::InstantiateMultiLayoutUI<KVTRoyalGardenInfoScreenController>(
+        *ui, world, "royalgarden/header/KVTRoyalGardenInfoScreen");
+    ASSERT_NE(cover, nullptr);
+    ui->ShowView(cover);
+    Frames(0.3f);
+    Tap(cell);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans);
+    EXPECT_FALSE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
+    ui->DismissViewImmediately(cover);
+    Frames(0.1f);
+    Tap(cell);
+    EXPECT_EQ(m.GetCurrentWateringCanCount(), cans - 1);
+    EXPECT_TRUE(m.gardenGameData()->IsRevealed(cell.x, cell.y));
 }
 
 // The garden plays the hooks its kind's sound set names.
@@ -292,6 +315,34 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     EXPECT_EQ(Board().GetShownGridSize(), active);
 }
 
+// A rotation in the middle of a slide ends it, but the board still shows
+// the garden the slide was bringing in, and the next slide can start.
+TEST_F(GardenScreenTest, ARotationDuringASlideStillSwapsInTheGarden) {
+    auto& m = Open();
+    const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    WaterEveryFlower();
+    Frames(5.0f);
+    ShownHeader().playButton.Get()->onClick.Invoke();  // collect: the next garden comes
+    Frames(3.0f);
+    const KVTVector2Int active{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    ASSERT_NE(active, firstSize);
+    m.OnFlowerPotTapped(0);
+    Frames(0.1f);  // the old garden is sliding out
+    ASSERT_TRUE(Screen().isPerformingBoardTransition());
+    Rotate(1920, 1080);
+    Frames(0.5f);
+    EXPECT_FALSE(Screen().isPerformingBoardTransition());
+    EXPECT_FALSE(Screen().isViewingActiveGarden);
+    EXPECT_EQ(Board().GetShownGridSize(), firstSize);
+    EXPECT_EQ(Board().boardTiles().size(), static_cast<std::size_t>(firstSize.x * firstSize.y));
+    const auto camera = Screen().screenCamera().GetTransform().LocalPosition();
+    EXPECT_NEAR(camera.x, Screen().currentLayoutValues().worldSpaceCameraPosition.x, 1e-4f);
+    m.OnFlowerPotTapped(1);
+    Frames(1.0f);
+    EXPECT_TRUE(Screen().isViewingActiveGarden);
+    EXPECT_EQ(Board().GetShownGridSize(), active);
+}
+
 TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
     auto& m = Open();
     const float portraitSize = Screen().currentLayoutValues().worldCameraOrthographicSize;
@@ -310,6 +361,30 @@ TEST_F(GardenScreenTest, TurningToLandscapeKeepsTheBoardInItsRect) {
     EXPECT_LE(v.worldSpaceCameraPosition.y, 0.0f);
     Tap(Cells(true).front());
     EXPECT_TRUE(m.gardenGameData()->IsRevealed(Cells(true).front().x, Cells(true).front().y));
+}
+
+// In landscape the play button stands in the right column, beside the
+// grid: a touch on it shows no tooltip, one elsewhere in the column does.
+TEST_F(GardenScreenTest, ATouchOnTheLandscapePlayButtonShowsNoTooltip) {
+    Open();
+    Rotate(1920, 1080);
+    Frames(0.3f);
+    Engine::UI::Canvas::ForceUpdateCanvases(world);
+    const auto* play = ShownHeader().GetPlayButtonRectTransform();
+    ASSERT_NE(play, nullptr);
+    const Engine::Vector2 button = Engine::UI::RectTransformUtility::WorldToScreenPoint(
+        camera, play->GetTransform().TransformPoint(
+                    {play->GetRect().x + play->GetRect().width * 0.5f,
+                     play->GetRect().y + play->GetRect().height * 0.5f, 0.0f}));
+    auto touch = [&](Engine::Vector2 screen) {
+        const Engine::Vector3 table = tableCamera->ScreenToWorldPoint({screen.x, screen.y, 0});
+        minigames.OnTouchStarted(table);
+        minigames.OnTouchEnded(table);
+    };
+    touch(button);
+    EXPECT_FALSE(Screen().tooltip);
+    touch({button.x, button.y + 250.0f});
+    EXPECT_EQ(Screen().tooltip, "<ROYAL_GARDEN_TOOLTIP_BORDER_TAPPED>");
 }
 
 // The counter stands in the unit above the board: the can on the left and
@@ -460,6 +535,27 @@ TEST_F(GardenScreenTest, TheInfoButtonShowsThePageAgainAndTheCanvasFollowsTheOri
     }
 }
 
+// The info screen's template is the one the UI configuration names; the
+// screen template's serves only when none is configured.
+TEST_F(GardenScreenTest, TheInfoScreenComesFromTheConfiguredPath) {
+    auto& m = Open();
+    Frames(0.3f);
+    std::vector<std::string> asked;
+    m.gardenServices.uiConfigurationPath = [&asked](std::string_view entry) {
+        asked.emplace_back(entry);
+        return entry == "royalGardenInfoScreenPath" ? std::string("royalgarden/header/NoSuchPage")
+                                                    : std::string();
+    };
+    ShownHeader().infoButton.Get()->onClick.Invoke();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "royalGardenInfoScreenPath"), asked.end());
+    EXPECT_FALSE(Screen().isShowingInfoScreen);  // the configured page does not exist
+    EXPECT_EQ(InfoScreen(), nullptr);
+    m.gardenServices.uiConfigurationPath = [](std::string_view) { return std::string(); };
+    ShownHeader().infoButton.Get()->onClick.Invoke();
+    EXPECT_TRUE(Screen().isShowingInfoScreen);
+    EXPECT_NE(InfoScreen(), nullptr);
+}
+
 TEST_F(GardenScreenTest, WithTheGardenOpenTheToastNeedsOnlyTheCansTheGardenLacks) {
     auto& m = Open();
     m.hasSeenEarnedCansAnimation = true;
@@ -499,6 +595,48 @@ TEST_F(GardenScreenTest, ARebuildFromThePoolsMakesNoNewObjects) {
     const std::int32_t made = Board().objectsCreated();
     for (int i = 0; i < 5; ++i) Board().SyncBoard();
     EXPECT_EQ(Board().objectsCreated(), made);
+}
+
+// Play closes the garden: during an event deal the game in progress goes
+// on; outside a game the next event deal, or a new winnable one after a deal
+// of another kind, is dealt.
+TEST_F(GardenScreenTest, PlayClosesTheGardenAndGoesOnWithTheGameOrDealsANewOne) {
+    using Type = Common::KVTDealBase::Type;
+    struct Case {
+        bool inGame;
+        Type type;
+        std::vector<std::string> dealt;
+    };
+    for (const Case& c : {Case{true, Type::Random, {}}, Case{false, Type::Random, {"next game"}},
+                          Case{false, Type::Multi, {"new winnable deal"}}}) {
+        auto& m = Open();
+        Frames(0.3f);
+        deal.emplace(c.type);
+        gameInProgress = c.inGame;
+        std::vector<std::string> dealt;
+        m.gardenServices.dealNextGame = [&] { dealt.emplace_back("next game"); };
+        m.gardenServices.dealNewWinnableDeal = [&] { dealt.emplace_back("new winnable deal"); };
+        ShownHeader().playButton.Get()->onClick.Invoke();
+        EXPECT_EQ(KVTRoyalGardenScreen::instance(), nullptr) << c.inGame;
+        EXPECT_FALSE(m.IsRoyalGardenGameInProgress()) << c.inGame;
+        EXPECT_EQ(dealt, c.dealt) << c.inGame;
+        deal.reset();
+    }
+}
+
+// The settings button ends the watering-can effects and opens the UI
+// manager's settings menu with the tap sound.
+TEST_F(GardenScreenTest, TheSettingsButtonOpensTheSettingsMenu) {
+    auto& m = Open();
+    Frames(0.3f);
+    int opened = 0;
+    m.gardenServices.showSettingsMenu = [&] { ++opened; };
+    Tap(m.gardenGameData()->boardPieces.front()->positions.front());
+    ASSERT_GT(Board().activeWateringCanEffectCount(), 0u);
+    ShownHeader().settingsButton.Get()->onClick.Invoke();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Board().activeWateringCanEffectCount(), 0u);
+    EXPECT_EQ(sounds.back(), "defaultButtonTapSound");
 }
 
 TEST_F(GardenScreenTest, TheDeactivatedGardenGivesTheTableBack) {
