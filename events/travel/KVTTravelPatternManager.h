@@ -475,6 +475,8 @@ protected:
         p.checkBoxEnabled = this->ShouldShowEventPromptCheckBoxContainer();
         p.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
         p.checkBoxCallback = [this](bool on) { this->HandleEventPromptsCheckBoxToggle(on); };
+        p.optionOneCheckBoxAnalytics = "PlayNowDoNotShow";
+        p.optionTwoCheckBoxAnalytics = "TryLaterDoNotShow";
         p.playAction = [this] { this->NewEventPromptPlayNowPressed(); };
         p.closeAction = [this] { this->NewEventPromptTryLaterPressed(); };
         Services().showEventsPrompt(std::move(p));
