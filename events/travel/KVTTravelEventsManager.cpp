@@ -79,13 +79,7 @@ void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // still running and create it again.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
-    // The map screen's countdown: the whole seconds left and the hub's text.
-    if (auto active = activeEvent()) {
-        if (auto* screen = sagaMapUIController())
-            screen->UpdateTimeLeftLabel(
-                static_cast<int>(active->GetTimeRemainingInEvent().TotalSeconds()),
-                travelServices.hubTimeLeftText ? travelServices.hubTimeLeftText() : std::string());
-    }
+    mapScreen_->UpdateTimeLeftLabel();
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     AdvanceSagaMapDismissal();
     EvaluateObjectiveWhileInPlay();

@@ -166,8 +166,11 @@ TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
     EXPECT_TRUE(m.IsTransitionPlaying());
     EXPECT_TRUE(m.IsEventViewDisplayed()) << "deep links are refused while it flies";
     EXPECT_EQ(m.sagaMapUIController(), nullptr) << "made behind the airplane";
+    // Each frame the header shows the hub's time-left text.
+    m.travelServices.hubTimeLeftText = [] { return std::string("2d 9h"); };
     Run(1.5f);
     ASSERT_TRUE(m.IsEventViewDisplayed());
+    EXPECT_EQ(Layout()->textCountdownTimer->GetText(), "2d 9h");
     EXPECT_FALSE(m.IsTransitionPlaying());
     EXPECT_NE(std::find(hub.calls.begin(), hub.calls.end(), "dismiss hub"), hub.calls.end());
     auto* map = m.sagaMapWorldSpaceController();
