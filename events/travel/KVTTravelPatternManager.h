@@ -655,6 +655,20 @@ protected:
         map->SetSagaMapToLevel(std::min(highestUnlockedLevel(), levels), true, visible);
     }
 
+    // The cloud blocker's timer state and unblock time into the running
+    // event's blocker; a configured map shows them at once.
+    template <typename TBlockerDefinition>
+    void CopyCloudBlocker(const TBlockerDefinition& cloudBlocker) {
+        auto active = activeEvent();
+        if (!active) return;
+        active->blockerDefinition.CopyFromCloudBlocker(cloudBlocker);
+        RefreshBlockerLevel();
+        auto* map = Self().sagaMapWorldSpaceController();
+        if (!map || !map->IsSagaMapConfigured()) return;
+        map->RefreshLevelBlocker();
+        Self().RefreshLevelMarker();
+    }
+
     InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const {
         auto e = CreateEventInstance(
             [this](std::int32_t id) { return this->GetEventDefinitionByIdTyped(id); });

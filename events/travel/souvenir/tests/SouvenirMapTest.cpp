@@ -32,6 +32,7 @@
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
@@ -325,6 +326,34 @@ TEST_F(SouvenirOnTheMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAni
     Run(3.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
     EXPECT_EQ(inputLocks, 0);
+}
+
+// A cloud copy of the running week whose blocker opens sooner reaches the
+// map on show: its countdown moves to the cloud's time.
+TEST_F(SouvenirOnTheMapTest, ACloudBlockerThatOpensSoonerMovesTheShownCountdown) {
+    blocked = {5};
+    auto& m = PlaceOnMap();
+    Win(4);
+    auto& blocker = m.activeEvent()->blockerDefinition;
+    ASSERT_EQ(blocker.blockerTimerState, KVTSagaMapBlockerDefinition::BlockerState::InProgress);
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    auto* map = m.sagaMapWorldSpaceController();
+    ASSERT_NE(map, nullptr);
+    const auto* shownBlocker = map->scroller().levelBlocker();
+    ASSERT_NE(shownBlocker, nullptr);
+    const std::string before = shownBlocker->timerText();
+    ASSERT_FALSE(before.empty());
+    // The cloud's copy unblocks eleven hours sooner.
+    const auto unblock = blocker.blockerUnblockTime;
+    blocker.SetBlockerUnblockTime(unblock.AddHours(-11));
+    Common::KVTDictionaryStorage cloud, previous;
+    m.SaveMyData(cloud);
+    blocker.SetBlockerUnblockTime(unblock);
+    m.MergeNewDataFromCloud(cloud, previous);
+    EXPECT_EQ(blocker.blockerUnblockTime, unblock.AddHours(-11));
+    Run(0.5f);
+    EXPECT_NE(shownBlocker->timerText(), before);
 }
 
 TEST_F(SouvenirOnTheMapTest, ASouvenirLevelPlaysTheShopsCoinsThenTheScrapbookWhichPlayClosesFirst) {
