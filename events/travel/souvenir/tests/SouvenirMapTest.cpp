@@ -328,6 +328,26 @@ TEST_F(SouvenirOnTheMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAni
     EXPECT_EQ(inputLocks, 0);
 }
 
+// Going back to a souvenir deal still on the table from the shown map
+// (the hub, a prompt) closes the map as a new deal would.
+TEST_F(SouvenirOnTheMapTest, ReturningToTheDealInProgressClosesTheMap) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
+    ASSERT_TRUE(m.IsPlayingEventDeal());
+    int hudOn = 0;
+    m.travelServices.setHUDButtonInteraction = [&](bool on) { hudOn += on ? 1 : 0; };
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    calls.clear();
+    m.DealNextTravelEventGame();
+    EXPECT_EQ(hudOn, 1);
+    EXPECT_FALSE(Called("deal")) << "the deal on the table goes on";
+    Run(0.5f);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
 // A cloud copy of the running week whose blocker opens sooner reaches the
 // map on show: its countdown moves to the cloud's time.
 TEST_F(SouvenirOnTheMapTest, ACloudBlockerThatOpensSoonerMovesTheShownCountdown) {
