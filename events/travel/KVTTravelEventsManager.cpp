@@ -79,6 +79,7 @@ void KVTTravelEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // still running and create it again.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
+    mapScreen_->UpdateTimeLeftLabel();
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     AdvanceSagaMapDismissal();
     EvaluateObjectiveWhileInPlay();

@@ -31,14 +31,7 @@ void KVTTravelEventsManager::OnCloudProgressTakenMidDeal() {
 
 void KVTTravelEventsManager::CopyBlockerFromCloudData(
     const KVTSagaMapBlockerDefinition& cloudBlocker) {
-    auto active = activeEvent();
-    if (!active) return;
-    active->blockerDefinition.CopyFromCloudBlocker(cloudBlocker);
-    RefreshBlockerLevel();
-    auto* map = sagaMapWorldSpaceController();
-    if (!map || !map->IsSagaMapConfigured()) return;
-    map->RefreshLevelBlocker();
-    RefreshLevelMarker();
+    CopyCloudBlocker(cloudBlocker);
 }
 
 // ---------------------------------------------------------------------------

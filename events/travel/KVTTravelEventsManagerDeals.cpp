@@ -23,6 +23,7 @@ void KVTTravelEventsManager::DealNextTravelEventGame() {
     auto active = activeEvent();
     if (!active) return;
     // The map closes whether the deal goes on or a new one is dealt.
+    DismissSagaMap();
     if (IsPlayingEventDeal() && S::Ask(travelServices.isGameInProgress)) {
         if (travelServices.setHUDButtonInteraction) travelServices.setHUDButtonInteraction(true);
     } else if (!active->IsEventCompleted() && active->IsEventInProgress()) {
@@ -100,7 +101,14 @@ KVTTravelEventBadgeStatus KVTTravelEventsManager::GetBadgeStatusForLevel(
 }
 
 void KVTTravelEventsManager::OnDealComplete() {
-    CountDealWon(true);
+    auto active = CountDealWon(true);
+    if (!active) return;
+    // A map still there hears of the won level and the blocker it reaches.
+    if (auto* map = sagaMapWorldSpaceController()) {
+        ConfigureSagaMapDataIfNeeded();
+        map->OnDealCompleted(highestUnlockedLevel(), GetNextUnblockTime(),
+                             active->blockerDefinition.blockerLevel);
+    }
 }
 
 void KVTTravelEventsManager::ReplayOrEaseDealObjective() {

@@ -54,6 +54,8 @@ struct KVTTravelPromptRequest {
     std::shared_ptr<Engine::Sprite> imageSprite;
     bool showTimer = false, setYearText = false;
     std::string popupName, optionOneAnalytics, optionTwoAnalytics;
+    // The check box's analytics names when the box is shown with either option.
+    std::string optionOneCheckBoxAnalytics, optionTwoCheckBoxAnalytics;
     bool showPlayButtonDecoration = false, playDefaultSound = true, checkBoxEnabled = false;
     std::function<void()> playAction, closeAction;
     std::function<void(bool)> checkBoxCallback;

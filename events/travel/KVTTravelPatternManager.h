@@ -475,6 +475,8 @@ protected:
         p.checkBoxEnabled = this->ShouldShowEventPromptCheckBoxContainer();
         p.checkBoxText = KVTEventTexts::Get("DONT_SHOW_AGAIN");
         p.checkBoxCallback = [this](bool on) { this->HandleEventPromptsCheckBoxToggle(on); };
+        p.optionOneCheckBoxAnalytics = "PlayNowDoNotShow";
+        p.optionTwoCheckBoxAnalytics = "TryLaterDoNotShow";
         p.playAction = [this] { this->NewEventPromptPlayNowPressed(); };
         p.closeAction = [this] { this->NewEventPromptTryLaterPressed(); };
         Services().showEventsPrompt(std::move(p));
@@ -651,6 +653,20 @@ protected:
         if (!map || !map->IsSagaMapConfigured()) return;
         map->UpdateSagaMapCurrentLevel(highestUnlockedLevel());
         map->SetSagaMapToLevel(std::min(highestUnlockedLevel(), levels), true, visible);
+    }
+
+    // The cloud blocker's timer state and unblock time into the running
+    // event's blocker; a configured map shows them at once.
+    template <typename TBlockerDefinition>
+    void CopyCloudBlocker(const TBlockerDefinition& cloudBlocker) {
+        auto active = activeEvent();
+        if (!active) return;
+        active->blockerDefinition.CopyFromCloudBlocker(cloudBlocker);
+        RefreshBlockerLevel();
+        auto* map = Self().sagaMapWorldSpaceController();
+        if (!map || !map->IsSagaMapConfigured()) return;
+        map->RefreshLevelBlocker();
+        Self().RefreshLevelMarker();
     }
 
     InstanceRef LoadCloudInstance(Common::KVTIStorageReader& reader, const char* listPart) const {

@@ -230,6 +230,17 @@ public:
     void AdvanceDismissal() {
         if (dismissInFrames_ > 0 && --dismissInFrames_ == 0) DismissNow();
     }
+    // The screen's countdown: the whole seconds left of the running event
+    // and the hub's time-left text.
+    void UpdateTimeLeftLabel() {
+        auto* view = screen();
+        auto active = k_.activeEvent();
+        if (!view || !active) return;
+        const auto& s = k_.MapServices();
+        view->UpdateTimeLeftLabel(
+            static_cast<int>(active->GetTimeRemainingInEvent().TotalSeconds()),
+            s.hubTimeLeftText ? s.hubTimeLeftText() : std::string());
+    }
     bool IsActive() const {
         auto* view = screen();
         return view && view->GetObject().IsActiveInHierarchy();

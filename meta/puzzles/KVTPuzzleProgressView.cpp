@@ -188,7 +188,9 @@ void KVTPuzzleProgressView::UpdateWithPuzzleProgress(
     if (!argIsResizeOnly) {
         currPuzzleImage = GetCustomizationImageAsset(descriptor->imageCustomizationId);
         lastPuzzleImage_ = currPuzzleImage;
-        // Clamped edges: the pieces' tabs at the border never wrap around.
+        // Clamped edges: the pieces' tabs at the border never wrap around,
+        // even when the picture is also a repeating table background.
+        if (currPuzzleImage) currPuzzleImage->SetWrap(Engine::TextureWrap::Clamp);
         puzzlePieceMaterial->SetTexture(PUZZLE_PIECE_MATERIAL_IMAGE_NAME, currPuzzleImage);
     }
     cameraRect = KVTUtil::GetSafeAreaInWorldSpace();

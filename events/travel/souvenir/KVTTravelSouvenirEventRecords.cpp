@@ -14,24 +14,24 @@ std::string KVTTravelSouvenirEventAssets::GetEventHubBarIcon(int) const {
 }
 
 std::string KVTTravelSouvenirEventAssets::eventHubLockedOverlay() const {
-    if (_eventHubLockedOverlay.empty()) return _eventHubIconShadow;
+    if (eventHubLockedResourceDef.empty()) return _eventHubIconShadow;
     bool loads = true;
     if (spriteLoads) {
-        loads = spriteLoads(_eventHubLockedOverlay);
+        loads = spriteLoads(eventHubLockedResourceDef);
     } else if (auto* world = Common::KVTEngineContext::World()) {
-        loads = world->GetResources().Load<Engine::Texture>(_eventHubLockedOverlay) != nullptr;
+        loads = world->GetResources().Load<Engine::Texture>(eventHubLockedResourceDef) != nullptr;
     }
-    return loads ? _eventHubLockedOverlay : _eventHubIconShadow;
+    return loads ? eventHubLockedResourceDef : _eventHubIconShadow;
 }
 
 std::string KVTTravelSouvenirEventAssets::GetBadgeSpriteForStatus(std::int32_t status) const {
     switch (static_cast<KVTTravelSouvenirEventBadgeStatus>(status)) {
         case KVTTravelSouvenirEventBadgeStatus::FirstBadge:
-            return stickerSprite;
+            return stickerResourceDefinition;
         case KVTTravelSouvenirEventBadgeStatus::SecondBadge:
-            return stampSprite;
+            return stampsResourceDefinition;
         case KVTTravelSouvenirEventBadgeStatus::ThirdBadge:
-            return keychainSprite;
+            return keychainResourceDefinition;
         case KVTTravelSouvenirEventBadgeStatus::NONE:
             break;
     }

@@ -47,25 +47,30 @@ constexpr std::string_view ToString(KVTTravelSouvenirEventBadgeStatus s) {
 
 class KVTTravelSouvenirEventAssets : public KVTIEventAssets {
 public:
-    std::string eventHubIcon() const override { return _eventHubIcon; }
-    std::string eventHubIconCompleted() const override { return _eventHubIconCompleted; }
+    std::string eventHubIcon() const override { return eventHubIconResourceDef; }
+    std::string eventHubIconCompleted() const override { return eventHubIconCompletedResourceDef; }
     std::string eventHubIconShadow() const override { return _eventHubIconShadow; }
     // The locked overlay when it is set and its picture loads, otherwise the
     // shadow.
     std::string eventHubLockedOverlay() const override;
-    std::string eventHubBackground() const override { return _eventHubBackground; }
-    std::string playfieldButtonIcon() const override { return _playfieldButtonIcon; }
-    std::string eventPromptIcon() const override { return _eventPromptIcon; }
+    std::string eventHubBackground() const override { return eventHubBackgroundResourceDef; }
+    std::string playfieldButtonIcon() const override { return playfieldButtonIconResourceDef; }
+    std::string eventPromptIcon() const override { return eventPromptIconResourceDef; }
     std::string eventHubIconBarEmptyIcon() const override { return {}; }
     // Souvenir events show no icon bar in the hub: a programming error.
     std::string GetEventHubBarIcon(int argIndex) const override;
     const std::string& markerSprite() const { return _markerSprite; }
+    const std::string& stickerSprite() const { return stickerResourceDefinition; }
+    const std::string& stampSprite() const { return stampsResourceDefinition; }
+    const std::string& keychainSprite() const { return keychainResourceDefinition; }
     // The sticker, the stamp and the keychain for statuses 1 to 3; none else.
     std::string GetBadgeSpriteForStatus(std::int32_t status) const;
 
-    std::string _eventHubIcon, _eventHubIconCompleted, _eventHubIconShadow, _eventHubLockedOverlay,
-        _eventHubBackground, _playfieldButtonIcon, _eventPromptIcon, _markerSprite;
-    std::string stickerSprite, stampSprite, keychainSprite;
+    std::string eventHubIconResourceDef, eventHubIconCompletedResourceDef, _eventHubIconShadow,
+        eventHubLockedResourceDef, eventHubBackgroundResourceDef, playfieldButtonIconResourceDef,
+        eventPromptIconResourceDef, _markerSprite;
+    // The three souvenirs' pictures; there is no grey badge.
+    std::string stickerResourceDefinition, stampsResourceDefinition, keychainResourceDefinition;
     // Whether the picture of a path loads; unset: the running app's world
     // loads it as a texture (without a world every set path counts).
     std::function<bool(const std::string&)> spriteLoads;

@@ -157,19 +157,21 @@ bool KVTTravelSouvenirEventsAssetsReader::ReadDefinitions(const std::string& tex
             d->_definitionId = e["id"].get<std::int32_t>();
             d->eventName.kvtKey = Get<std::string>(e, "nameKey", "");
             auto& a = d->_travelSouvenirEventAssets;
-            a._eventHubIcon = Get<std::string>(e, "hubIcon", "");
-            a._eventHubIconCompleted = Get<std::string>(e, "hubIconCompleted", "");
+            a.eventHubIconResourceDef = Get<std::string>(e, "hubIcon", "");
+            a.eventHubIconCompletedResourceDef = Get<std::string>(e, "hubIconCompleted", "");
             a._eventHubIconShadow = Get<std::string>(e, "hubIconShadow", "");
-            a._eventHubLockedOverlay = Get<std::string>(e, "hubLockedOverlay", "");
-            a._eventHubBackground = Get<std::string>(e, "hubBackground", "");
-            a._playfieldButtonIcon = Get<std::string>(e, "playfieldButtonIcon", a._eventHubIcon);
-            a._eventPromptIcon = Get<std::string>(e, "promptIcon", a._eventHubIcon);
+            a.eventHubLockedResourceDef = Get<std::string>(e, "hubLockedOverlay", "");
+            a.eventHubBackgroundResourceDef = Get<std::string>(e, "hubBackground", "");
+            a.playfieldButtonIconResourceDef =
+                Get<std::string>(e, "playfieldButtonIcon", a.eventHubIconResourceDef);
+            a.eventPromptIconResourceDef =
+                Get<std::string>(e, "promptIcon", a.eventHubIconResourceDef);
             a._markerSprite = Get<std::string>(e, "marker", "");
             // One picture serves the three souvenirs unless each is named.
             const std::string badge = Get<std::string>(e, "badge", "");
-            a.stickerSprite = Get<std::string>(e, "sticker", badge);
-            a.stampSprite = Get<std::string>(e, "stamp", badge);
-            a.keychainSprite = Get<std::string>(e, "keychain", badge);
+            a.stickerResourceDefinition = Get<std::string>(e, "sticker", badge);
+            a.stampsResourceDefinition = Get<std::string>(e, "stamp", badge);
+            a.keychainResourceDefinition = Get<std::string>(e, "keychain", badge);
             auto& theme = d->mapTheme;
             theme.mapBackgroundBaseColor = HexColour(e, "mapBackgroundBaseColor");
             theme.mapBackgroundGradientColor = HexColour(e, "mapBackgroundGradientColor");

@@ -135,6 +135,7 @@ void KVTTravelSouvenirEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // As the travel kind: the latest time moves before the status check.
     UpdateLatestDateTimeEver();
     Base::DoUpdate(timeVals);
+    mapScreen_->UpdateTimeLeftLabel();
     // The map's own countdowns (its walk, blocker timer and frame limiter)
     // and a dismissal waiting its two frames.
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);

@@ -291,8 +291,8 @@ public:
     void StartDealWithoutSagaMap();
     void ShowAirplaneTransitionBeforeDeal();
     // The airplane crosses the screen after `initialDelay`; UI input is off
-    // while it flies, `atMidFlight` runs when it has covered the screen.
-    void StartAirplaneTransition(float initialDelay, std::function<void()> atMidFlight);
+    // while it flies, `showSagamapAction` runs when it has covered the screen.
+    void StartAirplaneTransition(float initialDelay, std::function<void()> showSagamapAction);
     // Ends a flight at once; its step does not run.
     void CancelAirplaneTransition();
     void OnSagaMapTransitionInComplete(bool unlockNextLevel);

@@ -14,7 +14,7 @@ using System::DateTime;
 
 void KVTTravelSouvenirEventsManager::CopyBlockerFromCloudData(
     const KVTTravelSouvenirSagaMapBlockerDefinition& cloudBlocker) {
-    if (auto e = activeEvent()) e->blockerDefinition.CopyFromCloudBlocker(cloudBlocker);
+    CopyCloudBlocker(cloudBlocker);
 }
 
 void KVTTravelSouvenirEventsManager::ShowCloudProgressSyncPopup() {

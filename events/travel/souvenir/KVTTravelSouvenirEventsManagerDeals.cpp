@@ -145,11 +145,13 @@ void KVTTravelSouvenirEventsManager::DealTravelSouvenirEventGame() {
 void KVTTravelSouvenirEventsManager::DealNextTravelEventGame() {
     auto active = activeEvent();
     if (!active) return;
+    // The map and the play menu close whether the deal goes on or a new one
+    // is dealt.
+    DismissSagaMap();
+    S::Call(services.dismissPlayMenu);
     if (IsPlayingEventDeal() && S::Ask(travelServices.isGameInProgress)) {
         if (travelServices.setHUDButtonInteraction) travelServices.setHUDButtonInteraction(true);
     } else if (!active->IsEventCompleted() && active->IsEventInProgress()) {
-        DismissSagaMap();
-        S::Call(services.dismissPlayMenu);
         DealTravelSouvenirEventGame();
     }
     if (auto* suppression = mutableEventPopupSuppression()) suppression->ResetEventIgnoredCounter();

@@ -41,13 +41,13 @@ constexpr std::string_view kLevelUnlockFlow = "levelUnlock";
 // ---------------------------------------------------------------------------
 // The airplane
 
-void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
-                                                             std::function<void()> atMidFlight) {
+void KVTTravelSouvenirEventsManager::StartAirplaneTransition(
+    float initialDelay, std::function<void()> showSagamapAction) {
     CancelAirplaneTransition();
     auto plane = CreateAirplane();
     if (!plane) {
         // Without the template the step still happens, only unseen.
-        if (atMidFlight) atMidFlight();
+        if (showSagamapAction) showSagamapAction();
         return;
     }
     plane->mapBlockerWidth = plane->canvasWidth;
@@ -68,11 +68,11 @@ void KVTTravelSouvenirEventsManager::StartAirplaneTransition(float initialDelay,
     // its walk ends) has by then taken its own.
     auto stepPending = std::make_shared<bool>(true);
     fly->completeCallbacks.Add([this, plane, stepPending, alive = std::weak_ptr(alive_),
-                                atMidFlight = std::move(atMidFlight)] {
+                                showSagamapAction = std::move(showSagamapAction)] {
         plane->particles.visible = false;
-        NextFrame([this, plane, stepPending, alive, atMidFlight] {
+        NextFrame([this, plane, stepPending, alive, showSagamapAction] {
             if (alive.expired()) return;
-            if (atMidFlight) atMidFlight();
+            if (showSagamapAction) showSagamapAction();
             // Over the screens the step has just shown.
             plane->inFront = true;
             *stepPending = false;

@@ -12,7 +12,7 @@ namespace KVT::Events::TravelSouvenir {
 KVTTravelSouvenirScrapbook::~KVTTravelSouvenirScrapbook() {
     onChanged = nullptr;
     onSlideInLanded = nullptr;
-    slideIn_.Drop();
+    scrapbookSlideInSequenceController.Drop();
 }
 
 void KVTTravelSouvenirScrapbook::Configure(std::int32_t status,
@@ -81,14 +81,14 @@ void KVTTravelSouvenirScrapbook::AnimateScrapbookIn(std::function<void()> onComp
     auto sequence = std::make_shared<::KVT::UI::KVTTweenSequenceController>();
     sequence->AddTweeners({slide, dim});
     sequence->onSequenceCleanup = [this, raw = sequence.get(), onComplete](bool, bool) {
-        slideIn_.Forget(raw);
+        scrapbookSlideInSequenceController.Forget(raw);
         if (onComplete) onComplete();
     };
-    slideIn_.Start(sequence);
+    scrapbookSlideInSequenceController.Start(sequence);
 }
 
 void KVTTravelSouvenirScrapbook::CancelAnimations() {
-    slideIn_.End();
+    scrapbookSlideInSequenceController.End();
     visible = true;
     Changed();
 }

@@ -86,7 +86,7 @@ private:
     void Changed() const {
         if (onChanged) onChanged();
     }
-    KVTTravelSouvenirSequenceSlot slideIn_;
+    KVTTravelSouvenirSequenceSlot scrapbookSlideInSequenceController;
 };
 
 }  // namespace KVT::Events::TravelSouvenir

@@ -164,6 +164,9 @@ TEST_F(TravelCloudTest, PromptsShowOnceUnderTheirConditions) {
     EXPECT_FALSE(m.AttemptToShowNewEventPrompt());
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].popupName, "TravelEventFirstPrompt");
+    // Its don't-show-again box reports under its own names for either button.
+    EXPECT_EQ(prompts[0].optionOneCheckBoxAnalytics, "PlayNowDoNotShow");
+    EXPECT_EQ(prompts[0].optionTwoCheckBoxAnalytics, "TryLaterDoNotShow");
     // Ending soon: 24 hours left is not fewer than 24.
     clock.Set(DateTime(2024, 1, 11, 0, 0, 0));
     EXPECT_FALSE(m.AttemptToShowEventEndingSoonPrompt());

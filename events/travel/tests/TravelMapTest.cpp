@@ -140,7 +140,10 @@ TEST_F(TravelMapTest, TheMapOpensAtTheLevelToPlayAndClosesWithItsScreen) {
     EXPECT_EQ(Layout()->footerImage->GetColor(), kHeader);
     EXPECT_EQ(Layout()->homeButtonImage->GetColor(), kButton);
     EXPECT_TRUE(m.isWatchingBlockerRVFirstTime);
+    // Each frame the header shows the hub's time-left text.
+    m.travelServices.hubTimeLeftText = [] { return std::string("2d 9h"); };
     Run(0.5f);
+    EXPECT_EQ(Layout()->textCountdownTimer->GetText(), "2d 9h");
     Shot("travel_map");
     // The app's analytics heard of the shown map, on both services.
     Platform::KVTIAnalyticsManager::SetInstance(nullptr);
@@ -504,6 +507,37 @@ TEST_F(TravelMapTest, TheWeeksEndClosesItsMap) {
     EXPECT_EQ(m.sagaMapWorldSpaceController(), nullptr);
     EXPECT_EQ(afterGame, 1);
     EXPECT_FALSE(inputOff);
+}
+
+// Dealing the next level from outside the map (the hub, a prompt) closes a
+// map still shown, as the map's own play button does.
+TEST_F(TravelMapTest, DealingTheNextLevelClosesTheMap) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    int dealt = 0;
+    m.travelServices.dealTravelEventGame = [&] { ++dealt; };
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    m.DealNextTravelEventGame();
+    EXPECT_EQ(dealt, 1);
+    Run(1.0f);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
+// A deal won while the map is still there moves the map on to the next
+// level.
+TEST_F(TravelMapTest, ADealWonWhileTheMapIsThereMovesItToTheNextLevel) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    auto* map = m.sagaMapWorldSpaceController();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->currentDisplayedLevel(), 4);
+    m.OnEventGameDealt();
+    m.OnDealComplete();
+    EXPECT_EQ(map->currentDisplayedLevel(), 5);
 }
 
 TEST_F(TravelMapTest, TheLastLevelWonClosesTheMapIntoTheHubsRewards) {

@@ -274,10 +274,10 @@ void KVTPuzzleGalleryElements::HandleItemSelected(KVTCustomizeItem& item) {
 }
 
 KVTPuzzleGalleryElements::Definition KVTPuzzleGalleryElements::HandleItemChanged(
-    const Common::KVTResourceDefinition* current, bool pageForward) const {
+    const Common::KVTResourceDefinition* currentResourceDefinition, bool pageForward) const {
     const auto at = std::find_if(activeViews.begin(), activeViews.end(), [&](const TileHandle& h) {
         const KVTCustomizeItem* t = h.Get();
-        return t && t->Model().get() == current;
+        return t && t->Model().get() == currentResourceDefinition;
     });
     if (at == activeViews.end()) return nullptr;
     const auto index = (at - activeViews.begin()) + (pageForward ? 1 : -1);

@@ -59,7 +59,7 @@ public:
     // The tile beside the one showing `current`, one step forward or back;
     // none past either end, into the locked puzzle, or for a puzzle without
     // a tile.
-    Definition HandleItemChanged(const Common::KVTResourceDefinition* current,
+    Definition HandleItemChanged(const Common::KVTResourceDefinition* currentResourceDefinition,
                                  bool pageForward) const;
     // The puzzle backgrounds of the play customization options offered on
     // this device, by display order; computed once.

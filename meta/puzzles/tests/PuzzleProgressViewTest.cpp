@@ -21,7 +21,13 @@ Engine::Color VertexColour(const Engine::Object& o) {
 
 TEST(PuzzleProgressView, LaysOutEveryPieceOverBackgroundAndBorderWithEarnedOnesMarked) {
     PuzzleViewFixture f;
+    // The picture may be loaded repeating (as a tiled table background);
+    // laid out as a puzzle its edges clamp.
+    auto picture = f.Background(0).LoadDefaultAsset(f.world.GetResources());
+    ASSERT_TRUE(picture);
+    picture->SetWrap(Engine::TextureWrap::Repeat);
     f.view->UpdateWithPuzzleProgress(f.Progress(0, {5}), false);
+    EXPECT_EQ(picture->Wrap(), Engine::TextureWrap::Clamp);
     ASSERT_EQ(f.view->currPieces.size(), 16u);
     for (const auto& [k, piece] : f.view->currPieces)
         EXPECT_EQ(VertexColour(*piece.Get()).r, k == 5 ? 1.0f : 0.0f) << k;

@@ -40,7 +40,7 @@ TEST_F(SouvenirAssetsTest, TheShippedDataRunsAWeekOfTokenDeals) {
               KVT::UI::KVTTweenerBase::TweenEasing::IOSEaseInOut);
     ASSERT_EQ(m.GetEventDefinitionsTyped().size(), 53u);
     EXPECT_FALSE(
-        m.GetEventDefinitionsTyped()[0]->travelSouvenirEventAssets().stickerSprite.empty());
+        m.GetEventDefinitionsTyped()[0]->travelSouvenirEventAssets().stickerSprite().empty());
     // Every week's scenery comes from its "props" key: a shipped document of
     // props definitions.
     for (const auto& week : m.GetEventDefinitionsTyped())

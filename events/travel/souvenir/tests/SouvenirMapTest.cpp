@@ -32,6 +32,7 @@
 #include "events/travel/souvenir/tests/SouvenirFixture.h"
 #include "events/travel/tests/PatternMapScreenTestSupport.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/storage/KVTDictionaryStorage.h"
 #include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace KVT::Events::TravelSouvenir::Testing {
@@ -166,8 +167,11 @@ TEST_F(SouvenirOnTheMapTest, TheMapOpensBehindTheAirplaneAtTheLevelToPlay) {
     EXPECT_TRUE(m.IsTransitionPlaying());
     EXPECT_TRUE(m.IsEventViewDisplayed()) << "deep links are refused while it flies";
     EXPECT_EQ(m.sagaMapUIController(), nullptr) << "made behind the airplane";
+    // Each frame the header shows the hub's time-left text.
+    m.travelServices.hubTimeLeftText = [] { return std::string("2d 9h"); };
     Run(1.5f);
     ASSERT_TRUE(m.IsEventViewDisplayed());
+    EXPECT_EQ(Layout()->textCountdownTimer->GetText(), "2d 9h");
     EXPECT_FALSE(m.IsTransitionPlaying());
     EXPECT_NE(std::find(hub.calls.begin(), hub.calls.end(), "dismiss hub"), hub.calls.end());
     auto* map = m.sagaMapWorldSpaceController();
@@ -322,6 +326,54 @@ TEST_F(SouvenirOnTheMapTest, ABlockedLevelOpensThroughTheVideoAfterItsUnblockAni
     Run(3.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"deal"}));
     EXPECT_EQ(inputLocks, 0);
+}
+
+// Going back to a souvenir deal still on the table from the shown map
+// (the hub, a prompt) closes the map as a new deal would.
+TEST_F(SouvenirOnTheMapTest, ReturningToTheDealInProgressClosesTheMap) {
+    auto& m = PlaceOnMap();
+    Win(3);
+    deal = std::make_unique<TestDeal>(Common::KVTDealBase::Type::TravelSouvenirEvent);
+    ASSERT_TRUE(m.IsPlayingEventDeal());
+    int hudOn = 0;
+    m.travelServices.setHUDButtonInteraction = [&](bool on) { hudOn += on ? 1 : 0; };
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    ASSERT_TRUE(m.IsEventViewDisplayed());
+    calls.clear();
+    m.DealNextTravelEventGame();
+    EXPECT_EQ(hudOn, 1);
+    EXPECT_FALSE(Called("deal")) << "the deal on the table goes on";
+    Run(0.5f);
+    EXPECT_FALSE(m.IsEventViewDisplayed());
+}
+
+// A cloud copy of the running week whose blocker opens sooner reaches the
+// map on show: its countdown moves to the cloud's time.
+TEST_F(SouvenirOnTheMapTest, ACloudBlockerThatOpensSoonerMovesTheShownCountdown) {
+    blocked = {5};
+    auto& m = PlaceOnMap();
+    Win(4);
+    auto& blocker = m.activeEvent()->blockerDefinition;
+    ASSERT_EQ(blocker.blockerTimerState, KVTSagaMapBlockerDefinition::BlockerState::InProgress);
+    m.ShowSagaMap(false, false);
+    Run(0.5f);
+    auto* map = m.sagaMapWorldSpaceController();
+    ASSERT_NE(map, nullptr);
+    const auto* shownBlocker = map->scroller().levelBlocker();
+    ASSERT_NE(shownBlocker, nullptr);
+    const std::string before = shownBlocker->timerText();
+    ASSERT_FALSE(before.empty());
+    // The cloud's copy unblocks eleven hours sooner.
+    const auto unblock = blocker.blockerUnblockTime;
+    blocker.SetBlockerUnblockTime(unblock.AddHours(-11));
+    Common::KVTDictionaryStorage cloud, previous;
+    m.SaveMyData(cloud);
+    blocker.SetBlockerUnblockTime(unblock);
+    m.MergeNewDataFromCloud(cloud, previous);
+    EXPECT_EQ(blocker.blockerUnblockTime, unblock.AddHours(-11));
+    Run(0.5f);
+    EXPECT_NE(shownBlocker->timerText(), before);
 }
 
 TEST_F(SouvenirOnTheMapTest, ASouvenirLevelPlaysTheShopsCoinsThenTheScrapbookWhichPlayClosesFirst) {

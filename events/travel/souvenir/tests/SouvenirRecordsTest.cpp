@@ -27,9 +27,9 @@ std::shared_ptr<KVTTravelSouvenirEventDefinition> Definition(int id) {
     auto d = std::make_shared<KVTTravelSouvenirEventDefinition>();
     d->_definitionId = id;
     auto& a = d->_travelSouvenirEventAssets;
-    a.stickerSprite = "sticker";
-    a.stampSprite = "stamp";
-    a.keychainSprite = "keychain";
+    a.stickerResourceDefinition = "sticker";
+    a.stampsResourceDefinition = "stamp";
+    a.keychainResourceDefinition = "keychain";
     return d;
 }
 
@@ -95,9 +95,9 @@ TEST(SouvenirRecords, TheLockedOverlayFallsBackToTheShadowWhenItsPictureDoesNotL
     KVTTravelSouvenirEventAssets a;
     a._eventHubIconShadow = "Images/shadow";
     EXPECT_EQ(a.eventHubLockedOverlay(), "Images/shadow") << "unset";
-    a._eventHubLockedOverlay = "Images/overlay";
+    a.eventHubLockedResourceDef = "Images/overlay";
     EXPECT_EQ(a.eventHubLockedOverlay(), "Images/overlay");
-    a._eventHubLockedOverlay = "Images/missing_overlay";
+    a.eventHubLockedResourceDef = "Images/missing_overlay";
     EXPECT_EQ(a.eventHubLockedOverlay(), "Images/shadow") << "its picture does not load";
     a.spriteLoads = [](const std::string&) { return true; };
     EXPECT_EQ(a.eventHubLockedOverlay(), "Images/missing_overlay") << "the hook decides";

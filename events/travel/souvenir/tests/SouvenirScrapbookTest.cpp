@@ -16,9 +16,9 @@ class SouvenirScrapbookTest : public ::testing::Test {
 protected:
     SouvenirScrapbookTest() {
         auto& a = definition._travelSouvenirEventAssets;
-        a.stickerSprite = "sticker";
-        a.stampSprite = "stamp";
-        a.keychainSprite = "keychain";
+        a.stickerResourceDefinition = "sticker";
+        a.stampsResourceDefinition = "stamp";
+        a.keychainResourceDefinition = "keychain";
         book.config.scrapbookSlideInDuration = 0.4f;
         book.restingX = 20.0f;
     }

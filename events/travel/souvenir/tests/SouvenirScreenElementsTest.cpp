@@ -74,9 +74,9 @@ protected:
         r.Register<KVTTravelSouvenirRewardCollectionReward>(
             "KVTTravelSouvenirRewardCollectionReward");
         auto& a = definition._travelSouvenirEventAssets;
-        a.stickerSprite = "Images/Travel/Souvenir/sticker_4";
-        a.stampSprite = "Images/Travel/Souvenir/stamp_4";
-        a.keychainSprite = "Images/Travel/Souvenir/keychain_4";
+        a.stickerResourceDefinition = "Images/Travel/Souvenir/sticker_4";
+        a.stampsResourceDefinition = "Images/Travel/Souvenir/stamp_4";
+        a.keychainResourceDefinition = "Images/Travel/Souvenir/keychain_4";
         TestSouvenirLayout::definition = &definition;
         TestSouvenirLayout::badgeFlowsEnded = 0;
         Open(11);

@@ -111,9 +111,9 @@ TEST_F(SouvenirShellWiringTest, TheAirplaneAndTheRewardEntryComeFromTheDirectory
     auto definition = std::make_shared<KVTTravelSouvenirEventDefinition>();
     definition->_definitionId = 204;
     auto& art = definition->_travelSouvenirEventAssets;
-    art.stickerSprite = "Images/Travel/Souvenir/sticker_4";
-    art.stampSprite = "Images/Travel/Souvenir/stamp_4";
-    art.keychainSprite = "Images/Travel/Souvenir/keychain_4";
+    art.stickerResourceDefinition = "Images/Travel/Souvenir/sticker_4";
+    art.stampsResourceDefinition = "Images/Travel/Souvenir/stamp_4";
+    art.keychainResourceDefinition = "Images/Travel/Souvenir/keychain_4";
     const std::string path = prefabs.GetPrefabForRewardType(definition->rewards());
     ASSERT_EQ(path, Entry("travelSouvenirRewardPrefab"));
     auto& world = shell.world;
