@@ -10,6 +10,8 @@
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -218,6 +220,37 @@ TEST(RulesetViews, ThePickerCentresTheSelectedRulesetAndDimsTheArrowsAtTheEnds) 
     f.Step();
     EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(),
                     f.menu->GetScrollPositionForCardIndex(0));
+}
+
+// The picker's arrows and its sounding moves play the card game's carousel
+// hooks of the shipped sound table.
+TEST(RulesetViews, TheArrowsAndTheSoundingMovesPlayTheCarouselHooks) {
+    ViewsFixture f;
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto* backend = silent.get();
+    Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
+    const auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& p : backend->Played())
+            clips.push_back(std::filesystem::path(p.path).stem().string());
+        return clips;
+    };
+    f.menu->JumpToSelectedRuleset();
+    f.Step();
+    f.menu->SlideCarouselToNextCard(-1);
+    EXPECT_TRUE(heard().empty()) << "no move past the first card, no sound";
+    f.menu->SlideCarouselToNextCard(+1);
+    f.Steps(10);
+    EXPECT_EQ(heard(), std::vector<std::string>{"button_1"}) << "the arrow's tap";
+    f.menu->JumpToIndex(0, 0.25f, TBXLeaguesRulesetEditMenu::TweenEasing::Linear, true);
+    f.Steps(10);
+    f.menu->SetLastKnownCardIndex(2, true);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"button_1", "tick_1", "tick_1"}))
+        << "a tick for the card passed and one for the card taken";
 }
 
 TEST(RulesetViews, CardsOfferSelectingOnlyForAnUnlockedRulesetNeitherSelectedNorNew) {
