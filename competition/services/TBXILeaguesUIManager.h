@@ -50,6 +50,9 @@ struct TBXLeaguesChoicePopup {
     bool cancelable = false;
     std::function<void()> onCancel;
     std::function<void()> onDismissed;
+    // Made from the leagues screen table's reminders message box (the
+    // rulesets' reminders); the plain message box when the table has none.
+    bool fromRemindersTemplate = false;
 };
 
 class TBXILeaguesUIManager {

@@ -211,11 +211,10 @@ protected:
     virtual void ShowOnlineGameFTUEPopup(std::function<void()> onDismiss);
     // The session-ended popup; its new-game button calls the action.
     virtual void ShowSessionEndedPopup(std::function<void()> onNewGame);
-    // The card-game UI's warning before a new online game ends one in play;
-    // the action runs when the player agrees (or nothing is in play).
-    virtual void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onAgreed) {
-        onAgreed();
-    }
+    // The card-game UI's warning before a new online game ends one in play
+    // (its play-menu flow's); the action runs when the player agrees, or at
+    // once without the card-game UI.
+    virtual void AttemptForfeitWarningBeforeStartingOnlineGame(std::function<void()> onAgreed);
     // The toolbar's play button stops glowing (the card-game UI manager's).
     virtual void StopToolbarPlayButtonGlow();
     // For a game whose online starts cost a video: the rewarded video, then

@@ -1,7 +1,8 @@
 // The online manager's adverts, notifications and its calls on the card-game
 // UI: the rewarded-video ticket flow for a game whose online starts cost a
 // video, the interstitial after an online round, the online local
-// notifications and the toolbar's glow.
+// notifications, the forfeit warning before an online start and the
+// toolbar's glow.
 #include "foundations/engine_bound/KVTEngineContext.h"
 #include "foundations/engine_bound/KVTUtilPlatform.h"
 #include "foundations/logging/KVTLogger.h"
@@ -17,7 +18,9 @@
 #include "online/manager/TBXOnlineAnalyticsKeys.h"
 #include "online/manager/TBXOnlineGameManager.h"
 #include "services/notifications/cardgame/TBXNotificationManager.h"
+#include "ui/shell/cardgame/TBXUIManager.h"
 #include "ui/shell/manager/KVTUIManager.h"
+#include "ui/shell/widgets/playmenu/TBXPlayMenuFlow.h"
 
 namespace TBX::Online {
 
@@ -100,6 +103,19 @@ void TBXOnlineGameManager::DisplayOnlineGameAd(std::function<void()> onCompletio
                 ui->DismissAllViewsImmediately();
         },
         done, done, [] { return 0; });
+}
+
+// --- The card-game UI ----------------------------------------------------------------------
+
+void TBXOnlineGameManager::AttemptForfeitWarningBeforeStartingOnlineGame(
+    std::function<void()> onAgreed) {
+    auto* ui = TBX::UI::TBXUIManager::TBXInstance();
+    auto* flow = ui ? dynamic_cast<TBX::UI::TBXPlayMenuFlow*>(ui->playMenuFlow) : nullptr;
+    if (!flow) {
+        if (onAgreed) onAgreed();
+        return;
+    }
+    flow->AttemptForfeitWarningBeforeStartingOnlineGame(std::move(onAgreed));
 }
 
 // --- The toolbar -------------------------------------------------------------------------

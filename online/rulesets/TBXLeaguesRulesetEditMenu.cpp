@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "competition/leagues/TBXLeaguesAudioType.h"
+#include "content/audio/KVTAudioHook.h"
+#include "content/audio/KVTCoreAudioHooks.h"
 #include "engine/anim/AnimationClipField.h"
 #include "engine/anim/ClipAnimationComponent.h"
 #include "engine/core/Object.h"
@@ -27,9 +28,11 @@ void SetAlpha(Engine::UI::Image* image, float alpha) {
     image->SetColor(colour);
 }
 
-// The core sound table's carousel hooks.
+// The carousel's hooks are the card game's own (its framework layer), not
+// the leagues'.
 void PlayCoreSound(std::string_view name) {
-    Leagues::PlayNamedAudio(name);
+    const auto* hooks = KVT::Audio::KVTCoreAudioHooks::instance();
+    KVT::Audio::KVTAudioHookExtensions::PlayNullCheck(hooks ? hooks->Hook(name) : nullptr);
 }
 }  // namespace
 

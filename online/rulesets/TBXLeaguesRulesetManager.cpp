@@ -262,6 +262,7 @@ void TBXLeaguesRulesetManager::ShowRulesetsReminderPopup(Reminder kind, Definiti
     auto* ui = leagues ? leagues->GetUIManager() : nullptr;
     const std::string name = ruleset ? LeaguesText(ruleset->leaguesFooterSelectedText) : "";
     Leagues::TBXLeaguesChoicePopup popup;
+    popup.fromRemindersTemplate = true;
     popup.button1 = LeaguesText("TBX_RULESET_REMINDER_BUTTON_1");
     popup.button1Color = Leagues::TBXLeaguesChoicePopup::Color::Blue;
     popup.button2 = LeaguesText("TBX_RULESET_REMINDER_BUTTON_2");

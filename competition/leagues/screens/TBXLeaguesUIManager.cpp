@@ -392,7 +392,11 @@ void TBXLeaguesUIManager::ShowChampionsTimeEndedPopup(
 }
 
 void TBXLeaguesUIManager::ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& popup) {
-    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(ui_, world_);
+    const std::string reminders = popup.fromRemindersTemplate && table_
+                                      ? table_->Path("_remindersAlternateMessageBoxPrefabAsset")
+                                      : std::string();
+    KVT::UI::KVTMessageBoxController* box = KVT::UI::CreateMessageBox(
+        ui_, world_, reminders.empty() ? KVT::UI::MESSAGE_BOX_TEMPLATE : reminders);
     if (box == nullptr) {
         if (popup.onDismissed) popup.onDismissed();
         return;
@@ -421,7 +425,8 @@ void TBXLeaguesUIManager::ShowLeaguesChoicePopup(const TBXLeaguesChoicePopup& po
         .SetOnDismissedAction([once] {
             if (auto done = std::exchange(*once, nullptr)) done();
         });
-    if (!popup.secondaryText.empty()) box->SetSecondaryText("", popup.secondaryText);
+    // The grey line alone: the box shows no secondary text with an empty bold one.
+    if (!popup.secondaryText.empty()) box->SetSecondaryGreyText(popup.secondaryText);
     if (!popup.image.empty()) box->SetImage(popup.image);
     KVT::UI::ShowMessageBox(ui_, *box);
 }

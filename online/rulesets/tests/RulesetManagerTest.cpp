@@ -97,6 +97,7 @@ TEST_F(RulesetsFixture, AnUnlockedRulesetIsRemindedInThreeStagesThenForgotten) {
     auto& ui = *m->recordingUI;
     ASSERT_TRUE(r->AttemptToDoRulesetActionsWhileHubIsOpen(next));
     EXPECT_EQ(ui.lastChoice.title, "jokers rules Unlocked!");
+    EXPECT_TRUE(ui.lastChoice.fromRemindersTemplate) << "on the leagues' reminders box";
     ui.lastChoice.onButton2();  // declined
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(r->AttemptToDoRulesetActionsWhileHubIsOpen(next));
@@ -130,6 +131,7 @@ TEST_F(RulesetsFixture, TheSwitchBackReminderComesAtTheThirdLossOnce) {
     r->IncrementLossesInCurrentRuleset();
     EXPECT_TRUE(r->AttemptToShowRulesetSwitchReminderPopup([] {}));
     EXPECT_EQ(m->recordingUI->lastChoice.image, "rulesets/switch_back");
+    EXPECT_TRUE(m->recordingUI->lastChoice.fromRemindersTemplate);
     r->IncrementLossesInCurrentRuleset();
     r->IncrementLossesInCurrentRuleset();
     r->IncrementLossesInCurrentRuleset();

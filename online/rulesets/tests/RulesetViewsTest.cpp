@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "competition/leagues/TBXLeaguesTexts.h"
+#include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
+#include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "content/audio/RummyAudioManager.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -21,6 +26,8 @@
 #include "online/rulesets/TBXRulesetScreensTypes.h"
 #include "online/rulesets/tests/RulesetsFixture.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/shell/directory/TBXLeaguesLazyLoadingDefinitions.h"
+#include "ui/shell/widgets/tooltip/TBXTooltipView.h"
 
 namespace RulesetsTest {
 namespace {
@@ -86,13 +93,45 @@ constexpr const char* kTemplate = R"({"objects": [{"name": "Rulesets", "componen
    {"type": "RectTransform", "anchorMin": [0.05, 0.1], "anchorMax": [0.95, 0.25], "sizeDelta": [0, 0]},
    {"type": "Image", "color": [0.2, 0.25, 0.45, 1]},
    {"type": "TBXLeaguesRulesetNextGameView", "rulesetDescription": "description",
-    "rulesetMenuButton": "menuButton", "badgeParent": "menuButton"}], "children": [
+    "rulesetMenuButton": "menuButton", "badgeParent": "menuButton", "tooltipView": "tooltip",
+    "tooltipBounds": "tooltipBounds"}], "children": [
+   {"name": "TooltipBounds", "id": "tooltipBounds", "components": [{"type": "RectTransform",
+     "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 400]}]},
+   {"name": "Tooltip", "id": "tooltip", "active": false, "components": [
+     {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [620, 200],
+      "pivot": [0.5, 0]}, {"type": "CanvasGroup"}, {"type": "Image", "color": [0.12, 0.14, 0.3, 0.96]},
+     {"type": "TBXTooltipView", "tooltipGroup": "tooltip", "label": "tooltipText",
+      "presentationTarget": "tooltip",
+      "present": {"duration": 0.2, "easing": 0, "type": 0, "from": 0, "to": 0},
+      "dismiss": {"duration": 0.2, "easing": 0, "type": 0, "from": 0, "to": 0}}], "children": [
+     {"name": "Text", "id": "tooltipText", "components": [{"type": "RectTransform",
+       "anchorMin": [0.05, 0.05], "anchorMax": [0.95, 0.95], "sizeDelta": [0, 0]},
+       {"type": "Label", "text": "", "color": [1, 1, 1, 1], "fontSize": 40, "horizontalAlignment": 1,
+        "verticalAlignment": 1}]}]},
    {"name": "Description", "id": "description", "components": [{"type": "RectTransform",
      "anchorMin": [0.03, 0], "anchorMax": [0.7, 1], "sizeDelta": [0, 0]},
      {"type": "Label", "text": "", "color": [1, 1, 1, 1], "fontSize": 40, "verticalAlignment": 1}]},
    {"name": "MenuButton", "id": "menuButton", "components": [{"type": "RectTransform",
      "anchorMin": [0.72, 0.15], "anchorMax": [0.97, 0.85], "sizeDelta": [0, 0]},
      {"type": "Image", "color": [0.9, 0.7, 0.2, 1]}, {"type": "Button", "targetGraphic": "menuButton"}]}]}]}]})";
+
+// The rulesets on the leagues' own screens manager, with a leagues game
+// that may be in progress.
+class ScreensRulesetLeagues : public RulesetLeagues {
+public:
+    ScreensRulesetLeagues(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world)
+        : ui_(ui), world_(world) {}
+    std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
+        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(ui_, world_, &table_);
+    }
+    bool IsLeaguesGameActive() const override { return gameActive; }
+    bool gameActive = false;
+
+private:
+    KVT::UI::KVTUIManagerBaseCore& ui_;
+    Engine::World& world_;
+    TBX::UI::TBXLeaguesLazyLoadingDefinitions table_;
+};
 
 struct ViewsFixture : ControlsTest::ControlsFixture {
     Engine::Text::FontLibrary fonts;
@@ -101,15 +140,23 @@ struct ViewsFixture : ControlsTest::ControlsFixture {
     std::unique_ptr<RulesetLeagues> leagues;
     TBXLeaguesRulesetEditMenu* menu = nullptr;
     TBXLeaguesRulesetNextGameView* line = nullptr;
+    ScreensRulesetLeagues* screensLeagues = nullptr;
 
-    ViewsFixture() : ControlsFixture(1080, 1920) {
+    explicit ViewsFixture(bool onLeaguesScreens = false) : ControlsFixture(1080, 1920) {
         Engine::RegisterRenderTypes(world);
         RegisterRulesetScreensTypes(world);
+        TBX::Leagues::RegisterLeaguesScreensTypes(world);
         fonts.AddDefaultFont();
         services = Engine::UI::UiServices::Find(world);
         if (!services) services = Engine::UI::UiServices::Install(world);
         services->fonts = &fonts;
-        leagues = std::make_unique<RulesetLeagues>();
+        if (onLeaguesScreens) {
+            auto made = std::make_unique<ScreensRulesetLeagues>(*ui, world);
+            screensLeagues = made.get();
+            leagues = std::move(made);
+        } else {
+            leagues = std::make_unique<RulesetLeagues>();
+        }
         leagues->leaguesConfiguration = LeaguesTest::Ladder("AAB");
         leagues->rulesetConfiguration = ThreeRulesets();
         leagues->Create();
@@ -173,6 +220,37 @@ TEST(RulesetViews, ThePickerCentresTheSelectedRulesetAndDimsTheArrowsAtTheEnds) 
     f.Step();
     EXPECT_FLOAT_EQ(f.menu->cardCarousel->ScrollPosition(),
                     f.menu->GetScrollPositionForCardIndex(0));
+}
+
+// The picker's arrows and its sounding moves play the card game's carousel
+// hooks of the shipped sound table.
+TEST(RulesetViews, TheArrowsAndTheSoundingMovesPlayTheCarouselHooks) {
+    ViewsFixture f;
+    auto hooks = std::make_unique<Rummy::Audio::RummyAudioHooks>();
+    std::string error;
+    ASSERT_TRUE(hooks->LoadFile(std::string(RUMMY_SOURCE_DIR) + "/assets/audio/hooks.json", error))
+        << error;
+    auto silent = std::make_unique<Engine::Audio::SilentAudioBackend>();
+    auto* backend = silent.get();
+    Rummy::Audio::RummyAudioManager audio(std::move(silent), std::move(hooks));
+    const auto heard = [&] {
+        std::vector<std::string> clips;
+        for (const auto& p : backend->Played())
+            clips.push_back(std::filesystem::path(p.path).stem().string());
+        return clips;
+    };
+    f.menu->JumpToSelectedRuleset();
+    f.Step();
+    f.menu->SlideCarouselToNextCard(-1);
+    EXPECT_TRUE(heard().empty()) << "no move past the first card, no sound";
+    f.menu->SlideCarouselToNextCard(+1);
+    f.Steps(10);
+    EXPECT_EQ(heard(), std::vector<std::string>{"button_1"}) << "the arrow's tap";
+    f.menu->JumpToIndex(0, 0.25f, TBXLeaguesRulesetEditMenu::TweenEasing::Linear, true);
+    f.Steps(10);
+    f.menu->SetLastKnownCardIndex(2, true);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"button_1", "tick_1", "tick_1"}))
+        << "a tick for the card passed and one for the card taken";
 }
 
 TEST(RulesetViews, CardsOfferSelectingOnlyForAnUnlockedRulesetNeitherSelectedNorNew) {
@@ -241,6 +319,49 @@ TEST(RulesetViews, TheNextGameLineNamesTheRulesetAndCountsNewOnes) {
     f.leagues->rulesets->configuration->GetRulesetById("jokers")->ToggleUnlockedRecently(false);
     f.line->Populate();
     EXPECT_EQ(f.line->badge, nullptr);
+}
+
+// While a leagues game is in progress the picker stays shut: a tap on the
+// line's button explains why in the tooltip for two seconds, a second tap
+// while it shows changes nothing, and each tap is reported; a layout change
+// closes the tooltip at once. With the picker free the tap opens it.
+TEST(RulesetViews, WhileALeaguesGameIsOnTheTooltipExplainsForTwoSeconds) {
+    ViewsFixture f(true);
+    f.leagues->remote["leagues_ruleset_enabled"] = "true";
+    f.leagues->rulesets->LoadFirebaseRemoteCallback(false);
+    ASSERT_TRUE(f.leagues->rulesets->isRulesetCapabilityEnabled());
+    f.screensLeagues->gameActive = true;
+    f.line->Populate();
+    auto* tooltip = f.line->tooltipView.Get();
+    ASSERT_NE(tooltip, nullptr);
+    const auto clicks = [&] {
+        int n = 0;
+        for (const auto& e : f.analytics.events) n += e.name == "RuleSetClicked";
+        return n;
+    };
+    f.line->rulesetMenuButton->onClick.Invoke();
+    f.Steps(6);
+    EXPECT_TRUE(tooltip->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(tooltip->label->GetText(), TBX::Leagues::LeaguesText("LEAGUES_GAME_RESUME"));
+    f.Render("ruleset_tooltip");
+    f.line->rulesetMenuButton->onClick.Invoke();
+    EXPECT_EQ(clicks(), 2) << "the second tap is reported too";
+    f.Steps(26);  // 1.6 s of the tooltip's two
+    EXPECT_TRUE(tooltip->GetObject().IsActiveInHierarchy()) << "still up at 1.9 s";
+    f.Steps(12);
+    EXPECT_FALSE(tooltip->GetObject().IsActiveInHierarchy()) << "gone after two seconds";
+
+    f.line->rulesetMenuButton->onClick.Invoke();
+    f.Steps(6);
+    ASSERT_TRUE(tooltip->GetObject().IsActiveInHierarchy());
+    f.line->HandleScreenSizeChanged(KVT::UI::KVTLayout());
+    EXPECT_FALSE(tooltip->GetObject().IsActiveInHierarchy()) << "closed at once";
+
+    f.screensLeagues->gameActive = false;
+    f.line->rulesetMenuButton->onClick.Invoke();
+    f.Steps(6);
+    EXPECT_FALSE(tooltip->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(clicks(), 4);
 }
 
 TEST(RulesetViews, TheVersusBannerJoinsTheRuleLines) {

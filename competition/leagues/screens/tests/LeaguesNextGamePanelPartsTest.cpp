@@ -16,6 +16,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubLeaderboardListView.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/tests/LeaguesScreensFixture.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "online/TBXIOnlineGameManager.h"
 #include "ui/controls/help/KVTFTUEHelpController.h"
+#include "ui/controls/messagebox/KVTMessageBoxController.h"
 
 namespace LeaguesScreensTest {
 namespace {
@@ -361,6 +363,48 @@ TEST(LeaguesChampionsInfo, WithoutItsTemplateNothingShows) {
     ScreensFixture f;
     f.table = TBX::UI::TBXLeaguesLazyLoadingDefinitions();
     EXPECT_EQ(f.screens->ShowChampionsLeaguesInfoPopup(), nullptr);
+}
+
+// A choice popup that asks for the reminders box (the rulesets' reminders)
+// is made from the screen table's reminders template; without that entry,
+// as in this game's table, and for every other choice, from the plain box.
+// Its grey line shows on either.
+TEST(LeaguesChoicePopup, TheRemindersComeOnTheTablesRemindersBox) {
+    ScreensFixture f;
+    std::string text;
+    ASSERT_TRUE(f.world.GetResources().ReadBytes("ui/messagebox/KVTMessageBox.json", text));
+    auto doc = nlohmann::json::parse(text);
+    doc["objects"][0]["name"] = "RemindersBox";
+    // The resources hold what is loaded only while someone does.
+    const auto remindersBox = Engine::ObjectTemplate::FromText(doc.dump(), "RemindersBox.json");
+    f.world.GetResources().Add<Engine::ObjectTemplate>("tests/RemindersBox", remindersBox);
+    const auto shownBoxName = [&](bool reminders) {
+        TBX::Leagues::TBXLeaguesChoicePopup popup;
+        popup.title = "Rules Unlocked!";
+        popup.body = "Try the new rules in your next game.";
+        popup.secondaryText = "They stay in the picker.";
+        popup.button1 = "Try them";
+        popup.button2 = "Later";
+        popup.fromRemindersTemplate = reminders;
+        f.screens->ShowLeaguesChoicePopup(popup);
+        f.Run(0.5f);
+        auto* box = f.ui->GetShowingUI<KVT::UI::KVTMessageBoxController>();
+        const std::string name = box ? box->GetObject().Name() : "none";
+        if (box) {
+            auto* grey = box->currentlyDisplayedElement->secondaryTextGrey.Get();
+            EXPECT_TRUE(grey && grey->GetObject().IsActiveInHierarchy() &&
+                        grey->GetText() == popup.secondaryText)
+                << "the grey line shows";
+            f.Render(reminders ? "leagues-reminders-box" : "leagues-choice-box");
+            box->currentlyDisplayedElement->button2->onClick.Invoke();
+            f.Run(1.0f);
+        }
+        return name;
+    };
+    EXPECT_EQ(shownBoxName(true), "KVTMessageBox") << "the game's table has no reminders box";
+    f.table.Load({{"_remindersAlternateMessageBoxPrefabAsset", "tests/RemindersBox"}}, "test");
+    EXPECT_EQ(shownBoxName(true), "RemindersBox");
+    EXPECT_EQ(shownBoxName(false), "KVTMessageBox");
 }
 
 }  // namespace
