@@ -8,6 +8,7 @@
 #include "events/sagamap/KVTSagaMapBadgeNodeLooks.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -65,7 +66,15 @@ KVTSagaMapBadgeNodeLook KVTSagaMapWorldSpaceController::BadgeNodeLook(std::int32
 KVTSagaMapWorldSpaceController::~KVTSagaMapWorldSpaceController() {
     // Countdowns and tweens die with their owners; only the limiter's
     // predicate lives outside and must go first.
-    if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+    RemoveFrameRateBlocker();
+}
+
+void KVTSagaMapWorldSpaceController::RemoveFrameRateBlocker() {
+    if (services_.removeFrameRatePredicate) {
+        services_.removeFrameRatePredicate(this);
+    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
+        limiter->RemoveFrameRateLimiterBlocker(this);
+    }
 }
 
 System::DateTime KVTSagaMapWorldSpaceController::Now() const {
@@ -383,10 +392,15 @@ void KVTSagaMapWorldSpaceController::BlockFrameRateLimiter(float seconds) {
     if (frameRateLimiterTimer_) countdowns_.Stop(*frameRateLimiterTimer_, true);
     frameRateLimiterTimer_ = countdowns_.Start(seconds, [this] {
         frameRateLimiterTimer_.reset();
-        if (services_.removeFrameRatePredicate) services_.removeFrameRatePredicate(this);
+        RemoveFrameRateBlocker();
     });
-    if (services_.registerFrameRatePredicate)
-        services_.registerFrameRatePredicate(this, [this] { return IsFrameRateLimiterBlocked(); });
+    auto blocked = [this] { return IsFrameRateLimiterBlocked(); };
+    // Without a limiter of the composer's own, the game manager's holds.
+    if (services_.registerFrameRatePredicate) {
+        services_.registerFrameRatePredicate(this, std::move(blocked));
+    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
+        limiter->AddFrameRateLimiterBlocker(this, std::move(blocked));
+    }
 }
 
 void KVTSagaMapWorldSpaceController::EnableFrameRateLimiter(bool isShown) {

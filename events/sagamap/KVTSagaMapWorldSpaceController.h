@@ -144,6 +144,8 @@ public:
     }
 
 private:
+    // Takes the map's hold off the limiter that has it.
+    void RemoveFrameRateBlocker();
     KVTSagaMapWorldSpaceController(std::unique_ptr<KVTSagaMapWorldSpaceScrollView> scrollView,
                                    KVTSagaMapWorldSpaceServices services);
     std::int32_t TotalLevels() const { return config_ ? config_->totalNumLevels : 0; }

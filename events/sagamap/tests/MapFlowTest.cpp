@@ -2,11 +2,15 @@
 // recycled, node states and the filled path, the marker on its node (also on
 // a week shorter than the current level), the walk to the next level after a
 // win with its watchdog, and the frame-rate limiter.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "events/sagamap/tests/SagaMapFixture.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
+#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 
 namespace KVT::SagaMap::Testing {
@@ -289,6 +293,38 @@ TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) 
     controller->EnableFrameRateLimiter(true);
     controller->EnableFrameRateLimiter(false);
     EXPECT_FALSE(controller->IsFrameRateLimiterBlocked());
+}
+
+// A composer that brings no limiter of its own: showing the map holds the
+// game manager's limiter for ten seconds, and a map that goes lets it go.
+TEST_F(SagaMapFixture, WithoutItsOwnLimiterTheMapHoldsTheGameManagers) {
+    struct Limiter : Common::KVTIFrameRateLimiterBlockers {
+        Limiter() { SetInstance(this); }
+        ~Limiter() override { SetInstance(nullptr); }
+        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
+            blockers.push_back(std::move(b));
+        }
+        bool Blocked() const {
+            return std::any_of(blockers.begin(), blockers.end(), [](const auto& b) { return b(); });
+        }
+        std::vector<std::function<bool()>> blockers;
+    } limiter;
+    KVTSagaMapWorldSpaceServices s;
+    s.now = [this] { return clock; };
+    auto map = KVTSagaMapWorldSpaceController::Create(definitions, std::move(s));
+    ASSERT_NE(map, nullptr);
+    map->Configure(5, config, [](std::int32_t) {});
+    map->EnableFrameRateLimiter(true);
+    EXPECT_TRUE(limiter.Blocked());
+    EXPECT_TRUE(limiter.HasFrameRateLimiterBlocker(map.get()));
+    for (int i = 0; i < 9; ++i) map->DoUpdate(Common::KVTTimeVals(1.0f, 1.0f));
+    EXPECT_TRUE(limiter.Blocked()) << "held for ten seconds";
+    for (int i = 0; i < 2; ++i) map->DoUpdate(Common::KVTTimeVals(1.0f, 1.0f));
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(map.get()));
+    map->EnableFrameRateLimiter(true);
+    const void* gone = map.get();
+    map.reset();
+    EXPECT_FALSE(limiter.HasFrameRateLimiterBlocker(gone));
 }
 
 TEST_F(SagaMapFixture, TheBackgroundScrollsWithTheMapOnceSetUp) {
