@@ -7,7 +7,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "events/map/KVTEventsHubSagaMapConfigData.h"
-#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
+#include "foundations/core/KVTFrameRateHold.h"
 #include "foundations/extensions/DelegateExtensions.h"
 #include "foundations/logging/KVTLogger.h"
 
@@ -45,11 +45,7 @@ KVTEventsHubSagaMapWorldSpaceController::~KVTEventsHubSagaMapWorldSpaceControlle
 }
 
 void KVTEventsHubSagaMapWorldSpaceController::RemoveFrameRateBlocker() {
-    if (services_.removeFrameRatePredicate) {
-        services_.removeFrameRatePredicate(this);
-    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
-        limiter->RemoveFrameRateLimiterBlocker(this);
-    }
+    Common::ReleaseFrameRate(services_.removeFrameRatePredicate, this);
 }
 
 KVTSagaMapBlockerDefinition* KVTEventsHubSagaMapWorldSpaceController::Blocker() const {
@@ -171,13 +167,9 @@ void KVTEventsHubSagaMapWorldSpaceController::BlockFrameRateLimiter(float second
         frameRateLimiterTimer_.reset();
         RemoveFrameRateBlocker();
     });
-    auto blocked = [this] { return IsFrameRateLimiterBlocked(); };
-    // Without a limiter of the kind's own, the game manager's holds.
-    if (services_.registerFrameRatePredicate) {
-        services_.registerFrameRatePredicate(this, std::move(blocked));
-    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
-        limiter->AddFrameRateLimiterBlocker(this, std::move(blocked));
-    }
+    // Without a limiter of its own the composer's game manager holds it.
+    Common::HoldFrameRate(services_.registerFrameRatePredicate, this,
+                          [this] { return IsFrameRateLimiterBlocked(); });
 }
 
 bool KVTEventsHubSagaMapWorldSpaceController::IsFrameRateLimiterBlocked() const {

@@ -8,7 +8,7 @@
 #include "events/sagamap/KVTSagaMapBadgeNodeLooks.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "events/weekly/KVTWeeklyEventsManager.h"
-#include "foundations/core/KVTIFrameRateLimiterBlockers.h"
+#include "foundations/core/KVTFrameRateHold.h"
 #include "foundations/logging/KVTLogger.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
@@ -70,11 +70,7 @@ KVTSagaMapWorldSpaceController::~KVTSagaMapWorldSpaceController() {
 }
 
 void KVTSagaMapWorldSpaceController::RemoveFrameRateBlocker() {
-    if (services_.removeFrameRatePredicate) {
-        services_.removeFrameRatePredicate(this);
-    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
-        limiter->RemoveFrameRateLimiterBlocker(this);
-    }
+    Common::ReleaseFrameRate(services_.removeFrameRatePredicate, this);
 }
 
 System::DateTime KVTSagaMapWorldSpaceController::Now() const {
@@ -394,13 +390,9 @@ void KVTSagaMapWorldSpaceController::BlockFrameRateLimiter(float seconds) {
         frameRateLimiterTimer_.reset();
         RemoveFrameRateBlocker();
     });
-    auto blocked = [this] { return IsFrameRateLimiterBlocked(); };
-    // Without a limiter of the composer's own, the game manager's holds.
-    if (services_.registerFrameRatePredicate) {
-        services_.registerFrameRatePredicate(this, std::move(blocked));
-    } else if (auto* limiter = Common::KVTIFrameRateLimiterBlockers::instance()) {
-        limiter->AddFrameRateLimiterBlocker(this, std::move(blocked));
-    }
+    // Without a limiter of its own the composer's game manager holds it.
+    Common::HoldFrameRate(services_.registerFrameRatePredicate, this,
+                          [this] { return IsFrameRateLimiterBlocked(); });
 }
 
 void KVTSagaMapWorldSpaceController::EnableFrameRateLimiter(bool isShown) {

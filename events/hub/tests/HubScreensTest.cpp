@@ -17,6 +17,7 @@
 #include "events/hub/KVTEventsRewardCollectionPrefabsSO.h"
 #include "events/hub/tests/HubScreensFixture.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
+#include "foundations/tests/KVTRecordingFrameRateLimiter.h"
 #include "game/base/services/KVTLinkManager.h"
 #include "ui/controls/toasts/KVTPlayfieldButtonToastElement.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -632,16 +633,7 @@ TEST_F(HubScreensTest, TheHubsLinkEntryOpensTheHubFromADeepLink) {
 }
 
 TEST_F(HubScreensTest, TheRewardCollectionHoldsTheFrameRateOnlyWhileShown) {
-    struct Limiter : Common::KVTIFrameRateLimiterBlockers {
-        using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
-        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
-            blockers.push_back(std::move(b));
-        }
-        bool Blocked() const {
-            return std::any_of(blockers.begin(), blockers.end(), [](const auto& b) { return b(); });
-        }
-        std::vector<std::function<bool()>> blockers;
-    } limiter;
+    KVT::Testing::RecordingFrameRateLimiter limiter;
     Begin();
     hub.eventsRewardCollectionPrefabs = std::make_shared<UI::KVTEventsRewardCollectionPrefabsSO>();
     auto* screen = hub.ShowEventsRewardCollection(System::DateTime());

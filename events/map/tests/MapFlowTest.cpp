@@ -12,6 +12,7 @@
 #include "events/map/tests/EventsMapFixture.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
+#include "foundations/tests/KVTRecordingFrameRateLimiter.h"
 
 namespace KVT::Events::Testing {
 namespace {
@@ -427,17 +428,7 @@ TEST_F(EventsMapFixture, AConfigurationWithoutLevelsOrTemplatesOpensNoMap) {
 // hold the game manager's limiter for ten seconds, and a map that goes lets
 // it go.
 TEST_F(EventsMapFixture, WithoutItsOwnLimiterTheMapHoldsTheGameManagers) {
-    struct Limiter : KVT::Common::KVTIFrameRateLimiterBlockers {
-        Limiter() { SetInstance(this); }
-        ~Limiter() override { SetInstance(nullptr); }
-        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
-            blockers.push_back(std::move(b));
-        }
-        bool Blocked() const {
-            return std::any_of(blockers.begin(), blockers.end(), [](const auto& b) { return b(); });
-        }
-        std::vector<std::function<bool()>> blockers;
-    } limiter;
+    KVT::Testing::RecordingFrameRateLimiter limiter;
     services.registerFrameRatePredicate = nullptr;
     services.removeFrameRatePredicate = nullptr;
     Open(8);

@@ -11,6 +11,7 @@
 #include "events/sagamap/tests/SagaMapFixture.h"
 #include "events/weekly/KVTWeeklyEventDefinition.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
+#include "foundations/tests/KVTRecordingFrameRateLimiter.h"
 #include "game/base/tests/recorders/RecordingHolidayEventsManager.h"
 
 namespace KVT::SagaMap::Testing {
@@ -298,17 +299,7 @@ TEST_F(SagaMapFixture, TheFrameRateLimiterStaysOffWhileTheMapIsShownOrScrolled) 
 // A composer that brings no limiter of its own: showing the map holds the
 // game manager's limiter for ten seconds, and a map that goes lets it go.
 TEST_F(SagaMapFixture, WithoutItsOwnLimiterTheMapHoldsTheGameManagers) {
-    struct Limiter : Common::KVTIFrameRateLimiterBlockers {
-        Limiter() { SetInstance(this); }
-        ~Limiter() override { SetInstance(nullptr); }
-        void AddFrameRateLimiterBlocker(std::function<bool()> b) override {
-            blockers.push_back(std::move(b));
-        }
-        bool Blocked() const {
-            return std::any_of(blockers.begin(), blockers.end(), [](const auto& b) { return b(); });
-        }
-        std::vector<std::function<bool()>> blockers;
-    } limiter;
+    KVT::Testing::RecordingFrameRateLimiter limiter;
     KVTSagaMapWorldSpaceServices s;
     s.now = [this] { return clock; };
     auto map = KVTSagaMapWorldSpaceController::Create(definitions, std::move(s));
