@@ -98,12 +98,7 @@ void KVTHolidayEventsManager::DoUpdate(Common::KVTTimeVals timeVals) {
     // The map and its dismissal run on also when the week has just ended.
     if (auto* map = sagaMapWorldSpaceController()) map->DoUpdate(timeVals);
     mapScreen_->AdvanceDismissal();
-    auto active = activeEvent();
-    if (!active) return;
-    if (auto* screen = sagaMapUIController(); screen && IsEventViewDisplayed())
-        screen->UpdateTimeLeftLabel(
-            static_cast<int>(active->GetTimeRemainingInEvent().TotalSeconds()),
-            holidayServices.hubTimeLeftText ? holidayServices.hubTimeLeftText() : std::string());
+    if (IsEventViewDisplayed()) mapScreen_->UpdateTimeLeftLabel();
 }
 
 // ---------------------------------------------------------------------------
