@@ -581,9 +581,11 @@ void KVTMiniGameMemory::UpdateCameraSize() {
 
 void KVTMiniGameMemory::ResetBackgroundSize() {
     auto* r = references.Get();
-    auto* ui = r ? r->uiController.Get() : nullptr;
+    // A slide that ends after the game closed finds no screen.
+    if (!r) return;
+    auto* ui = r->uiController.Get();
     Engine::UI::RectTransform* rect = ui ? ui->GetBodyBackgroundTransform() : nullptr;
-    Engine::MeshFilter* filter = r ? r->backgroundMeshFilter.Get() : nullptr;
+    Engine::MeshFilter* filter = r->backgroundMeshFilter.Get();
     Engine::Camera* game = r->miniGameCamera.Get();
     Engine::Camera* uiCamera = r->uiCanvas ? r->uiCanvas->WorldCamera() : nullptr;
     if (!rect || !filter || !game || !uiCamera) return;

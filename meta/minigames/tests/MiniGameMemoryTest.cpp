@@ -333,6 +333,19 @@ TEST_F(MiniGameMemoryTest, TheCloseButtonRunsTheOwnerAndStopsTheDeal) {
     EXPECT_TRUE(g->GetMemoryPointBrainImage()->IsEnabled());
 }
 
+// A game closed while its screen still slides in: the slide's end finds no
+// screen and does nothing, and no deal follows.
+TEST_F(MiniGameMemoryTest, AGameDeactivatedWhileItSlidesInDealsNothingAfterwards) {
+    auto g = MakeGame();
+    Activate(*g);
+    Steps(1);
+    ASSERT_TRUE(g->IsPerformingShowAnimation());
+    g->Deactivate();
+    Steps(60);
+    EXPECT_FALSE(g->dealCardsSequence && g->dealCardsSequence->isPlaying());
+    EXPECT_TRUE(g->GetCards().empty());
+}
+
 TEST_F(MiniGameMemoryTest, AScreenChangeMidDealPlacesTheCardsAndPointSoundsStayInTheirTable) {
     auto g = MakeGame();
     Activate(*g);
