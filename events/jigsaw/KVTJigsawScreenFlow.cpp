@@ -11,6 +11,7 @@
 #include "events/jigsaw/KVTJigsawEventsManager.h"
 #include "events/jigsaw/KVTJigsawScreenController.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::Jigsaw {
 
@@ -243,8 +244,10 @@ void KVTJigsawScreenController::OnEnabled() {
     auto* m = EventsManager();
     if (m && m->jigsawServices.nextFrame)
         m->jigsawServices.nextFrame([handle = Engine::Handle<Engine::Component>(this)] {
+            // The layout may have changed while the screen was off: the UI
+            // manager's is the one to lay out for.
             if (auto* s = static_cast<KVTJigsawScreenController*>(handle.Get()))
-                s->HandleScreenSizeChanged(s->currentLayout);
+                s->HandleScreenSizeChanged(KVT::UI::KVTUIManagerBaseCore::currentLayout());
         });
 }
 

@@ -3,6 +3,7 @@
 // collect press instead of play, one completion step for all layouts, and
 // input turned off as a counted lock.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <limits>
 
@@ -33,6 +34,7 @@
 #include "ui/controls/tests/ControlsTestSupport.h"
 #include "ui/controls/toggles/KVTToggle.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
+#include "ui/framework/views/KVTUIManagerBase.h"
 
 namespace KVT::Events::Jigsaw::Testing {
 namespace {
@@ -130,6 +132,26 @@ protected:
     KVTJigsawScreenController* screen = nullptr;
     std::vector<bool> input;
 };
+
+// A board shown again after a rotation while it was off lays itself out, a
+// frame later, for the UI manager's layout of now.
+TEST_F(JigsawScreen, ABoardEnabledAgainLaysOutForTheUIManagersLayoutOfNow) {
+    auto* board = ShownBoard();
+    ASSERT_NE(board, nullptr);
+    std::function<void()> later;
+    manager->jigsawServices.nextFrame = [&](std::function<void()> f) { later = std::move(f); };
+    using L = KVT::UI::KVTLayout;
+    const L landscape(L::LayoutDevices::Phone, L::LayoutOrientations::Landscape,
+                      L::LayoutAspectRatios::SixteenNine, L::LayoutPlatforms::Android);
+    const L before = KVT::UI::KVTUIManagerBaseCore::currentLayout();
+    board->GetObject().SetActive(false);
+    KVT::UI::KVTUIManagerBaseCore::currentLayout() = landscape;
+    board->GetObject().SetActive(true);
+    ASSERT_TRUE(later);
+    later();
+    EXPECT_EQ(board->currentLayout, landscape);
+    KVT::UI::KVTUIManagerBaseCore::currentLayout() = before;
+}
 
 TEST_F(JigsawScreen, TheBoardsContainerIsTheLargestSquareItsShareOfTheGroupAllows) {
     const struct {
