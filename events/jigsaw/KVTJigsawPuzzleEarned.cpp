@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "events/framework/KVTEventTexts.h"
 #include "events/jigsaw/KVTEventHubPuzzleWidget.h"
@@ -338,6 +339,7 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
         if (auto* toggle = GetThumbnail(next)) {
             const auto& params = m->animationParameters;
             toggle->GetObject().SetActive(true);
+            Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
             const Engine::Vector2 start = row->AnchoredPosition();
             float width = 0;
             if (auto* r = toggle->GetObject().Find<Engine::UI::RectTransform>())
@@ -357,16 +359,42 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
                 KVT::UI::KVTTweenerBase::PlayStyle::Once, CurveOf(params.toggleSlideLeft));
             sequence->AddTweener(slide);
             toggleAnimations = {slide};
-            const Engine::Handle<Engine::Object> toggleObject = toggle->GetObject().GetHandle();
-            const Vector3 size = toggle->GetObject().GetTransform().LocalScale();
-            toggle->GetObject().GetTransform().SetLocalScale({});
+            // The new thumbnail leaves the row while it grows, so the row's
+            // layout does not make room for it twice: it grows from its
+            // lower-left corner, where it stands, under the elements' root,
+            // and goes back into its place in the row at the end.
+            Engine::Object& thumbnail = toggle->GetObject();
+            const Engine::Handle<Engine::Object> toggleObject = thumbnail.GetHandle();
+            const Engine::Handle<Engine::Object> rowObject = thumbnail.Parent()
+                                                                 ? thumbnail.Parent()->GetHandle()
+                                                                 : Engine::Handle<Engine::Object>();
+            const std::size_t slot = thumbnail.SiblingIndex();
+            if (auto* rect = Engine::UI::RectTransform::Of(thumbnail)) {
+                const Engine::Vector2 pivot = rect->Pivot();
+                const Engine::Vector2 extent = rect->Size();
+                rect->SetPivot({0, 0});
+                const Vector3 at = thumbnail.GetTransform().LocalPosition();
+                thumbnail.GetTransform().SetLocalPosition(
+                    {at.x - pivot.x * extent.x, at.y - pivot.y * extent.y, at.z});
+            }
+            thumbnail.SetParent(&GetObject(), true);
+            const Vector3 size = thumbnail.GetTransform().LocalScale();
+            thumbnail.GetTransform().SetLocalScale({});
+            auto backIntoTheRow = [toggleObject, rowObject, slot] {
+                auto* t = toggleObject.Get();
+                auto* r = rowObject.Get();
+                if (!t || !r || t->Parent() == r) return;
+                t->SetParent(r, true);
+                t->SetSiblingIndex(slot);
+            };
             auto grow = std::make_shared<Tweener>(
                 [toggleObject, size](float f, bool) {
                     if (auto* t = toggleObject.Get()) t->GetTransform().SetLocalScale(size * f);
                 },
                 params.newToggleScaleUp.duration,
                 D + params.toggleSlideLeft.duration + params.newToggleScaleUp.delay, Easing::Linear,
-                [rowHandle, start] {
+                [rowHandle, start, backIntoTheRow] {
+                    backIntoTheRow();
                     if (auto* r = rowHandle.Get()) r->SetAnchoredPosition(start);
                 },
                 KVT::UI::KVTTweenerBase::PlayStyle::Once, CurveOf(params.newToggleScaleUp));
@@ -375,7 +403,8 @@ void KVTJigsawScreenElements::ShowPuzzleEarnedAnimation(const KVTJigsawEventInst
                 [this, next] { UpdatePuzzleToggleProgress(next, false, true, 0); });
             sequence->AddTweener(grow);
             toggleAnimations.push_back(grow);
-            restoreRow = [rowHandle, start] {
+            restoreRow = [rowHandle, start, backIntoTheRow] {
+                backIntoTheRow();
                 if (auto* r = rowHandle.Get()) r->SetAnchoredPosition(start);
             };
         }

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -489,6 +490,35 @@ TEST_F(JigsawScreen, TheLastPieceTappedWhileAnEarlierPuzzleShowsSelectsItsOwnThu
         EXPECT_TRUE(e.puzzleToggleGroup->GetToggleAtIndex(1)->IsOn());
         EXPECT_FALSE(e.puzzleToggleGroup->GetToggleAtIndex(0)->IsOn());
     });
+}
+
+// Collecting the first puzzle reveals the second one's thumbnail: it grows
+// outside the row (so the row does not make room for it twice), from its
+// lower-left corner where it stood, and then goes back into its place.
+TEST_F(JigsawScreen, TheNextThumbnailGrowsOutsideTheRowThenTakesItsPlace) {
+    ASSERT_NE(screen, nullptr);
+    manager->jigsawController = screen;
+    auto a = manager->activeEvent();
+    auto& first = a->puzzleData[0];
+    first.pending().clear();
+    for (std::int32_t i = 0; i < first.GetNumberOfPieces(); ++i) first.placed().insert(i);
+    first.rewardCollected = false;
+    a->currentPuzzleIndex = 0;
+    auto& e = *screen->currentlyDisplayedElement;
+    auto* next = e.GetThumbnail(1);
+    ASSERT_NE(next, nullptr);
+    Engine::Object* row = &e.puzzleToggleLayoutGroup->GetObject();
+    ASSERT_EQ(next->GetObject().Parent(), row);
+    const std::size_t slot = next->GetObject().SiblingIndex();
+    ASSERT_TRUE(screen->AttemptToCompleteCurrentPuzzle());
+    EXPECT_TRUE(next->GetObject().IsActiveSelf());
+    EXPECT_EQ(next->GetObject().Parent(), &e.GetObject()) << "outside the row while it grows";
+    auto* rect = Engine::UI::RectTransform::Of(next->GetObject());
+    EXPECT_EQ(rect->Pivot(), Engine::Vector2(0, 0));
+    Run(10.0f);
+    EXPECT_EQ(next->GetObject().Parent(), row);
+    EXPECT_EQ(next->GetObject().SiblingIndex(), slot);
+    EXPECT_NE(next->GetObject().GetTransform().LocalScale().x, 0.0f);
 }
 
 TEST_F(JigsawScreen, CollectingTheLastPuzzleLeavesTheBoardUnderAShownRewardCollection) {
