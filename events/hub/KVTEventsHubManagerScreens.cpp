@@ -255,8 +255,8 @@ void KVTEventsHubManager::CreateEventsPlayfieldButton() {
     // The button lives as long as the app; the hub outlives neither.
     Engine::Handle<KVTEventsPlayfieldButtonController> handle(button);
     if (services.subscribeHandednessChanged)
-        services.subscribeHandednessChanged([handle] {
-            if (auto* b = handle.Get()) b->HandleHandednessChanged();
+        services.subscribeHandednessChanged([handle](KVT::UI::KVTHandedness hand) {
+            if (auto* b = handle.Get()) b->HandleHandednessChanged(hand);
         });
     if (services.subscribeCrossPromoTrayToggled)
         services.subscribeCrossPromoTrayToggled([handle] {

@@ -14,6 +14,10 @@ namespace KVT::UI {
 class KVTUIManagerBaseCore;
 }
 
+namespace KVT::UI {
+enum class KVTHandedness : int;
+}  // namespace KVT::UI
+
 namespace KVT::Events {
 
 struct KVTEventsHubServices : KVTEventManagerServices {
@@ -51,7 +55,7 @@ struct KVTEventsHubServices : KVTEventManagerServices {
     std::function<void(std::function<void()>)> subscribeRemoteConfigActivated;
     // Subscriptions of the in-game button: the handedness setting's changes
     // and the toolbar's cross-promotion tray toggles.
-    std::function<void(std::function<void()>)> subscribeHandednessChanged;
+    std::function<void(std::function<void(KVT::UI::KVTHandedness)>)> subscribeHandednessChanged;
     std::function<void(std::function<void()>)> subscribeCrossPromoTrayToggled;
     // The view stack the hub's screens are shown on; none: no screens.
     KVT::UI::KVTUIManagerBaseCore* kvtUIManager = nullptr;

@@ -34,7 +34,8 @@ void KVTEventsPlayfieldButtonController::HandleScreenSizeChanged(const KVT::UI::
     SetButtonVisible(true);
 }
 
-void KVTEventsPlayfieldButtonController::HandleHandednessChanged() {
+// The layout reads the side from the setting itself.
+void KVTEventsPlayfieldButtonController::HandleHandednessChanged(KVT::UI::KVTHandedness) {
     UpdateLayout();
 }
 

@@ -11,12 +11,15 @@
 
 #include "events/hub/KVTEventsPlayfieldButtonElements.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
+#include "ui/framework/views/KVTIUIBackground.h"
 
 namespace KVT::Events::UI {
 
 class KVTEventsPlayfieldButtonController
     : public KVT::UI::KVTMultiLayoutUI<KVTEventsPlayfieldButtonElements>,
-      public virtual KVT::UI::KVTIPersistentUI {
+      public virtual KVT::UI::KVTIPersistentUI,
+      public KVT::UI::KVTIHandednessChangedHandler,
+      public KVT::UI::KVTIUIBackground {
 public:
     using InstancePtr = std::shared_ptr<KVTIEventInstance>;
     static void DescribeFields(Engine::FieldTable<KVTEventsPlayfieldButtonController>& t);
@@ -25,9 +28,9 @@ public:
               const KVT::UI::KVTLayout& supportedLayouts) override;
     void DoUpdate(Common::KVTTimeVals timeVals) override;
     void HandleScreenSizeChanged(const KVT::UI::KVTLayout& layout) override;
-    // Moves the button at once to the side the handedness asks for.
-    void HandleHandednessChanged();
-    void SetUIBackgroundCanvasParent(Engine::Object& parent);
+    // Moves the button at once to the side the handedness setting asks for.
+    void HandleHandednessChanged(KVT::UI::KVTHandedness handedness) override;
+    void SetUIBackgroundCanvasParent(Engine::Object& parent) override;
     void SetEvent(const InstancePtr& instance);
     // True shows the button when the hub allows it; false hides it.
     void SetButtonVisible(bool visible);

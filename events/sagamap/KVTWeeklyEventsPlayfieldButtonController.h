@@ -17,6 +17,7 @@
 #include "game/base/services/KVTISagaMapScreens.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/framework/views/KVTIUIBackground.h"
 
 namespace KVT::SagaMap {
 
@@ -67,6 +68,7 @@ class KVTWeeklyEventsPlayfieldButtonController
     : public UI::KVTMultiLayoutUI<KVTWeeklyEventsPlayfieldButtonElements>,
       public virtual UI::KVTIPersistentUI,
       public UI::KVTIHandednessChangedHandler,
+      public UI::KVTIUIBackground,
       public Common::KVTIWeeklyEventsPlayfieldButton {
 public:
     static void DescribeFields(Engine::FieldTable<KVTWeeklyEventsPlayfieldButtonController>& t);
@@ -76,7 +78,7 @@ public:
     void HandleScreenSizeChanged(const UI::KVTLayout& layout) override;
     void HandleHandednessChanged(UI::KVTHandedness handedness) override;
     // Re-parented under the canvas, keeping its local scale.
-    void SetUIBackgroundCanvasParent(Engine::Object& canvas);
+    void SetUIBackgroundCanvasParent(Engine::Object& canvas) override;
     void OnEventButtonPressed();
 
     // KVTIWeeklyEventsPlayfieldButton.

@@ -396,14 +396,18 @@ TEST_F(HubScreensTest, TheButtonsTapBadgeAndPlacesForTheKinds) {
     EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().x, 1.0f);
 }
 
+// The button follows the handedness setting through its subscription.
 TEST_F(HubScreensTest, RightHandModeUsesTheContainerNamedLeft) {
+    std::function<void(KVT::UI::KVTHandedness)> handednessChanged;
+    hub.services.subscribeHandednessChanged = [&](auto f) { handednessChanged = std::move(f); };
     Begin();
     auto* button = hub.eventsPlayfieldButton();
     ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(handednessChanged) << "the button subscribes to the setting";
     auto* e = button->currentlyDisplayedElement;
     for (bool right : {true, false}) {
         rightHanded = right;
-        button->HandleHandednessChanged();
+        handednessChanged(right ? KVT::UI::KVTHandedness::Right : KVT::UI::KVTHandedness::Left);
         EXPECT_EQ(e->currentButtonContainer(),
                   right ? e->leftButtonContainerRect() : e->rightButtonContainerRect());
         EXPECT_EQ(e->buttonRoot->GetObject().Parent(), &e->currentButtonContainer()->GetObject());
@@ -595,7 +599,8 @@ TEST_F(HubScreensTest, AKindsToastGrowsOutOfTheShownButtonOnItsSide) {
     ASSERT_NE(e, nullptr);
     for (bool right : {false, true}) {
         rightHanded = right;
-        button->HandleHandednessChanged();
+        button->HandleHandednessChanged(right ? KVT::UI::KVTHandedness::Right
+                                              : KVT::UI::KVTHandedness::Left);
         ASSERT_TRUE(toasts.EnqueueToast(Type::EventPlayfieldButton, toast("Two pieces wait")));
         frames(2);
         EXPECT_EQ(toasts.currentToastInstance(), owner.instance.Get());
