@@ -597,8 +597,8 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
             auto& logic = *gameLogic;
             logic.ChangeBackground(logic.currentBackground);
             const bool cardsChanged =
-                (logic.currentCardFace && !logic.currentCardFace->isDefault) ||
-                (logic.currentCardBack && !logic.currentCardBack->isDefault);
+                (logic.currentCardFace && !logic.currentCardFace->IsDefault()) ||
+                (logic.currentCardBack && !logic.currentCardBack->IsDefault());
             if (cardsChanged)
                 logic.ChangeCardVisuals(logic.currentCardFace, logic.currentCardBack, true);
         });

@@ -132,7 +132,7 @@ TEST_F(AtlasLogic, CheckingForACacheLeavesTheAtlasInUseAlone) {
 TEST_F(AtlasLogic, ValidationCodeRoundsHalvesToEvenAndShowsTheCustomBack) {
     auto& logic = Make({102.5f, 103.5f}, {102, 152});
     KVTCardBackDefinition custom;
-    custom.UniqueId = INT32_MIN;
+    custom._uniqueId = INT32_MIN;
     EXPECT_EQ(logic.GetValidationCode(1, face(), &custom, shadow()), "1.0-1--2147483648-1-102x104");
 }
 

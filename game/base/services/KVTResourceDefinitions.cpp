@@ -59,8 +59,8 @@ std::string KVTLayoutResourceDefinitionOf<T>::GetRelativeAssetBundlePath() const
     UI::KVTLayout any;
     const UI::KVTLayout* layout = CurrentLayout();
     const T* chosen = GetLayoutForType(layout ? layout : &any);
-    if (chosen == nullptr) return bundleName;
-    return (std::filesystem::path(chosen->layoutSubFolder) / bundleName).generic_string();
+    if (chosen == nullptr) return assetBundleName;
+    return (std::filesystem::path(chosen->layoutSubFolder) / assetBundleName).generic_string();
 }
 
 template class KVTLayoutResourceDefinitionOf<KVTCardLayoutDefinition>;
@@ -88,30 +88,6 @@ std::vector<std::shared_ptr<Engine::Texture>> KVTCardFaceDefinition::LoadAllCard
     }
     if (files.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
     return faces;
-}
-
-std::string KVTResourceDefinition::GetDefaultAssetName() const {
-    const auto names = GetResourceFileNames();
-    return names.empty() ? std::string() : names.front();
-}
-
-std::shared_ptr<Engine::Texture> KVTResourceDefinition::LoadDefaultAsset(
-    Engine::Resources& resources) {
-    const std::string assetName = GetDefaultAssetName();
-    auto texture = LoadAsset(resources, assetName);
-    if (!texture) KVTLogger::LogErrorFormat("The picture {0} of {1} did not load", assetName, name);
-    return texture;
-}
-
-std::shared_ptr<Engine::Texture> KVTResourceDefinition::LoadAsset(
-    Engine::Resources& resources, const std::string& assetName) const {
-    if (assetName.empty()) return nullptr;
-    const std::string folder = GetRelativeAssetBundlePath();
-    const std::string path = folder.empty() ? assetName : folder + "/" + assetName;
-    if (auto loaded = resources.FindLoaded<Engine::Texture>(path)) return loaded;
-    for (const char* extension : {"", ".png", ".jpg", ".jpeg"})
-        if (resources.Exists(path + extension)) return resources.Load<Engine::Texture>(path);
-    return nullptr;
 }
 
 float KVTBackgroundDefinition::GetPortraitCropOffset() const {
