@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
@@ -24,6 +25,37 @@ float Length(Engine::Vector2 v) {
 const UI::KVTLayout* CurrentLayout() {
     const auto* ui = UI::KVTIUIManager::instance();
     return ui ? &ui->currentLayout() : nullptr;
+}
+
+// A face set stored as raw bytes: every other file of the folder holds the
+// bytes of one image (PNG or JPEG), named after the file without its
+// extension, in name order.
+std::vector<std::shared_ptr<Engine::Texture>> LoadCardFacesFromBytes(
+    const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec, kind;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() != ".png" && it->is_regular_file(kind))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<Engine::Texture>> faces;
+    for (const std::filesystem::path& file : files) {
+        std::string bytes, error;
+        const auto read = Platform::ReadWholeFile(file.string(), bytes);
+        auto texture =
+            read.ok()
+                ? Engine::Texture::LoadFromMemory(
+                      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                      file.stem().string(), &error)
+                : nullptr;
+        if (texture)
+            faces.push_back(std::move(texture));
+        else
+            KVTLogger::LogErrorFormat("Card art {0} did not load: {1}", file.string(),
+                                      read.ok() ? error : read.Describe());
+    }
+    return faces;
 }
 
 }  // namespace
@@ -86,7 +118,9 @@ std::vector<std::shared_ptr<Engine::Texture>> KVTCardFaceDefinition::LoadAllCard
             KVTLogger::LogErrorFormat("Card art {0} did not load: {1}", file.string(), error);
         }
     }
-    if (files.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
+    // Without image files, a set whose faces are stored as raw bytes.
+    if (faces.empty()) faces = LoadCardFacesFromBytes(folder);
+    if (faces.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
     return faces;
 }
 
