@@ -90,7 +90,7 @@ bool RummyGameManager::IsPromptAttemptName(std::string_view name) const {
 
 RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::move(folder)) {
     // Card-atlas validity checks on, and suppressed ads reported.
-    KVT::Common::KVTCardLoader::optInInvalidAtlasDetection = true;
+    KVT::Common::KVTCardLoader::optInInvisibleCardDetection(true);
     optInAdSuppressionAnalytics = true;
     userSettings.isExistingUser = [this] { return isExistingUser; };
     // The settings' cloud merge and reset swap the style the card-game way.
@@ -597,8 +597,8 @@ void RummyGameManager::LoadGameData(KVTIStorageReader& r) {
             auto& logic = *gameLogic;
             logic.ChangeBackground(logic.currentBackground);
             const bool cardsChanged =
-                (logic.currentCardFace && !logic.currentCardFace->isDefault) ||
-                (logic.currentCardBack && !logic.currentCardBack->isDefault);
+                (logic.currentCardFace && !logic.currentCardFace->IsDefault()) ||
+                (logic.currentCardBack && !logic.currentCardBack->IsDefault());
             if (cardsChanged)
                 logic.ChangeCardVisuals(logic.currentCardFace, logic.currentCardBack, true);
         });

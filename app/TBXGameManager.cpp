@@ -33,6 +33,7 @@
 #include "foundations/util/KVTStoredKeyTable.h"
 #include "foundations/util/KVTUtil.h"
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/services/KVTCardLoader.h"
 #include "game/base/services/KVTIAdManager.h"
 #include "game/base/services/KVTIDailyChallengesManager.h"
 #include "game/base/services/KVTINotificationManager.h"
@@ -97,6 +98,8 @@ TBXGameManager::TBXGameManager(std::string folder) : KVTGameManagerBase(std::mov
     // Saves wait for the first update to succeed.
     isInitialized = false;
     gameBootDateTime = KVTDateTime::Now();
+    // Card-atlas validity checks on.
+    KVTCardLoader::optInInvisibleCardDetection(true);
     AddSaveable(this);
     SetAction("HandleLaunchFromNotification", [this] { HandleLaunchFromNotification(); });
     SetAction("KVTGameManagerBase.LoadFirebaseRemoteConfigValue",

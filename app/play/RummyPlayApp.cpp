@@ -428,11 +428,11 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
     auto& themes = manager.themeEventPrompts;
     themes.currentBackgroundId = [&manager] {
         const auto* bg = manager.gameLogic ? manager.gameLogic->CurrentBackground() : nullptr;
-        return bg ? bg->UniqueId : 0;
+        return bg ? bg->UniqueId() : 0;
     };
     themes.currentCardBackId = [&manager] {
         const auto* back = manager.gameLogic ? manager.gameLogic->CurrentCardBack() : nullptr;
-        return back ? back->UniqueId : 0;
+        return back ? back->UniqueId() : 0;
     };
     themes.showThemePreviewer = [&shell, &manager](std::int32_t backgroundId,
                                                    std::int32_t cardBackId,
@@ -440,7 +440,7 @@ void AttachPrompts(RummyGameManager& manager, RummyPlayShell& shell) {
         const auto* face = manager.gameLogic ? manager.gameLogic->CurrentCardFace() : nullptr;
         auto closed = std::make_shared<std::function<void(bool)>>(std::move(onClosed));
         shell.ui().ShowCustomizePreviewer(
-            KVT::UI::KVTCustomizeMode::HolidayTheme, backgroundId, face ? face->UniqueId : 0,
+            KVT::UI::KVTCustomizeMode::HolidayTheme, backgroundId, face ? face->UniqueId() : 0,
             cardBackId, [closed] { (*closed)(true); }, [closed] { (*closed)(false); });
     };
     // The start-up play menu comes up when the start finds no game to go

@@ -253,9 +253,9 @@ struct RummyPlayPlayer::Impl {
     std::shared_ptr<Engine::Texture> PictureOf(const KVT::Avatars::KVTAvatarDefinition& d) {
         if (const auto* persisted =
                 dynamic_cast<const Avatars::RummyPersistedAvatarDefinition*>(&d))
-            if (auto p = avatars->FindPersistedAvatarDefinitionById(persisted->uniqueId))
+            if (auto p = avatars->FindPersistedAvatarDefinitionById(persisted->UniqueId()))
                 return p->GetOrLoadTexture();
-        return avatars->GetRelaxedAvatarForShortenedUniqueId(d.uniqueId);
+        return avatars->GetRelaxedAvatarForShortenedUniqueId(d.UniqueId());
     }
     // What a seat shows: the person's chosen picture, the opponent's flag
     // at seat 1 of a world-cup game, else a bot's own; none keeps what the
@@ -387,7 +387,7 @@ Avatars::RummyAvatarServices RummyPlayPlayer::Impl::AvatarServices(RummyPlayPlay
     s.allPlayerAvatarIds = [this] {
         std::vector<std::int32_t> ids;
         for (const auto& d : avatars->GetOfflineAvatarDefinitions())
-            if (d) ids.push_back(d->uniqueId + avatars->GetRelaxedAvatarSpriteIDOffset());
+            if (d) ids.push_back(d->UniqueId() + avatars->GetRelaxedAvatarSpriteIDOffset());
         return ids;
     };
     s.botDefinitions = [this] { return table.logic().MergeAllBotDefinitions(); };

@@ -72,7 +72,7 @@ KVTServiceDataCenter::Sources SupportFrameworkSources(RummyGameManager& m) {
     };
     // The table's looks: the current choice of each kind (0 before the table exists).
     const auto uniqueId = [](const auto* definition) {
-        return definition ? definition->UniqueId : 0;
+        return definition ? definition->UniqueId() : 0;
     };
     s.cardFaceId = [&m, uniqueId] {
         return m.gameLogic ? uniqueId(m.gameLogic->CurrentCardFace()) : 0;

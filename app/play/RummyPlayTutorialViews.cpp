@@ -44,7 +44,7 @@ bool RummyPlayTutorialViews::ShowWorldCupAvatarPicker(std::function<void()> onSa
     if (picker == nullptr) return false;
     picker->onAvatarSaved = [this, picker, onSaved = std::move(onSaved)] {
         if (const auto* tile = picker->SelectedTile(); tile && tile->definition)
-            savedFlagId_ = std::to_string(tile->definition->uniqueId);
+            savedFlagId_ = std::to_string(tile->definition->UniqueId());
         if (onSaved) onSaved();
     };
     return true;

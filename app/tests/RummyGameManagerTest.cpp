@@ -30,6 +30,7 @@
 #include "foundations/storage/KVTStorageManager.h"
 #include "foundations/tests/KVTLogCaptureForTests.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTCardLoader.h"
 #include "game/base/tests/recorders/RecordingABTestManager.h"
 #include "game/base/tests/recorders/RecordingAdManager.h"
 #include "game/base/tests/recorders/RecordingEventsHubManager.h"
@@ -468,6 +469,13 @@ TEST_F(GameManagerTest, StartUpChecksThatThrowAreStartedAgainEachFrameUntilTheyR
     EXPECT_TRUE(manager->initialized());
     manager->Frame(0.016f);
     EXPECT_EQ(checked.systemCheckCalls, 3) << "checks that have reported are not started again";
+}
+
+// Making the game manager turns the card atlas's validity checks on.
+TEST_F(GameManagerTest, MakingTheGameManagerTurnsInvalidAtlasDetectionOn) {
+    KVT::Common::KVTCardLoader::optInInvisibleCardDetection(false);
+    Start();
+    EXPECT_TRUE(KVT::Common::KVTCardLoader::optInInvisibleCardDetection());
 }
 
 TEST_F(GameManagerTest, TheRatingPromptAsksInTheGamesOwnWordsFromCreationOn) {

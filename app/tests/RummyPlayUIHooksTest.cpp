@@ -261,7 +261,7 @@ TEST_F(UIHooks, TheWorldCupFlagPickerMakesTheSavedFlagThePersonsAvatar) {
     ASSERT_NE(picker, nullptr);
     ASSERT_GE(picker->Picker()->Tiles().size(), 2u);
     picker->TapTile(1);
-    const std::int32_t flag = picker->Picker()->Tiles()[1].definition->uniqueId;
+    const std::int32_t flag = picker->Picker()->Tiles()[1].definition->UniqueId();
     picker->OnSaveButtonClicked();
     EXPECT_EQ(chosen, 1) << "the flow did not go on after the save";
     EXPECT_EQ(player->avatars().GetUsersCurrAvatarId(), flag);

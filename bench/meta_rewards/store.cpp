@@ -31,7 +31,7 @@ struct Fixture {
         assets << R"({"rewards": [)";
         for (int i = 0; i < kRewards; ++i) {
             auto back = std::make_shared<KVTCardBackDefinition>();
-            back->UniqueId = 1000 + i;
+            back->_uniqueId = 1000 + i;
             back->name = "back" + std::to_string(i);
             options->cardBacks.push_back(back);
             assets << (i ? "," : "")

@@ -12,7 +12,7 @@ using namespace TBX::Avatars;
 template <typename T>
 std::shared_ptr<T> Def(int id) {
     auto d = std::make_shared<T>();
-    d->uniqueId = id;
+    d->_uniqueId = id;
     d->assetBundleName = "b";
     return d;
 }

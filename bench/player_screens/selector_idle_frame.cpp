@@ -16,7 +16,7 @@ KVT::UI::AvatarList Avatars(int count) {
     KVT::UI::AvatarList avatars;
     for (std::int32_t id = 1; id <= count; ++id) {
         auto a = std::make_shared<TBX::Avatars::TBXAvatarDefinition>();
-        a->uniqueId = id;
+        a->_uniqueId = id;
         avatars.push_back(a);
     }
     return avatars;

@@ -127,10 +127,10 @@ TextureHandle KVTCommunityEventResourceDefinition::LoadAsset() const {
                     : Common::KVTLayoutOrientation::Portrait);
     if (names.empty() || names.front().empty()) return nullptr;
     auto loaded = Assets::KVTAssetBundleAssetLoader::LoadAsset<Engine::Texture>(
-        resource->bundleName, names.front());
+        resource->assetBundleName, names.front());
     if (!loaded || !loaded->asset()) {
         KVTLogger::LogError(
-            Replace(Replace(LOAD_ERROR, "{0}", names.front()), "{1}", resource->bundleName));
+            Replace(Replace(LOAD_ERROR, "{0}", names.front()), "{1}", resource->assetBundleName));
         return nullptr;
     }
     return loaded;
@@ -147,7 +147,7 @@ Engine::Rect KVTCommunityEventResourceDefinition::GetUVForAspectRatio(float aspe
 void KVTCommunityEventResourceDefinition::UnlockResource() const {
     auto* rewards = Common::KVTIVisualCustomizationUnlockableRewards::instance();
     if (rewards && resource)
-        rewards->AttemptToUnlockDynamicReward(rewardType, std::to_string(resource->UniqueId));
+        rewards->AttemptToUnlockDynamicReward(rewardType, std::to_string(resource->UniqueId()));
 }
 
 // ---------------------------------------------------------------------------------------

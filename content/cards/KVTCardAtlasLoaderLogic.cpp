@@ -59,7 +59,7 @@ Engine::Resources ArtResources(const fs::path& root) {
 }
 
 std::string Id(const KVTResourceDefinition* d) {
-    return std::to_string(d ? d->UniqueId : 0);
+    return std::to_string(d ? d->UniqueId() : 0);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ template <typename T>
 std::shared_ptr<T> Card(std::int32_t id, const char* name, const char* bundle,
                         const char* resource) {
     auto d = std::make_shared<T>();
-    d->UniqueId = id;
+    d->_uniqueId = id;
     d->name = name;
-    d->displayOrder = id;
-    d->isDefault = id == 1;
-    d->bundleName = bundle;
+    d->_displayOrder = id;
+    d->_isDefault = id == 1;
+    d->assetBundleName = bundle;
     d->resourceName = resource;
     d->definitions = SizeFolders();
     return d;
@@ -60,10 +60,10 @@ KVTStandardCardArt KVTStandardCardArt::Make() {
         art.backs.push_back(Card<KVTCardBackDefinition>(id++, back, back, back));
 
     auto shadow = std::make_shared<KVTCardShadowDefinition>();
-    shadow->UniqueId = 1;
+    shadow->_uniqueId = 1;
     shadow->name = "SoftShadow";
-    shadow->isDefault = true;
-    shadow->bundleName = shadow->resourceName = "shadow_soft";
+    shadow->_isDefault = true;
+    shadow->assetBundleName = shadow->resourceName = "shadow_soft";
     // Shadows take the first folder that serves the layout: the middle size.
     KVTShadowLayoutDefinition layout;
     layout.layoutSubFolder = "2x";

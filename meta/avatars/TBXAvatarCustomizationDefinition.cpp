@@ -8,10 +8,10 @@ TBXAvatarCustomizationDefinition::TBXAvatarCustomizationDefinition(
     std::shared_ptr<const Avatars::TBXAvatarDefinition> avatar, Picture picture)
     : avatar_(std::move(avatar)), picture_(std::move(picture)) {
     if (!avatar_) return;
-    UniqueId = avatar_->uniqueId;
+    _uniqueId = avatar_->UniqueId();
     name = avatar_->name;
-    displayOrder = avatar_->displayOrder;
-    bundleName = avatar_->assetBundleName;
+    _displayOrder = avatar_->DisplayOrder();
+    assetBundleName = avatar_->assetBundleName;
     resourceName = avatar_->resourceName;
 }
 

@@ -21,7 +21,7 @@ public:
     TBXAvatarCustomizationDefinition(std::shared_ptr<const Avatars::TBXAvatarDefinition> avatar,
                                      Picture picture);
 
-    bool IsActive() const override { return avatar_ && avatar_->isActive; }
+    bool IsActive() const override { return avatar_ && avatar_->_isActive; }
     std::shared_ptr<Engine::Texture> CustomizationPicture() const override;
     const Avatars::TBXAvatarDefinition* avatar() const { return avatar_.get(); }
 

@@ -34,7 +34,7 @@ TBXPlayerProfileOfflineAvatarCustomizationsPageElements::GetCustomizationOptions
         if (!avatar) continue;
         // One definition per avatar across builds, so the grid's tiles keep
         // pointing at the same option.
-        Definition& d = definitions_[avatar->uniqueId];
+        Definition& d = definitions_[avatar->UniqueId()];
         const auto* wrapped = dynamic_cast<const TBXAvatarCustomizationDefinition*>(d.get());
         if (!wrapped || wrapped->avatar() != avatar.get())
             d = std::make_shared<TBXAvatarCustomizationDefinition>(avatar, services->avatarTexture);
@@ -57,7 +57,7 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::LoadContentForType
     std::set<std::int32_t> badged;
     if (hasBadgedAvatars) {
         for (TBXCustomizeItem* tile : AvatarTiles())
-            if (tile->HasBadge()) badged.insert(tile->Model()->UniqueId);
+            if (tile->HasBadge()) badged.insert(tile->Model()->UniqueId());
         ClearAllOfflineAvatarBadges();
     }
     lastSelectedItem = {};
@@ -66,7 +66,7 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::LoadContentForType
         if (lastBadgedItem != -1) SetAnimateScrollToId(lastBadgedItem);
     } else {
         for (TBXCustomizeItem* tile : AvatarTiles())
-            tile->SetBadgeVisible(badged.count(tile->Model()->UniqueId) > 0);
+            tile->SetBadgeVisible(badged.count(tile->Model()->UniqueId()) > 0);
     }
     HighlightCurrentAvatar();
     hasBadgedAvatars = true;
@@ -81,7 +81,7 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::OnItemDataLoaded(
     if (hasBadgedAvatars || !tile->Model() || !services || !services->avatarNeedsToBeSeen ||
         !Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
         return;
-    const std::int32_t id = tile->Model()->UniqueId;
+    const std::int32_t id = tile->Model()->UniqueId();
     if (!services->avatarNeedsToBeSeen(id)) return;
     tile->SetBadgeVisible(true);
     lastBadgedItem = id;
@@ -111,7 +111,7 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::HighlightCurrentAv
     if (name->empty() && services && services->currentAvatarId) {
         const std::int32_t current = services->currentAvatarId();
         for (TBXCustomizeItem* tile : tiles)
-            if (tile->Model()->UniqueId == current) {
+            if (tile->Model()->UniqueId() == current) {
                 Highlight(*tile, false);
                 break;
             }
@@ -138,7 +138,7 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::Save() {
     auto* selected = lastSelectedItem.Get();
     const auto* services = playerProfileController ? playerProfileController->Services() : nullptr;
     if (!selected || !selected->Model() || !services) return;
-    if (services->setCurrentAvatarId) services->setCurrentAvatarId(selected->Model()->UniqueId);
+    if (services->setCurrentAvatarId) services->setCurrentAvatarId(selected->Model()->UniqueId());
     if (services->refreshLeaguesHub) services->refreshLeaguesHub();
 }
 
@@ -151,7 +151,8 @@ void TBXPlayerProfileOfflineAvatarCustomizationsPageElements::MarkAllOfflineAvat
     if (!services || !services->markAvatarSeen ||
         !Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
         return;
-    for (TBXCustomizeItem* tile : AvatarTiles()) services->markAvatarSeen(tile->Model()->UniqueId);
+    for (TBXCustomizeItem* tile : AvatarTiles())
+        services->markAvatarSeen(tile->Model()->UniqueId());
 }
 
 }  // namespace TBX::Customization

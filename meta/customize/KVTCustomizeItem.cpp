@@ -118,15 +118,15 @@ void KVTCustomizeItem::LoadViewForData(Definition definition, const std::string&
                           options->IsResourceDefinitionForDarkMode(_model.get()) &&
                           (!layoutParams.selectRow || IsLastItemInRow);
     Show(darkModeIcon, darkMode);
-    Show(puzzlePieceIcon, _model->isPuzzleUnlockOption && !_model->isPuzzleGalleryPuzzle);
-    if (_model->isInProgress) {
+    Show(puzzlePieceIcon, _model->_isPuzzleUnlockOption && !_model->IsPuzzleGalleryPuzzle);
+    if (_model->IsInProgress) {
         ShowComponent(progressCountImage, true);
         ShowComponent(progressCountText, true);
         if (auto* label = progressCountText.Get())
-            label->SetText(std::to_string(_model->currentProgressAmount) + " / " +
+            label->SetText(std::to_string(_model->currProgressAmount) + " / " +
                            std::to_string(_model->fullProgressAmount));
     }
-    Show(lockedIcon, _model->isLocked);
+    Show(lockedIcon, _model->IsLocked);
     Show(dropShadow, layoutParams.selectRow);
 
     if (auto* dlc = dynamic_cast<Common::KVTIDownloadableDefinition*>(_model.get())) {
@@ -144,7 +144,7 @@ void KVTCustomizeItem::LoadViewForData(Definition definition, const std::string&
     if (!loadedImageAsset) {
         Common::KVTLogger::LogErrorFormat(
             "KVTCustomizeItem - Unable to load the image {0} from AssetBundlePath {1}", assetName,
-            _model->bundleName);
+            _model->assetBundleName);
         return;
     }
     auto* image = targetImage.Get();

@@ -232,7 +232,8 @@ void KVTCustomizePickerController::OnItemSelected(KVTCustomizeItem& item) {
     if (!pending) return;
     for (KVTCustomizePickerElements* e : instancedLayouts)
         for (auto& h : e->activeViews)
-            if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId == pending->UniqueId) {
+            if (auto* v = h.Get();
+                v && v->Model() && v->Model()->UniqueId() == pending->UniqueId()) {
                 e->selectedItemView = h;
                 e->MoveSelectorToItem(v);
                 break;

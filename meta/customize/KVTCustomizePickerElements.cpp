@@ -177,7 +177,7 @@ bool HasNewMarks(KVTICustomizePicker::CustomizationType type) {
 
 KVTCustomizePickerElements::SeenKey KVTCustomizePickerElements::SeenThisVisitKey(
     const Common::KVTResourceDefinition& definition) {
-    return {static_cast<int>(Common::RewardTypeOfOption(definition)), definition.UniqueId};
+    return {static_cast<int>(Common::RewardTypeOfOption(definition)), definition.UniqueId()};
 }
 
 bool KVTCustomizePickerElements::IsNewOption(const Definition& definition) const {
@@ -218,7 +218,7 @@ void KVTCustomizePickerElements::MarkShownOptionsSeen(CustomizationType type) {
 
 void KVTCustomizePickerElements::SetScrollToId(std::int32_t uniqueId) {
     for (const auto& h : activeViews)
-        if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId == uniqueId) {
+        if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId() == uniqueId) {
             scrollToItem = h;
             PerformFrameDelayLayout();
             return;
@@ -227,7 +227,7 @@ void KVTCustomizePickerElements::SetScrollToId(std::int32_t uniqueId) {
 
 void KVTCustomizePickerElements::SetAnimateScrollToId(std::int32_t uniqueId) {
     for (const auto& h : activeViews)
-        if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId == uniqueId) {
+        if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId() == uniqueId) {
             if (IsLayoutRunning())
                 postLayoutAnimateScrollItem = h;
             else
@@ -271,9 +271,10 @@ void KVTCustomizePickerElements::GetCustomizationOptionsForType(CustomizationTyp
     });
     // Options of the same display order keep the catalogue's order, so the
     // grid does not reshuffle when the set of available options changes.
-    std::stable_sort(
-        currentOptions.begin(), currentOptions.end(),
-        [](const Definition& a, const Definition& b) { return a->displayOrder < b->displayOrder; });
+    std::stable_sort(currentOptions.begin(), currentOptions.end(),
+                     [](const Definition& a, const Definition& b) {
+                         return a->DisplayOrder() < b->DisplayOrder();
+                     });
 }
 
 int KVTCustomizePickerElements::Columns() const {
@@ -360,7 +361,8 @@ void KVTCustomizePickerElements::LoadContentForType(CustomizationType type, cons
         if (last && HasNewMarks(type)) last->SetNewBadgeVisible(IsNewOption(definition));
         if (rowLayout && last)
             if (KVTCustomizeRowItem* row = FetchRowButton()) row->itemInRow = last;
-        if (last && selected && definition->UniqueId == selected->UniqueId) selectedItemView = last;
+        if (last && selected && definition->UniqueId() == selected->UniqueId())
+            selectedItemView = last;
     }
     if (HasNewMarks(type)) MarkShownOptionsSeen(type);
     PerformFrameDelayLayout();
@@ -549,10 +551,10 @@ KVTCustomizeItem* KVTCustomizePickerElements::GetCurrentlyDisplayedCustomizeItem
     KVTCustomizeItem* selected = selectedItemView.Get();
     const Definition applied = appliedChoice ? appliedChoice(currentType) : nullptr;
     if (!selected || !applied ||
-        (selected->Model() && selected->Model()->UniqueId == applied->UniqueId))
+        (selected->Model() && selected->Model()->UniqueId() == applied->UniqueId()))
         return selected;
     for (auto& h : activeViews)
-        if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId == applied->UniqueId)
+        if (auto* v = h.Get(); v && v->Model() && v->Model()->UniqueId() == applied->UniqueId())
             return v;
     return selected;
 }

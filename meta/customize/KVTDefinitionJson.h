@@ -40,18 +40,18 @@ inline bool ReadCommon(const json& j, const std::string& where, std::set<std::in
                                       std::string(key));
             return false;
         }
-    d.UniqueId = j.at("id").get<std::int32_t>();
-    if (!ids.insert(d.UniqueId).second) {
+    d._uniqueId = j.at("id").get<std::int32_t>();
+    if (!ids.insert(d.UniqueId()).second) {
         KVTLogger::LogErrorFormat("{0}: the id {1} is taken; the later entry is left out", where,
-                                  std::to_string(d.UniqueId));
+                                  std::to_string(d.UniqueId()));
         return false;
     }
     d.name = j.at("name").get<std::string>();
-    d.bundleName = j.at("bundle").get<std::string>();
+    d.assetBundleName = j.at("bundle").get<std::string>();
     d.resourceName = j.at("resource").get<std::string>();
-    d.displayOrder = Value<std::int32_t>(j, "displayOrder", d.UniqueId);
-    d.isDefault = Value<bool>(j, "default", false);
-    d.isActive = Value<bool>(j, "active", true);
+    d._displayOrder = Value<std::int32_t>(j, "displayOrder", d.UniqueId());
+    d._isDefault = Value<bool>(j, "default", false);
+    d._isActive = Value<bool>(j, "active", true);
     d.customizationUIAssets = Value<std::vector<std::string>>(j, "uiAssets", {});
     return true;
 }

@@ -124,7 +124,7 @@ void TBXCustomizeEmotePickerElements::Init(TBXCustomizeEmotePickerController& ow
 
 bool TBXCustomizeEmotePickerElements::ShouldShowSpecificOption(const Definition& d) const {
     if (const auto* emote = dynamic_cast<const TBXEmoteCustomizationDefinition*>(d.get());
-        emote && emote->emote() && emote->emote()->isPremiumOption && !emote->IsActive())
+        emote && emote->emote() && emote->emote()->IsPremiumOption() && !emote->IsActive())
         return false;
     return KVT::UI::KVTCustomizePickerElements::ShouldShowSpecificOption(d);
 }
@@ -136,7 +136,7 @@ TBXCustomizeEmotePickerElements::GetCustomizationOptionsForExtension(const Optio
     if (!tbx) return out;
     for (const auto& emote : tbx->GetCustomizationEmotes()) {
         if (!emote) continue;
-        Definition& d = definitions_[emote->UniqueId];
+        Definition& d = definitions_[emote->UniqueId()];
         if (!d) d = std::make_shared<TBXEmoteCustomizationDefinition>(emote);
         out.push_back(d);
     }
@@ -163,7 +163,7 @@ void TBXCustomizeEmotePickerElements::LoadContentForType(CustomizationType type,
     if (hasBadgedEmotes) {
         for (auto& h : inventoryElements)
             if (auto* tile = h.Get(); tile && tile->HasBadge() && tile->Model())
-                badged.insert(tile->Model()->UniqueId);
+                badged.insert(tile->Model()->UniqueId());
         ClearAllEmoteBadges();
     }
     inventoryElements.clear();
@@ -171,7 +171,7 @@ void TBXCustomizeEmotePickerElements::LoadContentForType(CustomizationType type,
     if (hasBadgedEmotes)
         for (auto& h : inventoryElements)
             if (auto* tile = h.Get();
-                tile && tile->Model() && badged.count(tile->Model()->UniqueId))
+                tile && tile->Model() && badged.count(tile->Model()->UniqueId()))
                 tile->SetBadgeVisible(true);
     if (lastBadgedItem != -1) SetScrollToId(lastBadgedItem);
 
@@ -201,7 +201,7 @@ void TBXCustomizeEmotePickerElements::OnItemDataLoaded(KVT::UI::KVTCustomizeItem
     auto* tile = dynamic_cast<TBXCustomizeItem*>(&item);
     if (!tile || hasBadgedEmotes || !tile->Model()) return;
     auto* store = KVT::Common::KVTIVisualCustomizationUnlockableRewards::instance();
-    const std::int32_t id = tile->Model()->UniqueId;
+    const std::int32_t id = tile->Model()->UniqueId();
     if (store && store->DoesDefinitionNeedToBeSeen(id) &&
         TBX::Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable()) {
         tile->SetBadgeVisible(true);
@@ -304,7 +304,7 @@ TBXCustomizeEmotePickerElements::ExportPendingEquippedEmotes() const {
                 return current;
             }
             ++next;
-            slots.push_back({tile->Model()->UniqueId, false, -1});
+            slots.push_back({tile->Model()->UniqueId(), false, -1});
         }
         out.push_back(std::move(slots));
     }
@@ -908,7 +908,7 @@ void TBXCustomizeEmotePickerElements::MarkEmoteRewardsAsSeen() {
     if (!store) return;
     for (auto& h : inventoryElements)
         if (auto* tile = h.Get(); tile && tile->Model())
-            store->UpdateRewardNeedsToBeSeenStatus(tile->Model()->UniqueId, false);
+            store->UpdateRewardNeedsToBeSeenStatus(tile->Model()->UniqueId(), false);
 }
 
 void TBXCustomizeEmotePickerElements::ClearAllEmoteBadges() {

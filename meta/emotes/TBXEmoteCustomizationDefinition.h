@@ -17,7 +17,7 @@ public:
     explicit TBXEmoteCustomizationDefinition(
         std::shared_ptr<const Emotes::TBXEmoteDefinition> emote);
 
-    bool IsActive() const override { return emote_ && emote_->isActive; }
+    bool IsActive() const override { return emote_ && emote_->_isActive; }
     const Emotes::TBXEmoteDefinition* emote() const { return emote_.get(); }
 
 private:

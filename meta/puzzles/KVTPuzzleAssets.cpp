@@ -71,12 +71,12 @@ KVTPuzzleAssets KVTPuzzleAssets::FromJson(const std::string& text) {
     for (const auto& j : doc.value("backgrounds", nlohmann::json::array())) {
         try {
             auto b = std::make_shared<KVTBackgroundDefinition>();
-            b->UniqueId = j.at("UniqueId").get<std::int32_t>();
+            b->_uniqueId = j.at("UniqueId").get<std::int32_t>();
             b->name = j.value("name", std::string());
-            b->displayOrder = j.value("displayOrder", 0);
-            b->bundleName = j.at("bundleName").get<std::string>();
+            b->_displayOrder = j.value("displayOrder", 0);
+            b->assetBundleName = j.at("bundleName").get<std::string>();
             b->resourceName = j.at("resourceName").get<std::string>();
-            b->isPuzzleUnlockOption = true;
+            b->_isPuzzleUnlockOption = true;
             out.backgrounds.push_back(std::move(b));
         } catch (const nlohmann::json::exception&) {
             KVTLogger::LogError("A puzzle background is malformed and left out");

@@ -395,15 +395,15 @@ std::shared_ptr<Engine::RenderTarget> KVTPuzzleProgressView::ConvertPuzzleToRend
     KVTPuzzleManager* manager = KVTPuzzleManager::instance();
     std::shared_ptr<KVTPuzzleProgress> current = manager ? manager->currPuzzleProgress() : nullptr;
     if (current && current->puzzleDescriptor &&
-        current->puzzleDescriptor->imageCustomizationId == puzzleResourceDefinition.UniqueId) {
+        current->puzzleDescriptor->imageCustomizationId == puzzleResourceDefinition.UniqueId()) {
         UpdateWithPuzzleProgress(current, false);
     } else {
         auto whole =
             manager ? manager->CreatePuzzleProgress() : std::make_shared<KVTPuzzleProgress>();
-        whole->InitWithPuzzleDescriptor(
-            manager ? manager->GetPuzzleDescriptorFromResourceId(puzzleResourceDefinition.UniqueId)
-                    : nullptr,
-            true);
+        whole->InitWithPuzzleDescriptor(manager ? manager->GetPuzzleDescriptorFromResourceId(
+                                                      puzzleResourceDefinition.UniqueId())
+                                                : nullptr,
+                                        true);
         UpdateWithPuzzleProgress(whole, false);
         puzzlePieceMaterial->SetColor(PUZZLE_PIECE_MATERIAL_BEVEL_FADE_OUT_NAME,
                                       Color(1, 1, 1, completeBevelFadeOut));

@@ -42,8 +42,12 @@ class Label;
 }
 }  // namespace Engine
 
-namespace KVT::Common {
+namespace KVT::Assets {
 class KVTResourceDefinition;
+}  // namespace KVT::Assets
+
+namespace KVT::Common {
+using Assets::KVTResourceDefinition;
 }  // namespace KVT::Common
 
 namespace KVT::Timer {

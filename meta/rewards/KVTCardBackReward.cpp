@@ -16,10 +16,10 @@ std::shared_ptr<KVTResourceDefinition> KVTCardBackReward::GetCorrespondingCustom
     // catalogue refuses a second back of an id.
     const auto& backs = options->GetCustomizationCardBacks();
     if (cachedIndex_ < backs.size() && backs[cachedIndex_] &&
-        backs[cachedIndex_]->UniqueId == _cardBackId)
+        backs[cachedIndex_]->UniqueId() == _cardBackId)
         return backs[cachedIndex_];
     for (std::size_t i = 0; i < backs.size(); ++i)
-        if (backs[i] && backs[i]->UniqueId == _cardBackId) {
+        if (backs[i] && backs[i]->UniqueId() == _cardBackId) {
             cachedIndex_ = i;
             return backs[i];
         }

@@ -27,7 +27,7 @@ public:
     // definitions answer it themselves.
     virtual std::optional<std::int32_t> CorrespondingOptionUniqueId() const {
         const auto option = GetCorrespondingCustomizationOption();
-        return option ? std::optional<std::int32_t>(option->UniqueId) : std::nullopt;
+        return option ? std::optional<std::int32_t>(option->UniqueId()) : std::nullopt;
     }
 
     // The game logic's customization options, which the rewards write into

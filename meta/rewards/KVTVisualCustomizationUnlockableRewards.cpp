@@ -292,14 +292,14 @@ std::string KVTVisualCustomizationUnlockableRewards::SeenMarkKey(
 
 bool KVTVisualCustomizationUnlockableRewards::DoesDefinitionNeedToBeSeen(
     const KVTResourceDefinition& definition) const {
-    const std::string key = SeenMarkKey(RewardTypeOfOption(definition), definition.UniqueId);
+    const std::string key = SeenMarkKey(RewardTypeOfOption(definition), definition.UniqueId());
     if (rewardsWhichNeedToBeSeen.Contains(key)) return rewardsWhichNeedToBeSeen.Get(key);
-    return DoesDefinitionNeedToBeSeen(definition.UniqueId);
+    return DoesDefinitionNeedToBeSeen(definition.UniqueId());
 }
 
 void KVTVisualCustomizationUnlockableRewards::UpdateRewardNeedsToBeSeenStatus(
     const KVTResourceDefinition& definition, bool needsToBeSeen) {
-    rewardsWhichNeedToBeSeen.Set(SeenMarkKey(RewardTypeOfOption(definition), definition.UniqueId),
+    rewardsWhichNeedToBeSeen.Set(SeenMarkKey(RewardTypeOfOption(definition), definition.UniqueId()),
                                  needsToBeSeen);
 }
 

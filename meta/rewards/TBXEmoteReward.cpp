@@ -12,12 +12,12 @@ std::shared_ptr<TBX::Emotes::TBXEmoteDefinition> TBXEmoteReward::Option() const 
 }
 
 void TBXEmoteReward::SetRewardStatus(bool unlocked) {
-    if (const auto emote = Option()) emote->isActive = unlocked;
+    if (const auto emote = Option()) emote->_isActive = unlocked;
 }
 
 std::optional<std::int32_t> TBXEmoteReward::CorrespondingOptionUniqueId() const {
     const auto emote = Option();
-    return emote ? std::optional<std::int32_t>(emote->UniqueId) : std::nullopt;
+    return emote ? std::optional<std::int32_t>(emote->UniqueId()) : std::nullopt;
 }
 
 std::shared_ptr<Engine::Sprite> TBXEmoteReward::GetRewardSprite() const {

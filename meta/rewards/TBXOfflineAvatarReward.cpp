@@ -13,12 +13,12 @@ std::shared_ptr<TBX::Avatars::TBXAvatarDefinition> TBXOfflineAvatarReward::Optio
 }
 
 void TBXOfflineAvatarReward::SetRewardStatus(bool unlocked) {
-    if (const auto avatar = Option()) avatar->isActive = unlocked;
+    if (const auto avatar = Option()) avatar->_isActive = unlocked;
 }
 
 std::optional<std::int32_t> TBXOfflineAvatarReward::CorrespondingOptionUniqueId() const {
     const auto avatar = Option();
-    return avatar ? std::optional<std::int32_t>(avatar->uniqueId) : std::nullopt;
+    return avatar ? std::optional<std::int32_t>(avatar->UniqueId()) : std::nullopt;
 }
 
 void TBXOfflineAvatarReward::UnlockReward() {

@@ -12,7 +12,7 @@ namespace {
 std::shared_ptr<const TBX::Avatars::AvatarHat> FindHat(
     const TBX::Avatars::DefinitionList<TBX::Avatars::AvatarHat>& hats, std::int32_t id) {
     for (const auto& hat : hats)
-        if (hat && hat->uniqueId == id) return hat;
+        if (hat && hat->UniqueId() == id) return hat;
     return nullptr;
 }
 
@@ -27,12 +27,12 @@ std::shared_ptr<const TBX::Avatars::AvatarHat> TBXOnlineHatsReward::Option() con
 void TBXOnlineHatsReward::SetRewardStatus(bool unlocked) {
     // The catalogue made its hats and lends them out read-only; the active
     // flag is the one field a reward owns.
-    if (const auto hat = Option()) const_cast<TBX::Avatars::AvatarHat&>(*hat).isActive = unlocked;
+    if (const auto hat = Option()) const_cast<TBX::Avatars::AvatarHat&>(*hat)._isActive = unlocked;
 }
 
 std::optional<std::int32_t> TBXOnlineHatsReward::CorrespondingOptionUniqueId() const {
     const auto hat = Option();
-    return hat ? std::optional<std::int32_t>(hat->uniqueId) : std::nullopt;
+    return hat ? std::optional<std::int32_t>(hat->UniqueId()) : std::nullopt;
 }
 
 void TBXOnlineHatsReward::UnlockReward() {

@@ -26,11 +26,11 @@ bool IsInsideFolder(const std::string& file) {
 template <typename T>
 bool Fill(T& d, const nlohmann::json& e, const std::string& folder) {
     if (!e.is_object() || !e.contains("id") || !e["id"].is_number_integer()) return false;
-    d.uniqueId = e["id"].get<std::int32_t>();
-    d.displayOrder = e.value("displayOrder", 0);
-    d.isDefault = e.value("default", false);
-    d.isActive = e.value("active", true);
-    d.isPremiumOption = e.value("premium", false);
+    d._uniqueId = e["id"].get<std::int32_t>();
+    d._displayOrder = e.value("displayOrder", 0);
+    d._isDefault = e.value("default", false);
+    d._isActive = e.value("active", true);
+    d._isPremiumOption = e.value("premium", false);
     d.name = e.value("name", std::string());
     if constexpr (std::is_base_of_v<TBXAvatarDefinition, T>) {
         const std::string file = e.value("file", std::string());

@@ -34,10 +34,10 @@ template <typename Source>
 RummyCustomizationOptions::List SortedActive(const Source& source) {
     RummyCustomizationOptions::List out;
     for (const auto& d : source) {
-        if (d && d->isActive) out.push_back(d);
+        if (d && d->_isActive) out.push_back(d);
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return a->displayOrder < b->displayOrder;
+        return a->DisplayOrder() < b->DisplayOrder();
     });
     return out;
 }
@@ -64,11 +64,11 @@ std::shared_ptr<Engine::Texture> LeaguesParticipantPicture(
 RummyPersistedAvatarDefinition::RummyPersistedAvatarDefinition(std::int32_t id, std::int32_t order,
                                                                std::filesystem::path path)
     : pngFullPath(std::move(path)) {
-    uniqueId = id;
+    _uniqueId = id;
     name = "persisted_avatar_" + std::to_string(id);
-    displayOrder = order;
-    isDefault = false;
-    isActive = true;
+    _displayOrder = order;
+    _isDefault = false;
+    _isActive = true;
 }
 
 std::shared_ptr<Engine::Texture> RummyPersistedAvatarDefinition::GetOrLoadTexture() {
@@ -84,7 +84,7 @@ std::shared_ptr<Engine::Texture> RummyPersistedAvatarDefinition::GetOrLoadTextur
 std::shared_ptr<const TBXAvatarDefinition> RummyCustomizationOptions::FindFlagAvatarDefinitionById(
     std::int32_t id) const {
     for (const auto& d : flagAvatarDefinitions) {
-        if (d && d->uniqueId == id) return d;
+        if (d && d->UniqueId() == id) return d;
     }
     return nullptr;
 }
@@ -95,7 +95,7 @@ std::shared_ptr<const TBXAvatarDefinition> RummyCustomizationOptions::FindAvatar
         if (auto flag = FindFlagAvatarDefinitionById(id)) return flag;
     }
     for (const auto& d : avatarDefinitions) {
-        if (d && d->uniqueId == id) return d;
+        if (d && d->UniqueId() == id) return d;
     }
     return nullptr;
 }
@@ -123,7 +123,7 @@ std::optional<KVT::Content::LocString> RummyCustomizationOptions::GetFlagCountry
     const std::int32_t value = KVT::Content::HashLocKeyName(LocKey::Type::Game, key);
     if (!KVT::Content::IsLocKeyMember(LocKey::Type::Game, value)) {
         KVTLogger::LogWarning("No LocKey.Game entry found for flag avatar key '" + key +
-                              "' (uniqueId " + std::to_string(flag->uniqueId) + ")");
+                              "' (uniqueId " + std::to_string(flag->UniqueId()) + ")");
         return std::nullopt;
     }
     return KVT::Content::LocString(static_cast<LocKey::Game>(value));
@@ -262,7 +262,7 @@ RummyAvatarManager::GetOfflineAvatarDefinitions() {
     if (persistedUnlockedAvatars.empty()) return out;
     out.insert(out.end(), persistedUnlockedAvatars.begin(), persistedUnlockedAvatars.end());
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return a->displayOrder < b->displayOrder;
+        return a->DisplayOrder() < b->DisplayOrder();
     });
     return out;
 }
@@ -270,7 +270,7 @@ RummyAvatarManager::GetOfflineAvatarDefinitions() {
 int RummyAvatarManager::IndexOfAvatar(
     const std::vector<std::shared_ptr<const KVTAvatarDefinition>>& list, std::int32_t id) {
     const auto at = std::find_if(list.begin(), list.end(),
-                                 [id](const auto& a) { return a && a->uniqueId == id; });
+                                 [id](const auto& a) { return a && a->UniqueId() == id; });
     if (at != list.end()) return static_cast<int>(at - list.begin());
     KVT::Common::KVTLogger::Log(
         "Unable to find avatar definition for users currently selected id: " + std::to_string(id));
@@ -285,7 +285,7 @@ std::shared_ptr<const TBXAvatarDefinition> RummyAvatarManager::GetOfflineAvatarD
 std::shared_ptr<RummyPersistedAvatarDefinition>
 RummyAvatarManager::FindPersistedAvatarDefinitionById(std::int32_t id) const {
     for (const auto& d : persistedUnlockedAvatars) {
-        if (d->uniqueId == id) return d;
+        if (d->UniqueId() == id) return d;
     }
     return nullptr;
 }
@@ -305,7 +305,7 @@ bool RummyAvatarManager::IsPersistedAvatarFileName(std::string_view name) {
 void RummyAvatarManager::RemovePersistedAvatar(std::int32_t id) {
     for (auto i = persistedUnlockedAvatars.size(); i-- > 0;) {
         auto& d = persistedUnlockedAvatars[i];
-        if (d->uniqueId != id) continue;
+        if (d->UniqueId() != id) continue;
         const std::filesystem::path path = d->GetPngFullPath();
         d->Cleanup();
         persistedUnlockedAvatars.erase(persistedUnlockedAvatars.begin() + static_cast<long>(i));
@@ -389,7 +389,7 @@ void RummyAvatarManager::UnloadCachedOnlineAvatars() {
 
 std::string RummyAvatarManager::GetAvatarHatNameFromHatID(std::int32_t hatId) {
     for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
-        if (hat->uniqueId == hatId) return hat->name;
+        if (hat->UniqueId() == hatId) return hat->name;
     }
     return std::string(NO_HAT_EQUIPPED_NAME);
 }
@@ -403,8 +403,8 @@ void RummyAvatarManager::EquippedAvatarWithRewardedHat(std::int32_t hatId) {
 void RummyAvatarManager::ReplaceRewardHatWithNonRewardHat() {
     if (usersOnlineAvatarData.hatId == TBXOnlineAvatarData::UNSET_COMPONENT_ID) return;
     for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
-        if (hat->uniqueId != usersOnlineAvatarData.hatId) continue;
-        if (hat->isUnlockableReward) {
+        if (hat->UniqueId() != usersOnlineAvatarData.hatId) continue;
+        if (hat->isUnlockableReward()) {
             usersOnlineAvatarData.hatId = TBXOnlineAvatarData::UNSET_COMPONENT_ID;
             storedOnlineAvatarText.reset();
         }
@@ -419,7 +419,7 @@ bool RummyAvatarManager::HasOfflineAvatarDefinitionsNeededToBeBadged() {
         !services.definitionNeedsToBeSeen)
         return false;
     for (const auto& d : GetOfflineAvatarDefinitions()) {
-        if (d && services.definitionNeedsToBeSeen(d->uniqueId)) return true;
+        if (d && services.definitionNeedsToBeSeen(d->UniqueId())) return true;
     }
     return false;
 }
@@ -429,7 +429,7 @@ bool RummyAvatarManager::HasOnlineAvatarHatsNeededToBeBadged() {
         !services.definitionNeedsToBeSeen)
         return false;
     for (const auto& hat : options.onlineAvatarDefinitions.GetHats(false)) {
-        if (services.definitionNeedsToBeSeen(hat->uniqueId)) return true;
+        if (services.definitionNeedsToBeSeen(hat->UniqueId())) return true;
     }
     return false;
 }
@@ -522,8 +522,8 @@ void RummyAvatarManager::SaveMyData(KVT::Common::KVTIStorageWriter& writer) {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (const auto& d : persistedUnlockedAvatars) {
         nlohmann::ordered_json e;
-        e["id"] = d->uniqueId;
-        e["displayOrder"] = d->displayOrder;
+        e["id"] = d->UniqueId();
+        e["displayOrder"] = d->DisplayOrder();
         e["file"] = d->GetPngFullPath().filename().string();
         entries.push_back(std::move(e));
     }

@@ -10,8 +10,8 @@ void RummyWorldCupFlagPicker::LoadContent() {
     // The catalogue's own list is reordered, so the order holds for later calls.
     auto& flags = options.GetAvatarFlagsForReordering();
     const std::int32_t def = RegionDefaultFlag();
-    const auto it =
-        std::find_if(flags.begin(), flags.end(), [&](const auto& d) { return d->uniqueId == def; });
+    const auto it = std::find_if(flags.begin(), flags.end(),
+                                 [&](const auto& d) { return d->UniqueId() == def; });
     if (it != flags.end() && it != flags.begin()) std::rotate(flags.begin(), it, it + 1);
     for (const auto& flag : flags) {
         Tile tile;
@@ -39,11 +39,12 @@ void RummyWorldCupFlagPicker::SelectCurrent() {
     }
     std::size_t index = tiles.size();
     if (auto current = manager.GetOfflineAvatarDefinition()) {
-        index = find([&](const Tile& t) { return t.definition->uniqueId == current->uniqueId; });
+        index =
+            find([&](const Tile& t) { return t.definition->UniqueId() == current->UniqueId(); });
     }
     if (index == tiles.size()) {
         const std::int32_t def = RegionDefaultFlag();
-        index = find([&](const Tile& t) { return t.definition->uniqueId == def; });
+        index = find([&](const Tile& t) { return t.definition->UniqueId() == def; });
     }
     Select(index);
 }
@@ -58,8 +59,8 @@ void RummyWorldCupFlagPicker::Save() {
     const Tile* tile = SelectedTile();
     if (!tile) return;
     const auto flag = tile->definition;
-    manager.UnlockAvatar(flag->uniqueId, tile->loadedTexture.get(), flag->displayOrder);
-    manager.SetUsersCurrAvatarId(flag->uniqueId);
+    manager.UnlockAvatar(flag->UniqueId(), tile->loadedTexture.get(), flag->DisplayOrder());
+    manager.SetUsersCurrAvatarId(flag->UniqueId());
     if (refreshAllAvatars) refreshAllAvatars();
     highlightedAvatarName.clear();
     if (onAvatarSaved) onAvatarSaved();

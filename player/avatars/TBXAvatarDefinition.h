@@ -26,6 +26,8 @@ class TBXAvatarDefinition : public KVTAvatarDefinition {
 public:
     std::string modernAvatarAssetBundleName;
 
+    using KVTAvatarDefinition::GetRelativeAssetBundlePath;
+
     virtual std::string GetRelativeAssetBundlePath(bool modernArtStyle) const {
         return modernArtStyle ? modernAvatarAssetBundleName : assetBundleName;
     }

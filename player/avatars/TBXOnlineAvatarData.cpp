@@ -13,20 +13,20 @@ constexpr std::size_t kMaxTextLength = 4096;
 
 template <typename T>
 std::shared_ptr<const T> Matching(std::shared_ptr<const T>& cached, std::int32_t id) {
-    if (cached && cached->uniqueId != id) cached.reset();
+    if (cached && cached->UniqueId() != id) cached.reset();
     return cached;
 }
 
 template <typename T>
 void Store(std::shared_ptr<const T>& cached, std::int32_t& id, std::shared_ptr<const T> d) {
-    if (d) id = d->uniqueId;
+    if (d) id = d->UniqueId();
     cached = std::move(d);
 }
 
 template <typename T>
 std::shared_ptr<const T> FindById(const DefinitionList<T>& list, std::int32_t id) {
     for (const auto& d : list) {
-        if (d->uniqueId == id) return d;
+        if (d->UniqueId() == id) return d;
     }
     return nullptr;
 }
@@ -58,8 +58,8 @@ void Fill(std::int32_t& id, const DefinitionList<T>& active, const TBXRandomRang
     if (specialLogic) {
         if (firstDefault) {
             for (const auto& d : active) {
-                if (d->isDefault) {
-                    id = d->uniqueId;
+                if (d->IsDefault()) {
+                    id = d->UniqueId();
                     return;
                 }
             }
@@ -69,12 +69,12 @@ void Fill(std::int32_t& id, const DefinitionList<T>& active, const TBXRandomRang
                 if (keep(*d)) candidates.push_back(d);
             }
             if (!candidates.empty()) {
-                id = candidates[DrawIndex(random, candidates.size())]->uniqueId;
+                id = candidates[DrawIndex(random, candidates.size())]->UniqueId();
                 return;
             }
         }
     }
-    id = active[DrawIndex(random, active.size())]->uniqueId;
+    id = active[DrawIndex(random, active.size())]->UniqueId();
 }
 
 std::set<std::int32_t> Ids(const std::vector<TBXOnlineAvatarData>* avoid,
@@ -176,7 +176,7 @@ TBXOnlineAvatarData TBXOnlineAvatarData::AvatarDataFromString(
         // Older avatars carried the hat as an overlay.
         for (const auto& hat : catalogue->GetHats(false)) {
             if (hat->pairedOverlayForMigration == data.overlayId) {
-                data.hatId = hat->uniqueId;
+                data.hatId = hat->UniqueId();
                 break;
             }
         }
@@ -198,7 +198,7 @@ bool TBXOnlineAvatarData::DoIdsMatch(const TBXOnlineAvatarData* other) const {
 }
 
 std::string TBXOnlineAvatarData::GetHashFromComponentDefinitions() const {
-    auto id = [](const auto& d) { return std::to_string(d ? d->uniqueId : -1); };
+    auto id = [](const auto& d) { return std::to_string(d ? d->UniqueId() : -1); };
     return id(baseDefinition()) + "_" + id(hairstyleDefinition()) + "_" +
            id(hairColorDefinition()) + "_" + id(overlayDefinition()) + "_" + id(hatDefinition());
 }
@@ -211,25 +211,25 @@ void TBXOnlineAvatarData::SetAvatarHairstyleId(TBXOnlineAvatarDefinitions& c,
                                                const TBXRandomRange& random, bool specialLogic,
                                                const std::set<std::int32_t>& avoid) {
     Fill(hairstyleId, c.GetHairstyles(true), random, specialLogic, false,
-         [&](const AvatarHairstyle& d) { return !d.isDefault && !avoid.count(d.uniqueId); });
+         [&](const AvatarHairstyle& d) { return !d.IsDefault() && !avoid.count(d.UniqueId()); });
 }
 void TBXOnlineAvatarData::SetAvatarHairColorId(TBXOnlineAvatarDefinitions& c,
                                                const TBXRandomRange& random, bool specialLogic,
                                                const std::set<std::int32_t>& avoid) {
     Fill(hairColorId, c.GetHairColors(true), random, specialLogic, false,
-         [&](const AvatarHairColor& d) { return !avoid.count(d.uniqueId); });
+         [&](const AvatarHairColor& d) { return !avoid.count(d.UniqueId()); });
 }
 void TBXOnlineAvatarData::SetAvatarOverlayId(TBXOnlineAvatarDefinitions& c,
                                              const TBXRandomRange& random, bool specialLogic,
                                              const std::set<std::int32_t>& avoid) {
     Fill(overlayId, c.GetOverlays(true), random, specialLogic, false,
-         [&](const AvatarOverlay& d) { return !avoid.count(d.uniqueId); });
+         [&](const AvatarOverlay& d) { return !avoid.count(d.UniqueId()); });
 }
 void TBXOnlineAvatarData::SetAvatarHatId(TBXOnlineAvatarDefinitions& c,
                                          const TBXRandomRange& random, bool specialLogic,
                                          const std::set<std::int32_t>& avoid) {
     Fill(hatId, c.GetHats(true), random, specialLogic, false,
-         [&](const AvatarHat& d) { return !avoid.count(d.uniqueId); });
+         [&](const AvatarHat& d) { return !avoid.count(d.UniqueId()); });
 }
 
 void TBXOnlineAvatarData::RandomizeUnsetComponentIds(TBXOnlineAvatarDefinitions& c,
@@ -259,16 +259,16 @@ void TBXOnlineAvatarData::GenerateRandomizedAvatarWithRecentSpecialOpponents(
     if (draw(0, 100) <= 32) {
         DefinitionList<AvatarHat> premium;
         for (const auto& h : c.GetHats(false)) {
-            if (h->isPremiumOption) premium.push_back(h);
+            if (h->IsPremiumOption()) premium.push_back(h);
         }
         if (!premium.empty()) {
             const auto n = static_cast<std::int32_t>(premium.size());
-            hatId = premium[std::clamp(draw(0, n - 1), 0, n - 1)]->uniqueId;
+            hatId = premium[std::clamp(draw(0, n - 1), 0, n - 1)]->UniqueId();
         }
     }
     if (hatId != UNSET_COMPONENT_ID) return;
     std::vector<std::int32_t> ids;
-    for (const auto& h : c.GetHats(true, false, true)) ids.push_back(h->uniqueId);
+    for (const auto& h : c.GetHats(true, false, true)) ids.push_back(h->UniqueId());
     if (specialOpponents) {
         for (std::int32_t id : specialOpponents->earlierHatIds) {
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);

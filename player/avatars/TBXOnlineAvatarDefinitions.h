@@ -65,7 +65,7 @@ private:
                     if (d) list.push_back(d);
                 }
                 std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-                    return a->displayOrder < b->displayOrder;
+                    return a->DisplayOrder() < b->DisplayOrder();
                 });
                 sorted = std::move(list);
             }
@@ -73,7 +73,7 @@ private:
             if (!active || refresh) {
                 DefinitionList<T> list;
                 for (const auto& d : *sorted) {
-                    if (d->isActive) list.push_back(d);
+                    if (d->_isActive) list.push_back(d);
                 }
                 active = std::move(list);
             }

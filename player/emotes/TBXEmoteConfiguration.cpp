@@ -59,7 +59,7 @@ std::int32_t TBXEmoteConfiguration::GetCrossCompatEmoteIdByName(const std::strin
 
 const TBXEmoteDefinition* TBXEmoteConfiguration::FindDefinition(std::int32_t id) const {
     for (const TBXEmoteDefinition& d : definitions) {
-        if (d.UniqueId == id) return &d;
+        if (d.UniqueId() == id) return &d;
     }
     return nullptr;
 }
@@ -76,13 +76,13 @@ void TBXEmoteDefinition::PopulateInfo(std::int32_t id, std::string argName,
                                       bool argIsActive, bool argIsPremiumOption,
                                       std::string argBundleName, std::string argResourceName,
                                       std::string modernBundleName) {
-    UniqueId = id;
+    _uniqueId = id;
     name = std::move(argName);
-    displayOrder = argDisplayOrder;
-    isDefault = argIsDefault;
-    isActive = argIsActive;
-    isPremiumOption = argIsPremiumOption;
-    bundleName = std::move(argBundleName);
+    _displayOrder = argDisplayOrder;
+    _isDefault = argIsDefault;
+    _isActive = argIsActive;
+    _isPremiumOption = argIsPremiumOption;
+    assetBundleName = std::move(argBundleName);
     resourceName = std::move(argResourceName);
     modernEmoteAssetBundleName = std::move(modernBundleName);
 }
@@ -92,7 +92,7 @@ std::string TBXEmoteDefinition::GetRelativeAssetBundlePath() const {
     // An emote without a modern bundle keeps its classic one in either style.
     if (assets && assets->IsUsingModernStyleAssets() && !modernEmoteAssetBundleName.empty())
         return modernEmoteAssetBundleName;
-    return bundleName;
+    return assetBundleName;
 }
 
 }  // namespace TBX::Emotes

@@ -37,7 +37,6 @@ struct TBXEmoteButtonPage {
 struct TBXEmoteDefinition : KVT::Common::KVTResourceDefinition {
     // The picture's folder while the modern art style is on.
     std::string modernEmoteAssetBundleName;
-    bool isPremiumOption = false;
     bool usesCelebrationEffect = false;
     // The emote's own sounds, in place of the sound table's: a set of which
     // one plays, and a single sound; each a clip file (empty: none).
@@ -49,7 +48,7 @@ struct TBXEmoteDefinition : KVT::Common::KVTResourceDefinition {
                       std::string resourceName, std::string modernBundleName);
     // The modern bundle while the card game's pictures use the modern
     // style, else the classic one.
-    std::string GetRelativeAssetBundlePath() const;
+    std::string GetRelativeAssetBundlePath() const override;
     const std::string& GetModernAssetBundlePath() const { return modernEmoteAssetBundleName; }
 };
 

@@ -149,10 +149,11 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
             const std::string path = "/definitions/" + std::to_string(i);
             if (!d.is_object() || !d.contains("id")) return fail(path + ": expected an id");
             TBXEmoteDefinition def;
-            if (std::string e = R::ReadInt(d, "id", path, def.UniqueId); !e.empty()) return fail(e);
-            if (!IsImageEmoteId(def.UniqueId))
-                return fail(path + "/id: unknown emote id " + std::to_string(def.UniqueId));
-            for (auto [key, target] : {std::pair{"isPremiumOption", &def.isPremiumOption},
+            if (std::string e = R::ReadInt(d, "id", path, def._uniqueId); !e.empty())
+                return fail(e);
+            if (!IsImageEmoteId(def.UniqueId()))
+                return fail(path + "/id: unknown emote id " + std::to_string(def.UniqueId()));
+            for (auto [key, target] : {std::pair{"isPremiumOption", &def._isPremiumOption},
                                        {"usesCelebrationEffect", &def.usesCelebrationEffect}}) {
                 const auto it = d.find(key);
                 if (it == d.end()) continue;
@@ -164,7 +165,7 @@ std::string TBXEmoteConfigurationReader::Read(const json& doc, std::string_view 
                 def.name = n->get<std::string>();
             }
             for (auto [key, target] :
-                 {std::pair{"bundleName", &def.bundleName},
+                 {std::pair{"bundleName", &def.assetBundleName},
                   {"resourceName", &def.resourceName},
                   {"modernEmoteAssetBundleName", &def.modernEmoteAssetBundleName}}) {
                 const auto it = d.find(key);

@@ -228,7 +228,7 @@ bool TBXEmoteManager::HasEmoteDefinitionsNeededToBeBadged() const {
         !definitionNeedsToBeSeen)
         return false;
     for (const TBXEmoteDefinition& d : configuration_->definitions)
-        if (definitionNeedsToBeSeen(d.UniqueId)) return true;
+        if (definitionNeedsToBeSeen(d.UniqueId())) return true;
     return false;
 }
 
@@ -333,7 +333,7 @@ void TBXEmoteManager::TryPlayEmote(int seat, const Ptr& request) {
         if (definition == nullptr) return;
         if (!request->suppressAutomaticCelebrationEffects) {
             if (definition->usesCelebrationEffect) request->usesCelebrationEffect = true;
-            if (definition->isPremiumOption) {
+            if (definition->IsPremiumOption()) {
                 request->usesCelebrationEffect =
                     seat == GetAppUserIndex() ||
                     !playerIndexesThatHaveSentAPremiumEmoteThisRound.contains(seat);

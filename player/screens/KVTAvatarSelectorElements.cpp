@@ -115,7 +115,7 @@ void KVTAvatarSelectorElements::PressDone() {
     SnapAtOnce();
     if (!onDoneButtonPressed || snappedIndex < 0 || snappedIndex >= Count()) return;
     if (const auto& avatar = (*avatars)[static_cast<std::size_t>(snappedIndex)])
-        onDoneButtonPressed(avatar->uniqueId);
+        onDoneButtonPressed(avatar->UniqueId());
 }
 
 int KVTAvatarSelectorElements::GetNumberOfCells(KVTRecyclingScrollList&) {

@@ -256,7 +256,7 @@ void KVTAvatarSelectorElementsV2::PressDone() {
     if (lastKnownDataIndex >= 0) JumpToDataIndex(lastKnownDataIndex, 0.0f, false);
     if (onDoneButtonPressed && avatars && lastKnownDataIndex >= 0 &&
         lastKnownDataIndex < static_cast<int>(avatars->size()))
-        onDoneButtonPressed((*avatars)[static_cast<std::size_t>(lastKnownDataIndex)]->uniqueId);
+        onDoneButtonPressed((*avatars)[static_cast<std::size_t>(lastKnownDataIndex)]->UniqueId());
 }
 
 void KVTAvatarSelectorElementsV2::PressBack() {

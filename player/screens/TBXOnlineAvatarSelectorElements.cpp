@@ -15,7 +15,7 @@ namespace {
 template <typename T>
 void IndexOf(const DefinitionList<T>& list, std::int32_t id, std::int32_t& index) {
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] && list[i]->uniqueId == id) {
+        if (list[i] && list[i]->UniqueId() == id) {
             index = static_cast<std::int32_t>(i);
             return;
         }
@@ -125,14 +125,14 @@ void TBXOnlineAvatarSelectorElements::LoadWithAvatarData(
                 tile->SetImage(hat.GetPreviewAsset(services->componentLoader, false));
             b.SetBadgeVisible(
                 Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable() &&
-                services->hatNeedsToBeSeen && services->hatNeedsToBeSeen(hat.uniqueId));
+                services->hatNeedsToBeSeen && services->hatNeedsToBeSeen(hat.UniqueId()));
         });
         listen(row, &AvatarSelectionData::hatIdx);
         row->onBadgeCleared = [self, hats](std::int32_t option) {
             auto* e = self.Get();
             if (e && e->services->markHatSeen && option >= 0 &&
                 option < static_cast<std::int32_t>(hats.size()))
-                e->services->markHatSeen(hats[static_cast<std::size_t>(option)]->uniqueId);
+                e->services->markHatSeen(hats[static_cast<std::size_t>(option)]->UniqueId());
         };
     }
     // A new list of overlays: the carousel takes its cells again.
@@ -296,8 +296,8 @@ void TBXOnlineAvatarSelectorElements::MarkAllHatRewardsAsSeen() {
         !Profile::TBXPlayerProfileManager::Static_IsPlayerProfileScreenViewable())
         return;
     for (const auto& hat : avatarData->avatarHats)
-        if (!services->hatNeedsToBeSeen || services->hatNeedsToBeSeen(hat->uniqueId))
-            services->markHatSeen(hat->uniqueId);
+        if (!services->hatNeedsToBeSeen || services->hatNeedsToBeSeen(hat->UniqueId()))
+            services->markHatSeen(hat->UniqueId());
 }
 
 // [SECTION] the carousel

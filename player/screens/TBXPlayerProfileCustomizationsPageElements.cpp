@@ -72,11 +72,11 @@ void TBXPlayerProfileCustomizationsPageElements::InitToggleAndPages(
             const auto* s = controller->Services();
             if (tab == Options::OfflineAvatars && s->offlineAvatars && s->avatarNeedsToBeSeen) {
                 for (const auto& a : s->offlineAvatars())
-                    if (a && a->isActive && s->avatarNeedsToBeSeen(a->uniqueId)) return true;
+                    if (a && a->_isActive && s->avatarNeedsToBeSeen(a->UniqueId())) return true;
             }
             if (tab == Options::OnlineAvatars && s->hatNeedsToBeSeen && controller->SelectionData())
                 for (const auto& hat : controller->SelectionData()->avatarHats)
-                    if (s->hatNeedsToBeSeen(hat->uniqueId)) return true;
+                    if (s->hatNeedsToBeSeen(hat->UniqueId())) return true;
             if (tab == Options::Emotes && s->emotesNeedToBeSeen) return s->emotesNeedToBeSeen();
             return false;
         };

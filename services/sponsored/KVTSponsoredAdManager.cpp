@@ -34,7 +34,7 @@ AnalyticsParameters SponsorParameters() {
 template <typename Definition>
 bool IsCurrent(const Definition* current, const Common::KVTResourceDefinition& option) {
     const auto* same = dynamic_cast<const Definition*>(&option);
-    return current && same && (same == current || same->UniqueId == current->UniqueId);
+    return current && same && (same == current || same->UniqueId() == current->UniqueId());
 }
 
 }  // namespace
@@ -245,17 +245,17 @@ void KVTSponsoredAdManager::ShowSponsoredScreen(KVTSponsoredAdCampaignInstance& 
 void KVTSponsoredAdManager::OpenSponsoredPreview(KVTSponsoredAdCampaignInstance& campaign,
                                                  std::function<void()> onDismissed) {
     const KVTCurrentCustomization current = CurrentCustomization();
-    std::int32_t background = current.background ? current.background->UniqueId : -1;
-    std::int32_t cardFace = current.cardFace ? current.cardFace->UniqueId : -1;
-    std::int32_t cardBack = current.cardBack ? current.cardBack->UniqueId : -1;
+    std::int32_t background = current.background ? current.background->UniqueId() : -1;
+    std::int32_t cardFace = current.cardFace ? current.cardFace->UniqueId() : -1;
+    std::int32_t cardBack = current.cardBack ? current.cardBack->UniqueId() : -1;
     for (const auto& reward : campaign.dynamicRewards) {
         const auto option = reward ? reward->GetResourceDefinition() : nullptr;
         if (dynamic_cast<const Common::KVTBackgroundDefinition*>(option.get()))
-            background = option->UniqueId;
+            background = option->UniqueId();
         else if (dynamic_cast<const Common::KVTCardFaceDefinition*>(option.get()))
-            cardFace = option->UniqueId;
+            cardFace = option->UniqueId();
         else if (dynamic_cast<const Common::KVTCardBackDefinition*>(option.get()))
-            cardBack = option->UniqueId;
+            cardBack = option->UniqueId();
     }
     const auto* previewer = services_.uiManager->ShowCustomizePreviewer(
         UI::KVTCustomizeMode::SponsoredAd, background, cardFace, cardBack,

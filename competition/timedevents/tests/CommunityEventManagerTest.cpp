@@ -78,7 +78,7 @@ struct Community : ::testing::Test {
     void SetUp() override {
         for (std::int32_t id = 0; id < 3; ++id) {
             auto back = std::make_shared<Common::KVTCardBackDefinition>();
-            back->UniqueId = id;
+            back->_uniqueId = id;
             options.runTimeCardBacks.push_back(back);
         }
         KVTCommunityEventCustomizationLookup::provider = [this] { return &options; };

@@ -93,11 +93,11 @@ struct CommunityEventRewards : ::testing::Test {
     Common::KVTCustomizationOptions options{std::filesystem::temp_directory_path()};
     CommunityEventRewards() {
         auto back = std::make_shared<Common::KVTCardBackDefinition>();
-        back->UniqueId = 11;
+        back->_uniqueId = 11;
         auto background = std::make_shared<Common::KVTBackgroundDefinition>();
-        background->UniqueId = 12;
+        background->_uniqueId = 12;
         auto face = std::make_shared<Common::KVTCardFaceDefinition>();
-        face->UniqueId = 13;
+        face->_uniqueId = 13;
         options.runTimeCardBacks = {back};
         options.runTimeBackgrounds = {background};
         options.runTimeCardFaces = {face};
@@ -126,7 +126,7 @@ TEST_F(CommunityEventRewards, AOneRewardTierPreviewsItAndALargerOneHasNoPreview)
     variant.tierRewards.push_back({{RewardOf(Reward::CardFace, 13)}, {}});
     const auto withGaps = variant.GetPreviewDefinitionsForRewards(true);
     ASSERT_EQ(withGaps.size(), 3u);
-    EXPECT_EQ(withGaps[0]->resource->UniqueId, 11);
+    EXPECT_EQ(withGaps[0]->resource->UniqueId(), 11);
     EXPECT_EQ(withGaps[1], nullptr);
     EXPECT_EQ(withGaps[2]->rewardType, Reward::CardFace);
     EXPECT_EQ(variant.GetPreviewDefinitionsForRewards(false).size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(CommunityEventRewards, ARewardMissingFromTheOptionsIsLoggedAndLeftOut) {
         KVTCommunityEventTierRewards group{{RewardOf(type, 99), RewardOf(Reward::CardBack, 11)},
                                            {}};
         EXPECT_EQ(group.GetAllDefinitionsForRewards().size(), 1u);
-        EXPECT_EQ(group.GetPreviewDefinitionForRewards()->resource->UniqueId, 11);
+        EXPECT_EQ(group.GetPreviewDefinitionForRewards()->resource->UniqueId(), 11);
         EXPECT_TRUE(log.Contains(std::string("Unable to find ") + kind +
                                  " with ID: 99.  Did you "
                                  "forget to update the VisualCustomizationOptions asset?"));
@@ -200,15 +200,15 @@ TEST_F(CommunityEventRewards, PreviewsPutTheRewardsOnTheTableLaterTiersWinning) 
     KVTCommunityEventPreview::PreviewRewards(&empty, nullptr, nullptr);
     KVTCommunityEventPreview::PreviewRewards(nullptr, nullptr, nullptr);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].background->UniqueId, 12);
-    EXPECT_EQ(shown[0].cardBack->UniqueId, 11);
+    EXPECT_EQ(shown[0].background->UniqueId(), 12);
+    EXPECT_EQ(shown[0].cardBack->UniqueId(), 11);
     EXPECT_EQ(shown[0].cardFace, nullptr);  // no game logic: the table has none
 
     // The whole theme: a later card back wins and an inactive face is skipped.
     auto second = std::make_shared<Common::KVTCardBackDefinition>();
-    second->UniqueId = 14;
+    second->_uniqueId = 14;
     options.runTimeCardBacks.push_back(second);
-    options.runTimeCardFaces[0]->isActive = false;
+    options.runTimeCardFaces[0]->_isActive = false;
     auto definition = std::make_shared<KVTCommunityEventDefinition>();
     KVTCommunityEventVariant variant;
     variant.variantId = "blue";
@@ -224,7 +224,7 @@ TEST_F(CommunityEventRewards, PreviewsPutTheRewardsOnTheTableLaterTiersWinning) 
     event.variantSelected = "blue";
     KVTCommunityEventPreview::PreviewEntireUnlockedTheme(event);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].cardBack->UniqueId, 14);
+    EXPECT_EQ(shown[1].cardBack->UniqueId(), 14);
     EXPECT_EQ(shown[1].cardFace, nullptr);
     KVTCommunityEventPreview::previewer = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "content/assets/KVTResourceDefinition.h"
 #include "content/assets/KVTRuntimeAsset.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
 namespace KVT::Assets {
@@ -182,7 +183,8 @@ TEST(ResourceDefinitions, IsSetAndEmptyNames) {
     KVTResourceDefinition option;
     EXPECT_TRUE(option.IsActive());
     EXPECT_EQ(option.GetDefaultAssetName(), "");
-    EXPECT_EQ(option.LoadDefaultAsset(), nullptr) << "an empty name loads nothing";
+    Engine::Resources resources(fs::temp_directory_path());
+    EXPECT_EQ(option.LoadDefaultAsset(resources), nullptr) << "an empty name loads nothing";
     option._isPremiumOption = true;
     EXPECT_TRUE(option.Clone()->IsPremiumOption());
 }

@@ -132,7 +132,7 @@ TEST_F(AtlasLogic, CheckingForACacheLeavesTheAtlasInUseAlone) {
 TEST_F(AtlasLogic, ValidationCodeRoundsHalvesToEvenAndShowsTheCustomBack) {
     auto& logic = Make({102.5f, 103.5f}, {102, 152});
     KVTCardBackDefinition custom;
-    custom.UniqueId = INT32_MIN;
+    custom._uniqueId = INT32_MIN;
     EXPECT_EQ(logic.GetValidationCode(1, face(), &custom, shadow()), "1.0-1--2147483648-1-102x104");
 }
 
@@ -234,4 +234,36 @@ TEST_F(AtlasLogic, TheBackIsTheBackDefinitionsOwnPicture) {
     EXPECT_EQ(logic.cardAtlas.Count(), 56u);
     ASSERT_TRUE(logic.cardAtlas.ContainsSprite("CustomBack"));
     EXPECT_FALSE(logic.cardAtlas.ContainsSprite(back()->resourceName));
+}
+
+// A face set whose folder holds no image files but the raw bytes of each
+// face (as "<name>.bytes") is read from those bytes, each named after its
+// file; a file that is no image is logged and left out.
+TEST_F(AtlasLogic, AFaceSetStoredAsRawBytesIsReadFromItsBytes) {
+    const fs::path root = cache / "art";
+    fs::create_directories(root / "raw_faces");
+    for (const char* name : {"s1", "h13"}) {
+        Engine::Texture face(10, 14);
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 10; ++x)
+                face.SetPixel(x, y, {20, 40, 60, static_cast<std::uint8_t>(y < 2 ? 0 : 255)});
+        ASSERT_TRUE(face.SavePng(root / "raw_faces" / (std::string(name) + ".png")));
+        fs::rename(root / "raw_faces" / (std::string(name) + ".png"),
+                   root / "raw_faces" / (std::string(name) + ".bytes"));
+    }
+    std::ofstream(root / "raw_faces" / "notes.bytes") << "not an image";
+    KVTCardFaceDefinition raw;
+    raw._uniqueId = 9;
+    raw.assetBundleName = "raw_faces";
+    raw.resourceName = "{0}{1}";
+    raw.definitions.emplace_back();  // serves any layout
+    KVTCardAtlasLoader rawLoader(KVTCardAtlasLoaderLogic::Settings{
+        root, cache, "1.0", [this] { return now; }, [this] { ++releases; }});
+    rawLoader.Init({102, 152}, {102, 152});
+    auto& logic = *rawLoader.atlasLogic();
+    logic.Configure(&raw, nullptr, nullptr, {}, nullptr);
+    EXPECT_EQ(logic.cardAtlas.Count(), 2u);
+    EXPECT_TRUE(logic.cardAtlas.ContainsSprite("s1"));
+    EXPECT_TRUE(logic.cardAtlas.ContainsSprite("h13"));
+    EXPECT_TRUE(log.Contains("notes.bytes"));
 }

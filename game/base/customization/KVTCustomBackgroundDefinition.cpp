@@ -28,7 +28,7 @@ bool Portrait() {
 
 KVTCustomBackgroundDefinition::KVTCustomBackgroundDefinition(fs::path persistentDataPath)
     : folder_(std::move(persistentDataPath)) {
-    UniqueId = displayOrder = CUSTOM_BACKGROUND_ID;
+    _uniqueId = _displayOrder = CUSTOM_BACKGROUND_ID;
     name = "CustomBackground";
     scaleMode = BgScaleMode::ScaleToFit;
     verticalJustification = BgLandscapeCropMode::Center;

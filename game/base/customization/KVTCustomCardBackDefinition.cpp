@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 KVTCustomCardBackDefinition::KVTCustomCardBackDefinition(fs::path persistentDataPath)
     : folder_(std::move(persistentDataPath)) {
-    UniqueId = displayOrder = CUSTOM_CARD_BACK_ID;
+    _uniqueId = _displayOrder = CUSTOM_CARD_BACK_ID;
     name = "CustomCardBack";
     resourceName = fs::path(CUSTOM_CARD_BACK_FILE_NAME).stem().string();
     definitions.emplace_back();  // serves any layout

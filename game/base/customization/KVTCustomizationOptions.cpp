@@ -16,7 +16,7 @@ namespace {
 template <typename T>
 std::shared_ptr<T> ForId(const std::vector<std::shared_ptr<T>>& list, std::int32_t id) {
     for (const auto& d : list)
-        if (d && d->UniqueId == id) return d;
+        if (d && d->UniqueId() == id) return d;
     return nullptr;
 }
 
@@ -26,9 +26,9 @@ template <typename T>
 std::shared_ptr<T> GetDefinitionForIdOrDefault(const std::vector<std::shared_ptr<T>>& list,
                                                std::int32_t id) {
     for (const auto& d : list)
-        if (d && d->IsActive() && d->UniqueId == id) return d;
+        if (d && d->IsActive() && d->UniqueId() == id) return d;
     for (const auto& d : list)
-        if (d && d->isDefault && d->IsOptionAvailableForDeviceType()) return d;
+        if (d && d->IsDefault() && d->IsOptionAvailableForDeviceType()) return d;
     for (const auto& d : list)
         if (d && d->IsOptionAvailableForDeviceType()) return d;
     return list.empty() ? nullptr : list.front();
@@ -114,7 +114,7 @@ void KVTCustomizationOptions::AddDynamicBackgrounds(
     for (const auto& bg : list) {
         if (!bg) continue;
         auto it = std::find_if(merged.begin(), merged.end(),
-                               [&](const auto& d) { return d && d->UniqueId == bg->UniqueId; });
+                               [&](const auto& d) { return d && d->UniqueId() == bg->UniqueId(); });
         if (it != merged.end())
             *it = bg;
         else

@@ -16,7 +16,7 @@ template <typename Definition>
 std::shared_ptr<Definition> FindDefinition(const std::vector<std::shared_ptr<Definition>>& list,
                                            std::int32_t id) {
     for (const auto& d : list)
-        if (d && d->UniqueId == id) return d;
+        if (d && d->UniqueId() == id) return d;
     return nullptr;
 }
 

@@ -111,13 +111,13 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Select(std::shared_ptr<T> current, std::shared_ptr<T> fresh,
                           std::shared_ptr<T> prev) {
-    if (prev && fresh && prev->UniqueId == fresh->UniqueId) return current;
+    if (prev && fresh && prev->UniqueId() == fresh->UniqueId()) return current;
     return fresh;
 }
 
 template <typename T>
 bool Mergeable(const std::shared_ptr<T>& current, const std::shared_ptr<T>& fresh) {
-    return current && fresh && current->UniqueId >= 0 && fresh->UniqueId >= 0;
+    return current && fresh && current->UniqueId() >= 0 && fresh->UniqueId() >= 0;
 }
 }  // namespace
 
@@ -146,21 +146,21 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
     // Each id through the load's own lookup: one the catalogue lacks is named.
     auto newFace = LoadCardFace(CURRENT_CARD_FACE_CHOICE, newData, false);
     auto prevFace = LoadCardFace(CURRENT_CARD_FACE_CHOICE, prevData, false);
-    if (Mergeable(currentCardFace, newFace) && (!prevFace || prevFace->UniqueId >= 0)) {
+    if (Mergeable(currentCardFace, newFace) && (!prevFace || prevFace->UniqueId() >= 0)) {
         auto picked = Select(currentCardFace, newFace, prevFace);
         changed |= picked != currentCardFace;
         currentCardFace = picked;
     }
     auto newBack = LoadCardBack(CURRENT_CARD_BACK_CHOICE, newData, false);
     auto prevBack = LoadCardBack(CURRENT_CARD_BACK_CHOICE, prevData, false);
-    if (Mergeable(currentCardBack, newBack) && (!prevBack || prevBack->UniqueId >= 0)) {
+    if (Mergeable(currentCardBack, newBack) && (!prevBack || prevBack->UniqueId() >= 0)) {
         auto picked = Select(currentCardBack, newBack, prevBack);
         changed |= picked != currentCardBack;
         currentCardBack = picked;
     }
     auto newBg = LoadBackground(CURRENT_BACKGROUND_CHOICE, newData);
     auto prevBg = LoadBackground(CURRENT_BACKGROUND_CHOICE, prevData);
-    if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->UniqueId >= 0)) {
+    if (Mergeable(currentBackground, newBg) && (!prevBg || prevBg->UniqueId() >= 0)) {
         currentBackground = Select(currentBackground, newBg, prevBg);
         ChangeBackground(currentBackground);
     }
@@ -168,7 +168,7 @@ void KVTGameLogic::MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorage
     if (newData.HasKey(CURRENT_CARDSPOT_CHOICE)) {
         const std::int32_t fresh = newData.GetInt(CURRENT_CARDSPOT_CHOICE, 1);
         const std::int32_t prev = prevData.GetInt(CURRENT_CARDSPOT_CHOICE, 1);
-        const std::int32_t current = currentCardSpot ? currentCardSpot->UniqueId : 1;
+        const std::int32_t current = currentCardSpot ? currentCardSpot->UniqueId() : 1;
         const std::int32_t picked = prev == fresh ? current : fresh;
         auto spot = FindDefinition(cardSpotDefinitions, picked);
         if (picked == fresh) spot = CheckedLookId(spot, CURRENT_CARDSPOT_CHOICE, fresh, newData);

@@ -28,19 +28,20 @@ std::shared_ptr<T> OrDefault(std::shared_ptr<T> found,
 
 void KVTGameLogic::SaveCustomizationData(KVTIStorageWriter& writer) {
     // A lent look is never saved: the player's own choice is.
-    auto face = currentCardFace && currentCardFace->isTemporaryUnlockOption ? lastSavedCardFace
-                                                                            : currentCardFace;
-    auto back = currentCardBack && currentCardBack->isTemporaryUnlockOption ? lastSavedCardBack
-                                                                            : currentCardBack;
-    auto bg = currentBackground && currentBackground->isTemporaryUnlockOption ? lastSavedBackground
-                                                                              : currentBackground;
-    if (face) writer.SetInt(CURRENT_CARD_FACE_CHOICE, face->UniqueId);
-    if (back) writer.SetInt(CURRENT_CARD_BACK_CHOICE, back->UniqueId);
-    if (bg) writer.SetInt(CURRENT_BACKGROUND_CHOICE, bg->UniqueId);
-    if (currentCardSpot) writer.SetInt(CURRENT_CARDSPOT_CHOICE, currentCardSpot->UniqueId);
-    if (lastSavedBackground) writer.SetInt(LAST_BACKGROUND_CHOICE, lastSavedBackground->UniqueId);
-    if (lastSavedCardFace) writer.SetInt(LAST_CARD_FACE_CHOICE, lastSavedCardFace->UniqueId);
-    if (lastSavedCardBack) writer.SetInt(LAST_CARD_BACK_CHOICE, lastSavedCardBack->UniqueId);
+    auto face = currentCardFace && currentCardFace->IsTemporaryUnlockOption() ? lastSavedCardFace
+                                                                              : currentCardFace;
+    auto back = currentCardBack && currentCardBack->IsTemporaryUnlockOption() ? lastSavedCardBack
+                                                                              : currentCardBack;
+    auto bg = currentBackground && currentBackground->IsTemporaryUnlockOption()
+                  ? lastSavedBackground
+                  : currentBackground;
+    if (face) writer.SetInt(CURRENT_CARD_FACE_CHOICE, face->UniqueId());
+    if (back) writer.SetInt(CURRENT_CARD_BACK_CHOICE, back->UniqueId());
+    if (bg) writer.SetInt(CURRENT_BACKGROUND_CHOICE, bg->UniqueId());
+    if (currentCardSpot) writer.SetInt(CURRENT_CARDSPOT_CHOICE, currentCardSpot->UniqueId());
+    if (lastSavedBackground) writer.SetInt(LAST_BACKGROUND_CHOICE, lastSavedBackground->UniqueId());
+    if (lastSavedCardFace) writer.SetInt(LAST_CARD_FACE_CHOICE, lastSavedCardFace->UniqueId());
+    if (lastSavedCardBack) writer.SetInt(LAST_CARD_BACK_CHOICE, lastSavedCardBack->UniqueId());
 }
 
 std::int32_t KVTGameLogic::GetDefaultCardFaceId() const {
@@ -238,7 +239,7 @@ void KVTGameLogic::ChangeToRandomBackground(std::uint32_t seed) {
     std::vector<std::shared_ptr<KVTBackgroundDefinition>> candidates;
     for (std::size_t i = 0; i + 1 < backgroundDefinitions.size(); ++i) {
         const auto& bg = backgroundDefinitions[i];
-        if (bg && bg->UniqueId >= 0) candidates.push_back(bg);
+        if (bg && bg->UniqueId() >= 0) candidates.push_back(bg);
     }
     if (candidates.empty()) return;
     KVTRandom random(static_cast<std::int32_t>(seed));
@@ -247,11 +248,11 @@ void KVTGameLogic::ChangeToRandomBackground(std::uint32_t seed) {
 }
 
 void KVTGameLogic::CacheCurrentCustomizationOptions() {
-    if (currentBackground && !currentBackground->isTemporaryUnlockOption)
+    if (currentBackground && !currentBackground->IsTemporaryUnlockOption())
         lastSavedBackground = currentBackground;
-    if (currentCardBack && !currentCardBack->isTemporaryUnlockOption)
+    if (currentCardBack && !currentCardBack->IsTemporaryUnlockOption())
         lastSavedCardBack = currentCardBack;
-    if (currentCardFace && !currentCardFace->isTemporaryUnlockOption)
+    if (currentCardFace && !currentCardFace->IsTemporaryUnlockOption())
         lastSavedCardFace = currentCardFace;
 }
 
@@ -266,7 +267,7 @@ void KVTGameLogic::ReportAnalyticsForVisuals(bool isTablet) {
     if (analytics == nullptr) return;
     Platform::AnalyticsParameters p;
     auto add = [&p](const char* id, const char* name, const KVTResourceDefinition* d) {
-        p[id] = d ? std::to_string(d->UniqueId) : std::string();
+        p[id] = d ? std::to_string(d->UniqueId()) : std::string();
         p[name] = d ? d->name : std::string();
     };
     add("BackgroundId", "BackgroundName", currentBackground.get());

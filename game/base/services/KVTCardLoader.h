@@ -89,6 +89,10 @@ public:
 
     // Process-wide, shared by all loaders.
     static bool optInInvalidAtlasDetection;
+    // The switch of invalid-atlas detection as a property; the game managers
+    // turn it on when they are made.
+    static bool optInInvisibleCardDetection() { return optInInvalidAtlasDetection; }
+    static void optInInvisibleCardDetection(bool on) { optInInvalidAtlasDetection = on; }
     static bool needsRetryOfGeneratingCardAtlas;
     static float timeStampOfLastInvalidCardAtlasGeneration;
     static int generatingCardAtlasNumberOfAttemptedRetries;

@@ -6,9 +6,13 @@
 #include <functional>
 #include <memory>
 
+namespace KVT::Assets {
+class KVTResourceDefinition;
+}  // namespace KVT::Assets
+
 namespace KVT::Common {
 
-class KVTResourceDefinition;
+using Assets::KVTResourceDefinition;
 
 class KVTIPuzzleGalleryScreen {
 public:

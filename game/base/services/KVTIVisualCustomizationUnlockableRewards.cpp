@@ -6,12 +6,12 @@ namespace KVT::Common {
 
 bool KVTIVisualCustomizationUnlockableRewards::DoesDefinitionNeedToBeSeen(
     const KVTResourceDefinition& definition) const {
-    return DoesDefinitionNeedToBeSeen(definition.UniqueId);
+    return DoesDefinitionNeedToBeSeen(definition.UniqueId());
 }
 
 void KVTIVisualCustomizationUnlockableRewards::UpdateRewardNeedsToBeSeenStatus(
     const KVTResourceDefinition& definition, bool needsToBeSeen) {
-    UpdateRewardNeedsToBeSeenStatus(definition.UniqueId, needsToBeSeen);
+    UpdateRewardNeedsToBeSeenStatus(definition.UniqueId(), needsToBeSeen);
 }
 
 KVTVisualCustomizationRewardType RewardTypeOfOption(const KVTResourceDefinition& definition) {

@@ -10,9 +10,13 @@
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 
+namespace KVT::Assets {
+class KVTResourceDefinition;
+}  // namespace KVT::Assets
+
 namespace KVT::Common {
 
-class KVTResourceDefinition;
+using Assets::KVTResourceDefinition;
 
 enum class KVTVisualCustomizationRewardType : std::int32_t {
     None = -1,

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
 #include "game/base/services/KVTIUIManager.h"
+#include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
 
@@ -24,6 +25,37 @@ float Length(Engine::Vector2 v) {
 const UI::KVTLayout* CurrentLayout() {
     const auto* ui = UI::KVTIUIManager::instance();
     return ui ? &ui->currentLayout() : nullptr;
+}
+
+// A face set stored as raw bytes: every other file of the folder holds the
+// bytes of one image (PNG or JPEG), named after the file without its
+// extension, in name order.
+std::vector<std::shared_ptr<Engine::Texture>> LoadCardFacesFromBytes(
+    const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec, kind;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() != ".png" && it->is_regular_file(kind))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<Engine::Texture>> faces;
+    for (const std::filesystem::path& file : files) {
+        std::string bytes, error;
+        const auto read = Platform::ReadWholeFile(file.string(), bytes);
+        auto texture =
+            read.ok()
+                ? Engine::Texture::LoadFromMemory(
+                      std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                      file.stem().string(), &error)
+                : nullptr;
+        if (texture)
+            faces.push_back(std::move(texture));
+        else
+            KVTLogger::LogErrorFormat("Card art {0} did not load: {1}", file.string(),
+                                      read.ok() ? error : read.Describe());
+    }
+    return faces;
 }
 
 }  // namespace
@@ -59,8 +91,8 @@ std::string KVTLayoutResourceDefinitionOf<T>::GetRelativeAssetBundlePath() const
     UI::KVTLayout any;
     const UI::KVTLayout* layout = CurrentLayout();
     const T* chosen = GetLayoutForType(layout ? layout : &any);
-    if (chosen == nullptr) return bundleName;
-    return (std::filesystem::path(chosen->layoutSubFolder) / bundleName).generic_string();
+    if (chosen == nullptr) return assetBundleName;
+    return (std::filesystem::path(chosen->layoutSubFolder) / assetBundleName).generic_string();
 }
 
 template class KVTLayoutResourceDefinitionOf<KVTCardLayoutDefinition>;
@@ -86,32 +118,10 @@ std::vector<std::shared_ptr<Engine::Texture>> KVTCardFaceDefinition::LoadAllCard
             KVTLogger::LogErrorFormat("Card art {0} did not load: {1}", file.string(), error);
         }
     }
-    if (files.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
+    // Without image files, a set whose faces are stored as raw bytes.
+    if (faces.empty()) faces = LoadCardFacesFromBytes(folder);
+    if (faces.empty()) KVTLogger::LogErrorFormat("No card faces in {0}", folder.string());
     return faces;
-}
-
-std::string KVTResourceDefinition::GetDefaultAssetName() const {
-    const auto names = GetResourceFileNames();
-    return names.empty() ? std::string() : names.front();
-}
-
-std::shared_ptr<Engine::Texture> KVTResourceDefinition::LoadDefaultAsset(
-    Engine::Resources& resources) {
-    const std::string assetName = GetDefaultAssetName();
-    auto texture = LoadAsset(resources, assetName);
-    if (!texture) KVTLogger::LogErrorFormat("The picture {0} of {1} did not load", assetName, name);
-    return texture;
-}
-
-std::shared_ptr<Engine::Texture> KVTResourceDefinition::LoadAsset(
-    Engine::Resources& resources, const std::string& assetName) const {
-    if (assetName.empty()) return nullptr;
-    const std::string folder = GetRelativeAssetBundlePath();
-    const std::string path = folder.empty() ? assetName : folder + "/" + assetName;
-    if (auto loaded = resources.FindLoaded<Engine::Texture>(path)) return loaded;
-    for (const char* extension : {"", ".png", ".jpg", ".jpeg"})
-        if (resources.Exists(path + extension)) return resources.Load<Engine::Texture>(path);
-    return nullptr;
 }
 
 float KVTBackgroundDefinition::GetPortraitCropOffset() const {

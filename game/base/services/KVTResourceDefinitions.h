@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/assets/KVTResourceDefinition.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -25,65 +26,10 @@ class Transform;
 
 namespace KVT::Common {
 
-enum class KVTLayoutOrientation : std::int32_t { Portrait = 1, Landscape = 2 };
-
-class KVTResourceDefinition {
-public:
-    virtual ~KVTResourceDefinition() = default;
-    std::int32_t UniqueId = 0;
-    std::string name;
-    std::int32_t displayOrder = 0;
-    bool isDefault = false;
-    bool isTemporaryUnlockOption = false;
-    // The art's folder (inside the layout folder) and the name of its image.
-    std::string bundleName;
-    std::string resourceName;
-
-    // Whether the option is offered now: a reward switches it on when it is
-    // unlocked and off while it is locked.
-    bool isActive = true;
-    // The pictures a customization grid shows for it (one tile each); its
-    // resource name when none are listed.
-    std::vector<std::string> customizationUIAssets;
-    // Marks a customization tile shows: unlocked by puzzles (and whether it is
-    // one of the puzzle gallery's puzzles), a progress count, locked.
-    bool isPuzzleUnlockOption = false;
-    bool isPuzzleGalleryPuzzle = false;
-    bool isInProgress = false;
-    int currentProgressAmount = 0;
-    int fullProgressAmount = 0;
-    bool isLocked = false;
-
-    virtual bool IsActive() const { return isActive; }
-    virtual void SetIsActive(bool active) { isActive = active; }
-    virtual bool IsOptionAvailableForDeviceType() const { return true; }
-    // Where the option's pictures lie below the resource root: its bundle
-    // name.
-    virtual std::string GetRelativeAssetBundlePath() const { return bundleName; }
-    // The option's pictures by name: its resource name.
-    virtual std::vector<std::string> GetResourceFileNames() const { return {resourceName}; }
-    // The first picture's name; empty without one.
-    virtual std::string GetDefaultAssetName() const;
-    // The default picture (LoadAsset of its name); null, logged, when it is
-    // missing or does not decode.
-    virtual std::shared_ptr<Engine::Texture> LoadDefaultAsset(Engine::Resources& resources);
-    // One picture by name: "<GetRelativeAssetBundlePath>/<name>", loaded
-    // already or below the resource root with or without a picture
-    // extension; null for an empty name or when it is not there.
-    virtual std::shared_ptr<Engine::Texture> LoadAsset(Engine::Resources& resources,
-                                                       const std::string& name) const;
-    // The pictures a customization grid shows: the listed ones, else the
-    // resource file names.
-    virtual std::vector<std::string> GetCustomizationUIAssetNames(
-        KVTLayoutOrientation /*orientation*/) const {
-        if (!customizationUIAssets.empty()) return customizationUIAssets;
-        return GetResourceFileNames();
-    }
-    // A member-wise copy of the same kind.
-    virtual std::shared_ptr<KVTResourceDefinition> Clone() const {
-        return std::make_shared<KVTResourceDefinition>(*this);
-    }
-};
+// Every definition derives from the one resource definition base of the
+// assets library.
+using Assets::KVTLayoutOrientation;
+using Assets::KVTResourceDefinition;
 
 // One art folder and the layouts it serves (-1 members match anything).
 struct KVTLayoutDefinition {

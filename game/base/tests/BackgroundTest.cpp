@@ -32,7 +32,7 @@ struct BackgroundWorld {
     BackgroundWorld() {
         texture = std::make_shared<Engine::Texture>(8, 8);
         world.GetResources().Add<Engine::Texture>("cards/backgrounds/felt", texture);
-        definition.bundleName = "cards/backgrounds";
+        definition.assetBundleName = "cards/backgrounds";
         definition.resourceName = "felt";
         definition.backgroundTint = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
         bg = &world.CreateObject("Background").Add<KVTBackground>();

@@ -83,7 +83,7 @@ TEST_F(Geometry, ShadowFrameLeavesItsHoleAtTheInsets) {
 
 TEST(CardLayoutMatching, PicksTheArtFolderNearestTheWantedSizeLargerFirst) {
     KVTCardBackDefinition back;
-    back.bundleName = "back_blue";
+    back.assetBundleName = "back_blue";
     for (const char* folder : {"1x", "2x", "3x"}) {
         KVTCardLayoutDefinition d;
         d.layoutSubFolder = folder;
@@ -154,7 +154,7 @@ TEST(CardLayoutMatching, AllCardFacesAreTheImagesOfTheChosenArtFolder) {
     std::ofstream(root / "2x/faces/notes.txt") << "not art";
     std::ofstream(root / "2x/faces/t1.png") << "not a picture";
     KVTCardFaceDefinition face;
-    face.bundleName = "faces";
+    face.assetBundleName = "faces";
     face.definitions.resize(2);
     face.definitions[0].layoutSubFolder = "1x";
     face.definitions[1].layoutSubFolder = "2x";

@@ -197,17 +197,17 @@ TEST(GameLogicVisuals, RandomBackgroundNeverPicksThePhotoAndToleratesShortLists)
     for (Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{5, true}}) {
         TestGame game;
         auto start = std::make_shared<KVTBackgroundDefinition>();
-        start->UniqueId = 99;
+        start->_uniqueId = 99;
         game.currentBackground = start;
         for (int i = 0; i < c.count; ++i) {
             auto bg = std::make_shared<KVTBackgroundDefinition>();
-            bg->UniqueId = i + 1 == c.count ? -1 : i;  // the last entry is the photo
+            bg->_uniqueId = i + 1 == c.count ? -1 : i;  // the last entry is the photo
             game.backgroundDefinitions.push_back(bg);
         }
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
             game.ChangeToRandomBackground(seed);
             ASSERT_NE(game.currentBackground, nullptr);
-            EXPECT_GE(game.currentBackground->UniqueId, 0) << c.count;
+            EXPECT_GE(game.currentBackground->UniqueId(), 0) << c.count;
             EXPECT_NE(game.currentBackground, game.backgroundDefinitions.empty()
                                                   ? nullptr
                                                   : game.backgroundDefinitions.back());

@@ -25,7 +25,7 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Def(std::int32_t id) {
     auto d = std::make_shared<T>();
-    d->UniqueId = id;
+    d->_uniqueId = id;
     return d;
 }
 
@@ -156,8 +156,8 @@ TEST(GameLogicVisualChoices, LastSavedChoicesRoundTripAndDefaultsFollowTheDevice
         AddChoices(game);
         KVTDictionaryStorage none;
         game.LoadCustomizationData(none);
-        EXPECT_EQ(game.currentCardFace->UniqueId, tablet ? 1 : 6) << tablet;
-        EXPECT_EQ(game.currentCardBack->UniqueId, 0);
+        EXPECT_EQ(game.currentCardFace->UniqueId(), tablet ? 1 : 6) << tablet;
+        EXPECT_EQ(game.currentCardBack->UniqueId(), 0);
 
         game.currentCardFace = FindDefinition(game.cardFaceDefinitions, 7);
         game.lastSavedCardFace = FindDefinition(game.cardFaceDefinitions, 1);
@@ -170,10 +170,10 @@ TEST(GameLogicVisualChoices, LastSavedChoicesRoundTripAndDefaultsFollowTheDevice
         again.cardFaceDefinitions.clear();
         AddChoices(again);
         again.LoadCustomizationData(store);
-        EXPECT_EQ(again.currentCardFace->UniqueId, 7);
-        EXPECT_EQ(again.lastSavedCardFace->UniqueId, 1);
-        EXPECT_EQ(again.lastSavedCardBack->UniqueId, 7);
-        EXPECT_EQ(again.lastSavedBackground->UniqueId, 6);
+        EXPECT_EQ(again.currentCardFace->UniqueId(), 7);
+        EXPECT_EQ(again.lastSavedCardFace->UniqueId(), 1);
+        EXPECT_EQ(again.lastSavedCardBack->UniqueId(), 7);
+        EXPECT_EQ(again.lastSavedBackground->UniqueId(), 6);
     }
 }
 
@@ -202,8 +202,8 @@ TEST(GameLogicVisualChoices, OnlyAStoredChoiceThatIsGoneCountsAsReverted) {
         if (c.background) store.SetInt(KVTGameLogic::CURRENT_BACKGROUND_CHOICE, *c.background);
         if (c.back) store.SetInt(KVTGameLogic::CURRENT_CARD_BACK_CHOICE, *c.back);
         game.LoadCustomizationData(store);
-        EXPECT_EQ(game.currentBackground->UniqueId, c.shownBackground) << c.what;
-        EXPECT_EQ(game.currentCardBack->UniqueId, c.shownBack) << c.what;
+        EXPECT_EQ(game.currentBackground->UniqueId(), c.shownBackground) << c.what;
+        EXPECT_EQ(game.currentCardBack->UniqueId(), c.shownBack) << c.what;
         EXPECT_EQ(game.revertedBgToDefault, c.bgReverted) << c.what;
         EXPECT_EQ(game.revertedCardBackToDefault, c.backReverted) << c.what;
     }

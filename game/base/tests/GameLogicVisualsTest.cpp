@@ -13,7 +13,7 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Def(std::int32_t id) {
     auto d = std::make_shared<T>();
-    d->UniqueId = id;
+    d->_uniqueId = id;
     return d;
 }
 
@@ -50,8 +50,8 @@ TEST(GameLogicVisuals, CardFaceAndCardSpotFollowTheSelectionRule) {
         }
         game.MergeNewDataFromCloud(fresh, prev);
         // An id that names no spot (9) falls back to spot 1; a face must exist to merge.
-        EXPECT_EQ(game.currentCardFace->UniqueId, c.face);
-        EXPECT_EQ(game.currentCardSpot->UniqueId, c.spot);
+        EXPECT_EQ(game.currentCardFace->UniqueId(), c.face);
+        EXPECT_EQ(game.currentCardSpot->UniqueId(), c.spot);
         EXPECT_EQ(game.playfield.spotShown, c.fresh ? game.currentCardSpot.get() : nullptr);
     }
 }
@@ -109,7 +109,7 @@ TEST(GameLogicVisuals, StartTakesTheListsOfTheCustomizationOptions) {
     game.Start();
     EXPECT_EQ(game.cardFaceDefinitions, options->runTimeCardFaces);
     ASSERT_EQ(game.cardBackDefinitions.size(), 2u) << "the custom back comes last";
-    EXPECT_EQ(game.cardBackDefinitions.back()->UniqueId, INT32_MIN);
+    EXPECT_EQ(game.cardBackDefinitions.back()->UniqueId(), INT32_MIN);
     ASSERT_EQ(game.backgroundDefinitions.size(), 2u);
     EXPECT_EQ(game.cardShadowDefinitions, options->cardShadows);
     EXPECT_EQ(game.cardSpotDefinitions, options->cardspotBackgrounds);

@@ -222,12 +222,12 @@ TEST_F(SavedRecord, TheFirstUpdateTakesTheFirstShadowAndTheLevelComesFromTheProg
     logic = std::make_unique<RummyGameLogic>(gm, table, nullptr);
     for (int id : {4, 8}) {
         auto shadow = std::make_shared<KVT::Common::KVTCardShadowDefinition>();
-        shadow->UniqueId = id;
+        shadow->_uniqueId = id;
         logic->cardShadowDefinitions.push_back(shadow);
     }
     logic->DoFirstUpdate();
     ASSERT_NE(logic->currentCardShadow, nullptr);
-    EXPECT_EQ(logic->currentCardShadow->UniqueId, 4);
+    EXPECT_EQ(logic->currentCardShadow->UniqueId(), 4);
 
     EXPECT_EQ(logic->GetPlayerLevel(), 0u) << "no progression";
     KVT::Testing::RecordingProgressionManager progression;

@@ -43,7 +43,7 @@ struct AvatarPageFixture : CustomizationsFixture {
     static std::vector<std::int32_t> Ids(const Elements& e, bool badgedOnly) {
         std::vector<std::int32_t> ids;
         for (TBXCustomizeItem* tile : Tiles(e))
-            if (!badgedOnly || tile->HasBadge()) ids.push_back(tile->Model()->UniqueId);
+            if (!badgedOnly || tile->HasBadge()) ids.push_back(tile->Model()->UniqueId());
         return ids;
     }
     static bool Outlined(const TBXCustomizeItem& tile) {

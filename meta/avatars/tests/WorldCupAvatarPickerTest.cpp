@@ -81,7 +81,7 @@ TEST(WorldCupAvatarPicker, RegionFlagFirstAndOutlined) {
     auto& e = fx.Shown();
     ASSERT_EQ(e.Items().size(), fx.screen->Picker()->Tiles().size());
     ASSERT_GE(e.Items().size(), 2u);
-    EXPECT_EQ(fx.screen->Picker()->Tiles().front().definition->uniqueId, 914);
+    EXPECT_EQ(fx.screen->Picker()->Tiles().front().definition->UniqueId(), 914);
     EXPECT_EQ(FlagFixture::Outlined(e), std::vector<std::size_t>{0});
     EXPECT_EQ(e.titleMain->GetText(), "World Tour");
     EXPECT_EQ(e.countryNameText->GetText(), "Germany");
@@ -122,7 +122,7 @@ TEST(WorldCupAvatarPicker, TappedFlagSurvivesALayoutSwitchAndIsSaved) {
     FlagFixture fx;
     fx.Open(false);
     fx.Shown().Items()[3]->button->onClick.Invoke();
-    const auto tapped = fx.screen->Picker()->Tiles()[3].definition->uniqueId;
+    const auto tapped = fx.screen->Picker()->Tiles()[3].definition->UniqueId();
     EXPECT_EQ(FlagFixture::Outlined(fx.Shown()), std::vector<std::size_t>{3});
     const std::string country = fx.Shown().countryNameText->GetText();
     EXPECT_EQ(country, "Italy");
@@ -149,10 +149,10 @@ TEST(WorldCupAvatarPicker, CancelChangesNothingAndTheNextOpeningShowsTheCurrentF
     const auto& tiles = fx.screen->Picker()->Tiles();
     std::size_t current = tiles.size();
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        if (tiles[i].definition->uniqueId == 922) current = i;
+        if (tiles[i].definition->UniqueId() == 922) current = i;
     ASSERT_LT(current, tiles.size());
     EXPECT_EQ(FlagFixture::Outlined(fx.Shown()), std::vector<std::size_t>{current});
-    EXPECT_EQ(tiles.front().definition->uniqueId, 944) << "the region's flag stays first";
+    EXPECT_EQ(tiles.front().definition->UniqueId(), 944) << "the region's flag stays first";
 
     fx.Shown().Items()[current == 1 ? 2 : 1]->button->onClick.Invoke();
     EXPECT_TRUE(fx.screen->HandleBackButtonPressed());

@@ -39,18 +39,18 @@ struct Options : ::testing::Test {
 TEST_F(Options, CustomEntriesCountOnlyWhileAllTheirFilesExist) {
     // The three felts, the dark-mode felt and the photo entry.
     ASSERT_EQ(options->GetCustomizationBackgrounds().size(), 5u);
-    EXPECT_EQ(options->GetCustomizationBackgrounds().back()->UniqueId, INT32_MIN);
+    EXPECT_EQ(options->GetCustomizationBackgrounds().back()->UniqueId(), INT32_MIN);
     Touch("CustomBackground_por.jpg");
-    EXPECT_EQ(options->GetCustomBackground()->UniqueId, 1);  // the default
+    EXPECT_EQ(options->GetCustomBackground()->UniqueId(), 1);  // the default
     Touch("CustomBackground_ls.jpg");
-    EXPECT_EQ(options->GetCustomBackground()->UniqueId, INT32_MIN);
+    EXPECT_EQ(options->GetCustomBackground()->UniqueId(), INT32_MIN);
 
-    EXPECT_EQ(options->GetCustomCardBack()->UniqueId, 1);
+    EXPECT_EQ(options->GetCustomCardBack()->UniqueId(), 1);
     Touch("CustomBack.png");
     EXPECT_EQ(options->GetCustomCardBack()->resourceName, "CustomBack");
     EXPECT_EQ(options->GetCardBackForId(99), nullptr);
-    EXPECT_EQ(options->GetCardFaceForIdOrDefault(99)->UniqueId, 1);
-    EXPECT_EQ(options->GetCardFaceWithName("FourColor")->UniqueId, 2);
+    EXPECT_EQ(options->GetCardFaceForIdOrDefault(99)->UniqueId(), 1);
+    EXPECT_EQ(options->GetCardFaceWithName("FourColor")->UniqueId(), 2);
     EXPECT_TRUE(options->GetCardFaceWithName("FourColor")->is4ColorCardFace);
 }
 
@@ -66,7 +66,7 @@ TEST_F(Options, TheRunTimeOptionsAreCopiesTheGameMayChange) {
         SCOPED_TRACE(c.kind);
         ASSERT_NE(c.shown, c.source);
         EXPECT_EQ(typeid(*c.shown), typeid(*c.source));
-        EXPECT_EQ(c.shown->UniqueId, c.source->UniqueId);
+        EXPECT_EQ(c.shown->UniqueId(), c.source->UniqueId());
         EXPECT_EQ(c.shown->resourceName, c.source->resourceName);
         // A reward locking the option shown leaves the catalogue's as read.
         c.shown->SetIsActive(false);
@@ -139,27 +139,27 @@ TEST_F(Options, DefaultsSkipWhatTheDeviceCannotShow) {
         bool IsOptionAvailableForDeviceType() const override { return false; }
     };
     auto hidden = std::make_shared<Unavailable>();
-    hidden->UniqueId = 7;
-    hidden->isDefault = true;
+    hidden->_uniqueId = 7;
+    hidden->_isDefault = true;
     auto shown = std::make_shared<KVTBackgroundDefinition>();
-    shown->UniqueId = 8;
+    shown->_uniqueId = 8;
     options->UpdateBackgrounds({hidden, shown});
     options->LoadRuntimeDefinitions();
-    EXPECT_EQ(options->GetBackgroundForIdOrDefault(42)->UniqueId, 8);
-    EXPECT_EQ(options->GetBackgroundForIdOrDefault(7)->UniqueId, 7);  // active and asked for
+    EXPECT_EQ(options->GetBackgroundForIdOrDefault(42)->UniqueId(), 8);
+    EXPECT_EQ(options->GetBackgroundForIdOrDefault(7)->UniqueId(), 7);  // active and asked for
 }
 
 TEST_F(Options, DynamicBackgroundsReplaceInPlaceOrComeAfterTheCustomEntry) {
     auto replacement = std::make_shared<KVTBackgroundDefinition>();
-    replacement->UniqueId = 2;
+    replacement->_uniqueId = 2;
     auto fresh = std::make_shared<KVTBackgroundDefinition>();
-    fresh->UniqueId = 50;
+    fresh->_uniqueId = 50;
     options->AddDynamicBackgrounds({replacement, fresh});
     const auto& list = options->GetCustomizationBackgrounds();
     // The felts (the dark-mode one included), the photo entry, then the new one.
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[1], replacement);
-    EXPECT_EQ(list[4]->UniqueId, INT32_MIN);
+    EXPECT_EQ(list[4]->UniqueId(), INT32_MIN);
     EXPECT_EQ(list[5], fresh);
 }
 
@@ -180,8 +180,8 @@ TEST_F(Options, TheShippedDarkModeTrioHasItsOwnArt) {
     ASSERT_TRUE(face && back && felt);
     EXPECT_FALSE(face->IsActive() || back->IsActive() || felt->IsActive());
     const fs::path cards = fs::path(RUMMY_SOURCE_DIR) / "assets/cards";
-    EXPECT_TRUE(fs::exists(cards / "2x" / face->bundleName / "h12.png"));
-    EXPECT_TRUE(fs::exists(cards / "2x" / back->bundleName / (back->resourceName + ".png")));
+    EXPECT_TRUE(fs::exists(cards / "2x" / face->assetBundleName / "h12.png"));
+    EXPECT_TRUE(fs::exists(cards / "2x" / back->assetBundleName / (back->resourceName + ".png")));
     EXPECT_TRUE(fs::exists(cards / "backgrounds" / (felt->resourceName + ".png")));
     options->darkModeDefinition.darkModeAvailable = true;
     for (KVTResourceDefinition* d :
@@ -248,7 +248,7 @@ TEST(CustomizationCatalogue, RefusesIncompleteAndRepeatedEntriesOneByOne) {
     ASSERT_TRUE(options) << error;
     ASSERT_EQ(options->cardFaces.size(), 2u);
     EXPECT_EQ(options->cardFaces[0]->name, "A");  // the first of an id wins
-    EXPECT_EQ(options->cardFaces[1]->UniqueId, 4);
+    EXPECT_EQ(options->cardFaces[1]->UniqueId(), 4);
     EXPECT_FALSE(options->cardFaces[1]->IsActive());
     EXPECT_EQ(options->cardBacks.size(), 1u);
     EXPECT_EQ(options->backgrounds[0]->miniAsset, "bg_small");

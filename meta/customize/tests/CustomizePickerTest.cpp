@@ -277,16 +277,16 @@ TEST(CustomizePicker, ANewCardBackIsBadgedOnItsTabAndItsTileUntilSeen) {
     const auto& backs = fx.host.options->GetCustomizationCardBacks();
     const auto shared = [&](std::int32_t id) {
         for (const auto& f : fx.host.options->cardFaces)
-            if (f->UniqueId == id) return true;
+            if (f->UniqueId() == id) return true;
         for (const auto& b : fx.host.options->backgrounds)
-            if (b->UniqueId == id) return true;
+            if (b->UniqueId() == id) return true;
         return false;
     };
     const auto back = std::find_if(backs.begin(), backs.end(), [&](const auto& b) {
-        return b->IsActive() && !shared(b->UniqueId);
+        return b->IsActive() && !shared(b->UniqueId());
     });
     ASSERT_NE(back, backs.end());
-    const std::int32_t won = (*back)->UniqueId;
+    const std::int32_t won = (*back)->UniqueId();
     marks.unseen.insert(won);
     auto tabBadge = [](KVTCustomizePickerController& p, int index) {
         auto* toggle = PickerFixture::Shown(p).tabView.Get()->GetToggleAtIndex(index);
@@ -305,7 +305,7 @@ TEST(CustomizePicker, ANewCardBackIsBadgedOnItsTabAndItsTileUntilSeen) {
         if (tile->IsNewBadgeVisible()) {
             ++badged;
             ASSERT_NE(tile->Model(), nullptr);
-            EXPECT_EQ(tile->Model()->UniqueId, won);
+            EXPECT_EQ(tile->Model()->UniqueId(), won);
         }
     EXPECT_EQ(badged, 1);
     EXPECT_FALSE(marks.DoesDefinitionNeedToBeSeen(won)) << "seen once its tile shows";
@@ -356,11 +356,11 @@ TEST(CustomizePicker, ContentStillToDownloadStartsItsDownloadInsteadOfATap) {
     PickerFixture fx;
     RecordingDownloads downloads;
     auto dlc = std::make_shared<DownloadableBackground>();
-    dlc->UniqueId = 40;
+    dlc->_uniqueId = 40;
     dlc->name = "sky";
-    dlc->bundleName = "cards/backgrounds";
+    dlc->assetBundleName = "cards/backgrounds";
     dlc->resourceName = "felt_blue";
-    dlc->displayOrder = 99;
+    dlc->_displayOrder = 99;
     fx.host.options->AddDynamicBackgrounds({dlc});
     auto* picker = fx.Open(Type::Backgrounds);
     ASSERT_NE(picker, nullptr);

@@ -79,7 +79,7 @@ struct Host : KVTICustomizationHost {
 std::vector<std::int32_t> Shown(const TBXCustomizeEmotePickerElements& e) {
     std::vector<std::int32_t> ids;
     for (const auto& h : e.headerElements)
-        ids.push_back(h.Get() && h.Get()->Model() ? h.Get()->Model()->UniqueId : -1);
+        ids.push_back(h.Get() && h.Get()->Model() ? h.Get()->Model()->UniqueId() : -1);
     return ids;
 }
 
@@ -132,7 +132,7 @@ struct EmbeddedFixture : ShellFixture {
     // The grid tile of an emote (none when the grid lacks it).
     TBXCustomizeItem* GridTile(std::int32_t id) {
         for (auto& h : Elements().inventoryElements)
-            if (h.Get() && h.Get()->Model() && h.Get()->Model()->UniqueId == id) return h.Get();
+            if (h.Get() && h.Get()->Model() && h.Get()->Model()->UniqueId() == id) return h.Get();
         return nullptr;
     }
     TBXCustomizeEmotePickerElements& Elements() {
@@ -143,7 +143,7 @@ struct EmbeddedFixture : ShellFixture {
         auto& e = Elements();
         e.OnCustomizationTileTapped(*e.headerElements[0].Get(), true);
         for (auto& h : e.inventoryElements)
-            if (h.Get() && h.Get()->Model() && h.Get()->Model()->UniqueId == id)
+            if (h.Get() && h.Get()->Model() && h.Get()->Model()->UniqueId() == id)
                 e.OnCustomizationTileTapped(*h.Get(), true);
         // A scroll may come first; the selection is reset once the swap ends.
         for (int i = 0; i < 400 && (e.isPlayingSwapAnimation || e.lastSelectedItem.Get()); ++i) {

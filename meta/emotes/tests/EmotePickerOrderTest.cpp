@@ -165,7 +165,7 @@ TEST(EmotePickerOrder, ASwapWhoseTilesStartNoTweenStillEnds) {
     f.elements->OnCustomizationTileTapped(f.Header(0), true);
     f.elements->OnCustomizationTileTapped(*f.gridA, true);
     EXPECT_FALSE(f.elements->isPlayingSwapAnimation) << "the picker stays locked";
-    EXPECT_EQ(f.Header(0).Model()->UniqueId, f.gridA->Model()->UniqueId);
+    EXPECT_EQ(f.Header(0).Model()->UniqueId(), f.gridA->Model()->UniqueId());
     EXPECT_EQ(Ids(f.elements->ExportPendingEquippedEmotes()).front(), 1005);
     EXPECT_EQ(f.elements->lastSelectedItem.Get(), nullptr);
     f.elements->OnCustomizationTileTapped(f.Header(1), true);
@@ -180,7 +180,7 @@ TEST(EmotePickerOrder, TheGridKeepsTheCatalogueOrderAmongEmotesOfOneDisplayOrder
     std::vector<std::int32_t> expected;
     for (std::int32_t id = 2000; id < 2031; ++id) {
         TBX::Emotes::TBXEmoteDefinition d = EmoteDef(id, "emote" + std::to_string(id));
-        if (id == 2030) d.displayOrder = -1;
+        if (id == 2030) d._displayOrder = -1;
         options.emotes.push_back(std::make_shared<TBX::Emotes::TBXEmoteDefinition>(d));
         if (id != 2030) expected.push_back(id);
     }
@@ -188,7 +188,7 @@ TEST(EmotePickerOrder, TheGridKeepsTheCatalogueOrderAmongEmotesOfOneDisplayOrder
     f.elements->LoadContentForType(TBXCustomizeEmotePickerElements::CustomizationType::Extension,
                                    &options, nullptr);
     std::vector<std::int32_t> shown;
-    for (const auto& d : f.elements->currentOptions) shown.push_back(d->UniqueId);
+    for (const auto& d : f.elements->currentOptions) shown.push_back(d->UniqueId());
     EXPECT_EQ(shown, expected);
 }
 
@@ -205,12 +205,12 @@ TEST(EmoteTiles, ATileShowsTheEmotesOwnPictureInTheCurrentStyle) {
     own->PopulateInfo(1000, "Happy", 0, false, true, false, "emotes_classic", "happy",
                       "emotes_modern");
     const TBX::Customization::TBXEmoteCustomizationDefinition tile(own);
-    EXPECT_EQ(tile.bundleName, "emotes_modern");
+    EXPECT_EQ(tile.assetBundleName, "emotes_modern");
     EXPECT_EQ(tile.resourceName, "happy");
     auto plain = std::make_shared<TBX::Emotes::TBXEmoteDefinition>();
     plain->PopulateInfo(1001, "Sad", 0, false, true, false, "", "", "");
     const TBX::Customization::TBXEmoteCustomizationDefinition shared(plain);
-    EXPECT_EQ(shared.bundleName, "emotes");
+    EXPECT_EQ(shared.assetBundleName, "emotes");
     EXPECT_EQ(shared.resourceName, "emote_1001");
 }
 

@@ -107,7 +107,7 @@ struct MiniGameMemoryFixture : ::testing::Test, ControlsTest::ControlsFixture {
         s.reducedAnimations = [this] { return reducedAnimations; };
         s.cardFaceForId = [this](std::int32_t id) -> const Common::KVTCardFaceDefinition* {
             for (const auto& f : art.faces)
-                if (f->UniqueId == id) return f.get();
+                if (f->UniqueId() == id) return f.get();
             return nullptr;
         };
         s.currentCardBack = [this] { return art.backs[0].get(); };

@@ -120,8 +120,8 @@ void KVTPuzzleDetailElements::OnPreviewButtonPressed() {
     Engine::Handle<KVTPuzzleDetailElements> self = this;
     KVTICustomizePreview* preview = ui->ShowCustomizePreviewer(
         KVTCustomizeMode::Background,
-        options->GetBackgroundForIdOrDefault(puzzleResourceDefinition->UniqueId), current.cardFace,
-        current.cardBack,
+        options->GetBackgroundForIdOrDefault(puzzleResourceDefinition->UniqueId()),
+        current.cardFace, current.cardBack,
         [self] {
             auto* e = self.Get();
             if (e && e->previewSetAction) e->previewSetAction();
@@ -154,7 +154,7 @@ void KVTPuzzleDetailElements::PrepareToDisplay() {
                                                                  COMPLETE_BEVEL_FADE_AMOUNT));
         }
     }
-    const bool inProgress = puzzleResourceDefinition->isInProgress;
+    const bool inProgress = puzzleResourceDefinition->IsInProgress;
     const bool canEarn = manager && manager->CanAwardNewPieceNow();
     if (inProgress) {
         SetText(viewTitleText, KVTUIControlsHost::Text("PUZZLE_IN_PROGRESS"));
@@ -179,8 +179,9 @@ void KVTPuzzleDetailElements::PrepareToDisplay() {
     } else {
         SetText(viewTitleText, KVTUIControlsHost::Text("PUZZLE_COMPLETED"));
         const auto descriptor =
-            manager ? manager->GetPuzzleDescriptorFromResourceId(puzzleResourceDefinition->UniqueId)
-                    : nullptr;
+            manager
+                ? manager->GetPuzzleDescriptorFromResourceId(puzzleResourceDefinition->UniqueId())
+                : nullptr;
         SetText(puzzleTitleText,
                 descriptor ? KVTUIControlsHost::Text(descriptor->puzzleDescription) : "");
         SetText(puzzleMainText, KVTUIControlsHost::Text("PUZZLE_SET_AS_BACKGROUND_PROMPT"));

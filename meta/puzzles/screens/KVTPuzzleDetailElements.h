@@ -29,8 +29,12 @@ class Toggle;
 struct PointerEventData;
 }  // namespace Engine::UI
 
-namespace KVT::Common {
+namespace KVT::Assets {
 class KVTResourceDefinition;
+}  // namespace KVT::Assets
+
+namespace KVT::Common {
+using Assets::KVTResourceDefinition;
 }
 
 namespace KVT::UI {

@@ -108,10 +108,10 @@ KVTPuzzleGalleryElements::GetAllPuzzleResourceDefinitions() {
     if (options)
         for (const auto& background : options->GetCustomizationBackgrounds())
             if (background && background->IsOptionAvailableForDeviceType() &&
-                background->isPuzzleUnlockOption)
+                background->_isPuzzleUnlockOption)
                 all.push_back(background);
     std::stable_sort(all.begin(), all.end(), [](const Definition& a, const Definition& b) {
-        return a->displayOrder < b->displayOrder;
+        return a->DisplayOrder() < b->DisplayOrder();
     });
     _allPuzzleResourceDefinitions = std::move(all);
     return *_allPuzzleResourceDefinitions;
@@ -185,20 +185,20 @@ void KVTPuzzleGalleryElements::LoadContentForType() {
 
     std::vector<Definition> shown;
     for (const Definition& d : GetAllPuzzleResourceDefinitions()) {
-        d->isPuzzleGalleryPuzzle = true;
-        if (d->UniqueId == inProgressPuzzleId) {
-            d->isInProgress = true;
-            d->currentProgressAmount = progress ? progress->GetNumPiecesCompleted() : 0;
+        d->IsPuzzleGalleryPuzzle = true;
+        if (d->UniqueId() == inProgressPuzzleId) {
+            d->IsInProgress = true;
+            d->currProgressAmount = progress ? progress->GetNumPiecesCompleted() : 0;
             d->fullProgressAmount = progress ? progress->numPieces() : 0;
-            d->isLocked = false;
-        } else if (d->UniqueId == nextPuzzleId) {
-            d->isLocked = true;
-            d->isInProgress = false;
+            d->IsLocked = false;
+        } else if (d->UniqueId() == nextPuzzleId) {
+            d->IsLocked = true;
+            d->IsInProgress = false;
         } else if (!d->IsActive()) {
             continue;
         } else {
-            d->isInProgress = false;
-            d->isLocked = false;
+            d->IsInProgress = false;
+            d->IsLocked = false;
         }
         shown.push_back(d);
     }
@@ -212,14 +212,14 @@ void KVTPuzzleGalleryElements::LoadContentForType() {
         tile->itemClicked = [self](KVTCustomizeItem& item) {
             if (auto* e = self.Get()) e->HandleItemSelected(item);
         };
-        if (d->isInProgress) {
+        if (d->IsInProgress) {
             std::erase(activeViews, handle);
             activeViews.insert(activeViews.begin(), handle);
             tile->GetObject().SetAsFirstSibling();
         }
         const auto names = d->GetCustomizationUIAssetNames(LayoutOrientation());
         tile->LoadViewForData(d, names.empty() ? std::string() : names.front(), params);
-        if (!d->isInProgress || !manager) continue;
+        if (!d->IsInProgress || !manager) continue;
         KVTPuzzleProgressView* view = PuzzleView(*manager);
         if (!view || !ui) continue;
         const int height =
@@ -241,9 +241,9 @@ void KVTPuzzleGalleryElements::LoadContentForType() {
 void KVTPuzzleGalleryElements::CleanupResources() {
     ReturnAllViewsToPool();
     for (const Definition& d : GetAllPuzzleResourceDefinitions()) {
-        d->isInProgress = false;
-        d->isLocked = false;
-        d->isPuzzleGalleryPuzzle = false;
+        d->IsInProgress = false;
+        d->IsLocked = false;
+        d->IsPuzzleGalleryPuzzle = false;
     }
     inProgressPuzzleTexture.reset();
 }
@@ -253,7 +253,7 @@ void KVTPuzzleGalleryElements::CleanupResources() {
 void KVTPuzzleGalleryElements::HandleItemSelected(KVTCustomizeItem& item) {
     const Definition& d = item.Model();
     if (!d) return;
-    if (d->UniqueId == nextPuzzleId) {
+    if (d->UniqueId() == nextPuzzleId) {
         ShowLockedMessageBox();
         return;
     }
@@ -283,7 +283,7 @@ KVTPuzzleGalleryElements::Definition KVTPuzzleGalleryElements::HandleItemChanged
     const auto index = (at - activeViews.begin()) + (pageForward ? 1 : -1);
     if (index < 0 || index >= static_cast<std::ptrdiff_t>(activeViews.size())) return nullptr;
     const KVTCustomizeItem* neighbour = activeViews[static_cast<std::size_t>(index)].Get();
-    if (!neighbour || !neighbour->Model() || neighbour->Model()->isLocked) return nullptr;
+    if (!neighbour || !neighbour->Model() || neighbour->Model()->IsLocked) return nullptr;
     return neighbour->Model();
 }
 

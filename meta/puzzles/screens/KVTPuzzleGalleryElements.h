@@ -31,8 +31,12 @@ class ScrollRect;
 }  // namespace UI
 }  // namespace Engine
 
-namespace KVT::Common {
+namespace KVT::Assets {
 class KVTResourceDefinition;
+}  // namespace KVT::Assets
+
+namespace KVT::Common {
+using Assets::KVTResourceDefinition;
 }
 
 namespace KVT::UI {

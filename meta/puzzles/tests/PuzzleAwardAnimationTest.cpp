@@ -202,7 +202,7 @@ TEST(PuzzleAwardAnimation, ACancelledPreviewBringsThePuzzleBackASetOneEndsTheAwa
     f.Buttons()->currentlyDisplayedElement->previewButton.Get()->onClick.Invoke();
     ASSERT_TRUE(f.RunUntil([&] { return f.previewCancel != nullptr; }));
     ASSERT_TRUE(f.previewed);
-    EXPECT_EQ(f.previewed->UniqueId, 9001);
+    EXPECT_EQ(f.previewed->UniqueId(), 9001);
     EXPECT_EQ(f.stopped.size(), 1u);
     // Cancelled: the puzzle rises again and its loop sound restarts.
     auto cancel = std::move(f.previewCancel);

@@ -46,7 +46,7 @@ struct PuzzleScene {
             d->puzzleShape = shape;
             manager.puzzleDescriptors.push_back(d);
             auto bg = std::make_shared<Common::KVTBackgroundDefinition>();
-            bg->UniqueId = d->imageCustomizationId;
+            bg->_uniqueId = d->imageCustomizationId;
             backgrounds.push_back(bg);
         }
         options.UpdateBackgrounds(backgrounds);

@@ -92,17 +92,17 @@ struct CardGameRewards : ::testing::Test {
             {"type": "TBXOnlineHatsReward", "rewardKey": "no-hat"}]})";
         for (int id : {1000, 1001, 1002}) {
             auto e = std::make_shared<TBX::Emotes::TBXEmoteDefinition>();
-            e->UniqueId = id;
+            e->_uniqueId = id;
             options.emotes.push_back(e);
         }
         for (int id : {1, 7}) {
             auto a = std::make_shared<TBX::Avatars::TBXAvatarDefinition>();
-            a->uniqueId = id;
-            a->displayOrder = id;
+            a->_uniqueId = id;
+            a->_displayOrder = id;
             options.avatarDefinitions.push_back(a);
         }
         auto hat = std::make_shared<TBX::Avatars::AvatarHat>();
-        hat->uniqueId = 31;
+        hat->_uniqueId = 31;
         options.onlineAvatarDefinitions.SetDefinitions({}, {}, {}, {}, {hat});
 
         auto services = std::make_shared<TBXRewardKindServices>();
@@ -132,15 +132,15 @@ struct CardGameRewards : ::testing::Test {
 TEST_F(CardGameRewards, EachKindIsHiddenUntilUnlockedAndThenFlaggedToBeSeen) {
     ASSERT_EQ(store->rewardDefinitions.size(), 3u) << "the entry without a hat id is refused";
     const auto hats = [&] { return options.onlineAvatarDefinitions.GetHats(true); };
-    EXPECT_FALSE(options.emotes[2]->isActive);
-    EXPECT_FALSE(options.avatarDefinitions[1]->isActive);
+    EXPECT_FALSE(options.emotes[2]->_isActive);
+    EXPECT_FALSE(options.avatarDefinitions[1]->_isActive);
     EXPECT_TRUE(hats().empty());
     EXPECT_EQ(options.GetAvatars().size(), 1u);
 
     Reward<TBXEmoteReward>("emote")->UnlockReward();
     Reward<TBXOfflineAvatarReward>("avatar")->UnlockReward();
     Reward<TBXOnlineHatsReward>("hat")->UnlockReward();
-    EXPECT_TRUE(options.emotes[2]->isActive);
+    EXPECT_TRUE(options.emotes[2]->_isActive);
     // The cached lists are built again and hold the new options.
     EXPECT_EQ(options.GetAvatars().size(), 2u);
     EXPECT_EQ(options.onlineAvatarDefinitions.GetHats(false).size(), 1u);

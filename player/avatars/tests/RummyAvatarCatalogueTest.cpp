@@ -68,7 +68,7 @@ TEST(RummyPictureAvatarFolder, DrawnPicturesForEverySpriteIdInUse) {
     RummyPictureAvatarFolder folder(RUMMY_SOURCE_DIR "/assets/avatars/pictures", options);
 
     std::vector<std::int32_t> ids = {101, 102, 103, 104, 201, 202, 203, 204};
-    for (const auto& picture : options.GetAvatars()) ids.push_back(1000 + picture->uniqueId);
+    for (const auto& picture : options.GetAvatars()) ids.push_back(1000 + picture->UniqueId());
     std::set<std::vector<std::uint8_t>> distinct;
     for (std::int32_t id : ids) {
         SCOPED_TRACE(id);
@@ -117,7 +117,7 @@ TEST(RummyPictureAvatarFolder, MalformedListIsRefused) {
     EXPECT_FALSE(LoadPictureAvatars(dir / "missing.json", options));
     EXPECT_TRUE(LoadPictureAvatars(dir / "mixed.json", options));
     ASSERT_EQ(options.avatarDefinitions.size(), 1u) << "the bad entries are skipped";
-    EXPECT_EQ(options.avatarDefinitions[0]->uniqueId, 3);
+    EXPECT_EQ(options.avatarDefinitions[0]->UniqueId(), 3);
     std::filesystem::remove_all(dir);
 }
 

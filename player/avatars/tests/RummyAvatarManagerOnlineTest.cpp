@@ -24,10 +24,10 @@ namespace fs = std::filesystem;
 template <typename T>
 std::shared_ptr<T> Part(int id, bool reward = false) {
     auto d = std::make_shared<T>();
-    d->uniqueId = id;
+    d->_uniqueId = id;
     d->name = "part" + std::to_string(id);
-    d->displayOrder = id;
-    d->isUnlockableReward = reward;
+    d->_displayOrder = id;
+    d->_isUnlockableReward = reward;
     if constexpr (std::is_base_of_v<TBX::Avatars::TBXAvatarDefinition, T>) {
         d->assetBundleName = "b";
         d->resourceName = d->name;
@@ -287,12 +287,12 @@ TEST(TBXAvatarDefinition, PopulateAndPreviewAccessors) {
     TBX::Avatars::AvatarHat hat;
     hat.PopulateInfo(12, "Crown", 3, true, false, true, "classic", "crown", "modern");
     hat.PopulateHatInfo("crown_preview", 7);
-    EXPECT_EQ(hat.uniqueId, 12);
+    EXPECT_EQ(hat.UniqueId(), 12);
     EXPECT_EQ(hat.name, "Crown");
-    EXPECT_EQ(hat.displayOrder, 3);
-    EXPECT_TRUE(hat.isDefault);
-    EXPECT_FALSE(hat.isActive);
-    EXPECT_TRUE(hat.isPremiumOption);
+    EXPECT_EQ(hat.DisplayOrder(), 3);
+    EXPECT_TRUE(hat.IsDefault());
+    EXPECT_FALSE(hat._isActive);
+    EXPECT_TRUE(hat.IsPremiumOption());
     EXPECT_EQ(hat.GetModernAssetBundlePath(), "modern");
     EXPECT_EQ(hat.GetPreviewAssetPath(), "crown_preview");
     EXPECT_EQ(hat.pairedOverlayForMigration, 7);
@@ -310,7 +310,7 @@ TEST(TBXAvatarDefinition, PopulateAndPreviewAccessors) {
 
     TBX::Avatars::AvatarHairColor colour;
     colour.PopulateInfo(4, "Red", 1, false, true, false, 1.0f, 0.5f, 0.25f, 1.0f);
-    EXPECT_EQ(colour.uniqueId, 4);
+    EXPECT_EQ(colour.UniqueId(), 4);
     EXPECT_FLOAT_EQ(colour.color.g, 0.5f);
     EXPECT_FLOAT_EQ(colour.color.b, 0.25f);
 }

@@ -36,9 +36,9 @@ TEST(RummyRegionDetector, WholeCountryCodesOnly) {
 
 std::shared_ptr<TBX::Avatars::TBXAvatarDefinition> Pic(int id, int order, bool active = true) {
     auto d = std::make_shared<TBX::Avatars::TBXAvatarDefinition>();
-    d->uniqueId = id;
-    d->displayOrder = order;
-    d->isActive = active;
+    d->_uniqueId = id;
+    d->_displayOrder = order;
+    d->_isActive = active;
     d->name = "n" + std::to_string(id);
     d->assetBundleName = "b";
     d->resourceName = "r" + std::to_string(id);
@@ -95,8 +95,8 @@ TEST_F(ManagerFixture, CatalogueAndWorldCupFlags) {
     EXPECT_EQ(options.FindAvatarDefinitionById(947), options.flagAvatarDefinitions[2]);
     EXPECT_EQ(options.FindAvatarDefinitionById(2), options.avatarDefinitions[0]);
     EXPECT_EQ(options.GetAvatars().size(), 3u);
-    EXPECT_EQ(options.GetAvatars().front()->uniqueId, 1);
-    EXPECT_EQ(options.GetAvatarFlags().front()->uniqueId, 914);
+    EXPECT_EQ(options.GetAvatars().front()->UniqueId(), 1);
+    EXPECT_EQ(options.GetAvatarFlags().front()->UniqueId(), 914);
     EXPECT_EQ(manager->GetWorldCupOpponentFlagId(), 914);
     manager->SetUsersCurrAvatarId(914);
     EXPECT_EQ(manager->GetWorldCupOpponentFlagId(), 944);
@@ -181,7 +181,7 @@ TEST_F(ManagerFixture, SaveAndLoadKeepOnlyOwnFilesThatExist) {
     auto back = Make();
     back->LoadMyData(store);
     ASSERT_EQ(back->GetPersistedUnlockedAvatarDefinitions().size(), 1u);
-    EXPECT_EQ(back->GetPersistedUnlockedAvatarDefinitions()[0]->uniqueId, -3);
+    EXPECT_EQ(back->GetPersistedUnlockedAvatarDefinitions()[0]->UniqueId(), -3);
     EXPECT_EQ(back->GetUsersCurrentName(), "Ann");
 
     // A stored name that leads out of the folder is neither read nor deleted.
@@ -234,10 +234,10 @@ TEST_F(ManagerFixture, ComposedAvatarMissingFromTheCatalogueStaysStored) {
 
 TEST_F(ManagerFixture, SeatRenderCacheAndBotPictures) {
     auto base = std::make_shared<TBX::Avatars::AvatarBase>();
-    base->uniqueId = 0;
+    base->_uniqueId = 0;
     base->assetBundleName = "b";
     auto hat = std::make_shared<TBX::Avatars::AvatarHat>();
-    hat->uniqueId = 5;
+    hat->_uniqueId = 5;
     hat->assetBundleName = "b";
     options.onlineAvatarDefinitions.SetDefinitions({base}, {}, {}, {}, {hat});
     TBXOnlineAvatarData a;
@@ -341,7 +341,7 @@ namespace {
 
 TEST_F(ManagerFixture, HatNamesRewardedHatsAndNameInput) {
     auto hat = std::make_shared<TBX::Avatars::AvatarHat>();
-    hat->uniqueId = 5;
+    hat->_uniqueId = 5;
     hat->name = "Crown";
     options.onlineAvatarDefinitions.SetDefinitions({}, {}, {}, {}, {hat});
     EXPECT_EQ(manager->GetAvatarHatNameFromHatID(-1), "None");

@@ -33,13 +33,13 @@ struct PickerFixture : ::testing::Test {
 TEST_F(PickerFixture, RegionDefaultFirstAndSelected) {
     auto europe = Picker(true);
     europe.LoadContent();
-    EXPECT_EQ(europe.Tiles().front().definition->uniqueId, 914);
-    EXPECT_EQ(europe.SelectedTile()->definition->uniqueId, 914);
+    EXPECT_EQ(europe.Tiles().front().definition->UniqueId(), 914);
+    EXPECT_EQ(europe.SelectedTile()->definition->UniqueId(), 914);
     EXPECT_EQ(europe.CountryNameKey(), "WORLD_CUP_COUNTRY_NAME_GERMANY");
     auto elsewhere = Picker(false);
     elsewhere.LoadContent();
-    EXPECT_EQ(elsewhere.Tiles().front().definition->uniqueId, 944);
-    EXPECT_EQ(elsewhere.SelectedTile()->definition->uniqueId, 944);
+    EXPECT_EQ(elsewhere.Tiles().front().definition->UniqueId(), 944);
+    EXPECT_EQ(elsewhere.SelectedTile()->definition->UniqueId(), 944);
 }
 
 TEST_F(PickerFixture, TappedFlagIsSavedAndCancelForgetsIt) {
@@ -48,12 +48,12 @@ TEST_F(PickerFixture, TappedFlagIsSavedAndCancelForgetsIt) {
     picker.onAvatarSaved = [&] { ++saved; };
     picker.LoadContent();
     picker.TapTile(3);
-    const auto tapped = picker.Tiles()[3].definition->uniqueId;
+    const auto tapped = picker.Tiles()[3].definition->UniqueId();
     picker.LoadContent();  // a layout switch keeps the tapped flag
-    EXPECT_EQ(picker.SelectedTile()->definition->uniqueId, tapped);
+    EXPECT_EQ(picker.SelectedTile()->definition->UniqueId(), tapped);
     picker.Cancel();
     picker.LoadContent();
-    EXPECT_EQ(picker.SelectedTile()->definition->uniqueId, 914);
+    EXPECT_EQ(picker.SelectedTile()->definition->UniqueId(), 914);
     picker.TapTile(3);
     picker.Save();
     EXPECT_EQ(saved, 1);
@@ -62,8 +62,8 @@ TEST_F(PickerFixture, TappedFlagIsSavedAndCancelForgetsIt) {
     EXPECT_TRUE(fs::exists(dir / "unlocked_avatars" / (std::to_string(tapped) + ".png")));
     // The user's flag is selected next time; the default flag stays first.
     picker.LoadContent();
-    EXPECT_EQ(picker.SelectedTile()->definition->uniqueId, tapped);
-    EXPECT_EQ(picker.Tiles().front().definition->uniqueId, 914);
+    EXPECT_EQ(picker.SelectedTile()->definition->UniqueId(), tapped);
+    EXPECT_EQ(picker.Tiles().front().definition->UniqueId(), 914);
 }
 
 }  // namespace

@@ -13,16 +13,16 @@ namespace {
 
 std::shared_ptr<TBXEmoteDefinition> Emote(int id, const char* name) {
     auto e = std::make_shared<TBXEmoteDefinition>();
-    e->UniqueId = id;
+    e->_uniqueId = id;
     e->name = name;
     return e;
 }
 std::shared_ptr<TBXAvatarDefinition> Avatar(int id, int order, bool active = true) {
     auto a = std::make_shared<TBXAvatarDefinition>();
-    a->uniqueId = id;
+    a->_uniqueId = id;
     a->name = "A" + std::to_string(id);
-    a->displayOrder = order;
-    a->isActive = active;
+    a->_displayOrder = order;
+    a->_isActive = active;
     return a;
 }
 
@@ -33,7 +33,7 @@ TEST(TBXCustomizationOptions, LookupsTakeTheFirstMatchAndPassOverEmptyEntries) {
     options.SetLocalAvatarDefinitions({nullptr, Avatar(4, 0), Avatar(4, 1)});
     EXPECT_EQ(options.FindEmoteDefinitionById(1000)->name, "first");
     EXPECT_FALSE(options.FindEmoteDefinitionById(7));
-    EXPECT_EQ(options.FindAvatarDefinitionById(4)->displayOrder, 0);
+    EXPECT_EQ(options.FindAvatarDefinitionById(4)->DisplayOrder(), 0);
     EXPECT_FALSE(options.FindAvatarDefinitionById(9));
     // The lists are the catalogue's own.
     EXPECT_EQ(&options.GetCustomizationEmotes(), &options.emotes);
@@ -47,8 +47,8 @@ TEST(TBXCustomizationOptions, TheAvatarListIsBuiltOnceUntilCleared) {
     options.SetLocalAvatarDefinitions({Avatar(1, 5), Avatar(2, 1), late});
     const auto& first = options.GetAvatars();
     ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0]->uniqueId, 2);
-    late->isActive = true;
+    EXPECT_EQ(first[0]->UniqueId(), 2);
+    late->_isActive = true;
     EXPECT_EQ(&options.GetAvatars(), &first);
     EXPECT_EQ(options.GetAvatars().size(), 2u);
     // Setting the avatars keeps the cached list; clearing it shows the change.
@@ -56,7 +56,7 @@ TEST(TBXCustomizationOptions, TheAvatarListIsBuiltOnceUntilCleared) {
     EXPECT_EQ(options.GetAvatars().size(), 2u);
     options.ClearAvatarList();
     ASSERT_EQ(options.GetAvatars().size(), 3u);
-    EXPECT_EQ(options.GetAvatars()[0]->uniqueId, 3);
+    EXPECT_EQ(options.GetAvatars()[0]->UniqueId(), 3);
 
     TBXCustomizationOptions inactive;
     inactive.SetLocalAvatarDefinitions({Avatar(1, 0, false)});
@@ -70,8 +70,8 @@ TEST(TBXCustomizationOptions, TheGamesOptionsAreTheCardGamesWithTheirOwnList) {
     // The game's list keeps equal orders as listed, through the base too.
     const auto& list = base.GetAvatars();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0]->uniqueId, 1);
-    base.avatarDefinitions[2]->isActive = true;
+    EXPECT_EQ(list[0]->UniqueId(), 1);
+    base.avatarDefinitions[2]->_isActive = true;
     base.ClearAvatarList();
     EXPECT_EQ(options.GetAvatars().size(), 3u);
 }

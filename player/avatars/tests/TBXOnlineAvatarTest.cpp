@@ -14,10 +14,10 @@ using namespace TBX::Avatars;
 template <typename T>
 std::shared_ptr<T> Def(int id, int order, bool active = true, bool isDefault = false) {
     auto d = std::make_shared<T>();
-    d->uniqueId = id;
-    d->displayOrder = order;
-    d->isActive = active;
-    d->isDefault = isDefault;
+    d->_uniqueId = id;
+    d->_displayOrder = order;
+    d->_isActive = active;
+    d->_isDefault = isDefault;
     d->assetBundleName = "avatars";
     d->resourceName = "r" + std::to_string(id);
     return d;
@@ -30,7 +30,7 @@ struct Catalogue : ::testing::Test {
         hat21->pairedOverlayForMigration = 7;
         auto hat22 = Def<AvatarHat>(22, 0);
         hat22->pairedOverlayForMigration = -1;
-        hat22->isPremiumOption = true;
+        hat22->_isPremiumOption = true;
         auto red = Def<AvatarHairColor>(4, 0);
         red->color = Engine::Color(1, 0, 0, 1);
         c.SetDefinitions({Def<AvatarBase>(3, 1, true, true), Def<AvatarBase>(5, 0)},
@@ -141,6 +141,36 @@ TEST_F(Catalogue, FillersPreferDefaultsAndAvoidTakenIds) {
     draws = {0, 0, 0, 25, 32};  // r1 = 25 goes on; r2 = 32 takes the premium hat
     bot2.GenerateRandomizedAvatarWithRecentSpecialOpponents(c, random, &special);
     EXPECT_EQ(bot2.hatId, 22);
+}
+
+// The second hat draw takes the hats whose resource definition is marked
+// premium: here the later of two hats, so the plain pick would differ.
+TEST(HatDraw, AHatMarkedPremiumThroughItsResourceDefinitionIsTheSecondDrawsPick) {
+    auto plain = Def<AvatarHat>(31, 0);
+    auto crown = Def<AvatarHat>(32, 1);
+    KVT::Assets::KVTResourceDefinition& asResource = *crown;
+    asResource._isPremiumOption = true;
+    TBXOnlineAvatarDefinitions c;
+    c.SetDefinitions({Def<AvatarBase>(3, 0, true, true)}, {Def<AvatarHairstyle>(12, 0)},
+                     {Def<AvatarHairColor>(4, 0)}, {Def<AvatarOverlay>(7, 0)}, {plain, crown});
+    std::deque<int> draws;
+    const TBXRandomRange random = [&](int lo, int) {
+        if (draws.empty()) return lo;
+        const int v = draws.front();
+        draws.pop_front();
+        return v;
+    };
+    struct Case {
+        int r2;
+        int hat;
+    };
+    for (const Case k : {Case{32, 32}, Case{33, 31}}) {
+        SCOPED_TRACE(k.r2);
+        draws = {0, 0, 0, 25, k.r2};  // hairstyle, colour, overlay, r1, r2
+        TBXOnlineAvatarData bot;
+        bot.GenerateRandomizedAvatarWithRecentSpecialOpponents(c, random, nullptr);
+        EXPECT_EQ(bot.hatId, k.hat);
+    }
 }
 
 std::shared_ptr<Engine::Texture> Solid(int w, int h, Engine::Color32 c) {

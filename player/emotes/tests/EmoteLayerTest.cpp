@@ -652,7 +652,7 @@ TEST(EmoteDefinitions, ThePictureBundleFollowsTheArtStyle) {
     ASSERT_EQ(config.definitions.size(), 2u);
     const TBXEmoteDefinition& happy = config.definitions[0];
     const TBXEmoteDefinition& sad = config.definitions[1];
-    EXPECT_EQ(happy.UniqueId, 1000);
+    EXPECT_EQ(happy.UniqueId(), 1000);
     EXPECT_EQ(happy.resourceName, "happy");
     EXPECT_EQ(happy.GetModernAssetBundlePath(), "emotes_modern");
     // No bundle manager: the classic bundle.
@@ -1035,3 +1035,32 @@ TEST_F(EmoteLayer, ABotRepliesByTheTurnsBotLinesAndSpeaksAShareOfTheShowTimeLate
         runTo(d.seconds + d.showDuration + 1.0f);  // the bubble closes again
     }
 }
+
+namespace {
+
+// The premium mark is the resource definition's own flag: an emote marked
+// premium through its base celebrates each time for the player and once a
+// round for any other seat.
+TEST_F(EmoteLayer, AnEmoteMarkedPremiumThroughItsResourceDefinitionCelebratesByTheRoundRule) {
+    TBXEmoteDefinition crown = EmoteDef(1200, "Crown");
+    KVT::Assets::KVTResourceDefinition& asResource = crown;
+    asResource._isPremiumOption = true;
+    configuration->definitions.push_back(crown);
+    auto celebrates = [&](int seat) {
+        auto request = TBXEmoteRequest::GetDefaultRequest(1200);
+        emotes.TryPlayEmote(seat, request);
+        return request->usesCelebrationEffect;
+    };
+    EXPECT_TRUE(celebrates(1));
+    EXPECT_FALSE(celebrates(1)) << "once a round for an opponent";
+    EXPECT_TRUE(celebrates(2));
+    EXPECT_TRUE(celebrates(0));
+    EXPECT_TRUE(celebrates(0)) << "the player celebrates each time";
+    emotes.ResetEmotesForNewRound();
+    EXPECT_TRUE(celebrates(1));
+    auto plain = TBXEmoteRequest::GetDefaultRequest(1000);
+    emotes.TryPlayEmote(1, plain);
+    EXPECT_FALSE(plain->usesCelebrationEffect);
+}
+
+}  // namespace

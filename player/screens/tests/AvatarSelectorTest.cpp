@@ -35,7 +35,7 @@ struct SelectorFixture : ScreensFixture {
     explicit SelectorFixture(int count = 5, int w = 1280, int h = 720) : ScreensFixture(w, h) {
         for (std::int32_t id = 1; id <= count; ++id) {
             auto a = std::make_shared<TBX::Avatars::TBXAvatarDefinition>();
-            a->uniqueId = id;
+            a->_uniqueId = id;
             avatars.push_back(a);
         }
     }
@@ -44,7 +44,7 @@ struct SelectorFixture : ScreensFixture {
         s.offlineAvatars = [this] { return avatars; };
         s.avatarTexture = [](const KVT::Avatars::KVTAvatarDefinition& a) {
             auto t = std::make_shared<Engine::Texture>(8, 8);
-            t->Fill(ColourOf(a.uniqueId));
+            t->Fill(ColourOf(a.UniqueId()));
             t->Apply();
             return t;
         };

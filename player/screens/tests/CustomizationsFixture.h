@@ -32,9 +32,9 @@ template <typename T>
 std::shared_ptr<const T> Part(std::int32_t id, std::int32_t order, std::string resource,
                               bool active = true) {
     auto d = std::make_shared<T>();
-    d->uniqueId = id;
-    d->displayOrder = order;
-    d->isActive = active;
+    d->_uniqueId = id;
+    d->_displayOrder = order;
+    d->_isActive = active;
     d->name = resource;
     d->assetBundleName = "avatars";
     d->resourceName = std::move(resource);
@@ -59,9 +59,9 @@ struct CustomizationsFixture : ScreensFixture {
         : ScreensFixture(w, h, recordingAvatarPage) {
         for (std::int32_t id = 10; id <= 15; ++id) {
             auto a = std::make_shared<TBXAvatarDefinition>();
-            a->uniqueId = id;
-            a->displayOrder = 20 - id;
-            a->isActive = id != 15;
+            a->_uniqueId = id;
+            a->_displayOrder = 20 - id;
+            a->_isActive = id != 15;
             avatars.push_back(a);
         }
         catalogue.SetDefinitions(
@@ -98,7 +98,7 @@ struct CustomizationsFixture : ScreensFixture {
         TBXPlayerProfileCustomizationsServices s;
         s.offlineAvatars = [this] { return avatars; };
         s.avatarTexture = [](const TBXAvatarDefinition& a) {
-            return Solid({static_cast<std::uint8_t>(a.uniqueId * 10), 200, 90, 255});
+            return Solid({static_cast<std::uint8_t>(a.UniqueId() * 10), 200, 90, 255});
         };
         s.currentAvatarId = [this] { return currentAvatar; };
         s.setCurrentAvatarId = [this](std::int32_t id) {

@@ -94,7 +94,7 @@ TEST(CustomizationsPage, EditorChoosesEachPartPreviewsItAndHandsBackTheRecord) {
     auto& editor = *CustomizationsFixture::Shown(*page).onlineAvatarsPageEmbeddedController;
     const auto& data = *page->SelectionData();
     EXPECT_EQ(data.avatarOverlays.size(), 3u) << "inactive overlay left out";
-    EXPECT_EQ(data.avatarHats[0]->uniqueId, 6) << "hats by display order";
+    EXPECT_EQ(data.avatarHats[0]->UniqueId(), 6) << "hats by display order";
     EXPECT_EQ(editor.hairstyleOptions->ButtonCount(), 2u);
     EXPECT_EQ(editor.hatOptions->ButtonCount(), 3u) << "no-hat tile and two hats";
     // The stored parts are selected, the unset ones drawn, the hat left off.

@@ -29,7 +29,7 @@ struct PlainSelectorFixture : ScreensFixture {
     explicit PlainSelectorFixture(int count = 6) {
         for (std::int32_t id = 1; id <= count; ++id) {
             auto a = std::make_shared<TBX::Avatars::TBXAvatarDefinition>();
-            a->uniqueId = id;
+            a->_uniqueId = id;
             avatars.push_back(a);
         }
     }

@@ -53,11 +53,11 @@ KVTDynamicContentBackgroundDefinition::CreateFromJson(const KVTDynamicContentJso
     }
     auto d = std::make_shared<KVTDynamicContentBackgroundDefinition>();
     d->name = entry.name;
-    d->UniqueId = entry.uniqueId;
-    d->displayOrder = entry.displayOrder;
-    d->isActive = entry.isActive;
-    d->isDefault = false;
-    d->isPuzzleUnlockOption = false;
+    d->_uniqueId = entry.uniqueId;
+    d->_displayOrder = entry.displayOrder;
+    d->_isActive = entry.isActive;
+    d->_isDefault = false;
+    d->_isPuzzleUnlockOption = false;
     d->resourceName = entry.mainAsset.asset1x;
     d->miniAsset = entry.thumbnailImage;
     // The picker's tile shows the thumbnail.
@@ -93,7 +93,7 @@ bool KVTDynamicContentBackgroundDefinition::thumbnailDownloaded() const {
 }
 
 bool KVTDynamicContentBackgroundDefinition::IsActive() const {
-    return thumbnailDownloaded() && isActive;
+    return thumbnailDownloaded() && _isActive;
 }
 
 std::shared_ptr<Common::KVTResourceDefinition> KVTDynamicContentBackgroundDefinition::Clone()

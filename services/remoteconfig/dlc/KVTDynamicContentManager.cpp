@@ -127,7 +127,7 @@ std::int32_t KVTDynamicContentManager::CurrentBackgroundId() const {
     auto* gm = Common::KVTGameManagerBase::instance();
     Common::KVTGameLogic* logic = gm ? gm->gameLogicBase() : nullptr;
     const auto* bg = logic ? logic->CurrentBackground() : nullptr;
-    return bg ? bg->UniqueId : 0;
+    return bg ? bg->UniqueId() : 0;
 }
 
 double KVTDynamicContentManager::RealTimeSinceStart() const {
@@ -211,11 +211,11 @@ void KVTDynamicContentManager::LoadLocalManifest() {
                 entry, imageCache_.get(), [this] { return RealTimeSinceStart(); });
             if (!definition) continue;
             dynamicBackgrounds_.push_back(definition);
-            if (!Contains(downloadedBgIds_, definition->UniqueId)) continue;
+            if (!Contains(downloadedBgIds_, definition->UniqueId())) continue;
             if (imageCache_->IsImageCached(definition->resourceName))
                 definition->DownloadMainAsset();  // answered at once: counts as downloaded
             else
-                std::erase(downloadedBgIds_, definition->UniqueId);
+                std::erase(downloadedBgIds_, definition->UniqueId());
         }
         promos_.clear();
         for (const auto& entry : localManifest_->promotions)
@@ -327,7 +327,7 @@ std::shared_ptr<Common::KVTBackgroundDefinition> KVTDynamicContentManager::GetBa
         if (!localManifest_ || dynamicBackgrounds_.empty()) LoadLocalManifest();
         if (!localManifest_) return nullptr;
         for (const auto& definition : dynamicBackgrounds_)
-            if (definition->UniqueId == id && !definition->needsMainAssetDownload())
+            if (definition->UniqueId() == id && !definition->needsMainAssetDownload())
                 return definition;
     } catch (const std::exception& e) {
         KVTLogger::LogErrorFormat(
@@ -350,7 +350,7 @@ void KVTDynamicContentManager::StartDownload(Common::KVTIDownloadableDefinition&
                                  [background](const auto& d) { return d.get() == background; });
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance()) {
         const Platform::AnalyticsParameters parameters{
-            {"backgrounddownloaded", std::to_string(background->UniqueId)},
+            {"backgrounddownloaded", std::to_string(background->UniqueId())},
             {"downloadnumber", std::to_string(numberOfInitiatedDownloads_)}};
         analytics->LogEvent(Platform::AnalyticsServices::FlurryAndTD, "BackgroundDownloaded",
                             &parameters);
@@ -364,8 +364,8 @@ void KVTDynamicContentManager::StartDownload(Common::KVTIDownloadableDefinition&
             downloadingItems_.end())
         downloadingItems_.push_back(*it);
     ++numberOfInitiatedDownloads_;
-    if (!Contains(downloadedBgIds_, background->UniqueId))
-        downloadedBgIds_.push_back(background->UniqueId);
+    if (!Contains(downloadedBgIds_, background->UniqueId()))
+        downloadedBgIds_.push_back(background->UniqueId());
 }
 
 void KVTDynamicContentManager::HandleMainAssetHasBeenCached(
@@ -377,10 +377,10 @@ void KVTDynamicContentManager::HandleMainAssetHasBeenCached(
     box.title = "CUSTOMIZATION_DOWNLOAD_FAILED_TITLE";
     box.message = "CUSTOMIZATION_DOWNLOAD_FAILED_BODY";
     box.image = "Message Box Images/Img_Popup_Icon_MessageBox_Warning_";
-    const std::int32_t id = definition.UniqueId;
+    const std::int32_t id = definition.UniqueId();
     box.button1 = {"OK", alive_.Guard([this, id] {
                        for (const auto& d : dynamicBackgrounds_)
-                           if (d->UniqueId == id) d->RaiseDownloadProgress(1.0f);
+                           if (d->UniqueId() == id) d->RaiseDownloadProgress(1.0f);
                    }),
                    Common::KVTMessageBoxButton::ButtonColor::Blue};
     box.button2Hidden = true;
@@ -397,13 +397,13 @@ bool KVTDynamicContentManager::AttemptToShowDlcPromo() {
             seenPromos_.end())
             continue;
         if (!imageCache_->IsImageCached(promo->popupImageUrl)) continue;
-        const bool allOffered =
-            std::all_of(promo->targetBackgroundIds.begin(), promo->targetBackgroundIds.end(),
-                        [this](std::int32_t id) {
-                            return std::any_of(
-                                dynamicBackgrounds_.begin(), dynamicBackgrounds_.end(),
-                                [id](const auto& d) { return d->UniqueId == id && d->IsActive(); });
-                        });
+        const bool allOffered = std::all_of(
+            promo->targetBackgroundIds.begin(), promo->targetBackgroundIds.end(),
+            [this](std::int32_t id) {
+                return std::any_of(
+                    dynamicBackgrounds_.begin(), dynamicBackgrounds_.end(),
+                    [id](const auto& d) { return d->UniqueId() == id && d->IsActive(); });
+            });
         if (!allOffered) continue;
         std::string error;
         auto image =

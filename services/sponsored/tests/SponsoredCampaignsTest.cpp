@@ -71,7 +71,7 @@ TEST_F(Campaigns, ActivationUnlocksTheRewardsAndTheFirstDealOfTheNextDayLocksThe
     sponsorBack->SetIsActive(false);
     auto& m = Make({MarchCampaign()});
     ASSERT_NE(m.GetActiveCampaign(), nullptr);
-    EXPECT_TRUE(sponsorFelt->isActive && sponsorBack->isActive);
+    EXPECT_TRUE(sponsorFelt->_isActive && sponsorBack->_isActive);
     EXPECT_TRUE(m.GetActiveCampaign()->isActive);
 
     // The player takes the sponsor's felt: banners stay away while it is used.
@@ -86,9 +86,9 @@ TEST_F(Campaigns, ActivationUnlocksTheRewardsAndTheFirstDealOfTheNextDayLocksThe
     now = DateTime(2026, 4, 1, 0, 0, 0);
     m.EvaluateCampaignActivity();
     EXPECT_EQ(m.GetActiveCampaign(), nullptr);
-    EXPECT_FALSE(sponsorFelt->isActive || sponsorBack->isActive);
+    EXPECT_FALSE(sponsorFelt->_isActive || sponsorBack->_isActive);
     EXPECT_EQ(restores, 1) << "the player's own look comes back";
-    EXPECT_EQ(host.current.background->UniqueId, 0);
+    EXPECT_EQ(host.current.background->UniqueId(), 0);
 }
 
 TEST_F(Campaigns, EndingACampaignWhoseItemsAreNotInUseChangesNothingElse) {
@@ -117,7 +117,7 @@ TEST_F(Campaigns, TheFlagsAreSavedUnderTheIdAndALoadedActiveCampaignUnlocksAgain
     manager->LoadMyData(store);
     ASSERT_NE(manager->GetActiveCampaign(), nullptr) << "active before any evaluation";
     EXPECT_TRUE(manager->GetActiveCampaign()->hasSeenDynamicReward);
-    EXPECT_TRUE(sponsorFelt->isActive);
+    EXPECT_TRUE(sponsorFelt->_isActive);
 }
 
 TEST_F(Campaigns, SeeingTheRewardRaisesTheEventWithTheActiveCampaign) {

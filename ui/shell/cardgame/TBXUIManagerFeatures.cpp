@@ -238,7 +238,7 @@ KVT::UI::KVTICustomizePreview* TBXUIManager::ShowCustomizePreviewer(
                                                       ? customizationHost->CurrentCustomization()
                                                       : KVT::UI::KVTCustomizationChoice{};
     const auto differs = [](const auto& chosen, const auto& before) {
-        return chosen && (!before || chosen->UniqueId != before->UniqueId);
+        return chosen && (!before || chosen->UniqueId() != before->UniqueId());
     };
     const bool changesTournamentLook =
         differs(background, inUse.background) || differs(cardBack, inUse.cardBack);

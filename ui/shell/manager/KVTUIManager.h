@@ -92,10 +92,14 @@ namespace Engine::UI {
 class RectTransform;
 }  // namespace Engine::UI
 
+namespace KVT::Assets {
+class KVTResourceDefinition;
+}  // namespace KVT::Assets
+
 namespace KVT::Common {
 class KVTIEventsHubManager;
 class KVTISagaMapWorldSpace;
-class KVTResourceDefinition;
+using Assets::KVTResourceDefinition;
 }  // namespace KVT::Common
 
 namespace KVT::MessageBox {

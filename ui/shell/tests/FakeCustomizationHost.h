@@ -17,7 +17,7 @@ namespace ShellTest {
 template <typename D>
 std::shared_ptr<D> Def(int id, const char* name) {
     auto d = std::make_shared<D>();
-    d->UniqueId = id;
+    d->_uniqueId = id;
     d->name = name;
     return d;
 }

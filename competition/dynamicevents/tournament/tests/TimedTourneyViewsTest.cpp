@@ -379,9 +379,9 @@ TEST(TimedTourneyViews, ATournamentGameUsesTheDefinitionsLookWhenTheOptionsHaveI
     world.definition()._tournamentCustomizationId = 77;
     KVT::Common::KVTCustomizationOptions options(::testing::TempDir());
     auto background = std::make_shared<KVT::Common::KVTBackgroundDefinition>();
-    background->UniqueId = 77;
+    background->_uniqueId = 77;
     auto back = std::make_shared<KVT::Common::KVTCardBackDefinition>();
-    back->UniqueId = 77;
+    back->_uniqueId = 77;
     options.UpdateBackgrounds({background});
     options.UpdateCardBacks({back});
     options.LoadRuntimeDefinitions();
@@ -389,10 +389,10 @@ TEST(TimedTourneyViews, ATournamentGameUsesTheDefinitionsLookWhenTheOptionsHaveI
     // of that id among them.
     const auto shownBackground = world.manager->GetTournamentBackground(options);
     ASSERT_NE(shownBackground, nullptr);
-    EXPECT_EQ(shownBackground->UniqueId, 77);
+    EXPECT_EQ(shownBackground->UniqueId(), 77);
     const auto shownBack = world.manager->GetTournamentCardBack(options);
     ASSERT_NE(shownBack, nullptr);
-    EXPECT_EQ(shownBack->UniqueId, 77);
+    EXPECT_EQ(shownBack->UniqueId(), 77);
     world.definition()._tournamentCustomizationId = 5;
     EXPECT_EQ(world.manager->GetTournamentBackground(options), nullptr);
     EXPECT_EQ(world.manager->GetTournamentCardBack(options), nullptr);

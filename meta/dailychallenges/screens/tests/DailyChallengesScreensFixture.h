@@ -46,7 +46,7 @@ struct BasicFixture : ControlsTest::ControlsFixture {
         for (int m = 1; m <= 12; ++m) {
             KVT::Common::KVTDailyChallengeTheme theme;
             theme._month = m;
-            theme._background.bundleName = "Images/DailyChallenges/Themes";
+            theme._background.assetBundleName = "Images/DailyChallenges/Themes";
             theme._background.resourceName = "month_" + std::to_string(m);
             dc.themes().themes.push_back(theme);
         }

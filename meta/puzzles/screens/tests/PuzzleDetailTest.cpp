@@ -52,7 +52,7 @@ struct DetailFixture : PuzzleScreensFixture {
 TEST(PuzzleDetail, EachCaseShowsItsTextsAndButtons) {
     DetailFixture f(1, 6);
     // The gallery marks the puzzle in progress before it opens the detail.
-    f.Background(1)->isInProgress = true;
+    f.Background(1)->IsInProgress = true;
     KVTPuzzleDetailController* detail = f.Open(1);
     ASSERT_NE(detail, nullptr);
     KVTPuzzleDetailElements& e = *detail->currentlyDisplayedElement;
@@ -88,7 +88,7 @@ TEST(PuzzleDetail, TodaysPieceEarnedOffersTheReminderSwitchThatReachesTheManager
     DetailFixture f(1, 6);
     f.manager.lastPieceAwardedDateTime = f.now;
     ASSERT_FALSE(f.manager.CanAwardNewPieceNow());
-    f.Background(1)->isInProgress = true;
+    f.Background(1)->IsInProgress = true;
     KVTPuzzleDetailController* detail = f.Open(1);
     ASSERT_NE(detail, nullptr);
     KVTPuzzleDetailElements& e = *detail->currentlyDisplayedElement;
@@ -149,7 +149,7 @@ TEST(PuzzleDetail, ASwipePagesOnceByDistanceOrSpeedScaledToTheScreenDpi) {
 
 TEST(PuzzleDetail, PlayClosesEveryScreen) {
     DetailFixture f(1, 6);
-    f.Background(1)->isInProgress = true;
+    f.Background(1)->IsInProgress = true;
     f.shell->ShowPuzzleGallery("");
     f.Settle();
     KVTPuzzleDetailController* detail = f.Open(1);

@@ -50,15 +50,15 @@ TEST(PuzzleGallery, ShowsTheLivePuzzleFirstThenTheCompletedAndTheLockedNext) {
     EXPECT_EQ(e.nextPuzzleId, 9003);
     const auto tiles = Tiles(e);
     ASSERT_EQ(tiles.size(), 3u);
-    EXPECT_EQ(tiles[0]->Model()->UniqueId, 9002);
-    EXPECT_EQ(tiles[1]->Model()->UniqueId, 9001);
-    EXPECT_EQ(tiles[2]->Model()->UniqueId, 9003);
+    EXPECT_EQ(tiles[0]->Model()->UniqueId(), 9002);
+    EXPECT_EQ(tiles[1]->Model()->UniqueId(), 9001);
+    EXPECT_EQ(tiles[2]->Model()->UniqueId(), 9003);
     EXPECT_EQ(tiles[0]->GetObject().SiblingIndex(), 0u);
-    EXPECT_TRUE(tiles[0]->Model()->isInProgress);
-    EXPECT_EQ(tiles[0]->Model()->currentProgressAmount, 6);
+    EXPECT_TRUE(tiles[0]->Model()->IsInProgress);
+    EXPECT_EQ(tiles[0]->Model()->currProgressAmount, 6);
     EXPECT_EQ(tiles[0]->Model()->fullProgressAmount, 25);
     EXPECT_EQ(Text(tiles[0]->progressCountText), "6 / 25");
-    EXPECT_TRUE(tiles[2]->Model()->isLocked);
+    EXPECT_TRUE(tiles[2]->Model()->IsLocked);
     EXPECT_TRUE(tiles[2]->lockedIcon.Get()->IsActiveSelf());
     EXPECT_FALSE(tiles[1]->lockedIcon.Get()->IsActiveSelf());
     for (auto* t : tiles) EXPECT_FALSE(t->puzzlePieceIcon.Get()->IsActiveSelf());
@@ -79,9 +79,9 @@ TEST(PuzzleGallery, ShowsTheLivePuzzleFirstThenTheCompletedAndTheLockedNext) {
     EXPECT_EQ(f.shell->GetShowingUI<KVTPuzzleGalleryController>(), nullptr);
     EXPECT_EQ(alive.Get(), nullptr);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(f.Background(i)->isPuzzleGalleryPuzzle);
-        EXPECT_FALSE(f.Background(i)->isInProgress);
-        EXPECT_FALSE(f.Background(i)->isLocked);
+        EXPECT_FALSE(f.Background(i)->IsPuzzleGalleryPuzzle);
+        EXPECT_FALSE(f.Background(i)->IsInProgress);
+        EXPECT_FALSE(f.Background(i)->IsLocked);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(PuzzleGallery, APuzzleWithoutPiecesShowsLockedAndExplainsItself) {
     const auto tiles = Tiles(e);
     // The other puzzles are still locked away: only the first one has a tile.
     ASSERT_EQ(tiles.size(), 1u);
-    EXPECT_TRUE(tiles[0]->Model()->isLocked);
+    EXPECT_TRUE(tiles[0]->Model()->IsLocked);
     EXPECT_FALSE(tiles[0]->progressCountImage.Get()->GetObject().IsActiveSelf());
     EXPECT_EQ(e.inProgressPuzzleTexture, nullptr);
     EXPECT_EQ(Text(e.inProgressText), "0 of 3 unlocked");
@@ -137,8 +137,8 @@ TEST(PuzzleGallery, EveryPuzzleCompletedReadsAllUnlocked) {
     EXPECT_EQ(Text(e.inProgressText), "You've unlocked every puzzle!");
     EXPECT_EQ(Tiles(e).size(), 3u);
     for (auto* t : Tiles(e)) {
-        EXPECT_FALSE(t->Model()->isLocked);
-        EXPECT_FALSE(t->Model()->isInProgress);
+        EXPECT_FALSE(t->Model()->IsLocked);
+        EXPECT_FALSE(t->Model()->IsInProgress);
     }
     f.Render("gallery_landscape_all_completed");
 }
@@ -157,21 +157,21 @@ TEST(PuzzleGallery, TheDetailPagesAlongTheTilesAndNeverIntoTheLockedPuzzle) {
     f.Settle();
     KVTPuzzleDetailController* detail = f.Detail();
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->ShownDefinition()->UniqueId, 9002);
+    EXPECT_EQ(detail->ShownDefinition()->UniqueId(), 9002);
     f.shell->ShowPuzzleGalleryDetail(tiles[1]->Model(), nullptr, nullptr);  // one at a time
-    EXPECT_EQ(detail->ShownDefinition()->UniqueId, 9002);
+    EXPECT_EQ(detail->ShownDefinition()->UniqueId(), 9002);
 
     sounds.clear();
     detail->OnChangePage(detail->ShownDefinition(), false);  // before the first: nothing
-    EXPECT_EQ(detail->ShownDefinition()->UniqueId, 9002);
+    EXPECT_EQ(detail->ShownDefinition()->UniqueId(), 9002);
     detail->OnChangePage(detail->ShownDefinition(), true);
-    EXPECT_EQ(detail->ShownDefinition()->UniqueId, 9001);
+    EXPECT_EQ(detail->ShownDefinition()->UniqueId(), 9001);
     EXPECT_EQ(sounds.size(), 1u);
     detail->OnChangePage(detail->ShownDefinition(), true);  // the locked puzzle: nothing
-    EXPECT_EQ(detail->ShownDefinition()->UniqueId, 9001);
+    EXPECT_EQ(detail->ShownDefinition()->UniqueId(), 9001);
     EXPECT_EQ(sounds.size(), 1u);
     detail->OnChangePage(detail->ShownDefinition(), false);
-    EXPECT_EQ(detail->ShownDefinition()->UniqueId, 9002);
+    EXPECT_EQ(detail->ShownDefinition()->UniqueId(), 9002);
 
     // A preview applied from the detail closes the detail and the gallery.
     detail->OnPreviewSet();

@@ -164,7 +164,7 @@ protected:
 
     std::shared_ptr<KVT::DynamicContent::KVTDynamicContentBackgroundDefinition> Definition(int id) {
         for (const auto& d : manager->dynamicBackgrounds())
-            if (d->UniqueId == id) return d;
+            if (d->UniqueId() == id) return d;
         return nullptr;
     }
 

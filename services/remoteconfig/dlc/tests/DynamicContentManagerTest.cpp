@@ -54,7 +54,7 @@ TEST_F(DlcFixture, TheManifestIsRequestedSignedAndOnlyReadAtTheNextStart) {
     ASSERT_EQ(manager->dynamicBackgrounds().size(), 2u);
     const auto sky = Definition(70);
     EXPECT_EQ(sky->name, "sky");
-    EXPECT_EQ(sky->displayOrder, 170);
+    EXPECT_EQ(sky->DisplayOrder(), 170);
     EXPECT_EQ(sky->resourceName, server.Url("/img/sky.png"));
     EXPECT_EQ(sky->miniAsset, server.Url("/img/sky_thumb.png"));
     EXPECT_EQ(sky->scaleMode, KVTBackgroundDefinition::BgScaleMode::ScaleToFit);
@@ -143,7 +143,7 @@ TEST_F(DlcFixture, AManifestEntryThatDoesNotReadIsSkippedAndTheRestLoads) {
     InstallManifest(Json{{"backgrounds", {bad, Background(70, "sky"), wrongType, 5}},
                          {"promotions", {Promo("", {70}), Promo("p", {70})}}});
     ASSERT_EQ(manager->dynamicBackgrounds().size(), 1u);
-    EXPECT_EQ(manager->dynamicBackgrounds()[0]->UniqueId, 70);
+    EXPECT_EQ(manager->dynamicBackgrounds()[0]->UniqueId(), 70);
     ASSERT_EQ(manager->promos().size(), 1u) << "a promotion without an id is dropped";
     EXPECT_EQ(manager->promos()[0]->promotionId, "p");
 }
