@@ -994,6 +994,8 @@ int RunPlayApp(const std::vector<std::string>& commandLine, const std::string& a
 
     const std::string shotError = RummyPlayFrameDriver::Run(
         host, world, manager, *options, playToTheEnd, session, watch, play.reportFrames, &start);
+    // The Android side's queue goes with the app: nothing queued runs after it.
+    KVT::Platform::Android::AndroidBridge::AndroidBridgeRunner::OnApplicationQuit();
     net.Detach();
     manager.managers.Detach("KVTAudioManager");
     // The ad library's thread ends, its queued callbacks delivered.
