@@ -58,12 +58,25 @@ protected:
     }
 };
 
+// Each component copies whole, as its own kind.
 struct AvatarBase : TBXAvatarDefinition {
     Engine::Color pickerColor = Engine::Color::White();
+
+    std::shared_ptr<KVT::Assets::KVTResourceDefinition> Clone() const override {
+        return std::make_shared<AvatarBase>(*this);
+    }
 };
-struct AvatarHairstyle : TBXAvatarDefinition {};
+struct AvatarHairstyle : TBXAvatarDefinition {
+    std::shared_ptr<KVT::Assets::KVTResourceDefinition> Clone() const override {
+        return std::make_shared<AvatarHairstyle>(*this);
+    }
+};
 struct AvatarHairColor : KVTAvatarDefinition {
     Engine::Color color = Engine::Color::White();
+
+    std::shared_ptr<KVT::Assets::KVTResourceDefinition> Clone() const override {
+        return std::make_shared<AvatarHairColor>(*this);
+    }
 
     void PopulateInfo(std::int32_t id, std::string argName, std::int32_t order, bool argDefault,
                       bool argActive, bool argPremium, float r, float g, float b, float a) {
@@ -71,8 +84,16 @@ struct AvatarHairColor : KVTAvatarDefinition {
         color = Engine::Color{r, g, b, a};
     }
 };
-struct AvatarOverlay : TBXAvatarDefinition {};
+struct AvatarOverlay : TBXAvatarDefinition {
+    std::shared_ptr<KVT::Assets::KVTResourceDefinition> Clone() const override {
+        return std::make_shared<AvatarOverlay>(*this);
+    }
+};
 struct AvatarHat : TBXAvatarDefinition {
+    std::shared_ptr<KVT::Assets::KVTResourceDefinition> Clone() const override {
+        return std::make_shared<AvatarHat>(*this);
+    }
+
     std::string previewAsset;
     // The overlay id that older avatars used in place of this hat.
     std::int32_t pairedOverlayForMigration = -1;

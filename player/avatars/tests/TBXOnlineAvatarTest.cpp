@@ -179,6 +179,33 @@ std::shared_ptr<Engine::Texture> Solid(int w, int h, Engine::Color32 c) {
     return t;
 }
 
+// A component copied through the definition base is a whole copy of its own
+// kind: a hat keeps its preview and migration overlay, a hair colour its colour.
+TEST(AvatarComponents, ACopyThroughTheBaseKeepsItsKindAndFields) {
+    AvatarHat hat;
+    hat.PopulateHatInfo("hat_preview", 7);
+    hat.name = "Crown";
+    AvatarHairColor hair;
+    hair.color = Engine::Color{0.5f, 0.25f, 0.0f, 1.0f};
+    const KVT::Assets::KVTResourceDefinition& hatBase = hat;
+    const KVT::Assets::KVTResourceDefinition& hairBase = hair;
+    const auto hatCopy = std::dynamic_pointer_cast<AvatarHat>(hatBase.Clone());
+    ASSERT_NE(hatCopy, nullptr);
+    EXPECT_NE(hatCopy.get(), &hat);
+    EXPECT_EQ(hatCopy->name, "Crown");
+    EXPECT_EQ(hatCopy->GetPreviewAssetPath(), "hat_preview");
+    EXPECT_EQ(hatCopy->pairedOverlayForMigration, 7);
+    const auto hairCopy = std::dynamic_pointer_cast<AvatarHairColor>(hairBase.Clone());
+    ASSERT_NE(hairCopy, nullptr);
+    EXPECT_FLOAT_EQ(hairCopy->color.g, 0.25f);
+    const AvatarBase base;
+    const AvatarHairstyle hairstyle;
+    const AvatarOverlay overlay;
+    EXPECT_NE(std::dynamic_pointer_cast<AvatarBase>(base.Clone()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<AvatarHairstyle>(hairstyle.Clone()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<AvatarOverlay>(overlay.Clone()), nullptr);
+}
+
 TEST_F(Catalogue, RendererLayersTintsAndKeepsThePicture) {
     int loads = 0;
     std::map<std::string, std::shared_ptr<Engine::Texture>> art = {
