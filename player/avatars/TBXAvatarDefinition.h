@@ -26,8 +26,9 @@ class TBXAvatarDefinition : public KVTAvatarDefinition {
 public:
     std::string modernAvatarAssetBundleName;
 
-    using KVTAvatarDefinition::GetRelativeAssetBundlePath;
-
+    // The bundle of the art style the card game's bundle asset manager uses
+    // (the classic one without it).
+    std::string GetRelativeAssetBundlePath() const override;
     virtual std::string GetRelativeAssetBundlePath(bool modernArtStyle) const {
         return modernArtStyle ? modernAvatarAssetBundleName : assetBundleName;
     }

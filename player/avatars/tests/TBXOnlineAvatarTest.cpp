@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "content/assets/cardgame/TBXAssetBundleAssetManager.h"
 #include "engine/render/Texture.h"
 #include "player/avatars/TBXOnlineAvatarRenderer.h"
 
@@ -177,6 +178,22 @@ std::shared_ptr<Engine::Texture> Solid(int w, int h, Engine::Color32 c) {
     auto t = std::make_shared<Engine::Texture>(w, h);
     t->Fill(c);
     return t;
+}
+
+// Asked through the definition base, an avatar component names the bundle of
+// the art style the card game's bundle manager uses.
+TEST(AvatarComponents, TheBundleThroughTheBaseFollowsTheBundleManagersArtStyle) {
+    AvatarHat hat;
+    hat.assetBundleName = "avatars_classic";
+    hat.modernAvatarAssetBundleName = "avatars_modern";
+    const KVT::Assets::KVTResourceDefinition& base = hat;
+    EXPECT_EQ(base.GetRelativeAssetBundlePath(), "avatars_classic") << "no bundle manager";
+    TBX::Assets::TBXAssetBundleAssetManager assets;
+    bool modern = false;
+    assets.SetModernStyleSource([&] { return modern; });
+    EXPECT_EQ(base.GetRelativeAssetBundlePath(), "avatars_classic");
+    modern = true;
+    EXPECT_EQ(base.GetRelativeAssetBundlePath(), "avatars_modern");
 }
 
 // A component copied through the definition base is a whole copy of its own
