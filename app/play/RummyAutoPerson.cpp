@@ -305,7 +305,10 @@ void RummyAutoPerson::Update() {
         idleFrames_ = 0;
         return;
     }
-    if (playLeaguesFromHub_ && results_.LeaguesHubPlayButtonCentre(x, y)) {
+    // The promotion to the next tier stands between the results and the hub
+    // whose next game the driver plays.
+    if (playLeaguesFromHub_ && (results_.LeaguesPromotionButtonCentre(x, y) ||
+                                results_.LeaguesHubPlayButtonCentre(x, y))) {
         ++clicks_;
         PlanTap(x, y);
         idleFrames_ = 0;

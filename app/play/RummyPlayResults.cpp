@@ -6,6 +6,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubController.h"
 #include "competition/leagues/screens/TBXLeaguesHubElements.h"
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
+#include "competition/leagues/screens/TBXLeaguesPromotionController.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsPopups.h"
 #include "competition/leagues/screens/TBXLeaguesSeasonsSummaryController.h"
@@ -348,6 +349,15 @@ bool RummyPlayResults::LeaguesPopupButtonCentre(float& x, float& y) const {
             },
             button);
     return known && CentreOf(button, x, y);
+}
+
+bool RummyPlayResults::LeaguesPromotionButtonCentre(float& x, float& y) const {
+    if (ui_.IsViewAnimating()) return false;
+    const Engine::UI::Button* button = nullptr;
+    return TopPopupButton<TBX::Leagues::TBXLeaguesPromotionController>(
+               ui_, ui_.GetTopDisplayedView(), [](const auto& e) { return e.nextButton.Get(); },
+               button) &&
+           CentreOf(button, x, y);
 }
 
 bool RummyPlayResults::LevelUpButtonCentre(float& x, float& y) const {

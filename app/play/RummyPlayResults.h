@@ -96,6 +96,9 @@ public:
     // screens),
     // while it takes clicks.
     bool LeaguesPopupButtonCentre(float& x, float& y) const;
+    // The button that goes on from the promotion to the next tier, while the
+    // popup is on top and takes clicks.
+    bool LeaguesPromotionButtonCentre(float& x, float& y) const;
     // The popup of an XP boost won from the special opponent is on top.
     bool IsXPBoostEarnedPopupOnTop() const;
     // The level-up view's continue button, when that view is on top.
