@@ -50,6 +50,19 @@ protected:
         for (auto c : Cells(true))
             if (!manager->gardenGameData()->IsRevealed(c.x, c.y)) Tap(c);
     }
+    KVTVector2Int ShownGardenSize() const {
+        return {manager->gardenGameData()->gridWidth, manager->gardenGameData()->gridHeight};
+    }
+    // The first garden's flowers all watered and the garden collected: the
+    // next one comes. The first garden's size and the next one's.
+    std::pair<KVTVector2Int, KVTVector2Int> CollectTheFirstGarden() {
+        const KVTVector2Int first = ShownGardenSize();
+        WaterEveryFlower();
+        Frames(5.0f);
+        ShownHeader().playButton.Get()->onClick.Invoke();  // collect
+        Frames(3.0f);
+        return {first, ShownGardenSize()};
+    }
 };
 
 TEST_F(GardenScreenTest, TheFirstGardenIsLaidOutUnderWeedsInsideItsHedge) {
@@ -282,12 +295,7 @@ TEST_F(GardenScreenTest, TheFinalBurstPlaysItsClipOverTheBoardAndHidesAtItsEnd) 
 
 TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
     auto& m = Open();
-    const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
-    WaterEveryFlower();
-    Frames(5.0f);
-    ShownHeader().playButton.Get()->onClick.Invoke();  // collect: the next garden comes
-    Frames(3.0f);
-    const KVTVector2Int active{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    const auto [firstSize, active] = CollectTheFirstGarden();
     ASSERT_NE(active, firstSize);
     m.OnFlowerPotTapped(0);
     Frames(1.0f);  // the slide back to the first garden
@@ -319,12 +327,7 @@ TEST_F(GardenScreenTest, AReviewedGardenOfAnotherSizeIsLaidOutWithItsOwnSize) {
 // the garden the slide was bringing in, and the next slide can start.
 TEST_F(GardenScreenTest, ARotationDuringASlideStillSwapsInTheGarden) {
     auto& m = Open();
-    const KVTVector2Int firstSize{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
-    WaterEveryFlower();
-    Frames(5.0f);
-    ShownHeader().playButton.Get()->onClick.Invoke();  // collect: the next garden comes
-    Frames(3.0f);
-    const KVTVector2Int active{m.gardenGameData()->gridWidth, m.gardenGameData()->gridHeight};
+    const auto [firstSize, active] = CollectTheFirstGarden();
     ASSERT_NE(active, firstSize);
     m.OnFlowerPotTapped(0);
     Frames(0.1f);  // the old garden is sliding out
