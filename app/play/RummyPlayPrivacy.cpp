@@ -220,8 +220,9 @@ void RummyPlayPrivacy::AttachConsentPopups(Engine::World& world, RummyGameManage
 
     p.legacyConsent.createPopup =
         MakeLegacyConsentPopupFactory(world, controller.GetObject(), services);
+    // A square screen counts as landscape, as for the loading screen's turns.
     p.legacyConsent.isLandscape = [&world] {
-        return world.GetScreen().Width() > world.GetScreen().Height();
+        return world.GetScreen().Width() >= world.GetScreen().Height();
     };
     p.legacyConsent.loadBackground = LoadLegacyConsentBackground;
     p.legacyConsent.unloadBackground = UnloadLegacyConsentBackground;

@@ -2,7 +2,9 @@
 // and English texts: a rest-of-world person on a phone gets the CCPA-style
 // consent, turning the phone shows only the landscape variant, the opt-out
 // link leads to the opt-out popup, and accepting there stores the opt-out,
-// reports consent, hides every popup and releases the backdrop.
+// reports consent, hides every popup and releases the backdrop. Shown by the
+// loading screen (its bucket asking for the older flow), the popups follow
+// the screen's turns.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,12 +12,14 @@
 
 #include "app/play/RummyPlayConsentPopups.h"
 #include "app/services/KVTUserDataRightsUIBridge.h"
+#include "content/assets/KVTLoadingScreenController.h"
 #include "engine/render/Texture.h"
 #include "platform/prefs/KVTEnginePreferences.h"
+#include "platform/privacy/KVTICCPAABTest.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler_Legacy.h"
 #include "services/privacy/KVTUserDataRightsFlags.h"
 #include "ui/controls/privacy/KVTUserDataRightsConsentPopups_Legacy.h"
-#include "ui/controls/tests/ControlsTestSupport.h"
+#include "ui/controls/tests/ControlsRenderSupport.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ using KVT::Common::KVTUserDataRightsConsentHandler_Legacy;
 using KVT::Common::KVTUserDataRightsFlags;
 using Designation = KVTUserDataRightsFlags::UserDataRightsDesignation;
 
-struct LegacyConsentInTheApp : ::testing::Test, ControlsTest::ControlsFixture {
+struct LegacyConsentInTheApp : ::testing::Test, ControlsTest::RenderedControlsFixture {
     LegacyConsentInTheApp() {
         KVT::Platform::KVTEnginePreferences::Install(nullptr);
         KVTUserDataRightsFlags::currentUserDataRightsDesignation = Designation::ROW;
@@ -103,6 +107,57 @@ TEST_F(LegacyConsentInTheApp, APhoneOptsOutThroughTheConsentLinkAndTheFlowEnds) 
             EXPECT_FALSE(o.IsActiveSelf()) << o.Name();
         }
     EXPECT_EQ(unloads, 1);
+}
+
+// The consent bucket that asks for the older flow (never, in this game),
+// registered while it lives, with a fresh loading screen.
+struct LegacyBucket : KVT::Platform::KVTICCPAABTest {
+    LegacyBucket() {
+        KVT::Assets::KVTLoadingScreenController::ResetForTests();
+        SetInstance(this);
+    }
+    ~LegacyBucket() override {
+        SetInstance(nullptr);
+        KVT::Assets::KVTLoadingScreenController::ResetForTests();
+    }
+    void Init(bool, bool) override {}
+    bool UseLegacyFlow() const override { return true; }
+};
+
+TEST_F(LegacyConsentInTheApp, TheLoadingScreensTurnsReachThePopupsShowing) {
+    using KVT::Assets::KVTLoadingScreenController;
+    using KVT::UI::KVTUserDataRightsCCPAConsentPopup_Legacy;
+    using KVT::UI::KVTUserDataRightsOptOutPopup_Legacy;
+    const LegacyBucket bucket;
+    handler.isLandscape = [this] {
+        return world.GetScreen().Width() >= world.GetScreen().Height();
+    };
+    auto& loading = canvasObject->Add<KVTLoadingScreenController>();
+    loading.userDataRightsConsentHandlerLegacy = &handler;
+    Step();
+    auto* portrait =
+        Find<KVTUserDataRightsCCPAConsentPopup_Legacy>("CCPAConsentPopup_LegacyPortrait");
+    auto* landscape =
+        Find<KVTUserDataRightsCCPAConsentPopup_Legacy>("CCPAConsentPopup_LegacyLandscape");
+    auto* optOutPortrait = Find<KVTUserDataRightsOptOutPopup_Legacy>("OptOutPopup_LegacyPortrait");
+    auto* optOutLandscape =
+        Find<KVTUserDataRightsOptOutPopup_Legacy>("OptOutPopup_LegacyLandscape");
+    ASSERT_TRUE(portrait && landscape && optOutPortrait && optOutLandscape);
+    EXPECT_TRUE(Shown(portrait));
+    EXPECT_FALSE(Shown(landscape));
+
+    ResizeScreen(1920, 1080);
+    EXPECT_FALSE(Shown(portrait));
+    EXPECT_TRUE(Shown(landscape));
+    RenderTo("RUMMY_POPUP_SHOTS", "legacy-turned-landscape");
+
+    // The opt-out popup turns back with the phone; the consent stays hidden.
+    landscape->OnCCPAOptOutClicked();
+    ResizeScreen(1080, 1920);
+    EXPECT_TRUE(Shown(optOutPortrait));
+    EXPECT_FALSE(Shown(optOutLandscape));
+    EXPECT_FALSE(Shown(portrait) || Shown(landscape));
+    RenderTo("RUMMY_POPUP_SHOTS", "legacy-turned-portrait-optout");
 }
 
 }  // namespace

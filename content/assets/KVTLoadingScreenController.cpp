@@ -157,6 +157,7 @@ void KVTLoadingScreenController::StartConsentFlow() {
         analytics->LogEventIfSupported(Platform::KVTIUserDataRightsAnalytics::Trigger::start);
     phase_ = Phase::Consent;
     // The popup opens first; then the tip makes way for it.
+    shownConsentHandler_ = handler;
     handler->Init(isTablet(), WhileAlive(&KVTLoadingScreenController::OnConsentAccepted));
     if (loadingScreenTips) loadingScreenTips->HideHint();
     if (tipsLabel != nullptr) tipsLabel->SetEnabled(false);
@@ -330,6 +331,12 @@ void KVTLoadingScreenController::OnFrame() {
             SetLandscapeOrientation();
         else
             SetPortraitOrientation();
+        if (shownConsentHandler_ != nullptr) {
+            if (landscape)
+                shownConsentHandler_->SetLandscapeOrientation();
+            else
+                shownConsentHandler_->SetPortraitOrientation();
+        }
     }
     const double now = GetWorld().Clock().TimeSinceStart();
     if (phase_ == Phase::Waiting && dismissLoadingScreen && dismissLoadingScreen() &&

@@ -102,7 +102,9 @@ public:
     // Bound to orientation changes: the canvas matches height (landscape) or
     // width (portrait) of its reference resolution, and the tip and loading
     // text take the device's size (80 on tablets, 100 on phones) with the
-    // device's left and right tip margins.
+    // device's left and right tip margins. A turn (the screen's shape, a
+    // square counting as landscape) is also passed to the consent popup the
+    // screen showed.
     void SetLandscapeOrientation();
     void SetPortraitOrientation();
 
@@ -176,6 +178,8 @@ private:
     std::shared_ptr<KVTLoadingScreenController*> self_ =
         std::make_shared<KVTLoadingScreenController*>(this);
     bool landscape_ = true;
+    // The consent popup this screen showed; it hears every later turn.
+    Platform::KVTIUserDataRightsConsentHandler* shownConsentHandler_ = nullptr;
     bool duplicate_ = false;
     bool tabletChecked = false;
     bool _isTablet = false;

@@ -61,8 +61,9 @@ public:
     void Init(bool argDeviceIsTablet, Action argConsentConfirmedAction) override;
     void Init(bool argDeviceIsTablet, float safeAreaWidth, float safeAreaHeight,
               Action argConsentConfirmedAction);
-    void SetPortraitOrientation();
-    void SetLandscapeOrientation();
+    // The popups lay themselves out for the screen again.
+    void SetPortraitOrientation() override;
+    void SetLandscapeOrientation() override;
 
     static KVTConsentLayout::AspectRatio AspectRatioOf(float width, float height);
 

@@ -87,8 +87,8 @@ void KVTUserDataRightsConsentHandler_Legacy::ShowKind(const Kind& kind) {
     }
     std::unique_ptr<Popup>& shown = landscape ? *kind.landscape : *kind.portrait;
     std::unique_ptr<Popup>& hidden = landscape ? *kind.portrait : *kind.landscape;
-    if (hidden) hidden->HidePopup();
     if (shown) shown->ShowPopup();
+    if (hidden) hidden->HidePopup();
 }
 
 void KVTUserDataRightsConsentHandler_Legacy::HideKind(const Kind& kind) {
@@ -159,16 +159,17 @@ void KVTUserDataRightsConsentHandler_Legacy::CCPA_ConsentAndOptOut() {
 }
 
 void KVTUserDataRightsConsentHandler_Legacy::SetPortraitOrientation() {
-    if (deviceIsTablet) return;
-    landscape = false;
-    if (isShowingConsentPopup) ShowKind(ConsentKind());
-    if (useFlowForGDPR && isShowingRevokedPopup) ShowKind(RevokedKind());
-    if (!useFlowForGDPR && isShowingCCPAOptOutPopup) ShowKind(OptOutKind());
+    TurnTo(false);
 }
 
 void KVTUserDataRightsConsentHandler_Legacy::SetLandscapeOrientation() {
+    TurnTo(true);
+}
+
+// Phones only: every kind that shows takes the variant of the orientation.
+void KVTUserDataRightsConsentHandler_Legacy::TurnTo(bool toLandscape) {
     if (deviceIsTablet) return;
-    landscape = true;
+    landscape = toLandscape;
     if (isShowingConsentPopup) ShowKind(ConsentKind());
     if (useFlowForGDPR && isShowingRevokedPopup) ShowKind(RevokedKind());
     if (!useFlowForGDPR && isShowingCCPAOptOutPopup) ShowKind(OptOutKind());

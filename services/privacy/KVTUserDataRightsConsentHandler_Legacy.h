@@ -62,8 +62,8 @@ public:
     // Builds the device's popups and shows the consent popup.
     void Init(bool argDeviceIsTablet, Action argConsentConfirmedAction) override;
     // Phones only: the showing popups take the variant of the orientation.
-    void SetPortraitOrientation();
-    void SetLandscapeOrientation();
+    void SetPortraitOrientation() override;
+    void SetLandscapeOrientation() override;
 
     // The flow's steps.
     void ShowConsentPopup();
@@ -114,6 +114,7 @@ private:
     Kind RevokedKind();
     Kind OptOutKind();
     void Build(PopupKind kind, const Kind& slots, const PopupInit& init);
+    void TurnTo(bool toLandscape);
     void ShowKind(const Kind& kind);
     static void HideKind(const Kind& kind);
 

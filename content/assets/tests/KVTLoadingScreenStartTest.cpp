@@ -67,6 +67,8 @@ struct Popup : Platform::KVTIUserDataRightsConsentHandler {
         accept = std::move(onAccepted);
         if (onInit) onInit();
     }
+    void SetPortraitOrientation() override { calls.push_back(name + " portrait"); }
+    void SetLandscapeOrientation() override { calls.push_back(name + " landscape"); }
     Calls& calls;
     std::string name;
     bool needed = true;
@@ -295,6 +297,22 @@ TEST_F(LoadingScreenStart, OnATabletThePopupAndTheOptionalViewAreTheTablets) {
     auto* shown = dynamic_cast<StayingView*>(controller->loadingView);
     ASSERT_NE(shown, nullptr);
     EXPECT_GT(shown->checksToStay, 50);  // the tablet's view
+}
+
+TEST_F(LoadingScreenStart, EachTurnReachesThePopupItShowedOnly) {
+    privacy.legacy = true;
+    controller->userDataRightsConsentHandler = &popup;
+    controller->userDataRightsConsentHandlerLegacy = &legacyPopup;
+    world.RunFrame(0.016);
+    ASSERT_TRUE(legacyPopup.accept);
+    calls.clear();
+    world.RunFrame(0.016);  // no turn
+    world.GetScreen().SetSize(720, 1280);
+    world.RunFrame(0.016);
+    world.RunFrame(0.016);
+    world.GetScreen().SetSize(900, 900);  // a square counts as landscape
+    world.RunFrame(0.016);
+    EXPECT_EQ(calls, (Calls{"legacy popup portrait", "legacy popup landscape"}));
 }
 
 }  // namespace

@@ -166,6 +166,14 @@ TEST_F(LegacyConsent, PhonesFollowTheOrientationAndTabletsIgnoreIt) {
     handler.SetPortraitOrientation();
     EXPECT_EQ(Visible(), (Names{"ccpa-optout/portrait"}));
 
+    // Under GDPR the revoked popup turns with the consent popup beneath it.
+    shown.clear();
+    handler = Handler{};
+    Start(Designation::GDPR, false);
+    inits["gdpr-consent/portrait"].decline();
+    handler.SetLandscapeOrientation();
+    EXPECT_EQ(Visible(), (Names{"gdpr-consent/landscape", "gdpr-revoked/landscape"}));
+
     shown.clear();
     handler = Handler{};
     Start(Designation::GDPR, true);
