@@ -10,17 +10,15 @@
 #include "app/play/RummyPlayAdHooks.h"
 #include "app/play/RummyPlayConsentPopups.h"
 #include "app/play/RummyPlayDataCollection.h"
+#include "app/play/RummyPlayDataRightsIdentifiers.h"
 #include "app/services/KVTUserDataRightsUIBridge.h"
 #include "content/assets/KVTLoadingScreenController.h"
 #include "content/localization/KVTLocalization.h"
 #include "engine/core/Asset.h"
 #include "engine/core/World.h"
-#include "foundations/engine_bound/KVTUtilPlatform.h"
-#include "game/base/services/KVTIAdManager.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/system/KVTIUrlOpener.h"
-#include "services/analytics/KVTAnalyticsManager.h"
 #include "services/privacy/ConsentManagementHandler.h"
 #include "services/privacy/KVTUserDataRightsAnalytics.h"
 #include "services/privacy/KVTUserDataRightsConsentHandler.h"
@@ -56,17 +54,6 @@ KVT::UI::KVTUserDataRightsDesignation ToUi(Flags::UserDataRightsDesignation d) {
     return static_cast<KVT::UI::KVTUserDataRightsDesignation>(static_cast<int>(d));
 }
 
-// One identifier the running analytics manager knows; empty without one.
-template <typename Read>
-std::function<std::string()> AnalyticsIdentifier(Read read) {
-    return [read] {
-        const auto* analytics = dynamic_cast<const KVT::Analytics::KVTAnalyticsManager*>(
-            KVT::Platform::KVTIAnalyticsManager::Instance());
-        if (!analytics) return std::string();
-        return std::optional<std::string>(read(*analytics)).value_or(std::string());
-    };
-}
-
 }  // namespace
 
 RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manager,
@@ -100,31 +87,8 @@ RummyPlayPrivacy::RummyPlayPrivacy(Engine::World& world, RummyGameManager& manag
     manager.SetAction("KVTUserDataRightsManager.DeleteNativeData",
                       [] { Flags::DeleteNativeData(); });
 
-    // The service knows the person by the analytics manager's identifiers.
-    auto& sources = p.rights.identifierSources;
-    sources.analyticsManagerExists = [] {
-        return KVT::Platform::KVTIAnalyticsManager::Instance() != nullptr;
-    };
-    sources.androidId = [] { return KVTUtil::GetAndroidID(); };
-    sources.advertisingId = AnalyticsIdentifier([](const auto& a) { return a.advertisingID(); });
-    sources.treasureDataUUID =
-        AnalyticsIdentifier([](const auto& a) { return a.GetTreasureDataUUID(); });
-    sources.firebaseAnalyticsID =
-        AnalyticsIdentifier([](const auto& a) { return a.GetFirebaseAnalyticsID(); });
-    sources.appsFlyerId = AnalyticsIdentifier([](const auto& a) { return a.GetAppsFlyerId(); });
-    // The remote configuration's installation id, once its service has given it.
-    sources.firebaseInstallationID = [&manager]() -> std::optional<std::string> {
-        if (!manager.firebaseRemoteConfig) return std::nullopt;
-        return manager.firebaseRemoteConfig->firebaseInstallationId();
-    };
-    sources.qvGlobalId = [] {
-        auto* ads = KVTIAdManager::instance();
-        return ads ? ads->GetQVXID() : std::string();
-    };
-    sources.playerAlias = [&manager]() -> std::optional<std::string> {
-        if (!manager.PlayerHasValidAlias()) return std::nullopt;
-        return manager.GetPlayerAlias();
-    };
+    // The service knows the person by the identifiers the app's services hold.
+    p.rights.identifierSources = DataRightsIdentifierSources(manager);
     p.rights.logEvent = [](KVT::Platform::AnalyticsServices services, const std::string& name,
                            const std::vector<std::pair<std::string, std::string>>& params) {
         auto* analytics = KVT::Platform::KVTIAnalyticsManager::Instance();
