@@ -7,6 +7,7 @@
 
 #include "app/RummyGameManager.h"
 #include "app/play/RummyPlayTable.h"
+#include "competition/dynamicevents/tournament/TBXTimedTourneyManager.h"
 #include "competition/leagues/TBXLeaguesConfigurationReader.h"
 #include "competition/leagues/rummy/RummyLeaguesManager.h"
 #include "competition/leagues/screens/TBXLeaguesPointsTallyBadge.h"
@@ -200,7 +201,10 @@ std::unique_ptr<RummyPlayLeagues> RummyPlayLeagues::Attach(
     services.makeUIManager =
         [ui, world, screenTable]() -> std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> {
         if (ui == nullptr || world == nullptr) return nullptr;
-        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, *world, screenTable);
+        // This game registers no tournament manager: no row wears the mark.
+        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(
+            *ui, *world, screenTable,
+            TBX::DynamicEvent::TimedTourney::TBXTimedTourneyManager::RegisteredTournamentWinners());
     };
     // The person's row is named by the avatar manager (the profile's name).
     services.usersCurrentName = [&manager] {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/dynamicevents/TBXSpecialGoalsEventCardType.h"
 #include "content/localization/LocString.h"
 #include "foundations/time/TimeSpan.h"
 
@@ -35,8 +36,8 @@ public:
     virtual std::string GetScreenControllerPrefab() const = 0;
     // True when the screen template is a paged screen (opened at a page type).
     virtual bool IsScreenControllerPrefabPaged() const { return false; }
-    // The name of the event's goals-screen card class.
-    virtual std::string GetSupportedEventCardType() const = 0;
+    // The class of the event's goals-screen card; empty for none.
+    virtual TBXSpecialGoalsEventCardType GetSupportedEventCardType() const = 0;
     // The banner template's path; none when no path is set.
     virtual std::optional<std::string> GetResultsBannerIfSupported() const;
     virtual std::string GetTimerDisplay(KVT::System::TimeSpan timeLeft) const = 0;

@@ -54,13 +54,14 @@ void TBXPlayerProfileCustomizationsPageController::Init(
 }
 
 void TBXPlayerProfileCustomizationsPageController::HandleSubmenuToggleChanged(Options tab) {
-    bool wasBadged = false;
+    bool hasBadge = false;
     for (auto* element : instancedLayouts)
         if (auto* toggle = element->toggleMenuView.Get())
-            wasBadged = toggle->UpdateViewFromToggleChange(tab) || wasBadged;
-    // Entering a badged tab counts its items as seen; their own badges stay
-    // until the player leaves the tab.
-    if (wasBadged) {
+            hasBadge = toggle->UpdateViewFromToggleChange(tab) || hasBadge;
+    // Entering a tab counts its items as seen, whether or not its badge was
+    // showing (an item unlocked since the bar was built); the items' own
+    // badges stay until the player leaves the tab.
+    if (hasBadge) {
         if (tab == Options::OfflineAvatars) MarkAllOfflineAvatarRewardsAsSeen();
         if (tab == Options::OnlineAvatars) MarkAllOnlineAvatarRewardsAsSeen();
         if (tab == Options::Emotes) MarkAllEmoteRewardsAsSeen();

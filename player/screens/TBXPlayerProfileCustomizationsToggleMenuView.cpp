@@ -91,7 +91,7 @@ bool TBXPlayerProfileCustomizationsToggleMenuView::Init(
             auto* view = self.Get();
             if (!view || i < 0 || i >= static_cast<int>(view->toggleTabs.size())) return;
             const Options tab = view->toggleTabs[static_cast<std::size_t>(i)];
-            if (view->onSelected && tab != view->lastSelectedTabOption) view->onSelected(tab);
+            if (view->onSelected) view->onSelected(tab);
         };
     }
     return true;
@@ -129,16 +129,19 @@ bool TBXPlayerProfileCustomizationsToggleMenuView::UpdateViewFromToggleChange(Op
         if (auto* p = page.Get()) p->SetActive(false);
     if (auto it = toggleContentTypeParents.find(tab); it != toggleContentTypeParents.end())
         if (auto* p = it->second.Get()) p->SetActive(true);
-    bool wasBadged = false;
-    if (IsTabBadgeVisible(tab)) {
-        toggleContentBadges[tab]->GetObject().SetActive(false);
-        wasBadged = true;
-    }
+    // Every tab of the bar has a badge, showing or not: entering the tab
+    // hides it and its items count as seen.
+    bool hasBadge = false;
+    if (auto it = toggleContentBadges.find(tab); it != toggleContentBadges.end())
+        if (auto* badge = it->second.Get()) {
+            badge->GetObject().SetActive(false);
+            hasBadge = true;
+        }
     Select(tab);
     if (auto* f = offlineAvatarFooterButtons.Get()) f->SetActive(tab == Options::OfflineAvatars);
     if (auto* f = onlineAvatarFooterButtons.Get()) f->SetActive(tab == Options::OnlineAvatars);
     if (auto* f = emotesFooterButtons.Get()) f->SetActive(tab == Options::Emotes);
-    return wasBadged;
+    return hasBadge;
 }
 
 }  // namespace TBX::Profile

@@ -48,8 +48,8 @@ public:
     void InitUIToStartingTab(Options startingTab, const std::function<void(Options)>& apply) const {
         if (apply) apply(ResolveStartingTab(startingTab));
     }
-    // Shows the tab's page and footer; true when the tab's badge was showing
-    // (its items then count as seen).
+    // Shows the tab's page and footer and hides the tab's badge; true when
+    // the tab has a badge (its items then count as seen).
     bool UpdateViewFromToggleChange(Options tab);
     void SetLastKnownTab(Options tab) { lastSelectedTabOption = tab; }
     Options LastSelectedTab() const { return lastSelectedTabOption; }

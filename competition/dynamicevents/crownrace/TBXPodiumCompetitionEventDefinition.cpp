@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "competition/dynamicevents/crownrace/TBXDynamicEventPodiumEventUICard.h"
 #include "competition/services/TBXILeaguesGameLogic.h"
 #include "content/localization/TextByKeyName.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
@@ -49,6 +50,11 @@ std::optional<TBXPodiumCompetitionAudioHooks::LoopStop> TBXPodiumCompetitionAudi
 }  // namespace TBX::DynamicEvent
 
 namespace TBX::DynamicEvent::PodiumCompetition {
+
+TBXSpecialGoalsEventCardType TBXPodiumCompetitionEventDefinition::GetSupportedEventCardType()
+    const {
+    return TBXSpecialGoalsEventCardType::Of<TBXDynamicEventPodiumEventUICard>();
+}
 
 std::optional<std::string> TBXPodiumCompetitionEventDefinition::GetResultsBannerIfSupported()
     const {

@@ -23,7 +23,6 @@ namespace TBX::DynamicEvent::PodiumCompetition {
 class TBXPodiumCompetitionEventDefinition : public TBXDynamicEventDefinitionBase {
 public:
     static constexpr std::int32_t MAX_TOTAL_PARTICIPANTS = 15;
-    static constexpr const char* EVENT_CARD_TYPE = "TBXDynamicEventPodiumEventUICard";
     static constexpr const char* PLACE_ORDINAL_KEY_FORMAT = "CTC_PLACE_ORDINAL_{0}";
 
     std::int32_t maxDaysToKeepAvatarTrophy = 7;
@@ -41,7 +40,8 @@ public:
     std::string GetScreenControllerPrefab() const override { return eventScreenControllerAsset; }
     // The race screen is a paged screen (main page and history page).
     bool IsScreenControllerPrefabPaged() const override { return true; }
-    std::string GetSupportedEventCardType() const override { return EVENT_CARD_TYPE; }
+    // The race's own card (TBXDynamicEventPodiumEventUICard) or a derived one.
+    TBXSpecialGoalsEventCardType GetSupportedEventCardType() const override;
     // Relaxed for a leagues game without leagues points, offline without
     // internet, else the base's banner.
     std::optional<std::string> GetResultsBannerIfSupported() const override;

@@ -13,6 +13,7 @@
 #include "competition/dynamicevents/TBXDynamicEventManagerBase.h"
 #include "competition/dynamicevents/TBXDynamicEventProgressArchiveBase.h"
 #include "competition/dynamicevents/TBXDynamicEventScheduleDefinitionDaily.h"
+#include "competition/dynamicevents/TBXSpecialGoalsEventUICard.h"
 #include "foundations/storage/KVTIStorageReader.h"
 #include "foundations/storage/KVTIStorageWriter.h"
 #include "game/base/services/KVTServerTimeManager.h"
@@ -55,7 +56,12 @@ public:
 class TestDefinition : public TBXDynamicEventDefinitionBase {
 public:
     std::string GetScreenControllerPrefab() const override { return "Test/EventScreen"; }
-    std::string GetSupportedEventCardType() const override { return "TestCard"; }
+    // Shown with any goals-screen event card unless a test names a class.
+    TBXSpecialGoalsEventCardType GetSupportedEventCardType() const override {
+        return supportedCardType;
+    }
+    TBXSpecialGoalsEventCardType supportedCardType =
+        TBXSpecialGoalsEventCardType::Of<TBXSpecialGoalsEventUICard>();
     std::string GetTimerDisplay(KVT::System::TimeSpan left) const override {
         return std::to_string(static_cast<int>(left.TotalHours())) + "h";
     }

@@ -100,7 +100,7 @@ public:
         return eventScreenControllerPrefabAsset;
     }
     // The tournament has no goals-screen card.
-    std::string GetSupportedEventCardType() const override { return {}; }
+    TBXSpecialGoalsEventCardType GetSupportedEventCardType() const override { return {}; }
     std::string GetTimerDisplay(KVT::System::TimeSpan timeLeft) const override;
     virtual std::int32_t GetNumberOfMatchesForQualifier() const = 0;
     virtual std::int32_t GetNumberOfWinningTeamsPerMatch() const = 0;

@@ -283,6 +283,24 @@ bool TBXTimedTourneyManager::IsACurrentTournamentWinner(
     return focused && focused->progressArchive().IsTournamentWinner(participant);
 }
 
+namespace {
+// Holds nothing: each answer asks the manager registered at that moment.
+class RegisteredWinners final : public TBX::Leagues::TBXICurrentTournamentWinners {
+public:
+    bool IsACurrentTournamentWinner(
+        const TBX::Leagues::TBXLeaguesParticipantDefinition& participant) const override {
+        const auto* manager = TBXTimedTourneyManager::instance();
+        return manager && manager->IsACurrentTournamentWinner(participant);
+    }
+};
+}  // namespace
+
+const TBX::Leagues::TBXICurrentTournamentWinners&
+TBXTimedTourneyManager::RegisteredTournamentWinners() {
+    static const RegisteredWinners winners;
+    return winners;
+}
+
 std::int32_t TBXTimedTourneyManager::GetNumberOfTournamentWins() const {
     const auto focused = focusedEvent();
     return collectedRewardsPerPlacement[0] +

@@ -20,6 +20,7 @@
 #include "competition/dynamicevents/tournament/TBXTimedTourneyBannerView.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyEventInstance.h"
 #include "competition/dynamicevents/tournament/TBXTimedTourneyVSView.h"
+#include "competition/services/TBXICurrentTournamentWinners.h"
 #include "competition/services/TBXSuspendedGame.h"
 #include "game/base/services/KVTIMultiRestoreHandler.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
@@ -49,7 +50,8 @@ class TBXTimedTourneyManager
     : public TBXDynamicEventManagerBase<
           TBXTimedTourneyManager, TBXTimedTourneyScheduleDefinition, TBXTimedTourneyEventDefinition,
           TBXTimedTourneyProgressArchive, TBXTimedTourneyEventInstance>,
-      public KVT::Common::KVTIMultiRestoreHandler {
+      public KVT::Common::KVTIMultiRestoreHandler,
+      public TBX::Leagues::TBXICurrentTournamentWinners {
 public:
     static constexpr std::int32_t MAX_TIMES_AUTO_POPUP = 3;
     static constexpr std::int32_t MIN_DAYS_BETWEEN_AUTO_POPUP = 3;
@@ -186,7 +188,12 @@ public:
     static bool IsTournamentGameActive();
     std::int32_t GetDifficultyTierAdjustment(std::int32_t currentLevel) const;
     std::int32_t GetTournamentPoints(std::int32_t placement, std::int32_t originalPoints) const;
-    bool IsACurrentTournamentWinner(const TBX::Leagues::TBXLeaguesParticipantDefinition& p) const;
+    bool IsACurrentTournamentWinner(
+        const TBX::Leagues::TBXLeaguesParticipantDefinition& p) const override;
+    // The winners of the registered tournament manager's focused tournament,
+    // asked at each question; no one without a registered manager. For the
+    // leagues screens, which are made before any manager registers.
+    static const TBX::Leagues::TBXICurrentTournamentWinners& RegisteredTournamentWinners();
     std::int32_t GetNumberOfTournamentWins() const;
     std::int32_t GetNumberOfTournamentLosses() const;
     std::int32_t GetSummationOfRewardsAtIndex(std::int32_t index) const;

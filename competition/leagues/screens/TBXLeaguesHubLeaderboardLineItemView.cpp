@@ -94,8 +94,11 @@ void LineItem::Populate(const TBXLeaguesTierDefinition* tierDefinition,
         pencil->GetObject().SetActive(participant->isHumanPlayer &&
                                       name == TBXLeaguesManager::HUMAN_PLAYER_DEFAULT_NAME);
     if (auto* container = nameContainer.Get()) container->SetActive(true);
-    // No daily-tournament manager is registered in this game.
-    if (auto* winner = tournamentWinnerContainer.Get()) winner->SetActive(false);
+    if (auto* winner = tournamentWinnerContainer.Get()) {
+        const auto* ui = TBXLeaguesUIManager::Current();
+        winner->SetActive(ui && definition &&
+                          ui->TournamentWinners().IsACurrentTournamentWinner(*definition));
+    }
     ResetAlphas();
     ClearCelebrationAnimation();
     if (participant->isHumanPlayer) {

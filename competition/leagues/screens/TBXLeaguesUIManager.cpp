@@ -41,8 +41,9 @@ struct TBXLeaguesUIManager::MiniHubState {
 };
 
 TBXLeaguesUIManager::TBXLeaguesUIManager(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world,
-                                         const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table)
-    : ui_(ui), world_(world), table_(table) {}
+                                         const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table,
+                                         const TBXICurrentTournamentWinners& tournamentWinners)
+    : ui_(ui), world_(world), table_(table), tournamentWinners_(tournamentWinners) {}
 
 TBXLeaguesUIManager::~TBXLeaguesUIManager() {
     if (miniHub_ && miniHub_->timer && !miniHub_->timer->tweenCompleted())

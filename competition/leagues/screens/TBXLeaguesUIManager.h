@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "competition/services/TBXICurrentTournamentWinners.h"
 #include "competition/services/TBXILeaguesUIManager.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
@@ -57,8 +58,11 @@ class TBXSpecialOpponentProgressArchive;
 
 class TBXLeaguesUIManager : public TBXILeaguesUIManager {
 public:
+    // The tournament's winners mark the hub's rows; a game without the
+    // tournament hands one that answers no. All three must outlive this.
     TBXLeaguesUIManager(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world,
-                        const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table);
+                        const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table,
+                        const TBXICurrentTournamentWinners& tournamentWinners);
     ~TBXLeaguesUIManager() override;
 
     // The leagues manager's screens manager, when it is this class.
@@ -72,6 +76,7 @@ public:
 
     const TBX::UI::TBXLeaguesLazyLoadingDefinitions* GetPrefabDefinitions() const { return table_; }
     KVT::UI::KVTUIManagerBaseCore& ui() { return ui_; }
+    const TBXICurrentTournamentWinners& TournamentWinners() const { return tournamentWinners_; }
 
     // --- TBXILeaguesUIManager ----------------------------------------------------
     void InitUI() override;
@@ -226,6 +231,7 @@ private:
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     const TBX::UI::TBXLeaguesLazyLoadingDefinitions* table_;
+    const TBXICurrentTournamentWinners& tournamentWinners_;
     struct MiniHubState;
     std::shared_ptr<MiniHubState> miniHub_;
     bool endGameMode_ = false;

@@ -9,7 +9,6 @@
 #include "competition/dynamicevents/TBXDynamicEventScheduleDefinitionBase.h"
 #include "competition/dynamicevents/TBXIDynamicEventInstance.h"
 #include "competition/dynamicevents/TBXIDynamicEventManager.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace TBX::Goals {
@@ -132,15 +131,10 @@ bool TBXSpecialGoalsTabView::SupportsEvent(const TBXDynamicEventDefinitionBase& 
 
 EventCard* TBXSpecialGoalsTabView::GetSupportingCard(
     const TBXDynamicEventDefinitionBase& definition) const {
-    const std::string type = definition.GetSupportedEventCardType();
-    if (type.empty()) return nullptr;
-    for (const auto& handle : availableEventCardObjects) {
-        auto* card = handle.Get();
-        if (!card) continue;
-        const Engine::ComponentType* registered =
-            card->GetWorld().Registry().Find(std::type_index(typeid(*card)));
-        if (registered && registered->name == type) return card;
-    }
+    const auto type = definition.GetSupportedEventCardType();
+    if (type.IsEmpty()) return nullptr;
+    for (const auto& handle : availableEventCardObjects)
+        if (auto* card = handle.Get(); card && type.Includes(*card)) return card;
     return nullptr;
 }
 

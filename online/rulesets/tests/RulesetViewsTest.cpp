@@ -10,6 +10,7 @@
 #include "competition/leagues/TBXLeaguesTexts.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/tests/FakeTournamentWinners.h"
 #include "content/audio/RummyAudioManager.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/ObjectTemplate.h"
@@ -122,7 +123,8 @@ public:
     ScreensRulesetLeagues(KVT::UI::KVTUIManagerBaseCore& ui, Engine::World& world)
         : ui_(ui), world_(world) {}
     std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager> MakeUIManager() override {
-        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(ui_, world_, &table_);
+        return std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(ui_, world_, &table_,
+                                                                   tournamentWinners_);
     }
     bool IsLeaguesGameActive() const override { return gameActive; }
     bool gameActive = false;
@@ -131,6 +133,7 @@ private:
     KVT::UI::KVTUIManagerBaseCore& ui_;
     Engine::World& world_;
     TBX::UI::TBXLeaguesLazyLoadingDefinitions table_;
+    LeaguesTest::FakeTournamentWinners tournamentWinners_;
 };
 
 struct ViewsFixture : ControlsTest::ControlsFixture {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "engine/render/Texture.h"
@@ -56,11 +57,11 @@ TEST(CustomizationsPage, StartingTabFollowsTheArgumentOrTheFirstBadgedTab) {
             EXPECT_EQ(toggle->TabToggle(c.expected)->label->GetText(),
                       offline ? "Choose Your Avatar" : "Your Online Look");
         }
-        // Entering a badged tab marks its items as seen (every layout's page).
+        // Entering a tab marks its items as seen (every layout's page).
         const auto seen = std::count_if(pageCalls.begin(), pageCalls.end(), [](const auto& call) {
             return call.rfind("seen ", 0) == 0;
         });
-        EXPECT_EQ(seen, c.expected == Options::OfflineAvatars && c.avatarBadged ? 2 : 0);
+        EXPECT_EQ(seen, c.expected == Options::OfflineAvatars ? 2 : 0);
         RecordingOfflineAvatarPage::log = nullptr;
         if (c.expected == Options::OnlineAvatars && c.hatBadged) {
             EXPECT_TRUE(fx.unseenHats.empty());
@@ -385,6 +386,43 @@ TEST(CustomizationsPage, EmotesTabHostsTheEmotePickerWhileEmotesAreSupported) {
     page->MarkAllEmoteRewardsAsSeen();
     EXPECT_EQ(calls, seen);
     RecordingEmotePicker::log = nullptr;
+}
+
+// Entering a tab through its toggle counts its items as seen also when its
+// badge was not showing: items won after the tab bar was built (its badge
+// then never showed) are seen once the player has been on their tab.
+TEST(CustomizationsPage, EnteringATabMarksItsItemsSeenWhetherOrNotItsBadgeShowed) {
+    struct Case {
+        Options start, entered;
+    };
+    for (const Case c : {Case{Options::OfflineAvatars, Options::Emotes},
+                         Case{Options::Emotes, Options::OfflineAvatars}}) {
+        SCOPED_TRACE(static_cast<int>(c.entered));
+        CustomizationsFixture fx;
+        fx.emotes = true;
+        fx.Reopen();
+        std::vector<std::string> calls;
+        RecordingEmotePicker::log = &calls;
+        RecordingOfflineAvatarPage::log = &calls;
+        auto* page = fx.Open(c.start);
+        ASSERT_NE(page, nullptr);
+        auto& toggle = *CustomizationsFixture::Shown(*page).toggleMenuView;
+        EXPECT_FALSE(toggle.IsTabBadgeVisible(c.entered));
+        // Won while the page is open.
+        fx.emotesUnseen = true;
+        fx.unseenAvatars = {11};
+        calls.clear();
+        toggle.TabToggle(c.entered)->SetIsOn(true);
+        std::vector<std::string> seen;
+        for (auto* e : page->GetInstancedLayouts()) seen.push_back("seen " + e->GetObject().Name());
+        std::vector<std::string> marked;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(marked),
+                     [](const std::string& call) { return call.rfind("seen ", 0) == 0; });
+        EXPECT_EQ(marked, seen) << "every layout's page of the entered tab, once";
+        EXPECT_FALSE(toggle.IsTabBadgeVisible(c.entered));
+        RecordingEmotePicker::log = nullptr;
+        RecordingOfflineAvatarPage::log = nullptr;
+    }
 }
 
 TEST(CustomizationsPage, ClosingReturnsToTheProfilePageOnlyWhenOpenedFromIt) {

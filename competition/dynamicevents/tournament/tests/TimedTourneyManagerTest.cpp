@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/dynamicevents/tournament/tests/TimedTourneyTestKind.h"
+#include "competition/leagues/TBXLeaguesParticipantDefinition.h"
 #include "game/base/services/KVTNotificationRequestCodes.h"
 
 namespace TBX::DynamicEvent::TimedTourney::Testing {
@@ -61,6 +62,37 @@ TEST(TimedTourneyManager, AnUnfinishedEnteredTournamentExpiresWithItsPopupDue) {
     EXPECT_EQ(world.manager->collectedRewardsPerPlacement, (std::array<std::int32_t, 3>{0, 1, 0}));
     ASSERT_TRUE(world.active());
     EXPECT_NE(world.active(), first);
+}
+
+// The leagues screens ask, at each question, the focused tournament of the
+// manager registered then: its final's winners, the person when the person
+// won it; no one while no manager is registered.
+TEST(TimedTourneyManager, TheRegisteredWinnersAreThoseOfTheFocusedTournament) {
+    using TBX::Leagues::TBXLeaguesParticipantDefinition;
+    const auto& winners = TBXTimedTourneyManager::RegisteredTournamentWinners();
+    const TBXLeaguesParticipantDefinition user(
+        TBXLeaguesParticipantDefinition::HUMAN_PLAYER_UNIQUE_ID, "YOU");
+    EXPECT_FALSE(winners.IsACurrentTournamentWinner(user)) << "no manager registered";
+    for (const bool wonFinal : {true, false}) {
+        TourneyWorld world;
+        world.At(Day(0, 13));
+        EXPECT_FALSE(winners.IsACurrentTournamentWinner(user)) << "nothing played yet";
+        Play(world, {true, wonFinal});
+        EXPECT_EQ(winners.IsACurrentTournamentWinner(user), wonFinal);
+        const auto& final = world.active()->progressArchive().allStages.back()[0];
+        int bots = 0;
+        for (const auto& [teams, won] :
+             {std::pair{final.GetWinningTeams(), true}, std::pair{final.GetLosingTeams(), false}})
+            for (const auto& team : teams)
+                for (const auto& player : *team)
+                    if (player && !player->IsHumanPlayer()) {
+                        ++bots;
+                        EXPECT_EQ(winners.IsACurrentTournamentWinner(*player), won)
+                            << player->uniqueId;
+                    }
+        EXPECT_GT(bots, 0);
+    }
+    EXPECT_FALSE(winners.IsACurrentTournamentWinner(user)) << "the manager is gone";
 }
 
 TEST(TimedTourneyManager, RestoreParametersOnlyRaiseCounts) {

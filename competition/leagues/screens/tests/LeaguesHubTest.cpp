@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "competition/dynamicevents/TBXDynamicEventAvatarRewardElement.h"
@@ -427,6 +428,38 @@ TEST(LeaguesHub, ThePersonsRowWearsTheUnlockedTrophyWhileTheHubShows) {
     f.Run(0.5f);
     rewards.RemoveReward("AvatarTrophy_Gold");
     rewards.UnlockReward("AvatarTrophy_Gold", later);  // no listener left to call
+}
+
+// A row wears the daily-tournament mark exactly while the tournament names
+// its participant a current winner: the person's row and a bot's here.
+TEST(LeaguesHub, ARowOfACurrentTournamentWinnerShowsTheMarkAndOthersHideIt) {
+    ScreensFixture f;
+    f.screens->ShowLeaguesHubUI();
+    f.Run(0.5f);
+    auto* list = f.Shown().leaderboard.Get();
+    ASSERT_NE(list, nullptr);
+    // No template of this game draws the mark: each row gets one, showing.
+    for (auto* row : list->GetAllLines()) {
+        Engine::Object& mark = f.world.CreateObject("TournamentWinnerMark", row->GetObject());
+        row->tournamentWinnerContainer = Engine::Handle<Engine::Object>(&mark);
+    }
+    const auto bots = list->GetLeaderboardBots();
+    ASSERT_GE(bots.size(), 2u);
+    const auto idOf = [](const TBXLeaguesHubLeaderboardLineItemView* row) {
+        return row->currentParticipant->participantDefinition->uniqueId;
+    };
+    const std::int32_t botWinner = idOf(bots[1]);
+    for (const auto& winners : {std::set<std::int32_t>{1, botWinner}, std::set<std::int32_t>{}}) {
+        f.tournamentWinners.winnerIds = winners;
+        f.screens->RefreshHubUI(false, false);
+        int shown = 0;
+        for (auto* row : list->GetAllLines()) {
+            const bool winner = winners.count(idOf(row)) > 0;
+            EXPECT_EQ(row->tournamentWinnerContainer->IsActiveSelf(), winner) << idOf(row);
+            shown += winner ? 1 : 0;
+        }
+        EXPECT_EQ(shown, static_cast<int>(winners.size()));
+    }
 }
 
 // The first-time help popup on the game's template: each layout's first

@@ -15,6 +15,7 @@
 #include "competition/leagues/screens/TBXLeaguesHubNextGameView.h"
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
+#include "competition/leagues/tests/FakeTournamentWinners.h"
 #include "competition/leagues/tests/LeaguesTestSupport.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -125,6 +126,7 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
     Engine::Text::FontLibrary fonts;
     std::shared_ptr<Engine::UI::UiServices> uiServices;
     TBX::UI::TBXLeaguesLazyLoadingDefinitions table = GameTable();
+    LeaguesTest::FakeTournamentWinners tournamentWinners;
     std::unique_ptr<ScreensLeaguesManager> leagues;
     TBX::Leagues::TBXLeaguesUIManager* screens = nullptr;
     Engine::SceneRenderer renderer;
@@ -142,7 +144,8 @@ struct ScreensFixture : ControlsTest::ControlsFixture {
         ui->DoUpdate({0, 0});
         leagues = std::make_unique<ScreensLeaguesManager>(
             [this] {
-                auto made = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, world, &table);
+                auto made = std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(*ui, world, &table,
+                                                                                tournamentWinners);
                 screens = made.get();
                 return made;
             },

@@ -61,7 +61,8 @@ struct Progress : SpecialOpponentScreensFixture {
 
     Progress() : SpecialOpponentScreensFixture(1280, 720, Tables::Empty) {
         CreateLeagues(true, [this] {
-            return std::make_unique<OfferRecordingUI>(*screen.ui, screen.world, &table);
+            return std::make_unique<OfferRecordingUI>(*screen.ui, screen.world, &table,
+                                                      tournamentWinners);
         });
         auto* object = screen.world.Instantiate(*ResultsProgressView(), screen.canvasObject);
         view = object ? object->Find<TBXSpecialOpponentProgressionContentView>() : nullptr;

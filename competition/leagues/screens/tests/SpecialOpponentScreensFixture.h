@@ -15,6 +15,7 @@
 #include "competition/leagues/screens/TBXLeaguesScreensTypes.h"
 #include "competition/leagues/screens/TBXLeaguesUIManager.h"
 #include "competition/leagues/specialopponent/tests/SpecialOpponentFixture.h"
+#include "competition/leagues/tests/FakeTournamentWinners.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -63,6 +64,7 @@ struct SpecialOpponentScreensFixture : SpecialOpponentFixture {
     std::shared_ptr<Engine::UI::UiServices> uiServices;
     TBX::UI::TBXLeaguesLazyLoadingDefinitions table;
     TBX::UI::TBXSpecialOpponentLazyLoadingDefinitions specialTable;
+    LeaguesTest::FakeTournamentWinners tournamentWinners;
     // The UI manager the leagues made.
     TBX::Leagues::TBXLeaguesUIManager* screens = nullptr;
     std::shared_ptr<TBXSpecialOpponentDefinition> ada;
@@ -94,7 +96,7 @@ struct SpecialOpponentScreensFixture : SpecialOpponentFixture {
         made->makeUI = [this, makeUI = std::move(makeUI)] {
             auto ui = makeUI ? makeUI()
                              : std::make_unique<TBX::Leagues::TBXLeaguesUIManager>(
-                                   *screen.ui, screen.world, &table);
+                                   *screen.ui, screen.world, &table, tournamentWinners);
             if (gameTables_) ui->specialOpponentTable = &specialTable;
             screens = ui.get();
             return std::unique_ptr<TBX::Leagues::TBXILeaguesUIManager>(std::move(ui));

@@ -27,6 +27,19 @@ public:
     int populated = 0;
 };
 
+// A card class of its own, and one derived from the test card.
+class OtherCard : public TBXSpecialGoalsEventUICard {
+public:
+    void Populate() override {}
+};
+class DerivedTestCard : public TestCard {
+public:
+    static void DescribeFields(Engine::FieldTable<DerivedTestCard>& t) {
+        auto base = t.As<TestCard>();
+        TestCard::DescribeFields(base);
+    }
+};
+
 class TestOpponentCard : public TBXSpecialGoalsUICard {
 public:
     int GetFixedPriority() const override { return SPECIAL_OPPONENTS_PRIORITY; }
@@ -47,7 +60,9 @@ public:
 
 class NoCardDefinition : public TestDefinition {
 public:
-    std::string GetSupportedEventCardType() const override { return "SomeOtherCard"; }
+    TBXSpecialGoalsEventCardType GetSupportedEventCardType() const override {
+        return TBXSpecialGoalsEventCardType::Of<OtherCard>();
+    }
 };
 
 struct TabFixture {
@@ -186,6 +201,69 @@ TEST(SpecialGoalsTab, EventsGetCardsOnceWithinTwoDaysAndOnlyWhenViewableWithATem
     ASSERT_EQ(fx.tab->displayedCards.size(), 3u);
     EXPECT_EQ(fx.tab->displayedCards[0].Get(), fx.opponent) << "300 before the upcoming 100";
     EXPECT_EQ(fx.opponent->populated, 1);
+}
+
+// A template serves the class its event names and every class derived from
+// it, never a base of it; the first template in the list that serves wins.
+TEST(SpecialGoalsTab, AnEventsCardIsTheFirstTemplateOfItsClassOrADerivedOne) {
+    using Type = TBXSpecialGoalsEventCardType;
+    struct Case {
+        const char* name;
+        Type named;
+        std::vector<const char*> templates;  // "test", "derived" or "other", in list order
+        int expected;                        // index into templates, -1 for none
+    };
+    const Case cases[] = {
+        {"a derived template serves its base", Type::Of<TestCard>(), {"other", "derived"}, 1},
+        {"the first that serves wins", Type::Of<TestCard>(), {"test", "derived"}, 0},
+        {"the first that serves wins, derived first", Type::Of<TestCard>(), {"derived", "test"}, 0},
+        {"a base template does not serve", Type::Of<DerivedTestCard>(), {"test", "other"}, -1},
+        {"the exact class", Type::Of<DerivedTestCard>(), {"test", "derived"}, 1},
+        {"no class named", Type(), {"test", "derived"}, -1},
+    };
+    for (const auto& c : cases) {
+        Engine::World world;
+        Engine::Object& root = world.CreateObject("Tab");
+        auto& tab = root.Add<TBXSpecialGoalsTabView>();
+        std::vector<TBXSpecialGoalsEventUICard*> made;
+        for (const std::string kind : c.templates) {
+            Engine::Object& o = world.CreateObject(kind, root);
+            TBXSpecialGoalsEventUICard* card = nullptr;
+            if (kind == "test") card = &o.Add<TestCard>();
+            if (kind == "derived") card = &o.Add<DerivedTestCard>();
+            if (kind == "other") card = &o.Add<OtherCard>();
+            made.push_back(card);
+            tab.availableEventCardObjects.emplace_back(card);
+        }
+        TestDefinition definition;
+        definition.supportedCardType = c.named;
+        EXPECT_EQ(tab.GetSupportingCard(definition),
+                  c.expected < 0 ? nullptr : made[static_cast<std::size_t>(c.expected)])
+            << c.name;
+    }
+}
+
+// The tab builds the card of an event whose class only a derived template serves.
+TEST(SpecialGoalsTab, AnEventIsShownWithACopyOfADerivedTemplate) {
+    TabFixture fx;
+    fx.world.Registry().Register<DerivedTestCard>("DerivedTestCard");
+    Engine::Object& derivedObject =
+        fx.world.CreateObject("DerivedCardTemplate", *fx.cardTemplate->GetObject().Parent());
+    auto* derived = &derivedObject.Add<DerivedTestCard>();
+    fx.tab->availableEventCardObjects = {Engine::Handle<TBXSpecialGoalsEventUICard>(derived)};
+    auto manager = std::make_shared<TestManager>();
+    fx.events.collection.Register(manager);
+    manager->AttemptToActivateNewEvent(fx.events.serverTime.now, false);
+    manager->schedule().eventDefinition->AttachToEventManager(manager.get());
+    static_cast<TestDefinition&>(*manager->schedule().eventDefinition).supportedCardType =
+        TBXSpecialGoalsEventCardType::Of<TestCard>();
+    fx.tab->Init(true, false, true);
+    ASSERT_EQ(fx.tab->displayedCards.size(), 1u);
+    auto* shown = dynamic_cast<DerivedTestCard*>(fx.tab->displayedCards[0].Get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, derived);
+    EXPECT_EQ(shown->cardState(), "Active");
+    EXPECT_EQ(shown->populated, 1);
 }
 
 }  // namespace
