@@ -7,6 +7,7 @@
 
 #include "app/RummyAppIdentity.h"
 #include "app/RummyGameManager.h"
+#include "app/play/RummyGetXPopupBox.h"
 #include "content/images/KVTHttpWebImageTransfers.h"
 #include "content/localization/KVTLocalization.h"
 #include "content/localization/TextByKeyName.h"
@@ -71,6 +72,7 @@ void ApplySettings(KVTCrossPromoManager& m, const std::filesystem::path& file) {
         json.value("useAlternateResultScreenUIForCrossPromoTray", false);
     m.shouldTrackCrossPromoInstalls = json.value("shouldTrackCrossPromoInstalls", false);
     m.animatedPromosSupported = json.value("animatedPromosSupported", false);
+    m.animatedPromoMaskMaterial = json.value("animatedPromoMaskMaterial", std::string());
 }
 
 // The play menu's promotions: the shipped list, shown once a game was won,
@@ -138,22 +140,8 @@ RummyPlayCrossPromo::RummyPlayCrossPromo(Engine::World& world, RummyGameManager&
     s.getXImagePixelSize = [&ui] { return ui.GetCrossPromoGetXImagePixelSize(); };
     s.trayImagePixelSize = [&ui] { return ui.GetCrossPromoTrayImagePixelSize(); };
     s.resultsImagePixelSize = [&ui] { return ui.GetCrossPromoResultsImagePixelSize(); };
-    s.showGetXPopup = [&ui](KVTCrossPromoGetXPopup popup) {
-        using Colour = KVT::UI::KVTMessageBoxController::ButtonColor;
-        auto* box = ui.CreateMessageBox();
-        if (!box) return false;
-        box->SetTitle(popup.title).SetMainText(popup.mainText);
-        // The promotion keeps the picture's handle until the box is dismissed.
-        using Box = KVT::UI::KVTMessageBoxController;
-        using SetKept = Box& (Box::*)(const std::shared_ptr<Engine::Texture>&);
-        if (popup.image) (box->*static_cast<SetKept>(&Box::SetImage))(popup.image);
-        box->SetButton1(popup.cancelLabel, popup.onCancel, Colour::Grey);
-        box->SetButton2(popup.getLabel, popup.onGet, Colour::Blue);
-        box->SetButton1Active(true);
-        box->SetButton2Active(true);
-        box->SetOnDismissedCompleteAction(popup.onDismissed);
-        ui.ShowMessageBox(*box);
-        return true;
+    s.showGetXPopup = [&ui, &world](KVTCrossPromoGetXPopup popup) {
+        return ShowGetXPopupBox(ui, world.GetResources(), std::move(popup));
     };
     // The results tray reports how it opened ("None" without one).
     s.resultsTrayOpenAnimationType = [&ui] {

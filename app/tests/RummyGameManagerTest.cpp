@@ -43,7 +43,7 @@
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/config/KVTAppConfiguration.h"
 #include "platform/crash/KVTFirebaseCrashlyticsHandler.h"
-#include "platform/events/KVTIQVESClient.h"
+#include "platform/events/IQVESInactiveClient.h"
 #include "platform/events/QVESManager.h"
 #include "platform/tests/recorders/RecordingAnalyticsManager.h"
 #include "platform/tests/recorders/RecordingAndroidCallBridge.h"
@@ -185,13 +185,13 @@ struct LoggingAndroidCallBridge : KVT::Platform::Android::Testing::RecordingAndr
     }
     std::vector<std::string>* steps = nullptr;
 };
-struct LoggingEventService : KVT::Platform::Events::KVTIQVESClient {
+struct LoggingEventService : KVT::Platform::Events::IQVESInactiveClient {
     explicit LoggingEventService(Log& l) : log(l) {}
-    void InitQVES(std::string_view, std::string_view, std::string_view) override {
+    void InitQVES(std::string_view, std::string_view, std::string_view,
+                  KVT::Platform::Events::IQVESListener&) override {
         log.push_back("QVESManager.Initialize");
     }
     std::string GetSessionID() override { return "session"; }
-    std::string GetCountryISOCode() override { return {}; }
     Log& log;
 };
 struct LoggingAnalytics : KVT::Platform::RecordingAnalyticsManager {

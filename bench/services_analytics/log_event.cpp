@@ -12,6 +12,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "platform/analytics/KVTAnalyticsLog.h"
+#include "platform/events/IQVESInactiveClient.h"
 #include "platform/events/KVTDesktopQVESClient.h"
 #include "platform/events/QVESManager.h"
 #include "services/analytics/RummyAnalytics.h"
@@ -20,8 +21,7 @@
 namespace {
 
 // An event-service client that drops what it is given.
-struct NullClient : KVT::Platform::Events::KVTIQVESClient {
-    void InitQVES(std::string_view, std::string_view, std::string_view) override {}
+struct NullClient : KVT::Platform::Events::IQVESInactiveClient {
     std::string GetSessionID() override { return "session"; }
     std::string GetCountryISOCode() override { return "US"; }
     void AddEvent(std::string_view json, std::string_view) override {

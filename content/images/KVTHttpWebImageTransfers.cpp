@@ -24,6 +24,11 @@ std::chrono::milliseconds Timeout(float seconds) {
     return std::chrono::milliseconds(ms > 0 ? ms : HttpRequest::kDefaultTimeout.count());
 }
 
+// An MP4 file opens with its file-type box: a 32-bit size, then "ftyp".
+bool IsMp4Video(const std::string& bytes) {
+    return bytes.size() >= 12 && bytes.compare(4, 4, "ftyp") == 0;
+}
+
 bool WriteAtomically(const fs::path& file, const std::string& bytes) {
     return KVT::Platform::WriteFileAtomically(file.string(), bytes).ok();
 }
@@ -41,9 +46,11 @@ KVTWebImageTransfers::RequestId KVTHttpWebImageTransfers::DownloadImageUrlToFile
         bool ok =
             reply.result == HttpResult::Completed && reply.status == 200 && !reply.body.empty();
         if (ok) {
-            // Only a picture is kept: the bytes must decode as PNG or JPEG.
+            // Only a picture (the bytes decode as PNG or JPEG) or an MP4
+            // video (a promotion's video creative) is kept.
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply.body.data());
-            ok = Engine::Texture::LoadFromMemory({bytes, reply.body.size()}) != nullptr &&
+            ok = (IsMp4Video(reply.body) ||
+                  Engine::Texture::LoadFromMemory({bytes, reply.body.size()}) != nullptr) &&
                  WriteAtomically(file, reply.body);
         }
         if (onDone) onDone(ok);

@@ -1,7 +1,8 @@
 #pragma once
 // Web image transfers over the engine's HTTP client: a download is refused
-// past its byte limit while it arrives, and when the reply is not a PNG or
-// JPEG image; a good one is written under a temporary name and renamed.
+// past its byte limit while it arrives, and when the reply is neither a PNG
+// or JPEG image nor an MP4 video (a video creative); a good one is written
+// under a temporary name and renamed.
 #include "content/images/KVTWebImageTransfers.h"
 
 namespace Engine::Net {

@@ -20,17 +20,14 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// The callback object "initQVES" takes; the client reads nothing it reports.
-struct QVESCallback : KVTIAndroidProxy {
-    std::string interfaceName() const override {
-        return std::string(QVESAndroidClient::CALLBACK_INTERFACE);
-    }
-    KVTAndroidValue Invoke(const std::string&, const std::vector<KVTAndroidValue>&) override {
-        return {};
-    }
-};
-
 }  // namespace
+
+KVTAndroidValue QVESAndroidClient::AndroidCallbackQVES::Invoke(
+    const std::string& method, const std::vector<KVTAndroidValue>& args) {
+    if (method == "onQVIDReceived")
+        listener_.OnQVIDReceived(args.empty() ? std::string() : AsText(args.front()));
+    return {};
+}
 
 QVESAndroidClient::QVESAndroidClient() : bridge_(KVTIAndroidCallBridge::Instance()) {
     if (bridge_ == nullptr) return;
@@ -90,10 +87,12 @@ bool QVESAndroidClient::IsAutoUploadEventsEnabled() {
 }
 
 void QVESAndroidClient::InitQVES(std::string_view database, std::string_view table,
-                                 std::string_view applicationName) {
+                                 std::string_view applicationName,
+                                 Events::IQVESListener& listener) {
     if (applicationName.empty()) throw std::invalid_argument("listener");
     if (bridge_ == nullptr || !hasClass_) return;
-    const KVTAndroidObject callback = bridge_->CreateProxy(std::make_shared<QVESCallback>());
+    const KVTAndroidObject callback =
+        bridge_->CreateProxy(std::make_shared<AndroidCallbackQVES>(listener));
     plugInstance_ = AsObject(Static("initQVES",
                                     {activity_, std::string(database), std::string(table),
                                      std::string(applicationName), callback},

@@ -4,20 +4,37 @@
 // "com.quorvant.qves.QVESController" (static) or of the client object its
 // "initQVES" returned, skipped with a neutral answer when its target is
 // absent (no bridge, the class missing, no client object). Events go as one
-// JSON object; session calls take the table name in lower case.
+// JSON object; session calls take the table name in lower case. The
+// native client reports its user id through the callback object that
+// "initQVES" takes, which passes it to the listener.
+#include <memory>
 #include <string>
-
 #include <vector>
 
 #include "platform/android/KVTIAndroidCallBridge.h"
-#include "platform/events/KVTIQVESClient.h"
+#include "platform/events/IQVESClient.h"
 
 namespace KVT::Platform::Android {
 
-class QVESAndroidClient : public Events::KVTIQVESClient {
+class QVESAndroidClient : public Events::IQVESClient {
 public:
     static constexpr std::string_view PLUGIN_CLASS = "com.quorvant.qves.QVESController";
     static constexpr std::string_view CALLBACK_INTERFACE = "com.quorvant.qves.qves.QVCallback";
+
+    // The native callback interface: "onQVIDReceived"(String) goes to the
+    // listener; "onSuccess" and "onError" are not used. The native side
+    // calls it on a thread of its own.
+    class AndroidCallbackQVES : public KVTIAndroidProxy {
+    public:
+        explicit AndroidCallbackQVES(Events::IQVESListener& listener) : listener_(listener) {}
+        std::string interfaceName() const override { return std::string(CALLBACK_INTERFACE); }
+        KVTAndroidValue Invoke(const std::string& method,
+                               const std::vector<KVTAndroidValue>& args) override;
+        Events::IQVESListener& listener() const { return listener_; }
+
+    private:
+        Events::IQVESListener& listener_;
+    };
 
     QVESAndroidClient();
 
@@ -28,7 +45,7 @@ public:
     bool IsAutoUploadEventsEnabled() override;
     // Throws std::invalid_argument naming "listener" for an empty application name.
     void InitQVES(std::string_view database, std::string_view table,
-                  std::string_view applicationName) override;
+                  std::string_view applicationName, Events::IQVESListener& listener) override;
     std::string GetSessionID() override;
     std::string GetQVID() override;
     std::string GetCountryISOCode() override;

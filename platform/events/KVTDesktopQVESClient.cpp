@@ -90,7 +90,8 @@ void KVTDesktopQVESClient::UploadEvents() {
     heldEvents_ = 0;
 }
 
-void KVTDesktopQVESClient::InitQVES(std::string_view, std::string_view, std::string_view) {
+void KVTDesktopQVESClient::InitQVES(std::string_view, std::string_view, std::string_view,
+                                    IQVESListener&) {
     sessionId_ = NewSessionId();
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/events/KVTIQVESClient.h"
+#include "platform/events/IQVESClient.h"
 
 namespace KVT::Platform {
 class KVTAnalyticsLog;
@@ -22,7 +22,7 @@ class KVTDesktopPrivacyFlags;
 
 namespace KVT::Platform::Events {
 
-class KVTDesktopQVESClient : public KVTIQVESClient {
+class KVTDesktopQVESClient : public IQVESClient {
 public:
     // Reads one environment variable (none when unset); the process's own by default.
     using Environment = std::function<std::optional<std::string>(const char* name)>;
@@ -32,11 +32,23 @@ public:
     KVTDesktopQVESClient(const KVTDesktopQVESClient&) = delete;
     KVTDesktopQVESClient& operator=(const KVTDesktopQVESClient&) = delete;
 
+    // The version, endpoint, logging and automatic uploads are the native
+    // client's own settings: the desktop holds events until UploadEvents.
+    void SetQVESVersion(std::string_view) override {}
+    void SetEndpoint(std::string_view) override {}
+    void SetLogging(bool) override {}
+    void EnableAutoUploadEvents(std::int32_t) override {}
+    bool IsAutoUploadEventsEnabled() override { return false; }
+    // Draws the session id; the desktop has no user id to report.
     void InitQVES(std::string_view database, std::string_view table,
-                  std::string_view applicationName) override;
+                  std::string_view applicationName, IQVESListener& listener) override;
     std::string GetSessionID() override { return sessionId_; }
+    std::string GetQVID() override { return {}; }
     std::string GetCountryISOCode() override;
     void AddEvent(std::string_view eventJson, std::string_view table) override;
+    // One session per run, as the native client keeps its own.
+    void StartSession(std::string_view) override {}
+    void EndSession(std::string_view) override {}
     void UploadEvents() override;
     std::size_t heldEvents() const { return heldEvents_; }
 

@@ -24,37 +24,37 @@ void QVESManager::Initialize(std::string_view applicationName, bool analyticsEna
     if (initialized_) return;
     if (applicationName.empty())
         throw std::invalid_argument("QVESManager.Initialize: empty application name");
-    auto client = factory_();
-    if (client) {
-        client->SetQVESVersion(PACKAGE_VERSION);
+    std::unique_ptr<QVESControl> control;
+    if (auto client = factory_()) {
+        control = std::make_unique<QVESControl>(std::move(client));
         if (!endpointHost_.empty())
-            client->SetEndpoint("https://" + endpointHost_ + std::string(ENDPOINT_PATH));
-        client->InitQVES(QVES_DATABASE, QVES_TABLE, applicationName);
+            control->SetEndpoint("https://" + endpointHost_ + std::string(ENDPOINT_PATH));
+        control->InitQVES(QVES_DATABASE, QVES_TABLE, applicationName, *this);
     }
-    client_ = std::move(client);
+    control_ = std::move(control);
     applicationName_ = std::string(applicationName);
     initialized_ = true;
     analyticsEnabled_ = analyticsEnabled;
 }
 
 void QVESManager::AddEvent(std::string_view eventJson) {
-    if (initialized_ && analyticsEnabled_ && client_) client_->AddEvent(eventJson, QVES_TABLE);
+    if (initialized_ && analyticsEnabled_ && control_) control_->AddEvent(eventJson, QVES_TABLE);
 }
 
 void QVESManager::UploadEvents() {
-    if (initialized_ && analyticsEnabled_ && client_) client_->UploadEvents();
+    if (initialized_ && analyticsEnabled_ && control_) control_->UploadEvents();
 }
 
 std::string QVESManager::GetCountryISOCode() const {
-    return initialized_ && client_ ? client_->GetCountryISOCode() : std::string();
+    return initialized_ && control_ ? control_->GetCountryISOCode() : std::string();
 }
 
 std::string QVESManager::GetQVESSessionID() const {
-    return client_ ? client_->GetSessionID() : std::string();
+    return control_ ? control_->GetSessionID() : std::string();
 }
 
 void QVESManager::Reset() {
-    client_.reset();
+    control_.reset();
     applicationName_.clear();
     initialized_ = false;
     analyticsEnabled_ = false;

@@ -5,31 +5,36 @@
 // stays initialised for the process. It answers the device's country (the
 // region helpers ask it first) and the service's session id, both empty
 // before it is started, and hands events and uploads to the client while it
-// is initialised and its switch is on. The client it starts comes from the
-// installed factory: the desktop client unless a test installs another.
+// is initialised and its switch is on. It starts a control over the client
+// that the installed factory makes (the desktop client unless a test
+// installs another) and listens to that client for the user id.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "platform/events/KVTIQVESClient.h"
+#include "platform/events/IQVESClient.h"
+#include "platform/events/IQVESListener.h"
+#include "platform/events/QVESControl.h"
 
 namespace KVT::Platform::Events {
 
-class QVESManager {
+class QVESManager : public IQVESListener {
 public:
     static constexpr std::string_view QVES_DATABASE = "database";
     static constexpr std::string_view QVES_TABLE = "rummy_events";
     static constexpr std::string_view QVES_EVENT_NAME_COLUMN = "qves_session_event";
-    static constexpr std::string_view PACKAGE_VERSION = "1.0.0.120";
     // The endpoint is an HTTPS address on the event service's host with this path.
     static constexpr std::string_view ENDPOINT_PATH = "/tracking-td/v2";
 
     static QVESManager& instance();
 
-    // Does nothing once initialised. An empty application name is an
-    // argument error (std::invalid_argument) and leaves it uninitialised.
+    // Does nothing once initialised. Else makes the control (none when the
+    // factory makes no client), sets the endpoint and starts the client
+    // with this manager as its listener. An empty application name is an
+    // argument error (std::invalid_argument), as is the client's own
+    // refusal, and leaves it uninitialised without a control.
     void Initialize(std::string_view applicationName, bool analyticsEnabled);
     bool isInitialized() const { return initialized_; }
     bool AnalyticsCurrentlyEnabled() const { return analyticsEnabled_; }
@@ -42,17 +47,20 @@ public:
     // The native client keeps its own sessions.
     void StartSession() {}
     void EndSession() {}
-    void OnQVIDReceived(std::string_view) {}
+    // The user id the client reports is not used: the native client keeps
+    // it itself.
+    void OnQVIDReceived(std::string_view) override {}
     // The event service's host ("https://" + host + ENDPOINT_PATH is set at
     // the start); empty: no endpoint is set.
     void SetEndpointHost(std::string host) { endpointHost_ = std::move(host); }
-    KVTIQVESClient* client() const { return client_.get(); }
+    // None before Initialize.
+    QVESControl* control() const { return control_.get(); }
 
     // The client's answers; empty before initialisation.
     std::string GetCountryISOCode() const;
     std::string GetQVESSessionID() const;
 
-    using ClientFactory = std::function<std::unique_ptr<KVTIQVESClient>()>;
+    using ClientFactory = std::function<std::unique_ptr<IQVESClient>()>;
     // Null restores the desktop client.
     void SetClientFactory(ClientFactory factory);
     // Back to uninitialised, for tests.
@@ -61,7 +69,7 @@ public:
 private:
     QVESManager();
     ClientFactory factory_;
-    std::unique_ptr<KVTIQVESClient> client_;
+    std::unique_ptr<QVESControl> control_;
     std::string applicationName_;
     std::string endpointHost_;
     bool initialized_ = false;

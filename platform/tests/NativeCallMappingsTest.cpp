@@ -1,6 +1,7 @@
 // The Android event-service client and the advertising-id request as the
 // calls they make through the by-name Android call bridge, operation by
-// operation.
+// operation, and the user id the native client reports reaching the
+// event-service manager.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "platform/analytics/KVTAndroidAdvertisingIdProvider.h"
 #include "platform/android/QVESAndroidClient.h"
+#include "platform/events/QVESManager.h"
 #include "platform/tests/recorders/RecordingAndroidCallBridge.h"
 
 namespace KVT::Platform::Android {
@@ -16,10 +18,17 @@ namespace {
 
 constexpr const char* kPlugin = "com.quorvant.qves.QVESController";
 
+// Keeps the user ids it hears.
+struct HeardIds : Events::IQVESListener {
+    void OnQVIDReceived(std::string_view qvid) override { ids.emplace_back(qvid); }
+    std::vector<std::string> ids;
+};
+
 struct NativeCalls : ::testing::Test {
     void SetUp() override { KVTIAndroidCallBridge::SetInstance(&bridge); }
     void TearDown() override { KVTIAndroidCallBridge::SetInstance(nullptr); }
     Testing::RecordingAndroidCallBridge bridge;
+    HeardIds listener;
 };
 
 TEST_F(NativeCalls, EachOperationOfTheEventServiceClientIsOneNativeCall) {
@@ -40,7 +49,7 @@ TEST_F(NativeCalls, EachOperationOfTheEventServiceClientIsOneNativeCall) {
          "static com.quorvant.qves.QVESController.enableAutoUploadEvents(i:50)"},
         {[&] { client.IsAutoUploadEventsEnabled(); },
          "static com.quorvant.qves.QVESController.isAutoUploadEventsEnabled()"},
-        {[&] { client.InitQVES("database", "Rummy_Events", "Rummy"); },
+        {[&] { client.InitQVES("database", "Rummy_Events", "Rummy", listener); },
          "static com.quorvant.qves.QVESController.initQVES(o:android.app.Activity,s:database,"
          "s:Rummy_Events,s:Rummy,o:proxy:com.quorvant.qves.qves.QVCallback)"},
         {[&] { EXPECT_EQ(client.GetSessionID(), "s-1"); },
@@ -67,26 +76,53 @@ TEST_F(NativeCalls, EachOperationOfTheEventServiceClientIsOneNativeCall) {
 
 TEST_F(NativeCalls, WithoutTheClientObjectTheObjectCallsAreSkipped) {
     QVESAndroidClient client;  // "initQVES" answers no object
-    client.InitQVES("database", "t", "Rummy");
+    client.InitQVES("database", "t", "Rummy", listener);
     bridge.ClearLog();
     client.AddEvent("{}", "t");
     client.StartSession("t");
     client.UploadEvents();
     EXPECT_EQ(client.GetQVID(), "");
     EXPECT_TRUE(bridge.Log().empty());
-    EXPECT_THROW(client.InitQVES("database", "t", ""), std::invalid_argument);
+    EXPECT_THROW(client.InitQVES("database", "t", "", listener), std::invalid_argument);
     // Without the class the first call fails and nothing more is called.
     bridge.missingClasses.insert(kPlugin);
     QVESAndroidClient absent;
     bridge.ClearLog();
     absent.SetLogging(true);
     EXPECT_FALSE(absent.IsAutoUploadEventsEnabled());
-    absent.InitQVES("database", "t", "Rummy");
+    absent.InitQVES("database", "t", "Rummy", listener);
     EXPECT_TRUE(bridge.Log().empty());
     // Without a bridge nothing is called either.
     KVTIAndroidCallBridge::SetInstance(nullptr);
     QVESAndroidClient offDevice;
     EXPECT_EQ(offDevice.GetSessionID(), "");
+}
+
+// The native client reports its user id on a thread of its own through the
+// callback object "initQVES" was given: the id reaches the listener, and the
+// manager starts its client with itself as that listener.
+TEST_F(NativeCalls, TheUserIdTheNativeClientReportsReachesTheListener) {
+    const std::string callback(QVESAndroidClient::CALLBACK_INTERFACE);
+    bridge.Script(std::string(kPlugin) + ".initQVES(ossso)", bridge.Make("com.quorvant.qves.QVES"));
+    QVESAndroidClient client;
+    client.InitQVES("database", "t", "Rummy", listener);
+    bridge.FireProxy(callback, "onQVIDReceived", {std::string("qvid-7")});
+    bridge.FireProxy(callback, "onSuccess");
+    bridge.FireProxy(callback, "onError", {std::string("e")});
+    EXPECT_EQ(listener.ids, (std::vector<std::string>{"qvid-7"}));
+
+    auto& manager = Events::QVESManager::instance();
+    manager.Reset();
+    manager.SetClientFactory([] { return std::make_unique<QVESAndroidClient>(); });
+    manager.Initialize("Rummy", true);
+    const auto proxy =
+        std::dynamic_pointer_cast<QVESAndroidClient::AndroidCallbackQVES>(bridge.ProxyOf(callback));
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(&proxy->listener(), &manager);
+    bridge.FireProxy(callback, "onQVIDReceived", {std::string("qvid-8")});
+    EXPECT_TRUE(manager.isInitialized());
+    manager.Reset();
+    manager.SetClientFactory(nullptr);
 }
 
 TEST_F(NativeCalls, TheAdvertisingIdRequestAndItsAnswer) {

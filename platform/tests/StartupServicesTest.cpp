@@ -1,10 +1,11 @@
 // The platform's start-up services: the maker's event-service manager (once
-// per process, country and session from its client) with the desktop
+// per process, country and session from its client) and its control, with the desktop
 // client's locale reading, and the app-set id provider over the Android
 // plug-in, with the desktop plug-in's id kept across starts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "platform/android/KVTAndroidBridge.h"
 #include "platform/android/KVTDesktopAndroidPlugin.h"
 #include "platform/events/KVTDesktopQVESClient.h"
+#include "platform/events/QVESControl.h"
 #include "platform/events/QVESManager.h"
 #include "platform/tests/recorders/RecordingAndroidPlugin.h"
 #include "platform/tests/recorders/RecordingQVESClient.h"
@@ -21,6 +23,7 @@ namespace {
 
 using KVT::Platform::Android::KVTAndroidBridge;
 using KVT::Platform::Events::KVTDesktopQVESClient;
+using KVT::Platform::Events::QVESControl;
 using KVT::Platform::Events::QVESManager;
 using KVT::Platform::Events::RecordingQVESClient;
 
@@ -58,6 +61,79 @@ TEST_F(QVESManagerTest, StartsOnceAndAnswersOnlyOnceStarted) {
     EXPECT_EQ(answers.starts.size(), 1u);
     EXPECT_TRUE(events.AnalyticsCurrentlyEnabled());
     EXPECT_EQ(events.applicationName(), "Rummy");
+}
+
+// The control tells its client the package's version as it is made, is the
+// instance while it is the last one made, and passes each call on as it is.
+TEST_F(QVESManagerTest, TheControlPassesEachCallToItsClient) {
+    answers.qvid = "q-1";
+    answers.countryCode = "FR";
+    answers.autoUploads = true;
+    auto control = std::make_unique<QVESControl>(std::make_unique<RecordingQVESClient>(answers));
+    EXPECT_EQ(QVESControl::GetInstance(), control.get());
+    EXPECT_EQ(answers.calls, (std::vector<std::string>{"SetQVESVersion(1.0.0.120)"}));
+    const struct {
+        std::function<void()> operation;
+        const char* call;
+    } table[] = {
+        {[&] { control->SetEndpoint("https://h/tracking-td/v2"); },
+         "SetEndpoint(https://h/tracking-td/v2)"},
+        {[&] { control->SetLogging(true); }, "SetLogging(true)"},
+        {[&] { control->EnableAutoUploadEvents(50); }, "EnableAutoUploadEvents(50)"},
+        {[&] { EXPECT_TRUE(control->IsAutoUploadEventsEnabled()); }, "IsAutoUploadEventsEnabled()"},
+        {[&] { control->InitQVES("db", "t", "Rummy", QVESManager::instance()); },
+         "InitQVES(db,t,Rummy)"},
+        {[&] { EXPECT_EQ(control->GetSessionID(), "session-1"); }, "GetSessionID()"},
+        {[&] { EXPECT_EQ(control->GetQVID(), "q-1"); }, "GetQVID()"},
+        {[&] { EXPECT_EQ(control->GetCountryISOCode(), "FR"); }, "GetCountryISOCode()"},
+        {[&] { control->AddEvent(R"({"a":1})", "t"); }, R"(AddEvent({"a":1},t))"},
+        {[&] { control->UploadEvents(); }, "UploadEvents()"},
+    };
+    for (const auto& row : table) {
+        answers.calls.clear();
+        row.operation();
+        EXPECT_EQ(answers.calls, (std::vector<std::string>{row.call}));
+    }
+    EXPECT_EQ(answers.listener, &QVESManager::instance());
+    // The instance is the control made last, and none once that one is gone.
+    auto later = std::make_unique<QVESControl>(std::make_unique<RecordingQVESClient>(answers));
+    control.reset();
+    EXPECT_EQ(QVESControl::GetInstance(), later.get());
+    later.reset();
+    EXPECT_EQ(QVESControl::GetInstance(), nullptr);
+    EXPECT_THROW(QVESControl(nullptr), std::invalid_argument);
+}
+
+// The start makes the control, which tells the version, then sets the
+// endpoint and starts the client with the manager as its listener. A client
+// that refuses to start leaves the manager stopped and without a control.
+TEST_F(QVESManagerTest, TheStartMakesTheControlAndListensToTheClient) {
+    auto& events = QVESManager::instance();
+    EXPECT_EQ(events.control(), nullptr);
+    events.SetEndpointHost("events.example");
+    events.Initialize("Rummy", true);
+    events.SetEndpointHost("");
+    ASSERT_NE(events.control(), nullptr);
+    EXPECT_EQ(QVESControl::GetInstance(), events.control());
+    EXPECT_EQ(answers.calls,
+              (std::vector<std::string>{
+                  "SetQVESVersion(1.0.0.120)", "SetEndpoint(https://events.example/tracking-td/v2)",
+                  "InitQVES(database," + std::string(QVESManager::QVES_TABLE) + ",Rummy)"}));
+    EXPECT_EQ(answers.listener, &events);
+
+    struct Refusing : RecordingQVESClient {
+        using RecordingQVESClient::RecordingQVESClient;
+        void InitQVES(std::string_view, std::string_view, std::string_view,
+                      KVT::Platform::Events::IQVESListener&) override {
+            throw std::invalid_argument("listener");
+        }
+    };
+    events.Reset();
+    events.SetClientFactory([this] { return std::make_unique<Refusing>(answers); });
+    EXPECT_THROW(events.Initialize("Rummy", true), std::invalid_argument);
+    EXPECT_FALSE(events.isInitialized());
+    EXPECT_EQ(events.control(), nullptr);
+    EXPECT_EQ(QVESControl::GetInstance(), nullptr);
 }
 
 TEST_F(QVESManagerTest, AnEmptyNameIsRefusedAndLeavesItStopped) {

@@ -72,6 +72,9 @@ public:
     // None until the direct client exists, then its user id (the empty text).
     std::optional<std::string> treasureDataUUID() const { return treasureDataUUID_; }
     TreasureData& treasureDataInst();
+    // Every value type an event dictionary holds is one both clients take,
+    // so there is nothing to check; nothing calls it.
+    void CheckForInvalidParameterValueTypes(const KVT::Analytics::KVTAnalyticsDictionary&) const {}
     static void RemoveNullValues(KVT::Analytics::KVTAnalyticsDictionary& dictionary) {
         dictionary.RemoveNullValues();
     }

@@ -154,7 +154,8 @@ bool KVTCrossPromoManager::IsInternetConnected() const {
 
 bool KVTCrossPromoManager::ShouldUseAnimatedPromos() const {
     // Video creatives play only in iOS builds; this build is the Android one.
-    constexpr bool isIOSBuild = false;
+    const bool isIOSBuild =
+        services_.buildPlaysVideoCreatives && services_.buildPlaysVideoCreatives();
     return animatedPromosSupported && isIOSBuild && cachedAnimatedPromosEnabled_;
 }
 

@@ -132,10 +132,12 @@ bool KVTCrossPromoManager::DisplayGetXPromo(const GetXPtr& promo) {
     KVTCrossPromoGetXPopup popup;
     popup.title = GetXPromoTextReplace(promo->titleText);
     popup.mainText = GetXPromoTextReplace(promo->descriptionText);
-    if (creative)
+    if (creative) {
         popup.animatedImagePath = creative->imageCacheFilepath;
-    else
+        popup.imageMaterial = animatedPromoMaskMaterial;
+    } else {
         popup.image = texture;
+    }
     popup.cancelLabel =
         GetXPromoTextReplace(!promo->cancelButtonLabel.empty() ? promo->cancelButtonLabel
                              : services_.noThanksText          ? services_.noThanksText()

@@ -6,6 +6,7 @@
 // screen shows a promotion. An unset function answers its neutral
 // value (no id ever arrives, a zero size, no popup shown).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,11 +19,14 @@ class Texture;
 
 namespace KVT::CrossPromotion {
 
-// The get-X popup as the manager asks the UI manager to show it.
+// The get-X popup as the manager asks the UI manager to show it: the
+// picture, or with a video creative the creative's file played in its place
+// with the material laid over it (a resource path; empty: the image's own).
 struct KVTCrossPromoGetXPopup {
     std::string title, mainText;
     std::shared_ptr<Engine::Texture> image;
-    std::string animatedImagePath;  // a video creative instead of the picture
+    std::string animatedImagePath;
+    std::string imageMaterial;
     std::string cancelLabel, getLabel;
     std::function<void()> onCancel, onGet, onDismissed;
 };
@@ -43,6 +47,9 @@ struct KVTCrossPromoManagerServices {
     std::function<bool()> shouldAttemptToShowCPXLoadingViewNextSession;
     // The results tray host's open animation: "Scroll", "Bounce" or "None".
     std::function<std::string()> resultsTrayOpenAnimationType;
+    // Whether this build plays video creatives (iOS builds do; unset: no,
+    // so no promotion gets a creative).
+    std::function<bool()> buildPlaysVideoCreatives;
     // This app's own package id, never reported as another installed app.
     std::string ownPackageId;
     // Where "xpromo" goes (the persistent data folder).

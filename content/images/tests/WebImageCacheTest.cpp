@@ -188,7 +188,7 @@ TEST_F(WebCache, StoredNamesAndDeletionOfUnusedImages) {
     EXPECT_TRUE(cache->completedDownloads().empty());
 }
 
-TEST(HttpWebImageTransfers, KeepOnlyImagesWithinTheLimit) {
+TEST(HttpWebImageTransfers, KeepOnlyImagesAndVideosWithinTheLimit) {
     const fs::path dir = fs::temp_directory_path() / ("webimg-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     Engine::Texture picture(4, 4);
@@ -197,6 +197,8 @@ TEST(HttpWebImageTransfers, KeepOnlyImagesWithinTheLimit) {
         ServerReply r;
         if (req.target == "/good.png" || req.target == "/big.png")
             r.body.assign(png.begin(), png.end());
+        else if (req.target == "/clip.mp4")
+            r.body = std::string("\0\0\0\x18", 4) + "ftypmp42\0\0\0\0mp42isom";
         else
             r.body = "<html>not an image</html>";
         if (req.target == "/big.png") r.chunkSize = 16;
@@ -212,21 +214,29 @@ TEST(HttpWebImageTransfers, KeepOnlyImagesWithinTheLimit) {
                                      [&](bool ok) { done["page"] = ok; });
     transfers.DownloadImageUrlToFile(server.Url("/big.png"), dir / "big.png", 5, png.size() - 1,
                                      [&](bool ok) { done["big"] = ok; });
+    transfers.DownloadImageUrlToFile(server.Url("/clip.mp4"), dir / "clip", 5, 1 << 20,
+                                     [&](bool ok) { done["clip"] = ok; });
+    transfers.DownloadImageUrlToFile(server.Url("/page.mp4"), dir / "page", 5, 1 << 20,
+                                     [&](bool ok) { done["page.mp4"] = ok; });
     transfers.GetFileSize(server.Url("/good.png"), 5, [&](bool ok, std::int64_t s) {
         done["size"] = ok;
         size = s;
     });
-    for (int i = 0; i < 500 && done.size() < 4; ++i) {
+    for (int i = 0; i < 500 && done.size() < 6; ++i) {
         client.Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(done["good"]);
     EXPECT_FALSE(done["page"]);
     EXPECT_FALSE(done["big"]);
+    EXPECT_TRUE(done["clip"]);
+    EXPECT_FALSE(done["page.mp4"]);
     EXPECT_TRUE(done["size"]);
     EXPECT_EQ(size, static_cast<std::int64_t>(png.size()));
     EXPECT_TRUE(fs::exists(dir / "good.png"));
     EXPECT_FALSE(fs::exists(dir / "page.png"));
     EXPECT_FALSE(fs::exists(dir / "big.png"));
+    EXPECT_TRUE(fs::exists(dir / "clip"));
+    EXPECT_FALSE(fs::exists(dir / "page"));
     fs::remove_all(dir);
 }

@@ -128,6 +128,7 @@ struct CrossPromoFixture : ::testing::Test {
         s.resultsTrayOpenAnimationType = [this] {
             return resultsTrayAnimation ? resultsTrayAnimation() : std::string("None");
         };
+        s.buildPlaysVideoCreatives = [this] { return videoBuild; };
         s.ownPackageId = "com.quorvant.Rummy";
         return s;
     }
@@ -139,6 +140,8 @@ struct CrossPromoFixture : ::testing::Test {
         manager->crossPromoAdTags = std::move(tags);
         manager->shouldTrackCrossPromoInstalls = trackInstalls;
         manager->requestTimeOutSeconds = timeOutSeconds;
+        manager->animatedPromosSupported = animatedPromos;
+        manager->animatedPromoMaskMaterial = maskMaterial;
         manager->LoadMyData(store);
         manager->DoFirstUpdate();
         return *manager;
@@ -216,6 +219,11 @@ struct CrossPromoFixture : ::testing::Test {
     std::function<std::string()> resultsTrayAnimation;
     bool trackInstalls = false;
     int timeOutSeconds = 60;
+    // A build that plays video creatives, the scene's switch for them and
+    // the material laid over them.
+    bool videoBuild = false;
+    bool animatedPromos = false;
+    std::string maskMaterial;
     std::vector<std::string> errors;
     KVT::Common::KVTLogger::ListenerId errorListener = 0;
     std::unique_ptr<KVTCrossPromoManager> manager;

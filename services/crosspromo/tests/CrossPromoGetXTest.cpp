@@ -139,6 +139,42 @@ TEST_F(GetXPromos, AChangedPromotionLeavesTheActiveListAtOnce) {
     EXPECT_EQ(manager->activeGetX()[0]->id, "g1");
 }
 
+// In a build that plays video creatives, with the scene's and the ad
+// params' switches on, a promotion's creative is downloaded and the popup
+// plays its file under the mask material instead of showing the picture;
+// its trackers name the creative. A promotion without one shows its picture.
+TEST_F(GetXPromos, AVideoCreativePlaysInThePopupUnderTheMaskMaterial) {
+    // An MP4 file's opening: its file-type box.
+    server.Reply(
+        "/video/clip.mp4",
+        ScriptedReply{200, std::string("\0\0\0\x10", 4) + "ftypmp42\0\0\0\0", "video/mp4"});
+    videoBuild = true;
+    animatedPromos = true;
+    maskMaterial = "crosspromo/VideoMask.material";
+    ads.adParams["CpxAnimatedPromos"] = "true";
+    auto withCreative = GetX("g1", Url("/pic/a.png"));
+    withCreative["creative"] = {{"id", 7}, {"url", Url("/video/clip.mp4")}};
+    Configure({withCreative, GetX("g2", Url("/pic/b.png"))});
+    const auto clip = manager->crossPromoImageCache().GetFilepathForUrl(Url("/video/clip.mp4"));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return manager->crossPromoImageCache().IsImageCached(Url("/video/clip.mp4")); }));
+    const DateTime day(2026, 6, 3, 12, 0, 0);
+    ASSERT_TRUE(manager->DisplayGetXPromotionForDate(day));
+    ASSERT_TRUE(manager->DisplayGetXPromotionForDate(day));
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups[0].animatedImagePath, clip.string());
+    EXPECT_EQ(popups[0].imageMaterial, "crosspromo/VideoMask.material");
+    EXPECT_FALSE(popups[0].image);
+    EXPECT_EQ(popups[1].animatedImagePath, "");
+    EXPECT_EQ(popups[1].imageMaterial, "");
+    EXPECT_TRUE(popups[1].image);
+    ASSERT_TRUE(AwaitRequests("/track", 2));
+    const auto impressions = Requests("/track");
+    ASSERT_EQ(impressions[0].query.count("creativeIds"), 1u);
+    EXPECT_EQ(impressions[0].query.find("creativeIds")->second, "7");
+    EXPECT_EQ(impressions[1].query.count("creativeIds"), 0u);
+}
+
 TEST_F(GetXPromos, OfflineOrWithoutAPictureNothingShows) {
     Configure({GetX("g1", Url("/pic/a.png"))});
     std::filesystem::remove(manager->crossPromoImageCache().GetFilepathForUrl(Url("/pic/a.png")));
