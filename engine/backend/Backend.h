@@ -1,7 +1,8 @@
 #pragma once
 // What the frame loop needs of a platform: a drawing surface, this frame's
-// input, presenting the frame, and screenshots. Two backends: headless (no
-// window, input from a script) and a real SDL window.
+// input, presenting the frame, and screenshots; and the screen's sleep,
+// which the app sets. Two backends: headless (no window, input from a
+// script) and a real SDL window.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/backend/Input.h"
 #include "engine/backend/InputScript.h"
+#include "engine/core/ScreenSleep.h"
 
 namespace Engine {
 
@@ -50,9 +52,9 @@ struct ShownMotion {
     double share = 1;
 };
 
-class Backend {
+class Backend : public ScreenSleep {
 public:
-    virtual ~Backend() = default;
+    ~Backend() override = default;
 
     virtual bool IsHeadless() const = 0;
     // Reads the input due for this frame into `input` (the caller has begun the

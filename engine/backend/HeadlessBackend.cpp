@@ -27,6 +27,9 @@ public:
         return !backgroundAsked_;
     }
     void MoveToBackground() override { backgroundAsked_ = true; }
+    // No screen to keep awake: the setting is only kept, for tests to read.
+    void SetSleepTimeout(ScreenSleepTimeout timeout) override { sleepTimeout_ = timeout; }
+    ScreenSleepTimeout SleepTimeout() const override { return sleepTimeout_; }
     int PixelWidth() const override { return frame_.Width(); }
     int PixelHeight() const override { return frame_.Height(); }
     float Dpi() const override { return dpi_; }
@@ -48,6 +51,7 @@ private:
     float dpi_;
     std::unique_ptr<InputScript> script_;
     bool backgroundAsked_ = false;
+    ScreenSleepTimeout sleepTimeout_ = ScreenSleepTimeout::SystemSetting;
 };
 
 }  // namespace

@@ -159,6 +159,10 @@ public:
         // Compositions of any length come whole, not cut at 32 bytes.
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(error);
+        // SDL keeps the screen awake while its video runs; the app starts
+        // with the system's setting, as on a phone, until a wait asks for
+        // the screen to stay on.
+        SetSleepTimeout(ScreenSleepTimeout::SystemSetting);
         const char* driver = SDL_GetCurrentVideoDriver();
         if (IsUnseenDriverNotAskedFor(driver)) {
             if (error)
@@ -220,6 +224,16 @@ public:
     }
 
     bool IsHeadless() const override { return false; }
+    void SetSleepTimeout(ScreenSleepTimeout timeout) override {
+        if (timeout == ScreenSleepTimeout::NeverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+    ScreenSleepTimeout SleepTimeout() const override {
+        return SDL_IsScreenSaverEnabled() ? ScreenSleepTimeout::SystemSetting
+                                          : ScreenSleepTimeout::NeverSleep;
+    }
     // A raster window draws at its frame's size.
     int PixelWidth() const override { return ownRaster_ ? frame_->Width() : pixelWidth_; }
     int PixelHeight() const override { return ownRaster_ ? frame_->Height() : pixelHeight_; }

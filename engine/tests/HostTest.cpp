@@ -154,6 +154,8 @@ public:
     bool IsHeadless() const override { return true; }
     bool PollEvents(Input&, double) override { return true; }
     void MoveToBackground() override {}
+    void SetSleepTimeout(ScreenSleepTimeout) override {}
+    ScreenSleepTimeout SleepTimeout() const override { return ScreenSleepTimeout::SystemSetting; }
     int PixelWidth() const override { return 4; }
     int PixelHeight() const override { return 4; }
     float Dpi() const override { return 0; }

@@ -1,6 +1,33 @@
 #include "events/sagamap/KVTSagaMapPathSegment.h"
 
+#include "ui/framework/tween/KVTGenericTweener.h"
+
 namespace KVT::SagaMap {
+
+std::shared_ptr<UI::KVTGenericTweener> KVTSagaMapPathSegment::GetPathFillTween(
+    float argDuration, float argDelay, UI::KVTTweenerBase::TweenEasing argTweenEasing,
+    std::function<void()> onComplete) {
+    // The segment while the tween still reaches it, else none.
+    const auto held = [hold = fillHold_->Watch(), self = this]() -> KVTSagaMapPathSegment* {
+        return hold.expired() ? nullptr : self;
+    };
+    auto tween = std::make_shared<UI::KVTGenericTweener>(
+        [held](float easedFactor, bool) {
+            if (auto* segment = held()) segment->fill = easedFactor;
+        },
+        argDuration, argDelay, argTweenEasing,
+        [held, done = std::move(onComplete)] {
+            if (auto* segment = held()) segment->HandleCleanupPathFillTween();
+            if (done) done();
+        });
+    tween->startCallbacks.Add([held] {
+        if (auto* segment = held()) {
+            segment->locked = false;
+            segment->fill = 0.0f;
+        }
+    });
+    return tween;
+}
 
 const Common::KVTBezierPath* KVTSagaMapPathSegment::CurveBetween(KVTMapPoint from,
                                                                  KVTMapPoint to) const {

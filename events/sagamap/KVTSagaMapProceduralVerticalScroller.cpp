@@ -213,6 +213,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementCreated(int slot, int templa
 
 void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerElementState& e) {
     auto& view = views_[static_cast<std::size_t>(e.slot)];
+    view.ReleasePathFillTweens();
     view.active = true;
     view.pooled = false;
     view.UpdateLocalPosition({0.0f, e.y});
@@ -221,6 +222,7 @@ void KVTSagaMapProceduralVerticalScroller::OnElementSpawned(const KVTScrollerEle
 
 void KVTSagaMapProceduralVerticalScroller::OnElementPooled(const KVTScrollerElementState& e) {
     auto& view = views_[static_cast<std::size_t>(e.slot)];
+    view.ReleasePathFillTweens();
     view.active = false;
     view.pooled = true;
     view.SetName("PooledElement (" + view.originalName() + ")");

@@ -35,7 +35,7 @@ void KVTSagaMapScrollerElement::DoFirstUpdate() {
         return;
     }
     for (auto& segment : pathSegments) {
-        segment.SetLockedState(true);
+        segment.Init();
         segment.SetPathColors(theme->mapPathColor, theme->mapPathFilledColor);
     }
 }

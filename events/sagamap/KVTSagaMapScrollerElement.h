@@ -61,6 +61,11 @@ public:
         return levelNodes.empty() ? nullptr : &levelNodes.back();
     }
     KVTSagaMapPathSegment* GetPathSegment(std::int64_t levelIndex);
+    // The element is pooled or given other nodes: no fill tween made
+    // before reaches its segments any more.
+    void ReleasePathFillTweens() {
+        for (auto& segment : pathSegments) segment.ReleasePathFillTween();
+    }
 
     bool isInfinite() const { return isInfinite_; }
     std::size_t numOfNodesInElement() const { return levelNodes.size(); }

@@ -17,7 +17,7 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIGameManagerBase.h"
 #include "game/base/services/KVTIHolidayEventsManager.h"
-#include "ui/framework/tween/KVTTweenerBase.h"
+#include "ui/framework/tween/KVTGenericTweener.h"
 
 namespace KVT::SagaMap {
 
@@ -368,13 +368,10 @@ void KVTSagaMapWorldSpaceController::RaiseBlockerStateUpdated() {
 
 void KVTSagaMapWorldSpaceController::DoUpdate(Common::KVTTimeVals timeVals) {
     countdowns_.Advance(timeVals.deltaRealTime());
-    if (pathFill_.running) {
-        const float f = pathFill_.Step(timeVals.deltaRealTime());
-        // Looked up each frame: the element may be recycled under the fill.
-        if (pathFill_.running && pathFillLevel_ > 0) {
-            if (auto* segment = scrollView_->scroller().GetPathSegment(pathFillLevel_ - 2))
-                segment->fill = UI::KVTTweenerBase::EaseValue(pathFillTweenCurve, f);
-        }
+    if (pathFillTween_ && !pathFillTween_->tweenCompleted()) {
+        // Held for the step: its end may start the next fill in its place.
+        const auto tween = pathFillTween_;
+        tween->DoUpdate({timeVals.deltaRealTime(), timeVals.deltaRealTime()});
     }
     scrollView_->scroller().DoUpdate(timeVals.deltaGameTime(), timeVals.deltaRealTime(), shown_);
 }
@@ -410,10 +407,8 @@ bool KVTSagaMapWorldSpaceController::IsFrameRateLimiterBlocked() const {
 // --- Level transition ----------------------------------------------------
 
 void KVTSagaMapWorldSpaceController::ShowPathToHighestLevelLocked() {
-    if (auto* segment = scrollView_->scroller().GetPathSegment(currentLevel_ - 2)) {
-        segment->locked = true;
-        segment->fill = 0.0f;
-    }
+    if (auto* segment = scrollView_->scroller().GetPathSegment(currentLevel_ - 2))
+        segment->SetLockedState(true);
 }
 
 void KVTSagaMapWorldSpaceController::UpdateSagaMapNodeForLevel(std::int32_t level) {
@@ -491,39 +486,41 @@ void KVTSagaMapWorldSpaceController::FinishTransition(bool wasBlocked) {
 
 void KVTSagaMapWorldSpaceController::SelectHighestUnlockedLevel(std::function<void()> onComplete) {
     auto& scroller = scrollView_->scroller();
-    if (!scroller.GetPathSegment(currentLevel_ - 2)) {
+    const std::int32_t level = currentLevel_;
+    auto* segment = scroller.GetPathSegment(level - 2);
+    if (!segment) {
         if (onComplete) onComplete();
         return;
     }
+    auto tween = segment->GetPathFillTween(
+        pathFillDuration, 0.0f, pathFillTweenCurve,
+        [this, level, onComplete = std::move(onComplete)] { OnPathFilled(level, onComplete); });
     if (services_.playAudioHook)
         services_.playAudioHook(
             Common::KVTIHolidayEventsManager::HighestUnlockedLevelIsAChallengeLevel()
                 ? "challengeLevelUnlockMovement"
                 : "sagaMapUnlockMovement");
-    scroller.MoveLevelMarkerToNode(currentLevel_, pathFillDuration, pathFillTweenCurve, 0.0f,
-                                   nullptr);
-    const std::int32_t level = currentLevel_;
-    if (auto* segment = scroller.GetPathSegment(level - 2)) {
-        segment->locked = false;
-        segment->fill = 0.0f;
+    scroller.MoveLevelMarkerToNode(level, pathFillDuration, pathFillTweenCurve, 0.0f, nullptr);
+    // Begins with the marker's walk; the frames step it. Held for the
+    // start: a fill of no time ends in it, and its end may start the next.
+    pathFillTween_ = tween;
+    tween->Play(true);
+}
+
+void KVTSagaMapWorldSpaceController::OnPathFilled(std::int32_t level,
+                                                  const std::function<void()>& onComplete) {
+    auto& scroller = scrollView_->scroller();
+    // Where the segment's element was recycled during the fill, an element
+    // that shows the path again since ends filled too.
+    if (auto* shown = scroller.GetPathSegment(level - 2)) shown->HandleCleanupPathFillTween();
+    auto* node = scroller.GetNodeForLevel(level);
+    if (!node) {
+        if (onComplete) onComplete();
+        return;
     }
-    pathFillLevel_ = level;
-    pathFill_.Run(0.0f, 1.0f, pathFillDuration, [this, level, onComplete = std::move(onComplete)] {
-        pathFillLevel_ = -1;
-        auto& s = scrollView_->scroller();
-        // Looked up again: the element may have been recycled meanwhile.
-        if (auto* segment = s.GetPathSegment(level - 2)) {
-            segment->locked = false;
-            segment->fill = 1.0f;
-        }
-        if (!s.GetNodeForLevel(level)) {
-            if (onComplete) onComplete();
-            return;
-        }
-        // The padlock opens (a decoration node reveals its card), then the
-        // level grows and glows.
-        s.GetNodeForLevel(level)->PlayUnlockAnimation(onComplete);
-    });
+    // The padlock opens (a decoration node reveals its card), then the level
+    // grows and glows.
+    node->PlayUnlockAnimation(onComplete);
 }
 
 // --- Storage -------------------------------------------------------------

@@ -24,6 +24,10 @@ namespace KVT::Events {
 class KVTEventMapTheme;
 }
 
+namespace KVT::UI {
+class KVTGenericTweener;
+}
+
 namespace KVT::SagaMap {
 
 // What the controller asks of the app around it; each may be left empty.
@@ -154,6 +158,8 @@ private:
     void OnScroll(float speed);
     void AttemptToScrollSagaMapToLevel(std::int32_t level, std::function<void()> onDone);
     void FinishTransition(bool wasBlocked);
+    // The path into `level` is filled: its node unlocks, then onComplete.
+    void OnPathFilled(std::int32_t level, const std::function<void()>& onComplete);
     KVTSagaMapBadgeNodeLook BadgeNodeLook(std::int32_t status) const;
     Engine::Rect BackgroundCameraRect(float orthographicSize) const;
     void SyncContext();
@@ -179,9 +185,9 @@ private:
     std::function<void()> transitionComplete_;
     bool transitionWasBlocked_ = false;
     std::uint64_t transitionRun_ = 0;
-    // The fill of the path into the level being unlocked.
-    KVTSagaMapValueTween pathFill_;
-    std::int32_t pathFillLevel_ = -1;
+    // The fill of the path into the level being unlocked, made by its
+    // segment and stepped by the map's frames in real time.
+    std::shared_ptr<UI::KVTGenericTweener> pathFillTween_;
 };
 
 }  // namespace KVT::SagaMap

@@ -73,8 +73,9 @@ bool IsUtf8(const std::string& text) {
 
 }  // namespace
 
-TBXOnlineNetworkLobbyRoomREST::TBXOnlineNetworkLobbyRoomREST(Engine::Net::HttpClient& http)
-    : http_(http) {}
+TBXOnlineNetworkLobbyRoomREST::TBXOnlineNetworkLobbyRoomREST(Engine::Net::HttpClient& http,
+                                                             Engine::ScreenSleep& screenSleep)
+    : TBXOnlineNetworkLobbyRoom(screenSleep), http_(http) {}
 
 TBXOnlineNetworkLobbyRoomREST::~TBXOnlineNetworkLobbyRoomREST() {
     for (std::uint64_t id : inFlight_) http_.Cancel(id);

@@ -42,8 +42,9 @@ public:
     static constexpr int SERVER_POLL_MS = 2000;
     static constexpr int SERVER_REGISTER_WAIT_MS = 6000;
 
-    // The client must outlive the lobby; its Update delivers the replies.
-    explicit TBXOnlineNetworkLobbyRoomREST(Engine::Net::HttpClient& http);
+    // The client and the screen sleep must outlive the lobby; the client's
+    // Update delivers the replies.
+    TBXOnlineNetworkLobbyRoomREST(Engine::Net::HttpClient& http, Engine::ScreenSleep& screenSleep);
     ~TBXOnlineNetworkLobbyRoomREST() override;
 
     bool hasLoggedIn = false;

@@ -25,6 +25,10 @@ void TBXOnlineNetworkHandler::Setup(std::unique_ptr<TBXOnlineNetworkGameRunner> 
     lobbyRoom_ = std::move(lobby);
     gameRoom_ = std::move(room);
     appAttachment_ = attachment;
+    AttachHandler();
+}
+
+void TBXOnlineNetworkHandler::AttachHandler() {
     if (gameRunner_) gameRunner_->networkHandler = this;
     if (lobbyRoom_) lobbyRoom_->networkHandler = this;
     if (gameRoom_) gameRoom_->networkHandler = this;

@@ -116,6 +116,9 @@ public:
     }
 
 private:
+    // Points the runner, the lobby and the room at this handler.
+    void AttachHandler();
+
     static std::string ToText(const std::string& v) { return v; }
     static std::string ToText(const char* v) { return v; }
     static std::string ToText(bool v) { return v ? "True" : "False"; }

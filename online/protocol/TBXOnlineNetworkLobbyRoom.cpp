@@ -12,6 +12,17 @@ TBXIOnlineNetworkAppAttachment* AttachmentOf(const TBXOnlineNetworkHandler* hand
 }
 }  // namespace
 
+TBXOnlineNetworkLobbyRoom::~TBXOnlineNetworkLobbyRoom() {
+    // A lobby that never kept the screen awake leaves the setting alone.
+    if (keepsScreenAwake_) SetKeepsScreenAwake(false);
+}
+
+void TBXOnlineNetworkLobbyRoom::SetKeepsScreenAwake(bool awake) {
+    keepsScreenAwake_ = awake;
+    screenSleep_.SetSleepTimeout(awake ? Engine::ScreenSleepTimeout::NeverSleep
+                                       : Engine::ScreenSleepTimeout::SystemSetting);
+}
+
 void TBXOnlineNetworkLobbyRoom::JoinLobby(const TBXOnlineNetworkLobbyRoomTicket&) {
     didStartLobbyRoom = true;
 }
@@ -25,11 +36,11 @@ void TBXOnlineNetworkLobbyRoom::OnLobbyJoinFailed() {
 }
 
 void TBXOnlineNetworkLobbyRoom::OnMatchMakeStarted() {
-    keepsScreenAwake_ = true;
+    SetKeepsScreenAwake(true);
 }
 
 void TBXOnlineNetworkLobbyRoom::OnMatchMakeFailed() {
-    keepsScreenAwake_ = false;
+    SetKeepsScreenAwake(false);
     LeaveLobby(false);
 }
 
@@ -48,7 +59,7 @@ void TBXOnlineNetworkLobbyRoom::OnLobbyLeft(bool isUserCancel) {
 
 void TBXOnlineNetworkLobbyRoom::OnRoomAssigned(const TBXOnlineNetworkGameRoomTicket& roomTicket) {
     didAssignGameRoom = true;
-    keepsScreenAwake_ = false;
+    SetKeepsScreenAwake(false);
     auto* attachment = AttachmentOf(networkHandler);
     if (attachment) {
         attachment->StartMatchmakingLoading(TBXOnlineNetworkHandler::LOADING_TAG_ROOM_ASSIGNED,

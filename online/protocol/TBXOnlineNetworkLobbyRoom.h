@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ScreenSleep.h"
 #include "foundations/events/KVTEvent.h"
 #include "online/protocol/TBXOnlineNetworkGameRoomTicket.h"
 #include "online/protocol/TBXOnlineNetworkLobbyRoomTicket.h"
@@ -15,7 +16,15 @@ class TBXOnlineNetworkHandler;
 
 class TBXOnlineNetworkLobbyRoom {
 public:
-    virtual ~TBXOnlineNetworkLobbyRoom() = default;
+    // The engine's screen sleep, kept off while a match is sought; it must
+    // outlive the lobby.
+    explicit TBXOnlineNetworkLobbyRoom(Engine::ScreenSleep& screenSleep)
+        : screenSleep_(screenSleep) {}
+    // A lobby that goes while it keeps the screen awake (its pending request
+    // cancelled, so no failure comes) gives the screen back.
+    virtual ~TBXOnlineNetworkLobbyRoom();
+    TBXOnlineNetworkLobbyRoom(const TBXOnlineNetworkLobbyRoom&) = delete;
+    TBXOnlineNetworkLobbyRoom& operator=(const TBXOnlineNetworkLobbyRoom&) = delete;
 
     TBXOnlineNetworkHandler* networkHandler = nullptr;
     TBXOnlineNetworkLobbyRoomTicket ticket;
@@ -40,13 +49,15 @@ public:
     // before, and for a lobby that has none.
     virtual std::string GetPlayerEntityId() const { return {}; }
 
-    // The screen stays awake while a match is sought: the flag is what the
-    // app's screen-sleep setting follows.
+    // The screen stays awake while a match is sought: from here until the
+    // room is assigned or matchmaking fails.
     void OnMatchMakeStarted();
     void OnMatchMakeFailed();
-    bool keepsScreenAwake() const { return keepsScreenAwake_; }
 
 private:
+    void SetKeepsScreenAwake(bool awake);
+
+    Engine::ScreenSleep& screenSleep_;
     bool keepsScreenAwake_ = false;
 };
 

@@ -27,6 +27,10 @@ public:
     bool IsHeadless() const override { return false; }
     bool PollEvents(Engine::Input&, double) override { return true; }
     void MoveToBackground() override {}
+    void SetSleepTimeout(Engine::ScreenSleepTimeout) override {}
+    Engine::ScreenSleepTimeout SleepTimeout() const override {
+        return Engine::ScreenSleepTimeout::SystemSetting;
+    }
     int PixelWidth() const override { return 16; }
     int PixelHeight() const override { return 16; }
     float Dpi() const override { return 96; }

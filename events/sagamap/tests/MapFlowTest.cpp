@@ -141,6 +141,50 @@ TEST_F(SagaMapFixture, TheWalkAfterAWinFillsThePathAndUnlocksTheNode) {
     EXPECT_EQ(inputOn, 0);  // the caller turns input back on
 }
 
+// The element holding the filling segment is recycled during the walk: the
+// fill leaves the segment it had alone from then on and the walk still
+// ends on time; an element that shows the path again before the fill ends
+// shows it filled at the end.
+TEST_F(SagaMapFixture, AnElementRecycledDuringTheFillIsLeftAloneAndTheWalkStillEnds) {
+    for (const bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack ? "shown again during the fill" : "scrolled away");
+        controller->SetUnlockNextLevelTransitionInProgress(true);
+        Configure(4);
+        OpenForTheWalk(4);
+        int done = 0;
+        controller->TransitionFromLastLevelToCurrentLevel([&] { ++done; });
+        for (int i = 0; i < 120 && !(scroller().GetPathSegment(2)->fill > 0.2f); ++i) Frames(1);
+        ASSERT_GT(scroller().GetPathSegment(2)->fill, 0.2f);
+        ASSERT_LT(scroller().GetPathSegment(2)->fill, 0.8f);
+        // Where the filling segment sits: its element's slot and place.
+        const auto* e = scroller().window().ElementForNodeIndex(2);
+        ASSERT_NE(e, nullptr);
+        const auto slot = static_cast<std::size_t>(e->slot);
+        const auto place = static_cast<std::size_t>(2 - e->firstNode);
+        const auto segmentInSlot = [&] {
+            return scroller().elementViews()[slot].pathSegments[place];
+        };
+
+        controller->MoveMapToLevel(29, true);
+        ASSERT_EQ(scroller().GetPathSegment(2), nullptr) << "the element was recycled";
+        const auto recycled = segmentInSlot();
+        if (comesBack) controller->MoveMapToLevel(4, true);
+        for (int i = 0; i < 120 && done == 0; ++i) {
+            Frames(1);
+            if (comesBack) continue;
+            EXPECT_EQ(segmentInSlot().locked, recycled.locked) << i;
+            EXPECT_FLOAT_EQ(segmentInSlot().fill, recycled.fill) << i;
+        }
+        EXPECT_EQ(done, 1);
+        if (comesBack) {
+            ASSERT_NE(scroller().GetPathSegment(2), nullptr);
+            EXPECT_FALSE(scroller().GetPathSegment(2)->locked);
+            EXPECT_FLOAT_EQ(scroller().GetPathSegment(2)->fill, 1.0f);
+        }
+        Frames(30);
+    }
+}
+
 // Shown, the map takes the week's looks: the marker's picture from its
 // resources, the background from its map theme and the blockers' theme it
 // names, kept for the blocker; without a week the theme lookup says so.

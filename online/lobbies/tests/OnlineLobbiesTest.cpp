@@ -67,6 +67,9 @@ TEST(OnlinePlayFabLobby, AWholeJoinEndsInTheServersRoomTicket) {
     EXPECT_FALSE(AnyLogHolds(f.handler, "secret-entity-token")) << "the token is never logged";
     EXPECT_TRUE(AnyLogHolds(f.handler, "PLAYFAB: Assigned room (ws://127.0.0.1:2567)(M1)"));
     EXPECT_FALSE(f.TryAgainAsked("tryAgain:"));
+    // Kept awake for the match, given back with the room.
+    EXPECT_EQ(f.screenSleep.sets, 2);
+    EXPECT_FALSE(f.screenSleep.keptAwake());
 }
 
 TEST(OnlinePlayFabLobby, TheApiHostIsNamedByTheTitleIdInUpperCase) {
@@ -76,7 +79,8 @@ TEST(OnlinePlayFabLobby, TheApiHostIsNamedByTheTitleIdInUpperCase) {
         std::string GetDefaultClientQueueName() const override { return "q"; }
     };
     Engine::Net::HttpClient http;
-    EXPECT_EQ(Plain(http).GetPlayFabAPIEndpoint(), "https://AB12C.playfabapi.com/");
+    RecordingScreenSleep screenSleep;
+    EXPECT_EQ(Plain(http, screenSleep).GetPlayFabAPIEndpoint(), "https://AB12C.playfabapi.com/");
 }
 
 TEST(OnlinePlayFabLobby, TheRemoteMatchmakingTimeoutIsBounded) {
@@ -206,8 +210,10 @@ TEST(OnlineLobbies, AUserCancelDuringThePollCancelsTheTicketOnce) {
         f.lobby->JoinLobby(PlayerTicket("p"));
         f.Run(10);
         ASSERT_TRUE(f.lobby->pollingMatchStatus);
+        EXPECT_TRUE(f.screenSleep.keptAwake()) << "while the match is sought";
         f.lobby->LeaveLobby(true);
         f.Run();
+        EXPECT_FALSE(f.screenSleep.keptAwake()) << "once the cancelled search has ended";
         const auto cancels = f.RequestsTo(playFab ? "/pf/Match/CancelMatchmakingTicket"
                                                   : "/mm/CancelMatchmakingTicket");
         ASSERT_EQ(cancels.size(), 1u) << playFab;

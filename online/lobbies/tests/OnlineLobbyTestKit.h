@@ -42,8 +42,9 @@ public:
 
 class TestPlayFabLobby : public TBXOnlineNetworkLobbyRoomPlayFab {
 public:
-    TestPlayFabLobby(Engine::Net::HttpClient& http, std::string base)
-        : TBXOnlineNetworkLobbyRoomPlayFab(http), base_(std::move(base)) {}
+    TestPlayFabLobby(Engine::Net::HttpClient& http, Engine::ScreenSleep& screenSleep,
+                     std::string base)
+        : TBXOnlineNetworkLobbyRoomPlayFab(http, screenSleep), base_(std::move(base)) {}
     std::string GetTitleID() const override { return "ab12c"; }
     std::string GetDefaultClientQueueName() const override { return "rummy-queue"; }
     std::string GetPlayFabAPIEndpoint() const override { return base_; }
@@ -69,6 +70,7 @@ struct LobbyFixture {
     ConfigurationManager manager;
     ScriptedHttpServer server;
     Engine::Net::HttpClient http;
+    RecordingScreenSleep screenSleep;
     RecordingHandler handler;
     RecordingAttachment attachment;
     ScriptedRoom* room = nullptr;
@@ -87,9 +89,9 @@ struct LobbyFixture {
             matchmakerBase.value_or(server.BaseUrl() + "/mm");
         std::unique_ptr<TBX::Online::Network::TBXOnlineNetworkLobbyRoomREST> made;
         if (playFab)
-            made = std::make_unique<TestPlayFabLobby>(http, server.BaseUrl() + "/pf/");
+            made = std::make_unique<TestPlayFabLobby>(http, screenSleep, server.BaseUrl() + "/pf/");
         else
-            made = std::make_unique<TestMatchmakerLobby>(http);
+            made = std::make_unique<TestMatchmakerLobby>(http, screenSleep);
         lobby = made.get();
         auto gameRoom = std::make_unique<ScriptedRoom>();
         room = gameRoom.get();

@@ -126,7 +126,13 @@ struct GameObjects {
     std::unique_ptr<ForwardingAttachment> network;
 };
 
-class TestManager : public TBXOnlineGameManager {
+// The screen sleep every game's lobby sets, a base so that it outlives the
+// manager's part, which holds the current game's lobby.
+struct ScreenSleepOfTheGames {
+    RecordingScreenSleep screenSleep;
+};
+
+class TestManager : public ScreenSleepOfTheGames, public TBXOnlineGameManager {
 public:
     // Runs the creation step itself, so that fixtures may hold it by value.
     TestManager() : TBXOnlineGameManager(nullptr, nullptr) { RunCreation(); }
@@ -152,7 +158,7 @@ protected:
         game.network = std::make_unique<ForwardingAttachment>();
         game.network->manager = this;
         auto made = std::make_unique<RecordingHandler>();
-        auto lobby = std::make_unique<TestLobby>();
+        auto lobby = std::make_unique<TestLobby>(screenSleep);
         auto room = std::make_unique<ScriptedRoom>();
         game.handler = made.get();
         game.lobby = lobby.get();

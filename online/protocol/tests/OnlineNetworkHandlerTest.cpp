@@ -3,6 +3,9 @@
 // everything.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "online/protocol/tests/OnlineRoomTestKit.h"
 
 namespace {
@@ -29,11 +32,11 @@ TEST(OnlineNetworkHandler, AnAssignedRoomIsJoinedWithThreeRetriesAndTheIndicator
     int assigned = 0;
     client.lobby->OnGameAssignedEvent += [&] { ++assigned; };
     client.lobby->OnMatchMakeStarted();
-    EXPECT_TRUE(client.lobby->keepsScreenAwake());
+    EXPECT_TRUE(client.screenSleep.keptAwake());
     TBXOnlineNetworkGameRoomTicket ticket;
     ticket.roomID = "r2";
     client.lobby->OnRoomAssigned(ticket);
-    EXPECT_FALSE(client.lobby->keepsScreenAwake());
+    EXPECT_FALSE(client.screenSleep.keptAwake());
     EXPECT_TRUE(client.lobby->didAssignGameRoom);
     EXPECT_EQ(client.room->ticket.roomID, "r2");
     EXPECT_EQ(client.room->lastRetriesAllowed, 3);
@@ -64,6 +67,36 @@ TEST(OnlineNetworkHandler, ALobbyLeftBeforeAMatchOffersTheTryAgainPopupOnce) {
     ClientFixture bare(false);
     bare.lobby->LeaveLobby(true);
     EXPECT_TRUE(bare.lobby->didCallOnLobbyLeft);
+}
+
+TEST(OnlineNetworkHandler, TheScreenStaysAwakeWhileAMatchIsSoughtAndALobbyGoneGivesItBack) {
+    const struct {
+        const char* end;
+        std::function<void(TestLobby&)> step;
+    } cases[] = {
+        {"room assigned", [](TestLobby& l) { l.OnRoomAssigned({}); }},
+        {"matchmaking failed", [](TestLobby& l) { l.OnMatchMakeFailed(); }},
+        {"lobby gone while seeking", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        RecordingScreenSleep screen;
+        auto lobby = std::make_unique<TestLobby>(screen);
+        lobby->OnMatchMakeStarted();
+        EXPECT_TRUE(screen.keptAwake());
+        if (c.step) {
+            c.step(*lobby);
+            EXPECT_FALSE(screen.keptAwake());
+        }
+        lobby.reset();
+        EXPECT_FALSE(screen.keptAwake());
+    }
+    // A lobby that never kept it awake leaves another's setting alone.
+    RecordingScreenSleep screen;
+    screen.timeout = Engine::ScreenSleepTimeout::NeverSleep;
+    std::make_unique<TestLobby>(screen).reset();
+    EXPECT_TRUE(screen.keptAwake());
+    EXPECT_EQ(screen.sets, 0);
 }
 
 TEST(OnlineNetworkHandler, LeavingEverythingLeavesRoomStateAndLobbyAndTellsTheListeners) {

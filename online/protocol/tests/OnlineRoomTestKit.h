@@ -315,8 +315,21 @@ private:
     std::vector<std::shared_ptr<KVT::Timer::KVTCountdownTimer>> timers_;
 };
 
+// The screen's sleep as the lobby sets it.
+struct RecordingScreenSleep final : Engine::ScreenSleep {
+    Engine::ScreenSleepTimeout timeout = Engine::ScreenSleepTimeout::SystemSetting;
+    int sets = 0;
+    void SetSleepTimeout(Engine::ScreenSleepTimeout argTimeout) override {
+        timeout = argTimeout;
+        ++sets;
+    }
+    Engine::ScreenSleepTimeout SleepTimeout() const override { return timeout; }
+    bool keptAwake() const { return timeout == Engine::ScreenSleepTimeout::NeverSleep; }
+};
+
 class TestLobby : public TBXOnlineNetworkLobbyRoom {
 public:
+    using TBXOnlineNetworkLobbyRoom::TBXOnlineNetworkLobbyRoom;
     bool IsLookingForGame() const override { return false; }
     void JoinLobby(const TBXOnlineNetworkLobbyRoomTicket& argTicket) override {
         TBXOnlineNetworkLobbyRoom::JoinLobby(argTicket);
@@ -512,6 +525,7 @@ public:
 // manager and a settable app clock.
 struct ClientFixture {
     KVT::Timer::KVTTimerManager timers;
+    RecordingScreenSleep screenSleep;
     RecordingHandler handler;
     RecordingAttachment attachment;
     ScriptedRoom* room = nullptr;
@@ -535,7 +549,7 @@ struct ClientFixture {
         runner = gameRunner.get();
         auto gameRoom = std::make_unique<ScriptedRoom>();
         room = gameRoom.get();
-        auto gameLobby = std::make_unique<TestLobby>();
+        auto gameLobby = std::make_unique<TestLobby>(screenSleep);
         lobby = gameLobby.get();
         handler.Setup(std::move(gameRunner), std::move(gameLobby), std::move(gameRoom),
                       makeAttachment(handler));

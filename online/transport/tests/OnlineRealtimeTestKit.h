@@ -61,6 +61,7 @@ public:
 };
 
 struct RealtimeClient {
+    RecordingScreenSleep screenSleep;
     RecordingHandler handler;
     PlayingAttachment attachment;
     RummyCodec codec;
@@ -85,7 +86,7 @@ struct RealtimeClient {
         auto gameRoom = std::make_unique<TBXOnlineNetworkGameRoomRealtime>(events);
         room = gameRoom.get();
         room->messageContext.codec = &codec;
-        auto gameLobby = std::make_unique<TestLobby>();
+        auto gameLobby = std::make_unique<TestLobby>(screenSleep);
         lobby = gameLobby.get();
         lobby->ticket.playerId = playerId;
         attachment.runner = runner;
