@@ -195,6 +195,25 @@ TEST_F(Gallion, ThePopupListsTheValidEntriesOpensTheirPopupLinksAndClosesByBackK
     EXPECT_FALSE(ui->IsViewDisplayed(handle.Get()));
 }
 
+TEST_F(Gallion, ATapOnThePopupsDimmerClosesIt) {
+    KVTGallionCrossPromoManager manager(KVTGallionCrossPromoManager::Edition::Gallion);
+    manager.gallionCrossPromoConfig = ShippedConfig();
+    auto* popup = KVT::UI::InstantiateMultiLayoutUI<KVTGallionCrossPromoPopupController>(
+        *ui, world, "crosspromo/KVTGallionCrossPromoPopup");
+    ASSERT_NE(popup, nullptr);
+    const Engine::Handle<KVTGallionCrossPromoPopupController> handle(popup);
+    popup->Configure(&manager.gallionCrossPromoConfig);
+    ui->ShowView(popup);
+    Steps(10);
+    auto* dim = popup->dimmer();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->isVisible());
+    dim->OnEventTriggerClicked();
+    Steps(20);
+    EXPECT_EQ(handle.Get(), nullptr) << "dismissed by the tap, the popup is destroyed";
+    EXPECT_FALSE(ui->IsViewDisplayed());
+}
+
 TEST_F(Gallion, APopupWithTooFewButtonsForItsListClosesAtOnce) {
     KVTGallionCrossPromoManager manager(KVTGallionCrossPromoManager::Edition::Gallion);
     manager.gallionCrossPromoConfig = ShippedConfig();
