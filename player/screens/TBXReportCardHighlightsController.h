@@ -91,7 +91,9 @@ public:
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
+    // The view stack only tells the popup of the tap: it leaves as the back
+    // key makes it leave, so the game's highlights step completes.
+    void ViewDismissedByClickingDimmer() override { DismissView(); }
 
     Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
     std::function<void()> onDismiss;

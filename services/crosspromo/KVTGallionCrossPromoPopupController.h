@@ -32,7 +32,9 @@ public:
     UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
+    // The view stack only tells the popup of the tap: it closes as the back
+    // key closes it.
+    void ViewDismissedByClickingDimmer() override { OnCloseClicked(); }
 
     Engine::Handle<UI::KVTBackgroundDimmer> _dimmer;
 };

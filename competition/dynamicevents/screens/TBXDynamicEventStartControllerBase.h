@@ -63,7 +63,9 @@ public:
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
+    // The view stack only tells the popup of the tap: it leaves as the back
+    // key makes it leave, running neither button's callback.
+    void ViewDismissedByClickingDimmer() override { DismissView(); }
 
     void Populate(std::shared_ptr<TBXIDynamicEventInstance> instance,
                   std::function<void()> onLetsGoOnlyCallback, bool useTryLaterOption,

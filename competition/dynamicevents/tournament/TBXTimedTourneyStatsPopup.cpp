@@ -65,6 +65,10 @@ void Controller::DismissWithCompletion() {
     if (completion) completion();
 }
 
+void Controller::ViewDismissedByClickingDimmer() {
+    if (manager && manager->uiManager) manager->uiManager->DismissView(this);
+}
+
 void Controller::ViewWasDismissed() {
     if (auto* dim = bgDim.Get()) dim->Clear(false);
     GetWorld().Destroy(GetObject());

@@ -58,7 +58,9 @@ public:
     KVT::UI::KVTBackgroundDimmer* dimmer() override { return bgDim.Get(); }
     bool onlyDimTablet() override { return false; }
     bool clickingDimmerDismissesView() override { return true; }
-    void ViewDismissedByClickingDimmer() override {}
+    // The view stack only tells the popup of the tap: it is dismissed
+    // plainly, without the completion or the done sound.
+    void ViewDismissedByClickingDimmer() override;
 
     Engine::Handle<KVT::UI::KVTBackgroundDimmer> bgDim;
     std::function<void()> onCompletion;

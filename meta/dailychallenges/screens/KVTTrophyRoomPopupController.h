@@ -98,7 +98,9 @@ public:
     bool IsCovering() override;
     UI::KVTBackgroundDimmer* dimmer() override { return _dimmer.Get(); }
     bool onlyDimTablet() override;
-    bool clickingDimmerDismissesView() override { return false; }
+    // True: the view stack tells the room of a tap on its dimmer only when
+    // this is set, and the room closes on that tap as on its close button.
+    bool clickingDimmerDismissesView() override { return true; }
     void ViewDismissedByClickingDimmer() override;
 
     Action dismissCallback;

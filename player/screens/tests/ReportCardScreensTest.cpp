@@ -289,6 +289,28 @@ TEST(ReportCardScreens, EndOfGameStepCompletesOnceWhenClosed) {
     EXPECT_EQ(completed, 2);
 }
 
+// A tap on the popup's dimmer closes it as the back key does: the step
+// completes once and the popup goes.
+TEST(ReportCardScreens, ATapOnTheDimmerClosesThePopupAndCompletesTheStep) {
+    PopupFixture fx(2);
+    int completed = 0;
+    TBXReportCardHighlightsAnimationSequence step(
+        *fx.ui, fx.world, "player/TBXReportCardHighlights", fx.defs, false, fx.services);
+    step.StartSequence([&] { ++completed; });
+    ASSERT_NE(step.Popup(), nullptr);
+    fx.Wait(0.2f);
+    Engine::Handle<TBXReportCardHighlightsController> popup(step.Popup());
+    auto* dim = popup->bgDim.Get();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->isVisible());
+    dim->OnEventTriggerClicked();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(step.Popup(), nullptr);
+    fx.Wait(1.0f);
+    EXPECT_EQ(popup.Get(), nullptr) << "dismissed by the tap, the popup is destroyed";
+    EXPECT_FALSE(fx.ui->IsViewDisplayed());
+}
+
 // The end-of-game queue lets go of a step once it completes, so the step may
 // be freed inside its own completion; the progression bar still hides.
 TEST(ReportCardScreens, AStepFreedByItsCompletionStillHidesTheProgressionBar) {

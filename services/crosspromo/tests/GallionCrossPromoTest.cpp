@@ -64,6 +64,17 @@ struct Gallion : ::testing::Test, ControlsTest::ControlsFixture {
         b.gallionDataIndex = index;
         return b;
     }
+    // The popup from its template, configured with the shipped list and shown.
+    KVTGallionCrossPromoPopupController* ShowShippedPopup(KVTGallionCrossPromoManager& manager) {
+        manager.gallionCrossPromoConfig = ShippedConfig();
+        auto* popup = KVT::UI::InstantiateMultiLayoutUI<KVTGallionCrossPromoPopupController>(
+            *ui, world, "crosspromo/KVTGallionCrossPromoPopup");
+        if (!popup) return nullptr;
+        popup->Configure(&manager.gallionCrossPromoConfig);
+        ui->ShowView(popup);
+        Steps(10);
+        return popup;
+    }
 };
 
 TEST_F(Gallion, ThisEditionsManagerLeavesTheRegistryAtCreationAndTheButtonsHide) {
@@ -165,15 +176,10 @@ TEST(GallionManager, TheDailyCountGrowsWithinADayRestartsOnTheNextAndIsSaved) {
 
 TEST_F(Gallion, ThePopupListsTheValidEntriesOpensTheirPopupLinksAndClosesByBackKey) {
     KVTGallionCrossPromoManager manager(KVTGallionCrossPromoManager::Edition::Gallion);
-    manager.gallionCrossPromoConfig = ShippedConfig();
-    auto* popup = KVT::UI::InstantiateMultiLayoutUI<KVTGallionCrossPromoPopupController>(
-        *ui, world, "crosspromo/KVTGallionCrossPromoPopup");
+    auto* popup = ShowShippedPopup(manager);
     ASSERT_NE(popup, nullptr);
     // A closed popup is destroyed: after closing, it is reached only through its handle.
     const Engine::Handle<KVTGallionCrossPromoPopupController> handle(popup);
-    popup->Configure(&manager.gallionCrossPromoConfig);
-    ui->ShowView(popup);
-    Steps(10);
     auto* shown = popup->currentlyDisplayedElement;
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->gallionCrossPromoButtons.size(), 3u);
@@ -193,6 +199,20 @@ TEST_F(Gallion, ThePopupListsTheValidEntriesOpensTheirPopupLinksAndClosesByBackK
     EXPECT_TRUE(popup->clickingDimmerDismissesView());
     Steps(20);
     EXPECT_FALSE(ui->IsViewDisplayed(handle.Get()));
+}
+
+TEST_F(Gallion, ATapOnThePopupsDimmerClosesIt) {
+    KVTGallionCrossPromoManager manager(KVTGallionCrossPromoManager::Edition::Gallion);
+    auto* popup = ShowShippedPopup(manager);
+    ASSERT_NE(popup, nullptr);
+    const Engine::Handle<KVTGallionCrossPromoPopupController> handle(popup);
+    auto* dim = popup->dimmer();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->isVisible());
+    dim->OnEventTriggerClicked();
+    Steps(20);
+    EXPECT_EQ(handle.Get(), nullptr) << "dismissed by the tap, the popup is destroyed";
+    EXPECT_FALSE(ui->IsViewDisplayed());
 }
 
 TEST_F(Gallion, APopupWithTooFewButtonsForItsListClosesAtOnce) {

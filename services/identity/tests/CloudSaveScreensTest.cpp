@@ -227,7 +227,8 @@ TEST(CloudSaveSignInPopup, TheDimmerClosesItWithoutTheExitEventAndTheBackKeyLeav
     Popup* popup = fx.Open();
     ASSERT_NE(popup, nullptr);
     const int clicks = fx.Count("PopupClicked");
-    popup->ViewDismissedByClickingDimmer();
+    ASSERT_NE(popup->dimmer(), nullptr);
+    popup->dimmer()->OnEventTriggerClicked();
     fx.Settle();
     EXPECT_FALSE(fx.shell->IsViewDisplayed());
     EXPECT_EQ(fx.Count("PopupClicked"), clicks);

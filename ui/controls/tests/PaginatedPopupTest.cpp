@@ -134,12 +134,15 @@ TEST(PaginatedPopup, ClosingRules) {
     std::vector<int> closes;
     fx.popup->SetOnCloseButtonPressed([&] { closes.push_back(1); });
     fx.popup->SetOnCloseButtonPressed([&] { closes.push_back(2); });
+    auto* dim = fx.popup->dimmer();
+    ASSERT_NE(dim, nullptr);
     fx.popup->SetCloseButtonInteractable(false);
     EXPECT_TRUE(fx.popup->HandleBackButtonPressed());
     EXPECT_FALSE(fx.popup->clickingDimmerDismissesView());
+    dim->OnEventTriggerClicked();
     EXPECT_TRUE(closes.empty());
     fx.popup->SetCloseButtonInteractable(true);
-    fx.popup->ViewDismissedByClickingDimmer();
+    dim->OnEventTriggerClicked();
     EXPECT_EQ(closes, (std::vector<int>{1, 2}));
 }
 

@@ -159,6 +159,41 @@ TEST(ViewStack, DimmerTapOnlyReachesTheTopView) {
     EXPECT_TRUE(dimmer.isVisible());
 }
 
+// The flag decides whether a tap on the dimmer is bound to the view at all;
+// the stack itself never dismisses the view for a tap: a view that leaves
+// on the tap leaves from its own handler.
+TEST(ViewStack, ATapReachesTheViewOnlyWhenItsFlagIsSetAndNeverDismissesItByItself) {
+    for (const bool shared : {false, true}) {
+        for (const bool flag : {false, true}) {
+            SCOPED_TRACE(std::string(shared ? "shared" : "own") + " dimmer, flag " +
+                         (flag ? "set" : "clear"));
+            StackFixture fx;
+            KVTBackgroundDimmer* dimmer = nullptr;
+            TestView* view = nullptr;
+            if (shared) {
+                dimmer = &fx.SharedDimmer();
+                view = &fx.View<SharedTestView>("A");
+            } else {
+                Engine::Object& dimObject = fx.world.CreateObject("Dimmer", *fx.canvasObject);
+                dimObject.Add<Engine::UI::RectTransform>();
+                dimObject.Add<Engine::UI::Image>();
+                dimmer = &dimObject.Add<KVTBackgroundDimmer>();
+                view = &fx.View("A");
+            }
+            view->viewDimmer = dimmer;
+            view->dismissOnDimmerTap = flag;
+            fx.ui->ShowView(view);
+            fx.Settle();
+            EXPECT_TRUE(dimmer->isVisible());
+            dimmer->OnEventTriggerClicked();
+            fx.Frames(10, 0.05f);
+            EXPECT_EQ(view->dimmerTaps, flag ? 1 : 0);
+            EXPECT_TRUE(fx.ui->IsViewDisplayed(view));
+            EXPECT_TRUE(dimmer->isVisible());
+        }
+    }
+}
+
 TEST(ViewStack, SharedDimmerStaysDarkAndFollowsTheTopUser) {
     StackFixture fx;
     auto& shared = fx.SharedDimmer();

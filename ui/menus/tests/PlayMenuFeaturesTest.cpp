@@ -380,7 +380,10 @@ TEST(PlayMenuFeatures, UnlocalizedLabelsKeepTheirTextAndADimmerTapWithoutCloseAs
     EXPECT_EQ(fx.e->randomDealButton->label->GetText(), "Start Fresh");
 
     fx.e->closeButton = {};
-    fx.menu->ViewDismissedByClickingDimmer();
+    fx.ui->ShowView(fx.menu);
+    fx.Steps(10);
+    ASSERT_NE(fx.menu->dimmer(), nullptr);
+    fx.menu->dimmer()->OnEventTriggerClicked();
     EXPECT_EQ(fx.host.calls, std::vector<std::string>{"dismiss menu"});
 
     // A layout's own button list is what the column operations walk.

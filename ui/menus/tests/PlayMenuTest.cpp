@@ -139,7 +139,11 @@ TEST(PlayMenu, TheBackKeyClosesOnceOnTheNextUpdateAndTheDimmerPressesClose) {
     EXPECT_EQ(fx.calls, std::vector<std::string>{"dismiss"});
     EXPECT_FALSE(menu->onlyDimTablet());
     EXPECT_TRUE(menu->clickingDimmerDismissesView());
-    menu->ViewDismissedByClickingDimmer();
+    // Shown on the stack, a tap on its dimmer presses Close.
+    fx.ui->ShowView(menu);
+    fx.Steps(10);
+    ASSERT_NE(menu->dimmer(), nullptr);
+    menu->dimmer()->OnEventTriggerClicked();
     EXPECT_EQ(fx.calls, (std::vector<std::string>{"dismiss", "dismiss"}));
 }
 

@@ -139,7 +139,8 @@ TEST(DataRightsScreens, TheFinalScreenIgnoresTheBackKeyAndTheDimmer) {
     fx.Show(screen);
     EXPECT_EQ(screen->currentlyDisplayedElement->titleText->GetText(), "GDPR_SETTINGS_RTBF");
     EXPECT_TRUE(fx.shell->OnAndroidBackButtonPressed());
-    screen->ViewDismissedByClickingDimmer();
+    ASSERT_NE(screen->dimmer(), nullptr);
+    screen->dimmer()->OnEventTriggerClicked();
     fx.Settle();
     EXPECT_TRUE(fx.shell->IsViewDisplayed(screen));
     EXPECT_FALSE(screen->clickingDimmerDismissesView());

@@ -248,4 +248,34 @@ TEST(RewardFlowScreens, TrophyRoomGoesWhenDismissedAndItsHelpOpensTheIntroductio
     EXPECT_NE(fx.shell->trophyRoom.Get(), nullptr);
 }
 
+// A tap on the trophy room's dimmer closes it through its dismiss action, on
+// a tablet, where the room dims; a tap while its help is on top leaves it.
+TEST(RewardFlowScreens, ATapOnTheTrophyRoomsDimmerClosesIt) {
+    ShellFixture fx(2048, 1536, true, true);
+    ASSERT_TRUE(fx.shell->isTablet());
+    FakeArchives archives;
+    ASSERT_NE(fx.shell->ShowTrophyRoom(&archives), nullptr);
+    auto* room = dynamic_cast<KVT::DailyChallenges::KVTTrophyRoomPopupController*>(
+        fx.shell->trophyRoom.Get());
+    ASSERT_NE(room, nullptr);
+    fx.Settle();
+    auto* dim = room->dimmer();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->isVisible());
+    room->currentlyDisplayedElement->helpButton->onClick.Invoke();
+    fx.Settle();
+    auto* intro = fx.shell->GetShowingUI<KVTDailyChallengeFTUEController>();
+    ASSERT_NE(intro, nullptr);
+    dim->OnEventTriggerClicked();
+    fx.Settle();
+    EXPECT_TRUE(fx.shell->IsViewDisplayed(room)) << "the help is on top";
+    intro->OnCloseButtonPressed();
+    fx.Settle();
+    ASSERT_EQ(fx.shell->GetTopmostUI(), room);
+    dim->OnEventTriggerClicked();
+    for (int i = 0; i < 20; ++i) fx.Step();
+    EXPECT_EQ(fx.shell->trophyRoom.Get(), nullptr) << "dismissed by the tap, the room is destroyed";
+    EXPECT_TRUE(fx.shell->DisplayedViews().empty());
+}
+
 }  // namespace

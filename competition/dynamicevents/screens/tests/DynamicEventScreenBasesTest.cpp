@@ -388,6 +388,13 @@ TEST(DynamicEventScreenBases, TheStartPopupsButtonsDimmerAndSuppressionRow) {
     EXPECT_TRUE(one.HandleBackButtonPressed());
     fx.Steps(12);
     EXPECT_EQ(calls.size(), 1u);
+    auto& tapped = open(false);
+    Engine::Handle<TestStartController> tappedHandle(&tapped);
+    ASSERT_NE(tapped.bgDim.Get(), nullptr);
+    tapped.bgDim->OnEventTriggerClicked();
+    fx.Steps(12);
+    EXPECT_EQ(tappedHandle.Get(), nullptr) << "dismissed by the tap on its dimmer";
+    EXPECT_EQ(calls.size(), 1u);
     auto& again = open(false);
     again.currentlyDisplayedElement->tryLaterButton->onClick.Invoke();
     fx.Steps(12);

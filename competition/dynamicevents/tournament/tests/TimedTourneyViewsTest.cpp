@@ -5,6 +5,7 @@
 // table look and the play button's match name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,30 @@ TEST(TimedTourneyViews, TheStatisticsAreCumulativeAndTheCloseButtonCompletesOnce
     views.tourney.definition().eventStatsPopupControllerAsset.clear();
     views.tourney.manager->ShowEventStatsPopup([&] { ++completions; });
     EXPECT_EQ(completions, 2);
+}
+
+// A tap on the statistics popup's dimmer dismisses it without the
+// completion or the done sound.
+TEST(TimedTourneyViews, ATapOnTheStatisticsDimmerDismissesWithoutTheCompletion) {
+    TourneyViews views;
+    KVT::Testing::RecordingAudioManager audio;
+    views.tourney.definition().tourneyAudioHooks.statsDoneButton = "stats/done";
+    int completions = 0;
+    views.tourney.manager->ShowEventStatsPopup([&] { ++completions; });
+    views.Steps(12);
+    std::vector<TBXTimedTourneyStatsController*> found;
+    views.world.CollectComponents(found);
+    ASSERT_EQ(found.size(), 1u);
+    auto* dim = found.front()->bgDim.Get();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->isVisible());
+    dim->OnEventTriggerClicked();
+    views.Steps(12);
+    std::vector<TBXTimedTourneyStatsController*> left;
+    views.world.CollectComponents(left, true);
+    EXPECT_TRUE(left.empty()) << "dismissed by the tap, the popup is destroyed";
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "stats/done"), 0);
 }
 
 TEST(TimedTourneyViews, TheAnnouncementNamesTheAppAndItsPointsAndReportsTheChoice) {

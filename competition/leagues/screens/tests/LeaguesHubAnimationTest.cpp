@@ -269,7 +269,8 @@ TEST(LeaguesHubAnimation, ReachingTheThresholdPlaysThePromotionThenTheQueuedStep
     auto& shown = *popup->currentlyDisplayedElement;
     EXPECT_EQ(shown.leagueInfoLabel->GetText(), "Tier 1");
     f.Render("promotion_portrait");
-    popup->ViewDismissedByClickingDimmer();
+    ASSERT_NE(popup->bgDim.Get(), nullptr);
+    popup->bgDim->OnEventTriggerClicked();
     f.Run(0.5f);
     EXPECT_EQ(f.ui->GetTopDisplayedView(), popup) << "a tap on the dimmer leaves it open";
     shown.nextButton->onClick.Invoke();

@@ -97,13 +97,13 @@ TEST_F(TrophyRoomTest, AnEarlierYearSelectsItsFirstViewableMonthOrNone) {
     EXPECT_TRUE(room->Tile(1)->selected());
 }
 
+// The dimmer's tap is tapped through the UI manager where the app shows the
+// room (RewardFlowScreensTest).
 TEST_F(TrophyRoomTest, TheBackKeyAndTheCloseButtonDismiss) {
     auto* room = Open();
     EXPECT_TRUE(room->HandleBackButtonPressed());
     room->currentlyDisplayedElement->closeButton->onClick.Invoke();
-    room->ViewDismissedByClickingDimmer();
-    EXPECT_EQ(dismissed, 3);
-    EXPECT_FALSE(room->clickingDimmerDismissesView());
+    EXPECT_EQ(dismissed, 2);
 }
 
 }  // namespace
