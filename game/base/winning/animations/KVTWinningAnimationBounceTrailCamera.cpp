@@ -36,7 +36,7 @@ void KVTWinningAnimationBounceTrailCamera::Initialize(float timeBetweenSnapshots
     timeBetweenAccumulate = timeBetweenSnapshotsSeconds;
     activeItems.clear();
     hasRendered = false;
-    sinceLast_ = 0.0f;
+    gameTime_ = lastTimeAccumulated = 0.0f;
     snapshotThisFrame_ = false;
     Engine::World& world = GetWorld();
     const int w = std::max(world.GetScreen().Width(), 1);
@@ -89,10 +89,11 @@ void KVTWinningAnimationBounceTrailCamera::ClearAll() {
 }
 
 void KVTWinningAnimationBounceTrailCamera::Update(float gameDeltaTime) {
-    sinceLast_ += gameDeltaTime;
-    snapshotThisFrame_ = sinceLast_ > timeBetweenAccumulate && !activeItems.empty();
+    gameTime_ += gameDeltaTime;
+    snapshotThisFrame_ =
+        gameTime_ - lastTimeAccumulated > timeBetweenAccumulate && !activeItems.empty();
     if (snapshotThisFrame_) {
-        sinceLast_ = 0.0f;
+        lastTimeAccumulated = gameTime_;
         hasRendered = true;
     }
     if (Engine::Camera* camera = ourCamera.Get()) camera->SetEnabled(snapshotThisFrame_);

@@ -62,6 +62,9 @@ public:
     Engine::ResourceHandle<Engine::Material> renderBlitMaterial;
     Engine::Handle<Engine::Camera> ourCamera;
     float timeBetweenAccumulate = 0.04f;
+    // The game time of the last snapshot, on the camera's own clock (game
+    // time since Initialize).
+    float lastTimeAccumulated = 0.0f;
     std::vector<TrackedItem> activeItems;
     bool hasRendered = false;
 
@@ -71,7 +74,7 @@ protected:
 private:
     std::shared_ptr<Engine::RenderTarget> buffer_;
     Engine::Handle<Engine::Object> pictureObject_;
-    float sinceLast_ = 0.0f;
+    float gameTime_ = 0.0f;
     bool snapshotThisFrame_ = false;
 };
 
