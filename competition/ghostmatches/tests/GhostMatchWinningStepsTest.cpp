@@ -62,6 +62,16 @@ TEST_F(WinningSteps, AWinnerGetsTheAnimationOverThePlayfieldAndTheGamesXP) {
     EXPECT_NE(std::find(steps.begin(), steps.end(), replayer.wonAnimation), steps.end());
 }
 
+// A match begins without the animation the table's last deal prepared.
+TEST_F(WinningSteps, AMatchForgetsTheCollectionsCachedAnimation) {
+    Common::KVTWinningAnimations& collection = game.UseCollection();
+    game.CacheWinningAnimation();
+    ASSERT_NE(collection.cachedAnimation, nullptr);
+    replayer.PrepareForMultiplayerMatch(&game);
+    EXPECT_EQ(collection.cachedAnimation, nullptr);
+    EXPECT_EQ(collection.cachedAnimationName, "");
+}
+
 TEST_F(WinningSteps, ALosingUserGetsNoAnimationAndNoXP) {
     replayer.opponentScore = 5;
     game.gameWonFeatureResults().expResult.reset();
