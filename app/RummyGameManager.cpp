@@ -153,7 +153,7 @@ RummyGameManager::RummyGameManager(std::string folder) : TBXGameManager(std::mov
     // A game resumed at start-up has its winning animation ready, as a
     // freshly dealt one has.
     SetAction("gameLogic.CacheWinningAnimation", [this] {
-        if (gameLogic && gameLogic->IsGameInProgress()) gameLogic->PrepareWinningAnimation();
+        if (gameLogic && gameLogic->IsGameInProgress()) gameLogic->CacheWinningAnimation();
     });
     // The plug-in ends the app some time after it went to the background
     // (the desktop's plug-in does nothing).

@@ -74,7 +74,9 @@ struct DrawnTable {
 void BM_BounceTrailFrame1280x720(benchmark::State& state) {
     DrawnTable d;
     using Trail = KVTWinningAnimationBounceTrail;
-    Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, d.deck(), d.playfield, d.screen, d.card);
+    const auto camera = WinningTest::AddBounceTrailCamera(d.t.world);
+    Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, WinningTest::kBounceTrailCamera, d.deck(),
+                d.playfield, d.screen, d.card);
     d.Run(state, trail);
 }
 BENCHMARK(BM_BounceTrailFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);

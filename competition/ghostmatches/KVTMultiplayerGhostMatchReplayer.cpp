@@ -11,6 +11,7 @@
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
 #include "game/base/services/KVTIUIManagerBase.h"
+#include "game/base/winning/KVTWinningAnimations.h"
 #include "game/base/winning/KVTWinningSequenceSteps.h"
 
 namespace KVT::Multiplayer {
@@ -48,7 +49,7 @@ void KVTMultiplayerGhostMatchReplayer::PrepareForMultiplayerMatch(Common::KVTGam
     ClearTableForMatch(*logic);
     logic->StopAutoComplete();
     if (auto* ui = UI()) ui->SetUIForAfterGame();
-    logic->cachedWinningAnimation = nullptr;
+    if (logic->winningAnimations) logic->winningAnimations->ClearCachedAnimation();
 }
 
 void KVTMultiplayerGhostMatchReplayer::DealNextMatch() {
@@ -211,7 +212,7 @@ KVTMultiplayerGhostMatchReplayer::GetMultiplayerWinningSequences() {
             won->SetTimeLimit(WON_ANIMATION_QUICK_TIME_LIMIT);
             won->centerOnRectParameters = true;
         }
-        gameLogic->cachedWinningAnimation = won;
+        steps.push_back(std::move(won));
     }
     const auto& exp = gameLogic->gameWonFeatureResults().expResult;
     for (auto& step : gameLogic->GetProgressionWinningSequences(exp ? &*exp : nullptr, victory))

@@ -75,43 +75,6 @@ bool IsUtf8(std::string_view s) {
     return true;
 }
 
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    bool Int32(std::int32_t& value) {
-        if (bytes_.size() - pos_ < 4) return false;
-        std::uint32_t u = 0;
-        for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
-        pos_ += 4;
-        value = static_cast<std::int32_t>(u);
-        return true;
-    }
-    bool Float(float& value) {
-        std::int32_t bits = 0;
-        if (!Int32(bits)) return false;
-        value = std::bit_cast<float>(bits);
-        return true;
-    }
-    bool String(std::string& text) {
-        std::uint32_t n = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift > 28 || pos_ >= bytes_.size()) return false;
-            const std::uint8_t b = bytes_[pos_++];
-            n |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-            if ((b & 0x80) == 0) break;
-        }
-        if (n > bytes_.size() - pos_) return false;
-        text.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
-        pos_ += n;
-        return IsUtf8(text);
-    }
-    std::size_t Remaining() const { return bytes_.size() - pos_; }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
-};
-
 bool ReadWhole(const fs::path& path, std::vector<std::uint8_t>& out) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
@@ -133,13 +96,14 @@ bool WriteWhole(const fs::path& path, std::span<const std::uint8_t> bytes) {
 // The packer's sprites are whole pixels of the atlas: an image of another
 // size than the one the table was made for breaks that for some sprite.
 bool ImageFitsTable(const Engine::Texture& texture,
-                    const std::vector<std::pair<std::string, Engine::Rect>>& sprites) {
+                    const std::map<std::string, KVTAtlasSprite, std::less<>>& sprites) {
     const int w = texture.Width(), h = texture.Height();
     auto whole = [](float fraction, int size) {
         const float px = fraction * static_cast<float>(size);
         return std::fabs(px - std::round(px)) < 0.01f;
     };
-    for (const auto& [name, r] : sprites) {
+    for (const auto& [name, sprite] : sprites) {
+        const Engine::Rect& r = sprite.spriteRect;
         if (!(r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.x + r.width <= 1.0001f &&
               r.y + r.height <= 1.0001f))
             return false;
@@ -248,22 +212,47 @@ std::vector<std::uint8_t> KVTAtlas::EncodeTable() const {
     return out;
 }
 
-bool KVTAtlas::DecodeTable(std::span<const std::uint8_t> bytes, const std::string& code,
-                           std::string* readCode,
-                           std::vector<std::pair<std::string, Engine::Rect>>& sprites) {
-    Reader reader(bytes);
-    std::int32_t version = 0;
-    if (!reader.Int32(version) || version != ATLAS_BIN_VERSION) return false;
+bool KVTAtlas::TableReader::Int32(std::int32_t& value) {
+    if (bytes_.size() - pos_ < 4) return false;
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
+    pos_ += 4;
+    value = static_cast<std::int32_t>(u);
+    return true;
+}
+
+bool KVTAtlas::TableReader::Float(float& value) {
+    std::int32_t bits = 0;
+    if (!Int32(bits)) return false;
+    value = std::bit_cast<float>(bits);
+    return true;
+}
+
+bool KVTAtlas::TableReader::String(std::string& text) {
+    std::uint32_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        if (shift > 28 || pos_ >= bytes_.size()) return false;
+        const std::uint8_t b = bytes_[pos_++];
+        n |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) break;
+    }
+    if (n > bytes_.size() - pos_) return false;
+    text.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+    pos_ += n;
+    return IsUtf8(text);
+}
+
+bool KVTAtlas::LoadVersion1(TableReader& reader, const std::string& code) {
     std::string found;
     if (!reader.String(found)) return false;
-    if (readCode) *readCode = found;
+    validationString = found;
     if (found != code) return false;
     std::int32_t count = 0;
     // Each entry takes at least 17 bytes: a count beyond that is damage.
     if (!reader.Int32(count) || count < 0 ||
         static_cast<std::size_t>(count) > reader.Remaining() / 17)
         return false;
-    sprites.clear();
+    std::vector<std::pair<std::string, Engine::Rect>> sprites;
     sprites.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
         std::string name;
@@ -273,6 +262,9 @@ bool KVTAtlas::DecodeTable(std::span<const std::uint8_t> bytes, const std::strin
             return false;
         sprites.emplace_back(std::move(name), r);
     }
+    atlasDictionary_.clear();
+    order_.clear();
+    for (const auto& [name, rect] : sprites) AddSprite(name, rect);
     return true;
 }
 
@@ -312,25 +304,24 @@ bool KVTAtlas::LoadFromFile(const fs::path& fileName, const std::string& code, b
     if (!fs::is_regular_file(dat, ec) || !fs::is_regular_file(png, ec)) return false;
     std::vector<std::uint8_t> bytes;
     if (!ReadWhole(dat, bytes)) return false;
-    std::vector<std::pair<std::string, Engine::Rect>> sprites;
-    std::string found;
-    const bool decoded = DecodeTable(bytes, code, &found, sprites);
-    if (!found.empty() || decoded) validationString = found;
-    if (!decoded) return false;
-    if (justCheck) {
-        atlasDictionary_.clear();
-        order_.clear();
-        for (const auto& [name, rect] : sprites) AddSprite(name, rect);
-        return true;
-    }
+    TableReader reader(bytes);
+    std::int32_t version = 0;
+    if (!reader.Int32(version) || version != ATLAS_BIN_VERSION) return false;
+    if (justCheck) return LoadVersion1(reader, code);
+    // The table and the image go together: an image that does not decode
+    // or does not fit the new table brings the previous table back.
+    auto previousDictionary = atlasDictionary_;
+    auto previousOrder = order_;
+    if (!LoadVersion1(reader, code)) return false;
     std::string error;
     auto texture = Engine::Texture::LoadFile(png, &error);
-    if (!texture || !ImageFitsTable(*texture, sprites)) return false;
+    if (!texture || !ImageFitsTable(*texture, atlasDictionary_)) {
+        atlasDictionary_ = std::move(previousDictionary);
+        order_ = std::move(previousOrder);
+        return false;
+    }
     texture->SetName("KVTAtlas");
     atlasTexture = std::move(texture);
-    atlasDictionary_.clear();
-    order_.clear();
-    for (const auto& [name, rect] : sprites) AddSprite(name, rect);
     return true;
 }
 

@@ -68,6 +68,28 @@ public:
     // the table is read (and kept).
     bool LoadFromFile(const std::filesystem::path& fileName, const std::string& code,
                       bool justCheck);
+
+    // Reads a sprite-table file's numbers and texts in order, little-endian;
+    // each read answers false when the bytes run out or a text is not UTF-8.
+    class TableReader {
+    public:
+        explicit TableReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+        bool Int32(std::int32_t& value);
+        bool Float(float& value);
+        bool String(std::string& text);
+        std::size_t Remaining() const { return bytes_.size() - pos_; }
+
+    private:
+        std::span<const std::uint8_t> bytes_;
+        std::size_t pos_ = 0;
+    };
+    // Reads the rest of a version 1 table (the reader stands after the
+    // version): the code goes into validationString whatever it is; false
+    // when it differs from `code`. Otherwise the count and the entries are
+    // read into a fresh table that replaces this atlas's table. A short or
+    // damaged table gives false and keeps the previous table, so a damaged
+    // cache never leaves the atlas without one.
+    bool LoadVersion1(TableReader& reader, const std::string& code);
     bool DoesFileExist(const std::filesystem::path& fileName, const std::string& code) {
         return LoadFromFile(fileName, code, true);
     }
@@ -80,13 +102,8 @@ public:
     std::shared_ptr<Engine::Texture> atlasTexture;
     std::string validationString;
 
-    // The sprite-table bytes of this atlas, and their reader (false for a
-    // damaged table, another version or another code; *readCode gets the
-    // code found).
+    // The sprite-table bytes of this atlas, as SaveToFile writes them.
     std::vector<std::uint8_t> EncodeTable() const;
-    static bool DecodeTable(std::span<const std::uint8_t> bytes, const std::string& code,
-                            std::string* readCode,
-                            std::vector<std::pair<std::string, Engine::Rect>>& sprites);
 
 private:
     std::map<std::string, KVTAtlasSprite, std::less<>> atlasDictionary_;

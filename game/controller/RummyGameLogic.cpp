@@ -284,25 +284,15 @@ std::shared_ptr<KVT::Common::KVTIWinningSequence> RummyGameLogic::CreateVictoryS
 }
 
 void RummyGameLogic::CreateWinningAnimations() {
-    auto chooser = std::make_unique<KVT::Common::KVTWinningAnimations>(winningAnimationsList_);
-    winningAnimationChooser_ = chooser.get();
-    winningAnimations = std::move(chooser);
+    winningAnimations = std::make_unique<KVT::Common::KVTWinningAnimations>(winningAnimationsList_);
 }
 
-std::shared_ptr<KVT::Common::KVTIWinningAnimation> RummyGameLogic::CreateWinningAnimation() {
-    if (winningAnimationChooser_ == nullptr) {
-        CreateWinningAnimations();
-        winningAnimations->Initialize();
-    }
-    KVT::Common::KVTDeck* deck = playfield_ ? playfield_->deck() : nullptr;
-    if (deck == nullptr) return std::make_shared<KVT::Common::KVTIWinningAnimation>(0.0f);
-    // The table has no foundation stacks for the animations that need them.
-    const KVT::Common::KVTWinningAnimations::Foundations foundations;
-    auto animation = winningAnimationChooser_->CreateRandomAnimation(
-        &foundations, deck, playfield_->GetWinningRect(), playfield_->GetCameraRect(),
-        playfield_->GetCurrentCardRect());
-    return std::make_shared<KVT::Common::KVTWinningAnimationStep>(
-        std::move(animation), winningAnimationChooser_->cachedAnimationName);
+std::shared_ptr<KVT::Common::KVTIWinningAnimation> RummyGameLogic::CreateWinningAnimation(
+    std::shared_ptr<KVT::Common::KVTWinningAnimationBase> animation,
+    const std::string& animationName) {
+    if (!animation) return std::make_shared<KVT::Common::KVTIWinningAnimation>(0.0f);
+    return std::make_shared<KVT::Common::KVTWinningAnimationStep>(std::move(animation),
+                                                                  animationName);
 }
 
 }  // namespace Rummy::Controller

@@ -796,9 +796,11 @@ public:
     std::shared_ptr<KVT::Common::KVTIWinningSequence> CreateVictorySequence(
         const std::string& header, const std::string& subHeader, bool gotNewRecord,
         const std::string& collectionName, float collectionDelay) override;
-    // A card winning animation chosen by the winning-animation collection
-    // from its list, on the table's deck; a plain wait without a table.
-    std::shared_ptr<KVT::Common::KVTIWinningAnimation> CreateWinningAnimation() override;
+    // The step that plays the card winning animation the collection chose;
+    // a plain wait without one (no table).
+    std::shared_ptr<KVT::Common::KVTIWinningAnimation> CreateWinningAnimation(
+        std::shared_ptr<KVT::Common::KVTWinningAnimationBase> animation,
+        const std::string& animationName) override;
     // The collection over the list given here (the built-in list when none).
     void CreateWinningAnimations() override;
     std::string GetGameWonMessage(bool, const KVT::Common::KVTGameWonResult*) const override {
@@ -952,7 +954,6 @@ private:
     std::shared_ptr<KVT::Timer::KVTCountdownTimer> startupFtueTimer_;
     RummyIUIManager* ui_ = nullptr;
     std::shared_ptr<KVT::Common::KVTWinningAnimationsList> winningAnimationsList_;
-    KVT::Common::KVTWinningAnimations* winningAnimationChooser_ = nullptr;
     RummyBanterLogic* banterLogic_ = nullptr;
     RummyEmoteManager* emotes_ = nullptr;
     RummyHintReactions* hintReactions_ = nullptr;

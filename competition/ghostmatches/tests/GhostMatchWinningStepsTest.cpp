@@ -3,6 +3,8 @@
 // the bonus header and the progression steps, and a losing user's steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "competition/ghostmatches/tests/GhostMatchTestKind.h"
 #include "engine/core/Object.h"
 #include "foundations/tests/StorageTestSupport.h"
@@ -49,14 +51,25 @@ TEST_F(WinningSteps, AWinnerGetsTheAnimationOverThePlayfieldAndTheGamesXP) {
     auto& first = game.world.CreateObject("Pile1").Add<Common::KVTCardStack>();
     auto& second = game.world.CreateObject("Pile2").Add<Common::KVTCardStack>();
     game.playfield.winningAnimationPiles = {&first, &second};
-    replayer.GetMultiplayerWinningSequences();
+    const auto steps = replayer.GetMultiplayerWinningSequences();
     const auto& placed = replayer.wonAnimation->placement;
     ASSERT_TRUE(placed.has_value());
     EXPECT_EQ(placed->foundations, (std::vector<Common::KVTCardStack*>{&first, &second}));
     EXPECT_EQ(placed->deck, game.playfield.deck());
     EXPECT_EQ(placed->winningRect.width, game.playfield.GetWinningRect().width);
     EXPECT_EQ(placed->currentCardRect.height, game.playfield.GetCurrentCardRect().height);
-    EXPECT_EQ(game.cachedWinningAnimation, replayer.wonAnimation);
+    // The won animation is one of the steps.
+    EXPECT_NE(std::find(steps.begin(), steps.end(), replayer.wonAnimation), steps.end());
+}
+
+// A match begins without the animation the table's last deal prepared.
+TEST_F(WinningSteps, AMatchForgetsTheCollectionsCachedAnimation) {
+    Common::KVTWinningAnimations& collection = game.UseCollection();
+    game.CacheWinningAnimation();
+    ASSERT_NE(collection.cachedAnimation, nullptr);
+    replayer.PrepareForMultiplayerMatch(&game);
+    EXPECT_EQ(collection.cachedAnimation, nullptr);
+    EXPECT_EQ(collection.cachedAnimationName, "");
 }
 
 TEST_F(WinningSteps, ALosingUserGetsNoAnimationAndNoXP) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "content/cards/KVTAtlas.h"
@@ -129,6 +130,54 @@ TEST_F(AtlasFiles, DamagedCachesAreRefusedAndLeaveTheAtlasAsItWas) {
     EXPECT_FALSE(broken.DoesFileExist(name, "code"));
     EXPECT_TRUE(KVTAtlas::DeleteAtlasFilesForPath(name));
     EXPECT_FALSE(fs::exists(dir / "CardAtlas.dat"));
+}
+
+// A whole table replaces the atlas's table; a damaged one, or one made for
+// another code, leaves the previous table in place (the code read is kept
+// all the same), read straight or through the cache files.
+TEST_F(AtlasFiles, AWholeTableReplacesTheTableAndADamagedOneKeepsIt) {
+    KVTAtlas built;
+    Build(built, "code");
+    const auto good = built.EncodeTable();
+    std::vector<std::uint8_t> hugeCount = good;
+    hugeCount[4 + 1 + 4 + 3] = 0x7F;  // count's top byte
+    std::vector<std::uint8_t> badName = good;
+    badName[4 + 1 + 4 + 4 + 1] = 0xC0;  // the first sprite name is not UTF-8
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* code;
+        bool replaces;
+    };
+    const std::vector<Case> cases{
+        {"whole", good, "code", true},
+        {"short", std::vector<std::uint8_t>(good.begin(), good.end() - 3), "code", false},
+        {"last entry cut", std::vector<std::uint8_t>(good.begin(), good.end() - 16), "code", false},
+        {"huge count", hugeCount, "code", false},
+        {"bad name", badName, "code", false},
+        {"other code", good, "other", false},
+    };
+    const std::vector<std::string> old{"old"};
+    const std::vector<std::string>& fresh = built.SpriteNames();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVTAtlas atlas(nullptr, {{"old", {0, 0, 1, 1}}});
+        KVTAtlas::TableReader reader(std::span(c.bytes).subspan(4));  // after the version
+        EXPECT_EQ(atlas.LoadVersion1(reader, c.code), c.replaces);
+        EXPECT_EQ(atlas.SpriteNames(), c.replaces ? fresh : old);
+        EXPECT_EQ(atlas.validationString, "code");
+
+        // The same through the cache files, the image kept with its table.
+        ASSERT_TRUE(built.SaveToFile(name));
+        Write(dir / "CardAtlas.dat", c.bytes);
+        KVTAtlas cached(Solid(4, 4, {1, 2, 3, 255}, "old"), {{"old", {0, 0, 1, 1}}});
+        const auto oldTexture = cached.atlasTexture;
+        EXPECT_EQ(cached.LoadFromFile(name, c.code, false), c.replaces);
+        EXPECT_EQ(cached.SpriteNames(), c.replaces ? fresh : old);
+        EXPECT_EQ(cached.atlasTexture == oldTexture, !c.replaces);
+        EXPECT_EQ(cached.LoadFromFile(name, c.code, true), c.replaces);
+        EXPECT_EQ(cached.SpriteNames(), c.replaces ? fresh : old);
+    }
 }
 
 TEST_F(AtlasFiles, AFailedWriteLeavesNoPartialFiles) {

@@ -1,4 +1,5 @@
 #include "game/base/logic/KVTGameLogic.h"
+#include "game/base/winning/KVTWinningAnimations.h"
 
 #include <cmath>
 

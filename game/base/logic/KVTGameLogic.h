@@ -45,7 +45,6 @@
 #include "game/base/services/KVTIGameLogicBase.h"
 #include "game/base/services/KVTIMultiplayerGhostMatchReplayer.h"
 #include "game/base/services/KVTIMultiplayerManager.h"
-#include "game/base/services/KVTIWinningAnimationCollection.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
 #include "game/base/services/KVTMessageBoxConfig.h"
 #include "game/base/services/KVTPlayerData.h"
@@ -74,6 +73,8 @@ class KVTIObjectiveEventManager;
 class KVTIWinningDealsManagerBase;
 class KVTResultsView;
 class KVTStatisticsBase;
+class KVTWinningAnimationBase;
+class KVTWinningAnimations;
 struct KVTMessageBoxConfig;
 
 class KVTGameLogic : public KVTIGameLogicBase,
@@ -393,10 +394,11 @@ public:
     void MergeNewDataFromCloud(KVTIStorageReader& newData, KVTIStorageReader& prevData) override;
     void SaveFreeToGallionCloudData(KVTIStorageWriter& writer) override;
     virtual void ResetPlayerAccountData();
-    // Makes the winning-animation collection (none here: the results layer's
-    // game logic supplies it); the load then initialises and loads it.
+    // Makes the winning-animation collection (none here: the game's logic
+    // supplies it); the load then initialises and loads it. The collection
+    // is also the one cache of the next win's animation.
     virtual void CreateWinningAnimations() {}
-    std::unique_ptr<KVTIWinningAnimationCollection> winningAnimations;
+    std::unique_ptr<KVTWinningAnimations> winningAnimations;
     // Settles a won game still waiting on its animation, so that it is never
     // saved as unfinished. The game manager calls it before it takes the writer.
     void SettlePendingGameWon();
@@ -558,8 +560,11 @@ public:
     virtual std::shared_ptr<KVTIWinningSequence> CreateVictorySequence(
         const std::string& header, const std::string& subHeader, bool gotNewRecord,
         const std::string& collectionName, float collectionDelay) = 0;
-    // A card winning animation picked at random; the game's presentation.
-    virtual std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() = 0;
+    // The end-of-game step that plays the chosen card winning animation
+    // (none when the table has no deck to build one, or no collection);
+    // the game's presentation.
+    virtual std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation(
+        std::shared_ptr<KVTWinningAnimationBase> animation, const std::string& animationName) = 0;
     // Builds the step that shows an achieved objective in the in-game header,
     // waiting the given delay first. That step drives the header, which lives
     // above this layer, so the composition sets the maker; without one an
@@ -567,8 +572,11 @@ public:
     using ObjectiveAchievedStepMaker =
         std::function<std::shared_ptr<KVTIWinningSequence>(float delaySeconds)>;
     ObjectiveAchievedStepMaker objectiveAchievedStepMaker;
-    // Prepares the animation of the next win in advance (when a deal has finished).
-    void PrepareWinningAnimation() { cachedWinningAnimation = CreateWinningAnimation(); }
+    // Lets the collection prepare the animation of the next win in advance
+    // (when a deal has finished), with the playfield's winning-animation
+    // stacks, deck and winning, camera and card rects; nothing without a
+    // collection, without a deck, or with caching off.
+    void CacheWinningAnimation();
     // Whether a finished deal prepares its winning animation ahead (on by
     // default).
     bool cacheWinningAnimation() const { return _cacheWinningAnimation; }
@@ -763,7 +771,6 @@ public:
     float outOfMovesDelay = 5.0f;
     KVTDailyChallengeResults dailyChallengeResults;
     std::shared_ptr<KVTIWinningSequence> victorySequenceInstance;
-    std::shared_ptr<KVTIWinningAnimation> cachedWinningAnimation;
     bool showingCollectionPopup() const override { return showingCollectionPopupFlag; }
     bool showingCollectionPopupFlag = false;
 
@@ -844,6 +851,11 @@ private:
     void RefuseDamagedSavedGame();
     bool savedGameRefused_ = false;
     void StopAllTimers();
+    // The step of the won game's card animation: the collection's prepared
+    // animation, or a new one, set up for the table as it is now.
+    std::shared_ptr<KVTIWinningAnimation> TakeWinningAnimation();
+    // A logic whose data was never loaded makes its collection on first use.
+    void EnsureWinningAnimations();
 
     // Expires with this object: event subscriptions and callbacks handed to
     // other managers are bound to it and dropped once the logic is gone.

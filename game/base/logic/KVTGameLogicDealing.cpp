@@ -292,7 +292,7 @@ void KVTGameLogic::HandleDealFinished() {
     if (auto* analytics = Platform::KVTIAnalyticsManager::Instance())
         analytics->SendExpensiveEventsImmediate();
     if (!IsPlayingMultiplayerMatch()) {
-        if (_cacheWinningAnimation) PrepareWinningAnimation();
+        CacheWinningAnimation();
         if (auto* gm = KVTGameManagerBase::instance()) gm->ScheduleMemoryCleanup(1);
     }
     if (auto* h = hintManagerBase()) h->ScheduleAutoHints();

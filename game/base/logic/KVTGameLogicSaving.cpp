@@ -15,6 +15,7 @@
 #include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTStatisticsBase.h"
+#include "game/base/winning/KVTWinningAnimations.h"
 
 namespace KVT::Common {
 

@@ -22,6 +22,8 @@
 #include "game/base/services/KVTIUIManagerBase.h"
 #include "game/base/services/KVTIWeeklyEventsManager.h"
 #include "game/base/services/KVTLocalLeaderboardResult.h"
+#include "game/base/winning/KVTWinningAnimationBase.h"
+#include "game/base/winning/KVTWinningAnimations.h"
 #include "game/base/winning/KVTWinningSequenceQueue.h"
 #include "platform/analytics/KVTIAnalyticsManager.h"
 #include "platform/config/KVTAppConfiguration.h"
@@ -111,7 +113,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
             steps.push_back(std::make_shared<KVTTimedSequence>(
                 Kind::WinningAnimationEmpty, QUICK_VICTORY_SKIP_WINNING_ANIM_DURATION, true, true));
     } else {
-        auto animation = cachedWinningAnimation ? cachedWinningAnimation : CreateWinningAnimation();
+        auto animation = TakeWinningAnimation();
         if (animation) {
             animation->Initialize(header, subHeader, newRecord, std::string(), 0.0f);
             if (quick) {
@@ -140,7 +142,7 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
         if (showingCollectionPopupFlag)
             steps.push_back(
                 std::make_shared<KVTTimedSequence>(Kind::WinningAnimationEmpty, 1.0f, true, true));
-        cachedWinningAnimation.reset();
+        if (winningAnimations) winningAnimations->ClearCachedAnimation();
     }
 
     const KVTGameWonExpResult* exp = wonFeatures_.expResult ? &*wonFeatures_.expResult : nullptr;
@@ -168,6 +170,43 @@ Steps KVTGameLogic::GetWinningSequences(const KVTDealBase* deal, const KVTGameWo
     }
     if (!skipGoalAnimations) AddGoalWinningSequences(steps);
     return steps;
+}
+
+void KVTGameLogic::EnsureWinningAnimations() {
+    if (winningAnimations) return;
+    CreateWinningAnimations();
+    if (winningAnimations) winningAnimations->Initialize();
+}
+
+void KVTGameLogic::CacheWinningAnimation() {
+    auto* playfield = playfieldBase();
+    if (!_cacheWinningAnimation || !playfield || !playfield->deck()) return;
+    EnsureWinningAnimations();
+    if (!winningAnimations) return;
+    const auto foundations = playfield->GetWinningAnimationFoundationCardStacks();
+    winningAnimations->CacheWinningAnimation(
+        &foundations, playfield->deck(), playfield->GetWinningRect(), playfield->GetCameraRect(),
+        playfield->GetCurrentCardRect());
+}
+
+std::shared_ptr<KVTIWinningAnimation> KVTGameLogic::TakeWinningAnimation() {
+    auto* playfield = playfieldBase();
+    std::shared_ptr<KVTWinningAnimationBase> animation;
+    std::string name;
+    if (playfield && playfield->deck()) EnsureWinningAnimations();
+    if (winningAnimations && playfield && playfield->deck()) {
+        const auto foundations = playfield->GetWinningAnimationFoundationCardStacks();
+        animation = winningAnimations->cachedAnimation;
+        if (!animation)
+            animation = winningAnimations->CreateRandomAnimation(
+                &foundations, playfield->deck(), playfield->GetWinningRect(),
+                playfield->GetCameraRect(), playfield->GetCurrentCardRect());
+        // Prepared at the end of the deal: the table may have turned since.
+        animation->Initialize(playfield->deck(), playfield->GetWinningRect(),
+                              playfield->GetCameraRect(), playfield->GetCurrentCardRect());
+        name = winningAnimations->cachedAnimationName;
+    }
+    return CreateWinningAnimation(std::move(animation), name);
 }
 
 void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {

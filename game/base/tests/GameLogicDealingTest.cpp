@@ -57,6 +57,7 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     RecordingEventsHubManager hub;
     RecordingJigsawEventsManager jigsaw;
     jigsaw.showToast = true;
+    KVTWinningAnimations& collection = game.UseCollection();
 
     game.DealGame(game.MakeDeal(9, DealType::TravelSouvenirEvent), false);
     EXPECT_EQ(cloud.loadsRequested, 1);
@@ -74,18 +75,20 @@ TEST_F(GameLogicDealing, ADealTellsEveryPresentFeatureOnce) {
     game.FinishDealAnimationImmediately();  // the end of the deal
     EXPECT_TRUE(hub.playfieldButtonInteractable);
     EXPECT_EQ(jigsaw.toastsShown, 1);
-    EXPECT_EQ(game.animationsCreated, 1);  // the next win's animation is ready
+    EXPECT_NE(collection.cachedAnimation, nullptr);  // the next win's animation is ready
 }
 
 // A finished deal prepares the next win's animation only while asked to.
 TEST_F(GameLogicDealing, AFinishedDealPreparesTheWinningAnimationOnlyWhileCachingIsOn) {
+    KVTWinningAnimations& collection = game.UseCollection();
     for (const bool cache : {true, false}) {
         SCOPED_TRACE(cache ? "caching" : "not caching");
+        collection.ClearCachedAnimation();
         game.setCacheWinningAnimation(cache);
-        const int before = game.animationsCreated;
         game.DealGame(game.MakeDeal(9, DealType::Random), false);
         game.FinishDealAnimationImmediately();
-        EXPECT_EQ(game.animationsCreated - before, cache ? 1 : 0);
+        EXPECT_EQ(collection.cachedAnimation != nullptr, cache);
+        EXPECT_EQ(game.animationsCreated, 0);  // no step before the win
     }
 }
 

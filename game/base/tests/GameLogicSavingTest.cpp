@@ -43,7 +43,7 @@ struct Recorder : Base {
     std::vector<std::string>* log = nullptr;
 };
 
-struct Collection : KVTIWinningAnimationCollection {
+struct Collection : KVTWinningAnimations {
     void Initialize() override { log->push_back("collection.init"); }
     void SaveMyData(KVTIStorageWriter& w) override { w.SetInt("collection.saved", 1); }
     void LoadMyData(KVTIStorageReader& r) override {

@@ -22,6 +22,8 @@
 #include "game/base/services/KVTStatisticsBase.h"
 #include "game/base/tests/recorders/RecordingGameManager.h"
 #include "game/base/tests/recorders/RecordingUIManager.h"
+#include "game/base/winning/KVTWinningAnimationBase.h"
+#include "game/base/winning/KVTWinningAnimations.h"
 
 namespace GameLogicTest {
 
@@ -108,6 +110,8 @@ public:
         return winningAnimationPiles;
     }
     std::vector<KVT::Common::KVTCardStack*> winningAnimationPiles;
+    Engine::Rect GetWinningRect() const override { return winningRect; }
+    Engine::Rect winningRect;
     void ChangeCardSpotBackground(const KVTCardStackBackgroundDefinition* spot) override {
         spotShown = spot;
     }
@@ -235,9 +239,19 @@ public:
         return std::make_shared<TestVictory>(header, ui && ui->ShouldUseQuickVictoryAnimation(),
                                              victorySeconds);
     }
-    std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation() override {
+    // A timed stand-in step for the animation the collection chose (kept
+    // in animationsGiven with its name).
+    std::shared_ptr<KVTIWinningAnimation> CreateWinningAnimation(
+        std::shared_ptr<KVTWinningAnimationBase> animation, const std::string& name) override {
         ++animationsCreated;
+        animationsGiven.emplace_back(std::move(animation), name);
         return std::make_shared<KVTIWinningAnimation>(winningAnimationSeconds);
+    }
+    // The collection over the built-in list; without it no animation is chosen.
+    KVTWinningAnimations& UseCollection() {
+        winningAnimations = std::make_unique<KVTWinningAnimations>();
+        winningAnimations->Initialize();
+        return *winningAnimations;
     }
     std::string GetGameWonMessage(bool, const KVTGameWonResult*) const override { return "won"; }
     std::string GetLeaderboardRankMessage(const KVTGameWonResult*,
@@ -319,6 +333,7 @@ public:
     int gamesWonFlows = 0;
     int nextGamesDealt = 0;
     int animationsCreated = 0;
+    std::vector<std::pair<std::shared_ptr<KVTWinningAnimationBase>, std::string>> animationsGiven;
     int localLeaderboardUpdates = 0;
     std::vector<bool> dealReports;
     int newDealReports = 0;

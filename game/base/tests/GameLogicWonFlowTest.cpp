@@ -229,12 +229,48 @@ TEST_F(GameLogicWonFlow, LostFlowOnlyForPlayedOrEventDealsAndReplaysSkipTheLoss)
 
 TEST_F(GameLogicWonFlow, SkippingCardAnimationsLeavesTheBannerAndTheQuickWait) {
     gm.baseSettings.skipWinningCardAnimations = true;
+    KVTWinningAnimations& collection = game.UseCollection();
     Deal();
     auto* deal = game.currDealBase();
     EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_HEADER"}));
     ui.quickVictory = true;
     EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_YOU_WON", "wait"}));
-    EXPECT_EQ(game.animationsCreated, 1);  // prepared at the end of the deal, not used
+    // Prepared at the end of the deal, not used.
+    EXPECT_NE(collection.cachedAnimation, nullptr);
+    EXPECT_EQ(game.animationsCreated, 0);
+}
+
+// The collection is the one cache of the next win's animation: the won game
+// plays what it cached at the end of the deal, set up for the table as it is
+// then, and clears it; one cleared through the collection is gone for the
+// game logic, which has a new one made for the win.
+TEST_F(GameLogicWonFlow, TheWonGamePlaysTheAnimationTheCollectionCachedAndClearsIt) {
+    KVTWinningAnimations& collection = game.UseCollection();
+    game.playfield.winningRect = {0, 0, 600, 400};
+    Deal();
+    const auto cached = collection.cachedAnimation;
+    ASSERT_NE(cached, nullptr);
+    const std::string name = collection.cachedAnimationName;
+    ASSERT_FALSE(name.empty());
+    auto* deal = game.currDealBase();
+    game.playfield.winningRect = {0, 0, 400, 600};  // the table turned before the win
+    EXPECT_EQ(StepNames(deal), (Strings{"victory:CONGRATULATIONS_HEADER", "cards"}));
+    ASSERT_EQ(game.animationsGiven.size(), 1u);
+    EXPECT_EQ(game.animationsGiven[0].first, cached);
+    EXPECT_EQ(game.animationsGiven[0].second, name);
+    EXPECT_EQ(cached->playfieldRect(), (Engine::Rect{0, 0, 400, 600}));
+    EXPECT_EQ(collection.cachedAnimation, nullptr);
+    EXPECT_EQ(collection.cachedAnimationName, "");
+
+    game.CacheWinningAnimation();
+    const auto second = collection.cachedAnimation;
+    ASSERT_NE(second, nullptr);
+    collection.ClearCachedAnimation();
+    StepNames(deal);
+    ASSERT_EQ(game.animationsGiven.size(), 2u);
+    ASSERT_NE(game.animationsGiven[1].first, nullptr);
+    EXPECT_NE(game.animationsGiven[1].first, second);
+    EXPECT_EQ(collection.cachedAnimation, nullptr);
 }
 
 TEST_F(GameLogicWonFlow, AnObjectiveEventWinOfAWeeklyDealHasTwoObjectiveSteps) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/base/tests/WinningAnimationsTestSupport.h"
 #include "game/base/winning/KVTWinningAnimationObject.h"
@@ -12,6 +13,7 @@
 #include "game/base/winning/animations/KVTWinningAnimationArcade.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounce.h"
 #include "game/base/winning/animations/KVTWinningAnimationBounceTrail.h"
+#include "game/base/winning/animations/KVTWinningAnimationBounceTrailCamera.h"
 #include "game/base/winning/animations/KVTWinningAnimationBouncingBall.h"
 #include "game/base/winning/animations/KVTWinningAnimationBreakout.h"
 #include "game/base/winning/animations/KVTWinningAnimationCastles.h"
@@ -46,6 +48,7 @@ struct FactoryFixture : ::testing::Test, AnimationTable {
     }
     std::shared_ptr<Engine::ObjectTemplate> confetti = AddConfettiTemplate(table.world);
     std::vector<std::shared_ptr<Engine::TextAsset>> rig = AddRigAssets(table.world);
+    BounceTrailCameraAssets trailCamera = AddBounceTrailCamera(table.world);
     Animation Build(const Object& o) {
         return o.GetWinningAnimation(nullptr, deck(), playfield, screen, card);
     }
@@ -163,6 +166,51 @@ TEST_F(FactoryFixture, EveryHardCodedKindAndFamilyBuildsItsAnimation) {
     auto path = Build(drawing);
     ASSERT_TRUE(Is<KVTWinningAnimationSVGPath>(path));
     EXPECT_EQ(dynamic_cast<KVTWinningAnimationSVGPath*>(path.get())->stepSpeedFactor, 2.0f);
+}
+
+// Both bounce trails get the camera template their definition names; the
+// trails are drawn by a copy of it while the animation plays, and the
+// template is let go at the end. Without a template the cards fly untrailed.
+TEST_F(FactoryFixture, TheBounceTrailsDrawThroughTheCameraTemplateTheirDefinitionNames) {
+    for (H kind : {H::BOUNCE_TRAILS, H::BOUNCE_TRAILS_SEPARATE}) {
+        SCOPED_TRACE(Object::HardCodedAnimTypeName(kind));
+        Object o;
+        o.hardCodedAnimType = kind;
+        o.prefabToInstantiate.setAssetPath(kBounceTrailCamera);
+        const Animation built = Build(o);
+        auto* trail = dynamic_cast<KVTWinningAnimationBounceTrail*>(built.get());
+        ASSERT_NE(trail, nullptr);
+        EXPECT_EQ(trail->cameraTemplatePath(), kBounceTrailCamera);
+        EXPECT_TRUE(trail->hasCameraTemplate());
+        trail->StartSequence({});
+        KVTWinningAnimationBounceTrailCamera* camera = trail->trailCamera();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->GetObject().Name(), "BounceTrailCamera");
+        EXPECT_EQ(camera->renderBlitMaterial, trailCamera.blit);
+        ASSERT_NE(camera->camera(), nullptr);
+        EXPECT_EQ(camera->camera()->TargetTexture(), camera->accumulationBuffer());
+        trail->DoUpdate(KVTTimeVals(1.0f / 60, 1.0f / 60));
+        ASSERT_EQ(trail->activeProjectiles.size(), 1u);
+        // The thrown card is on the template's layer, the only one its camera sees.
+        const int layer = trail->activeProjectiles[0].targetCard->GetObject().Layer();
+        EXPECT_EQ(layer, camera->GetObject().Layer());
+        EXPECT_EQ(camera->camera()->CullingMask(), 1u << layer);
+        EXPECT_NE(layer, 0);
+        trail->CancelSequence(false, true);
+        EXPECT_EQ(trail->trailCamera(), nullptr);
+        EXPECT_FALSE(trail->hasCameraTemplate());
+    }
+    EXPECT_TRUE(table.log.errors.empty()) << table.log.All();
+
+    Object untrailed;
+    untrailed.hardCodedAnimType = H::BOUNCE_TRAILS;
+    const Animation plain = Build(untrailed);
+    EXPECT_TRUE(table.log.Contains("Bounce trail camera template"));
+    int completions = 0;
+    plain->StartSequence([&] { ++completions; });
+    EXPECT_EQ(dynamic_cast<KVTWinningAnimationBounceTrail*>(plain.get())->trailCamera(), nullptr);
+    RunToEnd(*plain, completions);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(FactoryFixture, EveryShippedAnimationRunsHeadlessToItsEndAndHidesTheCards) {

@@ -204,7 +204,9 @@ TEST(WinningAnimationRender, BreakoutShowsItsWallPaddleAndBall) {
 TEST(WinningAnimationRender, BounceTrailsLeaveImagesBehindTheCards) {
     RenderedAnimation r;
     using Trail = KVTWinningAnimationBounceTrail;
-    Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, r.deck(), r.playfield, r.screen, r.card);
+    const auto camera = WinningTest::AddBounceTrailCamera(r.t.world);
+    Trail trail(Trail::BounceTrailMode::NORMAL, nullptr, WinningTest::kBounceTrailCamera, r.deck(),
+                r.playfield, r.screen, r.card);
     // The felt's colour differs from the camera's background: the trails must
     // lie over the felt, as in the app.
     const Color32 felt(20, 100, 60);

@@ -15,6 +15,9 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTypes.h"
 #include "game/base/tests/TableFixture.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
 
@@ -81,6 +84,28 @@ constexpr const char* kCameraRig = "results/winning_animations/cameras/CardCamer
     auto rig = Engine::ObjectTemplate::FromText(text.str(), std::string(kCameraRig) + ".json");
     world.GetResources().Add<Engine::ObjectTemplate>(kCameraRig, rig);
     return rig;
+}
+
+// The bounce trails' camera template and its blit material from the
+// assets, registered under their resource paths (kept while the answer is).
+inline constexpr const char* kBounceTrailCamera =
+    "results/winning_animations/cameras/BounceTrailCamera";
+struct BounceTrailCameraAssets {
+    std::shared_ptr<Engine::ObjectTemplate> camera;
+    std::shared_ptr<Engine::Material> blit;
+};
+[[nodiscard]] inline BounceTrailCameraAssets AddBounceTrailCamera(Engine::World& world) {
+    Engine::WorldSettings settings;
+    settings.resourceRoot = std::filesystem::path(RUMMY_SOURCE_DIR) / "assets";
+    Engine::World assets(settings);
+    Engine::RegisterRenderTypes(assets);
+    const std::string blitPath = "results/winning_animations/cameras/BounceTrailBlit.material";
+    BounceTrailCameraAssets held{
+        assets.GetResources().Load<Engine::ObjectTemplate>(kBounceTrailCamera),
+        assets.GetResources().Load<Engine::Material>(blitPath)};
+    world.GetResources().Add<Engine::ObjectTemplate>(kBounceTrailCamera, held.camera);
+    world.GetResources().Add<Engine::Material>(blitPath, held.blit);
+    return held;
 }
 
 // The shipped rigged figure's files, registered under their resource paths

@@ -19,7 +19,9 @@ using namespace WinningTest;
 
 namespace {
 
-struct GameFixture : ::testing::Test, AnimationTable {};
+struct GameFixture : ::testing::Test, AnimationTable {
+    BounceTrailCameraAssets trailCameraAssets = AddBounceTrailCamera(table.world);
+};
 
 TEST_F(GameFixture, BallsLaunchHalfASecondApartOpenThenBounceOnTheFloor) {
     KVTWinningAnimationBouncingBall balls(deck(), playfield, screen, card);
@@ -184,8 +186,8 @@ namespace {
 
 TEST_F(GameFixture, BounceTrailThrowsOneCardEveryPopAndEndsWhenAllHaveLeft) {
     using Trail = KVTWinningAnimationBounceTrail;
-    KVTWinningAnimationBounceTrail trail(Trail::BounceTrailMode::NORMAL, nullptr, deck(), playfield,
-                                         screen, card);
+    KVTWinningAnimationBounceTrail trail(Trail::BounceTrailMode::NORMAL, nullptr,
+                                         kBounceTrailCamera, deck(), playfield, screen, card);
     EXPECT_FLOAT_EQ(trail.GetDuration(), 12.0f);
     int completions = 0;
     trail.StartSequence([&] { ++completions; });
@@ -217,8 +219,8 @@ TEST_F(GameFixture, BounceTrailThrowsOneCardEveryPopAndEndsWhenAllHaveLeft) {
 
 TEST_F(GameFixture, SplitTrailsStartFromMirroredPairsAndFlyUpAndOut) {
     using Trail = KVTWinningAnimationBounceTrail;
-    KVTWinningAnimationBounceTrail trail(Trail::BounceTrailMode::SPLIT, nullptr, deck(), playfield,
-                                         screen, card);
+    KVTWinningAnimationBounceTrail trail(Trail::BounceTrailMode::SPLIT, nullptr, kBounceTrailCamera,
+                                         deck(), playfield, screen, card);
     EXPECT_FLOAT_EQ(trail.GetDuration(), 9.0f);
     int completions = 0;
     trail.StartSequence([&] { ++completions; });
@@ -335,7 +337,8 @@ TEST_F(GameFixture, TheBouncesThrowFromSuitPileStacksUnderTheDeckThatGoAtTheEnd)
          }},
         {"bounce trail",
          [](KVTDeck* d, Engine::Rect p, Engine::Rect s, Engine::Rect c) {
-             return std::make_unique<Trail>(Trail::BounceTrailMode::NORMAL, nullptr, d, p, s, c);
+             return std::make_unique<Trail>(Trail::BounceTrailMode::NORMAL, nullptr,
+                                            kBounceTrailCamera, d, p, s, c);
          }},
     };
     // Each card in a stack of the table before the sequence.
@@ -383,7 +386,8 @@ TEST_F(GameFixture, TheBounceTrailBuildsItsOwnPilesForEventDealsOnly) {
         TableTest::TableDeal deal(deck());
         deal.type = c.type;
         table.game->deal = &deal;
-        Trail trail(Trail::BounceTrailMode::NORMAL, &origin, deck(), playfield, screen, card);
+        Trail trail(Trail::BounceTrailMode::NORMAL, &origin, kBounceTrailCamera, deck(), playfield,
+                    screen, card);
         trail.StartSequence({});
         EXPECT_EQ(trail.createdStacks, c.ownPiles);
         EXPECT_EQ(SuitPiles(*deck()).size(), c.ownPiles ? 4u : 0u);

@@ -170,12 +170,12 @@ std::shared_ptr<KVTWinningAnimationBase> KVTWinningAnimationObject::GetWinningAn
                 case HardCodedAnimType::BOUNCE_TRAILS_SEPARATE:
                     built = Make<KVTWinningAnimationBounceTrail>(
                         KVTWinningAnimationBounceTrail::BounceTrailMode::SPLIT, foundationStacks,
-                        deck, playfieldRect, screenRect, cardRect);
+                        prefabToInstantiate.assetPath(), deck, playfieldRect, screenRect, cardRect);
                     break;
                 case HardCodedAnimType::BOUNCE_TRAILS:
                     built = Make<KVTWinningAnimationBounceTrail>(
                         KVTWinningAnimationBounceTrail::BounceTrailMode::NORMAL, foundationStacks,
-                        deck, playfieldRect, screenRect, cardRect);
+                        prefabToInstantiate.assetPath(), deck, playfieldRect, screenRect, cardRect);
                     break;
                 case HardCodedAnimType::OUTSIDE_CYLINDER:
                     built = Make<KVTWinningAnimationOutsideCylinder>(deck, playfieldRect,

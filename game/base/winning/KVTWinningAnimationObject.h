@@ -92,13 +92,16 @@ public:
     // its file, textAssetPath, beside the list).
     std::string textAssetPath;
     std::string textAsset;
-    // PARTICLES: the template's resource path, the duration at the latest,
-    // the time its particles need to die out after a cancel.
+    // The resource path of a template: the camera root (the 3D kinds), the
+    // trail camera (the bounce trails), the particle system (PARTICLES) or
+    // the rig (RIGGED_3D_MODEL).
     Assets::KVTStringBackedGameObjectAsset prefabToInstantiate;
     // The 3D kinds: the built-in effect the card meshes draw with, and the
     // render layer of the cards.
     std::string cardShader;
     std::string cardLayerName;
+    // PARTICLES: the duration at the latest, the time its particles need to
+    // die out after a cancel.
     float particleDuration = 0.0f;
     float particleCancelDuration = 0.0f;
     bool ignoreAnimationDelay = false;

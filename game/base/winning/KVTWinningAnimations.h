@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "foundations/containers/KVTWeightedList.h"
-#include "game/base/services/KVTIWinningAnimationCollection.h"
+#include "foundations/core/KVTISaveable.h"
+#include "game/base/services/KVTILogicCloudData.h"
 #include "game/base/winning/KVTWinningAnimationsList.h"
 
 namespace KVT::Common {
 
-class KVTWinningAnimations : public KVTIWinningAnimationCollection {
+// The game logic owns one (KVTGameLogic::winningAnimations): it caches the
+// next win's animation here when a deal has finished, takes it for the won
+// game's steps and clears it then.
+class KVTWinningAnimations : public KVTISaveable, public KVTILogicCloudData {
 public:
     static constexpr const char* UNLOCKED_WINNING_ANIMATIONS_KEY = "UNLOCKED_WINNING_ANIMATIONS";
     static constexpr char UNLOCKED_WINNING_ANIMATIONS_DELIMITER = ',';
@@ -37,7 +41,8 @@ public:
     // The list of the data file given at construction, or the built-in one.
     explicit KVTWinningAnimations(std::shared_ptr<KVTWinningAnimationsList> list = nullptr);
 
-    void Initialize() override { Initialize(winningAnimationsList_); }
+    // Takes the list given at construction.
+    virtual void Initialize() { Initialize(winningAnimationsList_); }
     void Initialize(std::shared_ptr<KVTWinningAnimationsList> list);
     // A new weighted list over the given animation objects.
     void SetWinningAnimationObjects(const std::vector<ObjectPtr>& objects);

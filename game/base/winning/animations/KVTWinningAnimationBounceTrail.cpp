@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "engine/core/Screen.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "foundations/engine_bound/KVTEngineContext.h"
+#include "foundations/logging/KVTLogger.h"
 #include "game/base/KVTCard.h"
 #include "game/base/KVTCardStack.h"
 #include "game/base/KVTDeck.h"
@@ -23,15 +26,67 @@ void SetLayerOfTree(Engine::Object& o, int layer) {
 }  // namespace
 
 KVTWinningAnimationBounceTrail::KVTWinningAnimationBounceTrail(
-    BounceTrailMode mode, const std::vector<KVTCardStack*>* originStacks, KVTDeck* deck,
-    Engine::Rect playfieldRect, Engine::Rect screenRect, Engine::Rect cardRect)
-    : KVTWinningAnimationBase(deck, playfieldRect, screenRect, cardRect), curMode(mode) {
+    BounceTrailMode mode, const std::vector<KVTCardStack*>* originStacks,
+    std::string cameraTemplatePath, KVTDeck* deck, Engine::Rect playfieldRect,
+    Engine::Rect screenRect, Engine::Rect cardRect)
+    : KVTWinningAnimationBase(deck, playfieldRect, screenRect, cardRect),
+      curMode(mode),
+      cameraTemplatePath_(std::move(cameraTemplatePath)) {
     if (originStacks) originStacks_ = *originStacks;
+    if (auto* world = KVTEngineContext::World(); world && !cameraTemplatePath_.empty()) {
+        KVTWinningAnimationBounceTrailCamera::RegisterType(*world);
+        try {
+            prefabAsset = world->GetResources().Load<Engine::ObjectTemplate>(cameraTemplatePath_);
+        } catch (const std::exception& e) {
+            KVTLogger::LogErrorFormat("Bounce trail camera template {0}: {1}", cameraTemplatePath_,
+                                      std::string(e.what()));
+        }
+    }
+    if (!prefabAsset)
+        KVTLogger::LogErrorFormat("Bounce trail camera template \"{0}\" did not load",
+                                  cameraTemplatePath_);
     if (deck) originalCardLayer_ = deck->GetObject().Layer();
     Initialize(deck, playfieldRect, screenRect, cardRect);
 }
 
-KVTWinningAnimationBounceTrail::~KVTWinningAnimationBounceTrail() = default;
+KVTWinningAnimationBounceTrail::~KVTWinningAnimationBounceTrail() {
+    DestroyTrailCamera();
+}
+
+KVTWinningAnimationBounceTrailCamera* KVTWinningAnimationBounceTrail::trailCamera() const {
+    return instantiatedCameraComp.Get();
+}
+
+void KVTWinningAnimationBounceTrail::InstantiateTrailCamera() {
+    DestroyTrailCamera();
+    if (!prefabAsset || !deck_) return;
+    Engine::Object& deckObject = deck_->GetObject();
+    Engine::Object* parent = deckObject.Parent() ? deckObject.Parent() : &deckObject;
+    Engine::Object* copy = nullptr;
+    try {
+        copy = deckObject.GetWorld().Instantiate(*prefabAsset, parent);
+    } catch (const std::exception& e) {
+        KVTLogger::LogErrorFormat("Bounce trail camera template {0}: {1}", cameraTemplatePath_,
+                                  std::string(e.what()));
+    }
+    if (!copy) return;
+    auto* camera = copy->FindInChildren<KVTWinningAnimationBounceTrailCamera>(true);
+    if (!camera) {
+        KVTLogger::LogErrorFormat("Bounce trail camera template {0} holds no trail camera",
+                                  cameraTemplatePath_);
+        deckObject.GetWorld().DestroyNow(*copy);
+        return;
+    }
+    cameraCopy_ = copy;
+    instantiatedCameraComp = camera;
+    camera->Initialize(TIME_BETWEEN_SNAPSHOTS, screenRect_);
+}
+
+void KVTWinningAnimationBounceTrail::DestroyTrailCamera() {
+    if (Engine::Object* copy = cameraCopy_.Get()) copy->GetWorld().DestroyNow(*copy);
+    cameraCopy_ = nullptr;
+    instantiatedCameraComp = nullptr;
+}
 
 void KVTWinningAnimationBounceTrail::Initialize(KVTDeck* deck, Engine::Rect playfieldRect,
                                                 Engine::Rect screenRect, Engine::Rect cardRect) {
@@ -85,10 +140,7 @@ void KVTWinningAnimationBounceTrail::StartSequence(std::function<void()> onCompl
                 }
         }
     }
-    const auto& screen = KVTEngineContext::Screen();
-    camera_ = std::make_unique<KVTWinningAnimationBounceTrailCamera>(
-        deck_->GetObject().Parent() ? *deck_->GetObject().Parent() : deck_->GetObject(),
-        screenRect_, screen.Width(), screen.Height(), TIME_BETWEEN_SNAPSHOTS);
+    InstantiateTrailCamera();
     StartAnimationTimer(GetDuration());
     numCardsPopped = 0;
     gravity = GRAVITY_HEIGHT_MODIFIER * screenRect_.height;
@@ -140,7 +192,7 @@ void KVTWinningAnimationBounceTrail::DoUpdate(KVTTimeVals timeVals) {
         const float x = at.x + dt * p.velocity.x;
         t.SetPosition({x, y, at.z});
         if (x < hideCardLeft || x > hideCardRight) {
-            if (camera_) camera_->RemoveItem(*p.targetCard);
+            if (auto* camera = trailCamera()) camera->RemoveItem(p.targetCard->GetObject());
             p.targetCard->SetVisibility(false, true);
             activeProjectiles.erase(activeProjectiles.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
@@ -159,7 +211,7 @@ void KVTWinningAnimationBounceTrail::DoUpdate(KVTTimeVals timeVals) {
                 t.SetPosition({at.x, at.y, -CARD_Z_OFFSET * static_cast<float>(numCardsPopped)});
                 activeProjectiles.push_back(
                     {card, {GetXVelocityForCard(*card), GetYVelocityForCard()}});
-                if (camera_) camera_->AddTrackingItem(*card);
+                if (auto* camera = trailCamera()) camera->AddTrackingItem(card->GetObject());
                 timeUntilNextPop = timeBetweenPops;
                 ++numCardsPopped;
             }
@@ -169,7 +221,7 @@ void KVTWinningAnimationBounceTrail::DoUpdate(KVTTimeVals timeVals) {
             }
         }
     }
-    if (camera_) camera_->Update(dt);
+    if (auto* camera = trailCamera()) camera->Update(dt);
     if (nextCardPopIndex < 0 && activeProjectiles.empty()) Cleanup(true);
 }
 
@@ -180,10 +232,11 @@ void KVTWinningAnimationBounceTrail::CancelSequence(bool performCallback, bool) 
 void KVTWinningAnimationBounceTrail::Cleanup(bool performCallback) {
     if (deck_) cards_ = deck_->myCards();
     KVTWinningAnimationBase::Cleanup(performCallback);
-    camera_.reset();
+    DestroyTrailCamera();
     piles_.clear();
     if (createdStacks) suitPiles_.Destroy();
     createdStacks = false;
+    prefabAsset.reset();
     ReorderZValues(true);
     ResetAllCardsRotation();
     ResetAllCardsScaleToNormal();

@@ -6,11 +6,17 @@
 // origin and throws upwards and outwards.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "game/base/winning/KVTWinningAnimationBase.h"
 #include "game/base/winning/animations/KVTWinningAnimationSuitPiles.h"
+
+namespace Engine {
+class ObjectTemplate;
+}
 
 namespace KVT::Common {
 
@@ -41,8 +47,13 @@ public:
         Engine::Vector2 velocity;
     };
 
+    // `cameraTemplatePath`: the resource path of the camera template, whose
+    // KVTWinningAnimationBounceTrailCamera draws the trails. A template that
+    // does not load or holds no trail camera is logged; the cards then fly
+    // without trails.
     KVTWinningAnimationBounceTrail(BounceTrailMode mode,
-                                   const std::vector<KVTCardStack*>* originStacks, KVTDeck* deck,
+                                   const std::vector<KVTCardStack*>* originStacks,
+                                   std::string cameraTemplatePath, KVTDeck* deck,
                                    Engine::Rect playfieldRect, Engine::Rect screenRect,
                                    Engine::Rect cardRect);
     ~KVTWinningAnimationBounceTrail() override;
@@ -68,7 +79,11 @@ public:
     float bounceBottomY = 0.0f, hideCardLeft = 0.0f, hideCardRight = 0.0f;
     std::int32_t numCardsPopped = 0;
     std::vector<Projectile> activeProjectiles;
-    const KVTWinningAnimationBounceTrailCamera* trailCamera() const { return camera_.get(); }
+    // The camera template while it is held (from construction to clean-up),
+    // and its copy while the animation plays.
+    bool hasCameraTemplate() const { return static_cast<bool>(prefabAsset); }
+    const std::string& cameraTemplatePath() const { return cameraTemplatePath_; }
+    KVTWinningAnimationBounceTrailCamera* trailCamera() const;
 
 private:
     // The piles thrown from: their cards bottom first.
@@ -76,7 +91,12 @@ private:
     // The temporary suit piles, while they exist.
     KVTWinningAnimationSuitPiles suitPiles_;
     std::vector<KVTCardStack*> originStacks_;
-    std::unique_ptr<KVTWinningAnimationBounceTrailCamera> camera_;
+    std::string cameraTemplatePath_;
+    std::shared_ptr<Engine::ObjectTemplate> prefabAsset;
+    Engine::Handle<KVTWinningAnimationBounceTrailCamera> instantiatedCameraComp;
+    Engine::Handle<Engine::Object> cameraCopy_;  // the copy's root
+    void InstantiateTrailCamera();
+    void DestroyTrailCamera();
     int originalCardLayer_ = 0;
 };
 
