@@ -836,7 +836,10 @@ public:
     void SetBotPoolShuffle(BotPoolShuffle shuffle) { botPoolShuffle_ = std::move(shuffle); }
     // Seeds for the bots as they are made and at every round, instead of the
     // clock's, so that a seeded game's bots choose alike from run to run.
-    void SetBotSeedSource(SeedSource source) { botSeedSource_ = std::move(source); }
+    // The seats of a resumed game take it for their next rounds whether it
+    // comes before the load or after; each keeps the seed it was saved with
+    // for the round in progress.
+    void SetBotSeedSource(SeedSource source);
     void SetScriptedOrderShuffle(RummyDeal::CodeShuffle shuffle) {
         scriptedOrderShuffle = std::move(shuffle);
     }
@@ -933,6 +936,9 @@ private:
     // The card-game layer's resume of the deal, then the UI's new round.
     void ResumeDealAndPresentNewRound();
     std::shared_ptr<Bots::RummyBotRules> MakeRulesBot(const BotDefinitionPtr& definition) const;
+    // The seats' rule bots take their next rounds' seeds from the bots' seed
+    // source; the seed in force stays.
+    void GiveSeatsTheBotSeedSource();
     // The pool padded to three definitions with the lookup's default.
     std::vector<BotDefinitionPtr> UsablePool(const std::vector<BotDefinitionPtr>& pool) const;
     void EnsureTableDeck();

@@ -200,6 +200,9 @@ void RummyGameLogic::PopulateCurrentStateFromSerializedData(const RummyGameSeria
         playerLogicState->currDeal = data.currDeal;
     }
     currentDealDifficulty = data.currentDealDifficulty;
+    // Seats read from a saved game were made without the source: given
+    // before the load, it reaches them here.
+    if (botSeedSource_) GiveSeatsTheBotSeedSource();
     AttachPlayersToHands();
 }
 
@@ -224,6 +227,18 @@ std::vector<RummyGameLogic::BotDefinitionPtr> RummyGameLogic::UsablePool(
         usable.push_back(std::move(filler));
     }
     return usable;
+}
+
+void RummyGameLogic::SetBotSeedSource(SeedSource source) {
+    botSeedSource_ = std::move(source);
+    GiveSeatsTheBotSeedSource();
+}
+
+void RummyGameLogic::GiveSeatsTheBotSeedSource() {
+    for (const auto& player : players) {
+        auto* rules = player ? dynamic_cast<Bots::RummyBotRules*>(player->bot.get()) : nullptr;
+        if (rules) rules->SetResetSeedSource(botSeedSource_);
+    }
 }
 
 std::shared_ptr<Bots::RummyBotRules> RummyGameLogic::MakeRulesBot(

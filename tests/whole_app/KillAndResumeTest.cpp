@@ -5,7 +5,8 @@
 // since the last save the app reported durable, hold the deck's number of
 // cards, and the save files must read back with the configured key. The
 // seeds and kill moments are printed; RUMMY_KILL_SEED and RUMMY_KILLS choose
-// others (50 kills by default).
+// others (50 kills by default), and RUMMY_KILL_LATE_MS has each kill come
+// that much later than the line it waited for, as on a loaded machine.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundations/storage/KVTIStorageReader.h"
@@ -66,9 +68,18 @@ std::string RoundAndTotals(const std::string& table) {
     return out;
 }
 
+// The two-letter cards of a shown hand's field, in order of their text.
+std::vector<std::string> SortedCards(const std::string& field) {
+    std::vector<std::string> cards;
+    for (std::size_t i = 1; i + 1 < field.size(); i += 2) cards.push_back(field.substr(i, 2));
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
 // Whether `after` is the table `before` once the deal turned the stock's
 // top card onto an empty discard pile: one card fewer in the stock, that
-// card on the pile, the rest the same (the hidden cards' digest changes
+// card on the pile, the person's hand closed up in the setting's order
+// (the same cards), the rest the same (the hidden cards' digest changes
 // with the stock; the table shows the stock by its count only).
 bool UpcardTurned(const std::string& before, const std::string& after) {
     const auto b = Fields(before), a = Fields(after);
@@ -76,7 +87,9 @@ bool UpcardTurned(const std::string& before, const std::string& after) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (b[i].empty() || a[i].empty()) return false;
         if (b[i][0] == 'k' && a[i][0] == 'k') continue;
-        if (b[i][0] == 's') {
+        if (b[i][0] == 'h' && a[i][0] == 'h' && b[i].rfind("h#", 0) != 0) {
+            if (SortedCards(a[i]) != SortedCards(b[i])) return false;
+        } else if (b[i][0] == 's') {
             if (b[i].rfind("s#", 0) != 0 || a[i].rfind("s#", 0) != 0 ||
                 std::atoi(a[i].c_str() + 2) + 1 != std::atoi(b[i].c_str() + 2))
                 return false;
@@ -404,6 +417,7 @@ TEST(PlayAppKill, ACopiedDataFolderResumesItsOwnGameAndLeavesTheOriginalAlone) {
 TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBack) {
     const std::uint32_t seed = static_cast<std::uint32_t>(EnvInt("RUMMY_KILL_SEED", 20261228));
     const int kills = std::max(1, EnvInt("RUMMY_KILLS", 50));
+    const int lateMs = EnvInt("RUMMY_KILL_LATE_MS", 0);
     std::printf("kill seed %u, %d kills\n", seed, kills);
     KVT::Common::KVTRandom random(static_cast<std::int32_t>(seed));
     const fs::path data = fs::temp_directory_path() / ("rummy-kill-" + std::to_string(::getpid()));
@@ -435,7 +449,10 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
         std::string rest;
         int saveWrites = 0;
         bool resumedChecked = false, newGame = false;
+        // The app's lines taken into the account below, in order.
+        std::size_t handled = 0;
         auto onLine = [&](const std::string& line) {
+            ++handled;
             // A resumed table, or the first table of a new game (a save
             // taken as the game was being dealt resumes as the same deal).
             auto checkResumed = [&](const std::string& table) {
@@ -509,8 +526,14 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                         mode == 0   ? ("after " + std::to_string(waitMs) + " ms").c_str()
                         : mode == 1 ? (stopped ? "inside a save" : "(no save came)")
                                     : (stopped ? "after a durable save" : "(no save came)"));
+            // As on a loaded machine, where the kill comes after the app went on.
+            if (lateMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
             app.Kill();
         }
+        // The lines the app wrote before it ended that the reading had not
+        // come to (a kill lands late on a loaded machine): a save of the
+        // tables they show, or of the new game they announce, may be on disk.
+        while (handled < app.lines().size()) onLine(app.lines()[handled]);
         // A run killed before its table came up (a slow start under load)
         // says neither; one that showed a table must have said which it was.
         const bool showedATable =

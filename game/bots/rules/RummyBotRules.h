@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "game/bots/rules/RummyBotBase.h"
 #include "game/bots/rules/RummyBotRulesEvaluator.h"
@@ -54,6 +55,11 @@ public:
     // Where the seeds come from instead of the clock, now and at every reset
     // (a seeded game whose runs must repeat); none: the clock.
     void SetSeedSource(std::function<std::int32_t()> source);
+    // The same source for the resets only: the seed in force stays, and
+    // nothing is drawn from the source now.
+    void SetResetSeedSource(std::function<std::int32_t()> source) {
+        seedSource_ = std::move(source);
+    }
 
     // The evaluator of type T after preparing it on the model; none when
     // the bot has no such evaluator.

@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundations/flow/KVTIWinningSequence.h"
 #include "foundations/storage/KVTStorageManager.h"
@@ -18,6 +22,7 @@
 #include "foundations/timers/KVTTimerManager.h"
 #include "game/base/services/KVTGameManagerBase.h"
 #include "game/bots/rules/RummyBotBase.h"
+#include "game/bots/rules/RummyBotRules.h"
 #include "game/controller/deals/RummyDeal.h"
 #include "game/controller/tests/ControllerTestSupport.h"
 #include "game/controller/tests/QuietUIManager.h"
@@ -45,13 +50,16 @@ struct Session {
     explicit Session(const std::string& folder, int players, int decks,
                      Rummy::Controller::RummyIUIManager* ui = nullptr,
                      Rummy::Controller::RummyIHUDManager* hud = nullptr,
-                     KVT::Common::KVTCardLoader* cardLoader = nullptr) {
+                     KVT::Common::KVTCardLoader* cardLoader = nullptr,
+                     RummyGameLogic::SeedSource botSeeds = {}) {
         storage.Initialize(folder);
         gm.settings.numberOfPlayersSetting = players;
         gm.settings.numberOfDecksSetting = decks;
         logic = std::make_unique<RummyGameLogic>(gm, standIn.table, hud);
         logic->SetUIManager(ui);
         logic->SetSeedSource([] { return 4711; });
+        // Bot seeds in place before the saved game is read, when given.
+        if (botSeeds) logic->SetBotSeedSource(std::move(botSeeds));
         auto& t = logic->gameplayTimingParameters;
         // Bots wait a little, so that a save can find the round at a wait.
         t.botDrawDelay = t.botPlayDelay = 0.3f;
@@ -266,6 +274,62 @@ TEST_F(SaveResume, TheSavedGameKeepsItsOwnPlayersWhateverTheSettingsSay) {
     EXPECT_EQ(second.logic->GetPlayers().size(), 3u);
     EXPECT_EQ(second.logic->activeGameModel().rules()->numberOfPlayers, 3);
     EXPECT_EQ(second.gm.settings.numberOfPlayersSetting, 2);  // the settings stay as loaded
+}
+
+// The seeds of the seats' rule bots, seat by seat.
+std::vector<std::int32_t> BotSeeds(const RummyGameLogic& logic) {
+    std::vector<std::int32_t> seeds;
+    for (const auto& player : logic.GetPlayers()) {
+        const auto* rules = dynamic_cast<const Rummy::Bots::RummyBotRules*>(player->bot.get());
+        seeds.push_back(rules ? rules->GetSeed() : 0);
+    }
+    return seeds;
+}
+
+// A seeded run hands the controller its source of bot seeds after the saved
+// game has resumed (a test may before the load): either way the resumed
+// seats keep the seeds they were saved with for the round in progress, and
+// the next round the controller deals seeds them from the source, not from
+// the clock, so that the rest of the game plays alike from run to run.
+TEST_F(SaveResume, AResumedGamesNextRoundSeedsItsBotsFromTheSourceGivenBeforeOrAfterTheLoad) {
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "given before the load" : "given after the resume");
+        std::vector<std::int32_t> saved;
+        {
+            Session first(folder, 3, 1);
+            first.gm.settings.winScorePointsSetting = 500;
+            first.logic->DealNewGame();
+            for (int frame = 0; frame < 100; ++frame) {
+                first.PlayPerson();
+                first.Frame();
+            }
+            ASSERT_TRUE(first.Save());
+            saved = BotSeeds(*first.logic);
+        }
+        ReopenEnginePrefs();
+        const RummyGameLogic::SeedSource source = [next = std::make_shared<std::int32_t>(5000)] {
+            return (*next)++;
+        };
+        Session second(folder, 3, 1, nullptr, nullptr, nullptr,
+                       before ? source : RummyGameLogic::SeedSource{});
+        ASSERT_TRUE(second.logic->IsGameInProgress());
+        if (!before) second.logic->SetBotSeedSource(source);
+        EXPECT_EQ(BotSeeds(*second.logic), saved);
+        const int rounds = second.results->roundResults;
+        for (int frame = 0; frame < 40000 && second.results->roundResults == rounds; ++frame) {
+            second.PlayPerson();
+            second.Frame();
+        }
+        ASSERT_GT(second.results->roundResults, rounds) << "the resumed round did not end";
+        second.logic->DealNextRound();
+        ASSERT_EQ(second.logic->logicState()->currentRoundIndex, 2);
+        const auto next = BotSeeds(*second.logic);
+        ASSERT_EQ(next.size(), 3u);
+        for (std::size_t seat = 0; seat < next.size(); ++seat) {
+            EXPECT_GE(next[seat], 5000) << seat;
+            EXPECT_LT(next[seat], 5100) << seat;
+        }
+    }
 }
 
 // A start with a game left in progress: the first update has the card
