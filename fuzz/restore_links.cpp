@@ -34,7 +34,10 @@ using KVT::System::DateTime;
 
 // The recorder with no challenges to fetch: a restore only sets days.
 struct DailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
-    void GetChallengeForDay(DateTime, DateTime, const OnChallengeLoaded&) override {}
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(DateTime, DateTime,
+                                                            const OnChallengeLoaded&) override {
+        return {};
+    }
 };
 
 constexpr const char* kSalt = "0123456789abcde";

@@ -91,9 +91,10 @@ struct Authentication : KVT::Testing::RecordingAuthenticationManager {
     std::vector<std::string> urls;
 };
 struct DailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
-    void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                            const OnChallengeLoaded& reply) override {
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+        KVT::System::DateTime, KVT::System::DateTime, const OnChallengeLoaded& reply) override {
         reply(nullptr);
+        return {};
     }
 };
 

@@ -190,8 +190,8 @@ public:
     // --- Deals ---
     virtual std::int32_t GetNumDailyChallengeDealTypes() const override { return 1; }
     std::int32_t GetDailyChallengeDealTypeIndex(bool useDealTypeFromCurrentDeal) const override;
-    void GetChallengeForDay(DateTime date, DateTime currentTime,
-                            const OnChallengeLoaded& callback) override;
+    KVTNetworkRequestHandle GetChallengeForDay(DateTime date, DateTime currentTime,
+                                               const OnChallengeLoaded& callback) override;
     virtual DealPtr HandleRESTResponseForDay(const KVTRESTResponse& response, DateTime date);
     virtual DealPtr CreateDealFromParserResult(const WinningDeals::KVTWinDealParserResult& result,
                                                DateTime date) = 0;

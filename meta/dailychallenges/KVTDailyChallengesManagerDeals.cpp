@@ -14,15 +14,16 @@ std::int32_t KVTDailyChallengesManager::GetDailyChallengeDealTypeIndex(
     return useDealTypeFromCurrentDeal ? GetCurrentDealTypeIndex() : 0;
 }
 
-void KVTDailyChallengesManager::GetChallengeForDay(DateTime date, DateTime,
-                                                   const OnChallengeLoaded& callback) {
+KVTNetworkRequestHandle KVTDailyChallengesManager::GetChallengeForDay(
+    DateTime date, DateTime, const OnChallengeLoaded& callback) {
     if (DealPtr cached = GetDailyChallengeFromCache(date, GetDailyChallengeDealTypeIndex(false))) {
         if (callback) callback(std::move(cached));
-        return;
+        return {};
     }
-    RequestWinningDealAsynch(date, [callback](DealPtr deal) {
+    // The REST layer owns the request until it ends; the caller gets a handle.
+    return KVTNetworkRequestHandle(RequestWinningDealAsynch(date, [callback](DealPtr deal) {
         if (callback) callback(std::move(deal));
-    });
+    }));
 }
 
 KVTRESTRequestHandle KVTDailyChallengesManager::RequestWinningDealAsynch(

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/base/services/KVTINetworkRequest.h"
 #include "services/rest/KVTRESTResponse.h"
 
 namespace Engine::Net {
@@ -13,13 +14,6 @@ class HttpClient;
 }
 
 namespace KVT::Common {
-
-class KVTINetworkRequest {
-public:
-    virtual ~KVTINetworkRequest() = default;
-    virtual bool IsPending() const = 0;
-    virtual void Cancel() = 0;
-};
 
 class KVTRESTRequest : public KVTINetworkRequest,
                        public std::enable_shared_from_this<KVTRESTRequest> {

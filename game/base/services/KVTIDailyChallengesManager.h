@@ -15,6 +15,7 @@
 #include "game/base/services/KVTDailyChallengeResults.h"
 #include "game/base/services/KVTIDailyChallengesArchives.h"
 #include "game/base/services/KVTIWinningDealsManagerBase.h"
+#include "game/base/services/KVTNetworkRequestHandle.h"
 
 namespace KVT::Common {
 
@@ -39,9 +40,13 @@ public:
     virtual void OnAppResume() = 0;
     virtual bool AttemptToShowStuckPromptOnDeal(const KVTDealBase& deal) = 0;
     using OnChallengeLoaded = std::function<void(std::shared_ptr<KVTDealBase>)>;
-    // The reply carries no deal when the challenge could not be fetched.
-    virtual void GetChallengeForDay(System::DateTime day, System::DateTime currentTime,
-                                    const OnChallengeLoaded& reply) = 0;
+    // The reply carries no deal when the challenge could not be fetched. The
+    // result is the running request, which the caller may cancel (its reply
+    // then never comes); it is empty when the reply already came (a cached
+    // day) or nothing was sent.
+    virtual KVTNetworkRequestHandle GetChallengeForDay(System::DateTime day,
+                                                       System::DateTime currentTime,
+                                                       const OnChallengeLoaded& reply) = 0;
     virtual void SetDataForDay(System::DateTime day, KVTDailyChallengeStatus status,
                                std::int32_t score, std::int32_t time, std::int32_t moves) = 0;
     virtual void RefreshNotifications() = 0;

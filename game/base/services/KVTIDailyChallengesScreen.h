@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundations/time/DateTime.h"
+#include "foundations/time/KVTITimeProvider.h"
 
 namespace KVT::Common {
 
@@ -18,11 +19,11 @@ public:
         std::function<void()> play, playFuture, leaderboard, help, trophyMeter, done;
     };
     virtual ~KVTIDailyChallengesScreen() = default;
-    // "Now" comes from the time provider; the archives are the daily
+    // "Now" comes from the time provider (the server-time manager; none: no
+    // time known), which outlives the screen; the archives are the daily
     // challenges manager's (none without one: the screen shows no record).
     virtual void InitScreen(const KVTIDailyChallengesArchives* archives,
-                            std::function<System::DateTime()> timeProvider,
-                            Callbacks callbacks) = 0;
+                            const KVTITimeProvider* timeProvider, Callbacks callbacks) = 0;
     virtual void SetLeaderboardButtonVisible(bool visible) = 0;
     virtual void SelectDay(System::DateTime day) = 0;
     virtual System::DateTime selectedDay() const = 0;

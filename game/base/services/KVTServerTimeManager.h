@@ -1,18 +1,23 @@
 #pragma once
 // What the game logic asks of the server time manager: a trusted current time
 // (the local clock before any server reply), and running an action once a
-// trusted time is known. The manager registers as its instance.
+// trusted time is known. The manager registers as its instance, and is the
+// time provider of the daily-challenge screens.
 #include <functional>
 
 #include "foundations/core/KVTSingletonBehaviour.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/time/KVTITimeProvider.h"
 
 namespace KVT::Common {
 
-class KVTServerTimeManager : public KVTSingletonBehaviour<KVTServerTimeManager> {
+class KVTServerTimeManager : public KVTSingletonBehaviour<KVTServerTimeManager>,
+                             public KVTITimeProvider {
 public:
     using TimeDependentAction = std::function<void(System::DateTime serverTime, bool succeeded)>;
-    virtual System::DateTime currentTime() const = 0;
+    // The last server time plus the real time since it came, or the app
+    // clock while no server time is known.
+    System::DateTime currentTime() const override = 0;
     // At once when the last request succeeded, else after fetching the time;
     // succeeded is false when the fetch failed.
     virtual void PerformTimeDependentAction(TimeDependentAction action) = 0;

@@ -78,9 +78,10 @@ TEST_F(GameLogicAnalytics, MilestonesAndConversionCountsByGamesWon) {
 TEST_F(GameLogicAnalytics, DailyWinCarriesTheReportDateStreakAndCrowns) {
     using Services = KVT::Platform::AnalyticsServices;
     struct Daily : RecordingDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                                const OnChallengeLoaded& r) override {
+        KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+            KVT::System::DateTime, KVT::System::DateTime, const OnChallengeLoaded& r) override {
             r(nullptr);
+            return {};
         }
     } daily;
     RecordingDailyStreakManager streak;
@@ -165,9 +166,10 @@ TEST_F(GameLogicAnalytics, DealNamesByType) {
 // daily future flag, the tap-to-skip count, the banner switch and the streak.
 TEST_F(GameLogicAnalytics, PlayerDataOfTheDealInPlay) {
     struct Daily : RecordingDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                                const OnChallengeLoaded& r) override {
+        KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+            KVT::System::DateTime, KVT::System::DateTime, const OnChallengeLoaded& r) override {
             r(nullptr);
+            return {};
         }
     } daily;
     RecordingDailyStreakManager streak;

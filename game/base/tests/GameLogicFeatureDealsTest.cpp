@@ -22,12 +22,14 @@ namespace {
 // the test says; the days named in rvDays need a rewarded video.
 struct Daily : RecordingDailyChallengesManager {
     explicit Daily(TestGame& g) : game(g) {}
-    void GetChallengeForDay(DateTime day, DateTime, const OnChallengeLoaded& reply) override {
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+        DateTime day, DateTime, const OnChallengeLoaded& reply) override {
         asked.push_back(day);
         pending = [this, day, reply] {
             reply(fail ? nullptr : game.MakeDeal(4, Type::Daily, day));
         };
         if (replyAtOnce) pending();
+        return {};
     }
     bool ShouldShowRVForDate(DateTime day) const override {
         return std::find(rvDays.begin(), rvDays.end(), day.Date()) != rvDays.end();

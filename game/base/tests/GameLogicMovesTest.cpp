@@ -116,8 +116,11 @@ TEST(GameLogicMoves, RefusedMoveCallsBackWithoutTouchingTheGame) {
 TEST(GameLogicMoves, FirstMoveOfADailyDealMarksTheDayAttemptedAndGoalsHearEveryMove) {
     Scene s;
     struct Daily : RecordingDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                                const OnChallengeLoaded&) override {}
+        KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(KVT::System::DateTime,
+                                                                KVT::System::DateTime,
+                                                                const OnChallengeLoaded&) override {
+            return {};
+        }
     } daily;
     RecordingGoalsManager goals;
     const KVT::System::DateTime day(2024, 3, 5);

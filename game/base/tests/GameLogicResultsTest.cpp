@@ -60,9 +60,10 @@ protected:
     RecordingNotificationManager notifications;
     RecordingTimedEventLibraryManager timed;
     struct Daily : RecordingDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                                const OnChallengeLoaded& r) override {
+        KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+            KVT::System::DateTime, KVT::System::DateTime, const OnChallengeLoaded& r) override {
             r(nullptr);
+            return {};
         }
     } daily;
 };

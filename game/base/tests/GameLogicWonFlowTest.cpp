@@ -145,9 +145,10 @@ TEST_F(GameLogicWonFlow, EventAndDailyDealsSkipLocalLeaderboardsAndPuzzlePiecesB
 
 class StandInDailyChallenges : public RecordingDailyChallengesManager {
 public:
-    void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                            const OnChallengeLoaded& reply) override {
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+        KVT::System::DateTime, KVT::System::DateTime, const OnChallengeLoaded& reply) override {
         if (reply) reply(nullptr);
+        return {};
     }
 };
 

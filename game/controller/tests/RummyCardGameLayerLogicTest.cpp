@@ -213,9 +213,11 @@ TEST_F(CardGameLayer, ATournamentGameShowsTheTournamentsCardBackAndBackground) {
 
 // The daily challenges' fetches, kept unanswered.
 struct AskedDays : KVT::Testing::RecordingDailyChallengesManager {
-    void GetChallengeForDay(KVT::System::DateTime day, KVT::System::DateTime,
-                            const OnChallengeLoaded&) override {
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(KVT::System::DateTime day,
+                                                            KVT::System::DateTime,
+                                                            const OnChallengeLoaded&) override {
         asked.push_back(day.Date());
+        return {};
     }
     std::vector<KVT::System::DateTime> asked;
 };

@@ -17,9 +17,9 @@ void KVTDailyChallengesCalendarView::DescribeFields(
         .Field("calendarDayPrefab", &KVTDailyChallengesCalendarView::calendarDayPrefab);
 }
 
-void KVTDailyChallengesCalendarView::Init(KVTTimeProvider argTimeProvider,
+void KVTDailyChallengesCalendarView::Init(const Common::KVTITimeProvider* argTimeProvider,
                                           const Common::KVTDailyChallengesArchives* archives) {
-    timeProvider = std::move(argTimeProvider);
+    timeProvider = argTimeProvider;
     dailyChallengeArchives = archives;
     // The pools live as long as the view: a second Init keeps them.
     if (initialised) return;
@@ -61,7 +61,7 @@ void KVTDailyChallengesCalendarView::Init(KVTTimeProvider argTimeProvider,
 }
 
 System::DateTime KVTDailyChallengesCalendarView::Now() const {
-    const DateTime now = timeProvider ? timeProvider() : DateTime::MinValue();
+    const DateTime now = timeProvider ? timeProvider->currentTime() : DateTime::MinValue();
     return now.Year() <= 1 ? _selectedDay : now;
 }
 

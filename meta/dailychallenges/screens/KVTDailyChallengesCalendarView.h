@@ -16,9 +16,9 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/LayoutElement.h"
 #include "foundations/containers/KVTPool.h"
+#include "foundations/time/KVTITimeProvider.h"
 #include "meta/dailychallenges/KVTDailyChallengesArchives.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengeDayIcon.h"
-#include "meta/dailychallenges/screens/KVTTimeProvider.h"
 
 namespace KVT::DailyChallenges {
 
@@ -29,7 +29,9 @@ public:
 
     static void DescribeFields(Engine::FieldTable<KVTDailyChallengesCalendarView>& t);
 
-    void Init(KVTTimeProvider timeProvider, const Common::KVTDailyChallengesArchives* archives);
+    // The time provider (none: no time known) outlives the view.
+    void Init(const Common::KVTITimeProvider* timeProvider,
+              const Common::KVTDailyChallengesArchives* archives);
     void Populate();
     void Clear();
     void Refresh();
@@ -52,7 +54,7 @@ protected:
     std::vector<KVTDailyChallengeDayIcon*> activeCalendarDays;
     Common::KVTPool<Engine::UI::LayoutElement*> spacerPool;
     std::vector<Engine::UI::LayoutElement*> activeSpacers;
-    KVTTimeProvider timeProvider;
+    const Common::KVTITimeProvider* timeProvider = nullptr;
     const Common::KVTDailyChallengesArchives* dailyChallengeArchives = nullptr;
     std::function<void(DateTime)> newDaySelectedCallback;
     DateTime _selectedDay = DateTime::MinValue();

@@ -39,7 +39,7 @@ void KVTDailyChallengesController::Init(const UI::KVTLayout& currentLayout,
 
 void KVTDailyChallengesController::Init(const UI::KVTLayout& currentLayout,
                                         const UI::KVTLayout& supportedLayouts,
-                                        KVTTimeProvider timeProvider,
+                                        const Common::KVTITimeProvider* timeProvider,
                                         const Common::KVTDailyChallengesArchives* archives) {
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
     Engine::Handle<KVTDailyChallengesController> self(this);
@@ -71,7 +71,8 @@ void KVTDailyChallengesController::Init(const UI::KVTLayout& currentLayout,
 }
 
 void KVTDailyChallengesController::InitScreen(const Common::KVTIDailyChallengesArchives* archives,
-                                              KVTTimeProvider timeProvider, Callbacks callbacks) {
+                                              const Common::KVTITimeProvider* timeProvider,
+                                              Callbacks callbacks) {
     // The screen reads more of the record than the shell's view of it: only
     // the daily challenges' own archives fill it.
     const auto* record = dynamic_cast<const Common::KVTDailyChallengesArchives*>(archives);

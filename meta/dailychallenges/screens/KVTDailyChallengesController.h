@@ -33,7 +33,7 @@ public:
 
     void Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& supportedLayouts) override;
     virtual void Init(const UI::KVTLayout& currentLayout, const UI::KVTLayout& supportedLayouts,
-                      KVTTimeProvider timeProvider,
+                      const Common::KVTITimeProvider* timeProvider,
                       const Common::KVTDailyChallengesArchives* dailyChallengeArchives);
     void HandleScreenSizeChanged(const UI::KVTLayout& layout) override;
     void BaseHandleScreenSizeChanged(const UI::KVTLayout& layout) {
@@ -43,7 +43,7 @@ public:
     // The UI manager's set-up after the template's Init: the time source,
     // the manager's archives and its buttons.
     void InitScreen(const Common::KVTIDailyChallengesArchives* archives,
-                    KVTTimeProvider timeProvider, Callbacks callbacks) override;
+                    const Common::KVTITimeProvider* timeProvider, Callbacks callbacks) override;
     std::string& dealEntryPoint() override { return analyticsDealEntryPoint; }
     DateTime selectedDay() const override;
     void SelectDay(DateTime day) override;

@@ -91,9 +91,9 @@ void KVTDailyChallengesElements::Bind(Engine::UI::Button* button, Action action)
     });
 }
 
-void KVTDailyChallengesElements::Init(KVTTimeProvider argTimeProvider,
+void KVTDailyChallengesElements::Init(const Common::KVTITimeProvider* argTimeProvider,
                                       const Common::KVTDailyChallengesArchives* archives) {
-    timeProvider = std::move(argTimeProvider);
+    timeProvider = argTimeProvider;
     dailyChallengeArchives = archives;
     if (auto* c = calendar.Get()) c->Init(timeProvider, archives);
     if (auto* meter = trophyMeter.Get()) meter->Init(archives);
@@ -116,16 +116,16 @@ void KVTDailyChallengesElements::Init(KVTTimeProvider argTimeProvider,
         playButtonFlasher = play->GetObject().FindInChildren<Effects::KVTImageFlasher>(true);
 }
 
-void KVTDailyChallengesElements::SetSources(KVTTimeProvider argTimeProvider,
+void KVTDailyChallengesElements::SetSources(const Common::KVTITimeProvider* argTimeProvider,
                                             const Common::KVTDailyChallengesArchives* archives) {
-    timeProvider = std::move(argTimeProvider);
+    timeProvider = argTimeProvider;
     dailyChallengeArchives = archives;
     if (auto* c = calendar.Get()) c->Init(timeProvider, archives);
     if (auto* meter = trophyMeter.Get()) meter->Init(archives);
 }
 
 System::DateTime KVTDailyChallengesElements::Now() const {
-    return timeProvider ? timeProvider() : DateTime::MinValue();
+    return timeProvider ? timeProvider->currentTime() : DateTime::MinValue();
 }
 
 System::DateTime KVTDailyChallengesElements::selectedDay() const {

@@ -45,9 +45,11 @@ public:
 
     static void DescribeFields(Engine::FieldTable<KVTDailyChallengesElements>& t);
 
-    void Init(KVTTimeProvider timeProvider, const Common::KVTDailyChallengesArchives* archives);
+    // The time provider (none: no time known) outlives the layout.
+    void Init(const Common::KVTITimeProvider* timeProvider,
+              const Common::KVTDailyChallengesArchives* archives);
     // A later time source and archives, for a layout already initialised.
-    void SetSources(KVTTimeProvider timeProvider,
+    void SetSources(const Common::KVTITimeProvider* timeProvider,
                     const Common::KVTDailyChallengesArchives* archives);
     DateTime selectedDay() const;
     DateTime selectedMonth() const;
@@ -109,7 +111,7 @@ public:
     Engine::Handle<UI::KVTTMPButton> playButton;
     Engine::Handle<Engine::Object> premiumButtonParent;
     Engine::Handle<UI::KVTTMPButton> premiumButton;
-    KVTTimeProvider timeProvider;
+    const Common::KVTITimeProvider* timeProvider = nullptr;
     const Common::KVTDailyChallengesArchives* dailyChallengeArchives = nullptr;
     Action playButtonAction;
     bool changedMonthOnDrag = false;

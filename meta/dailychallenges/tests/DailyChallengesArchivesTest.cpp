@@ -20,8 +20,10 @@ using KVT::System::DateTime;
 
 // A manager with two daily deal types whose current deal is of the second.
 struct TwoDealTypes : KVT::Testing::RecordingDailyChallengesManager {
-    void GetChallengeForDay(DateTime, DateTime, const OnChallengeLoaded& reply) override {
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+        DateTime, DateTime, const OnChallengeLoaded& reply) override {
         reply(nullptr);
+        return {};
     }
     std::int32_t GetNumDailyChallengeDealTypes() const override { return 2; }
     std::int32_t GetDailyChallengeDealTypeIndex(bool current) const override {

@@ -410,6 +410,38 @@ TEST_F(DailyChallengesDeals, ADayIsFetchedAsASignedRequestAndOnlyAGoodReplyGives
     EXPECT_EQ(server.Requests().size(), requests + 1);
 }
 
+TEST_F(DailyChallengesDeals, TheRunningRequestIsHandedOutAndACancelledOneNeverAnswers) {
+    server.Reply("/dc/deal",
+                 Services::Testing::ScriptedReply{
+                     200, "<deal><id>7</id><deck>d</deck><solution>s</solution></deal>"});
+    int cancelledAnswers = 0;
+    KVT::Common::KVTNetworkRequestHandle cancelled = dc.GetChallengeForDay(
+        DateTime(2024, 3, 9), serverTime.now, [&](auto) { ++cancelledAnswers; });
+    EXPECT_TRUE(cancelled.IsPending());
+    cancelled.Cancel();
+    EXPECT_FALSE(cancelled.IsPending());
+
+    std::optional<TestDailyChallenges::DealPtr> got;
+    KVT::Common::KVTNetworkRequestHandle running =
+        dc.GetChallengeForDay(DateTime(2024, 3, 10), serverTime.now, [&](auto d) { got = d; });
+    EXPECT_TRUE(running.IsPending());
+    ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
+    EXPECT_NE(*got, nullptr);
+    EXPECT_FALSE(running.IsPending()) << "answered";
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    PumpUntil([&] { return std::chrono::steady_clock::now() > settle; });
+    EXPECT_EQ(cancelledAnswers, 0);
+
+    // A cached day answers at once and hands out no request.
+    dc.AddWinningDealToCache(*got);
+    bool answered = false;
+    KVT::Common::KVTNetworkRequestHandle none = dc.GetChallengeForDay(
+        DateTime(2024, 3, 10), serverTime.now, [&](auto d) { answered = d != nullptr; });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(none.IsPending());
+    none.Cancel();
+}
+
 TEST_F(DailyChallengesDeals, ARequestInfoOfAnotherKindSendsNoParameters) {
     KVT::Testing::LogCapture log(KVT::Testing::LogCapture::ErrorText::WithoutPrefix);
     EXPECT_FALSE(dc.GetRequestParams(KVT::WinningDeals::KVTWinningDealRequestInfoBase(0)));

@@ -100,12 +100,7 @@ void KVTCrownVictoryAnimationSequence::StartSequence(std::function<void()> onCom
     const Common::KVTDailyChallengesArchives* archives = dc ? &dc->archives() : nullptr;
     if (auto* calendar = Calendar()) calendar->GetObject().SetActive(false);
     if (auto* e = Elements()) {
-        e->Init(
-            [] {
-                const auto* time = Common::KVTServerTimeManager::instance();
-                return time ? time->currentTime() : System::DateTime::MinValue();
-            },
-            archives);
+        e->Init(Common::KVTServerTimeManager::instance(), archives);
         e->SelectDay(completedDealDate);
         if (auto* meter = e->trophyMeter()) {
             meter->Init(archives);

@@ -25,7 +25,10 @@ using namespace KVT::Goals;
 using Trophy = KVT::Common::KVTDailyChallengeTrophyType;
 
 struct DailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
-    void GetChallengeForDay(DateTime, DateTime, const OnChallengeLoaded&) override {}
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(DateTime, DateTime,
+                                                            const OnChallengeLoaded&) override {
+        return {};
+    }
 };
 
 struct GameManager : KVT::Testing::RecordingGameManager {

@@ -402,7 +402,9 @@ void KVTLeaderboardController::ShowAnotherDay(int step) {
 }
 
 void KVTLeaderboardController::CancelPendingRequest() {
-    pendingRESTRequest = 0;
+    pendingRESTRequest.Cancel();
+    pendingRESTRequest = {};
+    awaitedDayRequest = 0;
     if (loadingOperationId != 0 && dealServices.stopLoading)
         dealServices.stopLoading(loadingOperationId);
     loadingOperationId = 0;
@@ -429,7 +431,7 @@ void KVTLeaderboardController::RefreshForDate(System::DateTime day) {
     auto* challenges = Common::KVTIDailyChallengesManager::instance();
     if (!challenges) return;
     const std::uint64_t request = ++lastDayRequest;
-    pendingRESTRequest = request;
+    awaitedDayRequest = request;
     Engine::Handle<KVTLeaderboardController> self(this);
     if (dealServices.startLoading)
         loadingOperationId = dealServices.startLoading(
@@ -437,16 +439,21 @@ void KVTLeaderboardController::RefreshForDate(System::DateTime day) {
                 if (auto* c = self.Get()) c->CancelPendingRequest();
             },
             1.0f, true);
-    challenges->GetChallengeForDay(
+    Common::KVTNetworkRequestHandle running = challenges->GetChallengeForDay(
         day, Now(), [self, request, wonGame](std::shared_ptr<Common::KVTDealBase> deal) {
             auto* c = self.Get();
-            if (!c || c->pendingRESTRequest != request) return;  // cancelled or replaced
+            if (!c || c->awaitedDayRequest != request) return;  // cancelled or replaced
+            // Answered: the request is over, only the indicator is left to stop.
+            c->pendingRESTRequest = {};
             c->CancelPendingRequest();
             if (deal)
                 c->PopulateWithWinningDeal(deal, wonGame(*deal));
             else if (c->dealServices.showNetworkUnavailable)
                 c->dealServices.showNetworkUnavailable();
         });
+    // Kept only while its answer is still awaited (a cached day answers at once).
+    if (auto* c = self.Get(); c && c->awaitedDayRequest == request)
+        c->pendingRESTRequest = std::move(running);
 }
 
 void KVTLeaderboardController::PopulateWithLocalLeaderboard(

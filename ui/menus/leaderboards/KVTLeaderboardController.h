@@ -31,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/base/services/KVTNetworkRequestHandle.h"
 #include "services/ads/KVTInternalBannerAdDefinition.h"
 #include "ui/controls/buttons/KVTButton.h"
 #include "ui/controls/toggles/KVTToggleGroup.h"
@@ -217,8 +218,12 @@ private:
     System::DateTime Now() const;
     void CancelPendingRequest();
     void UpdateDayButtons();
-    // Each day request counts up; an answer to an older one is dropped.
-    std::uint64_t pendingRESTRequest = 0;
+    // The running request for another day's deal (cancelled when the player
+    // cancels its loading indicator or asks for another day). Each day
+    // request also counts up, so an answer to an older one is dropped even
+    // from a sender that cannot cancel.
+    Common::KVTNetworkRequestHandle pendingRESTRequest;
+    std::uint64_t awaitedDayRequest = 0;
     std::uint64_t lastDayRequest = 0;
     void ApplyLocalBadges();
     std::function<const KVTDealBoard*(int)> dealBoards;

@@ -32,6 +32,7 @@ struct DaysFixture : MenusFixture {
     KVTLeaderboardController* screen = nullptr;
     FakeDailyChallenges challenges;
     std::vector<std::string> calls;
+    std::function<void()> cancelLoading;  // the last loading indicator's cancel
     std::map<std::int64_t, std::vector<KVTDealBoardEntry>> boards;  // by day
     std::unique_ptr<KVT::Common::KVTNativeTextHandler> platformTextHandler;
 
@@ -49,7 +50,8 @@ struct DaysFixture : MenusFixture {
         auto& s = screen->dealServices;
         s.serverTime = [] { return kToday; };
         s.dailyChallengeDateText = [](DateTime day) { return "day " + std::to_string(day.Day()); };
-        s.startLoading = [this](std::function<void()>, float delay, bool cancellable) {
+        s.startLoading = [this](std::function<void()> onCancel, float delay, bool cancellable) {
+            cancelLoading = std::move(onCancel);
             calls.push_back("loading " + std::to_string(delay) + (cancellable ? " c" : ""));
             return 5u;
         };
@@ -99,10 +101,13 @@ TEST(LeaderboardDays, ADailyChallengeStepsToViewableDaysAndRefusesOthers) {
     EXPECT_TRUE(fx.challenges.fetches.empty());
 
     // Yesterday is fetched behind a cancellable loading indicator; a second
-    // step meanwhile replaces the first request, whose late answer is dropped.
+    // step meanwhile cancels and replaces the first request, whose late
+    // answer is dropped.
     fx.E().previousLeaderboardButton->onClick.Invoke();
     fx.E().previousLeaderboardButton->onClick.Invoke();
     ASSERT_EQ(fx.challenges.fetches.size(), 2u);
+    EXPECT_EQ(fx.challenges.fetches[0].request->cancels, 1);
+    EXPECT_EQ(fx.challenges.fetches[1].request->cancels, 0);
     EXPECT_EQ(fx.challenges.fetches[0].day, kToday.AddDays(-1));
     EXPECT_EQ(fx.E().subHeaderLabel->GetText(), "day 9");
     EXPECT_TRUE(fx.E().VisibleRows().empty()) << "rows hidden while loading";
@@ -114,6 +119,13 @@ TEST(LeaderboardDays, ADailyChallengeStepsToViewableDaysAndRefusesOthers) {
     EXPECT_EQ(fx.screen->leaderboardsChangeCount, 2);
     EXPECT_EQ(fx.calls, (std::vector<std::string>{"loading 1.000000 c", "stop 5",
                                                   "loading 1.000000 c", "stop 5"}));
+    EXPECT_EQ(fx.challenges.fetches[1].request->cancels, 0) << "an answered request is over";
+
+    // Cancelling the loading indicator cancels the running request.
+    fx.screen->RefreshForDate(kToday.AddDays(-2));
+    ASSERT_TRUE(fx.cancelLoading);
+    fx.cancelLoading();
+    EXPECT_EQ(fx.challenges.fetches.back().request->cancels, 1);
 
     // A failed fetch shows the network message and keeps the rows hidden.
     fx.calls.clear();

@@ -75,13 +75,8 @@ Common::KVTIDailyChallengesScreen* KVTUIManager::CreateDailyChallengesMenu() {
     callbacks.trophyMeter = [this] { OnDailyChallengesTrophyMeterPressed(); };
     callbacks.done = [this] { DismissDailyChallengesUI(); };
     const KVTIDailyChallengesManager* dc = Challenges();
-    menu->InitScreen(
-        dc ? &dc->archives() : nullptr,
-        [] {
-            const KVTServerTimeManager* time = KVTServerTimeManager::instance();
-            return time ? time->currentTime() : System::DateTime::MinValue();
-        },
-        std::move(callbacks));
+    menu->InitScreen(dc ? &dc->archives() : nullptr, KVTServerTimeManager::instance(),
+                     std::move(callbacks));
     menu->SetLeaderboardButtonVisible(ShouldShowDailyChallengesMenuLeaderboardButton());
     return menu;
 }

@@ -102,6 +102,12 @@ TEST_F(CalendarFlow, OpensWhenTheTimeArrivesOnTheBestDay) {
     EXPECT_TRUE(fx.shell->IsDailyChallengesUIShowing());
     EXPECT_EQ(fx.shell->GetSelectedDate(), DateTime(2026, 12, 7));
     EXPECT_EQ(dc.uiShown, 1);
+    // Every layout counts its days from the server-time manager itself.
+    auto* screen = dynamic_cast<KVT::DailyChallenges::KVTDailyChallengesController*>(
+        fx.shell->dailyChallengesMenu.Get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->GetInstancedLayouts().empty());
+    for (const auto* e : screen->GetInstancedLayouts()) EXPECT_EQ(e->timeProvider, &time);
     // Closed and opened again: the same calendar comes back at once.
     fx.shell->DismissDailyChallengesUI();
     fx.Settle();

@@ -72,8 +72,10 @@ struct FakeDailyChallenges : KVT::Testing::RecordingDailyChallengesManager {
     bool AttemptToShowNonPerfectCrownPrompt(DateTime) override { return false; }
     bool AttemptToShowNotificationPrompt() override { return false; }
     bool AttemptToShowStuckPromptOnDeal(const KVT::Common::KVTDealBase&) override { return false; }
-    void GetChallengeForDay(DateTime, DateTime, const OnChallengeLoaded& reply) override {
+    KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+        DateTime, DateTime, const OnChallengeLoaded& reply) override {
         challengeRequests.push_back(reply);
+        return {};
     }
     void SetDataForDay(DateTime, KVT::Common::KVTDailyChallengeStatus, std::int32_t, std::int32_t,
                        std::int32_t) override {}

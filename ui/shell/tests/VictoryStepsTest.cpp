@@ -246,9 +246,10 @@ TEST(VictorySteps, CrownAndTrophyNeedTheDailyChallenges) {
     EXPECT_FALSE(logicUI->CreateTrophyVictorySequence(daily));
     EXPECT_TRUE(fx.views.made.empty());
     struct Daily : KVT::Testing::RecordingDailyChallengesManager {
-        void GetChallengeForDay(KVT::System::DateTime, KVT::System::DateTime,
-                                const OnChallengeLoaded& r) override {
+        KVT::Common::KVTNetworkRequestHandle GetChallengeForDay(
+            KVT::System::DateTime, KVT::System::DateTime, const OnChallengeLoaded& r) override {
             r(nullptr);
+            return {};
         }
     } dailyChallenges;
     ASSERT_TRUE(logicUI->CreateCrownVictorySequence(daily));

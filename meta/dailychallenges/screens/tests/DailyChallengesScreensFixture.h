@@ -18,8 +18,8 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiServices.h"
+#include "foundations/time/KVTITimeProvider.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesScreensTypes.h"
-#include "meta/dailychallenges/screens/KVTTimeProvider.h"
 #include "meta/dailychallenges/tests/DailyChallengesTestSupport.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -67,9 +67,8 @@ struct BasicFixture : ControlsTest::ControlsFixture {
         const DateTime utc = DateTime::SpecifyKind(local, KVT::System::DateTimeKind::Utc);
         KVT::Common::KVTDateTime::SetUtcSourceForTests([utc] { return utc; });
     }
-    KVT::DailyChallenges::KVTTimeProvider Clock() {
-        return [this] { return now; };
-    }
+    // The screens' time provider: the fixture's now.
+    const KVT::Common::KVTITimeProvider* Clock() const { return &clock; }
     // Marks days of a month solved (on time unless said otherwise).
     void Solve(int year, int month, int fromDay, int toDay,
                Status status = Status::CompletedOnTime) {
@@ -99,6 +98,11 @@ struct BasicFixture : ControlsTest::ControlsFixture {
     Engine::SceneRenderer renderer;
     Manager dc;
     DateTime now;
+    struct FixtureClock : KVT::Common::KVTITimeProvider {
+        explicit FixtureClock(const DateTime& n) : now(n) {}
+        DateTime currentTime() const override { return now; }
+        const DateTime& now;
+    } clock{now};
 };
 
 using Fixture = BasicFixture<>;
