@@ -8,8 +8,10 @@
 #include <system_error>
 
 #include "content/cards/KVTTexturePacker.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
 #include "foundations/logging/KVTLogger.h"
+#include "game/base/services/KVTResourceDefinitions.h"
 #include "platform/prefs/KVTFileIO.h"
 
 namespace KVT::Common {
@@ -172,6 +174,47 @@ void KVTAtlas::AddSprite(const std::string& name, Engine::Rect rect) {
     auto [it, added] = atlasDictionary_.try_emplace(name);
     it->second = {this, name, rect};
     if (added) order_.push_back(name);
+}
+
+namespace {
+
+// The art of one definition: a face set is every image of its folder (or
+// of its raw-bytes fallback); any other art is its default picture, named
+// by its resource name (the player's own card back is read by its
+// definition from the data folder).
+std::vector<std::shared_ptr<Engine::Texture>> LoadArt(const KVTResourceDefinition& definition,
+                                                      const KVTAtlas::ArtSource& art) {
+    if (auto* face = dynamic_cast<const KVTCardFaceDefinition*>(&definition))
+        return face->LoadAllCardFaces(art.artRoot);
+    if (art.resources == nullptr) return {};
+    const std::string assetName = definition.GetDefaultAssetName();
+    auto texture = definition.LoadAsset(*art.resources, assetName);
+    if (!texture) {
+        KVTLogger::LogErrorFormat("Card art {0} of {1} did not load", assetName, definition.name);
+        return {};
+    }
+    texture->SetName(definition.resourceName);
+    return {std::move(texture)};
+}
+
+}  // namespace
+
+void KVTAtlas::RegenerateAltasFromAssetBundleInPath(
+    const std::function<void(bool)>& onComplete, const std::string& code,
+    std::span<const KVTResourceDefinition* const> resources, const ArtSource& art) {
+    std::vector<std::shared_ptr<Engine::Texture>> textures;
+    for (const KVTResourceDefinition* d : resources) {
+        if (d == nullptr) continue;
+        auto loaded = LoadArt(*d, art);
+        textures.insert(textures.end(), loaded.begin(), loaded.end());
+    }
+    RegenerateAtlas(textures);
+    // The art is in the atlas now: its images go, and with them whatever the
+    // engine kept only for them.
+    textures.clear();
+    if (art.releaseUnusedAssets) art.releaseUnusedAssets();
+    validationString = code;
+    if (onComplete) onComplete(true);
 }
 
 void KVTAtlas::RegenerateAtlas(std::span<const std::shared_ptr<Engine::Texture>> textures) {

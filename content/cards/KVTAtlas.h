@@ -16,7 +16,11 @@
 #include "engine/math/Rect.h"
 
 namespace Engine {
+class Resources;
 class Texture;
+}  // namespace Engine
+namespace KVT::Assets {
+class KVTResourceDefinition;
 }
 
 namespace KVT::Common {
@@ -57,6 +61,22 @@ public:
     // Packs the textures into a new texture, one sprite per texture named
     // after it, in list order.
     void RegenerateAtlas(std::span<const std::shared_ptr<Engine::Texture>> textures);
+
+    // Where a rebuild from definitions finds the art: the card-art folders
+    // (a face set is every image of its folder), the resources the other
+    // definitions load their default picture from, and the engine's release
+    // of assets nothing holds any more (run once the loaded art is let go).
+    struct ArtSource {
+        std::filesystem::path artRoot;
+        Engine::Resources* resources = nullptr;
+        std::function<void()> releaseUnusedAssets;
+    };
+    // Rebuilds the atlas from the art of the definitions present, in order
+    // (a face set's images, else the default picture), lets the loaded art
+    // go, stores the code and calls `onComplete` (if any) with true.
+    void RegenerateAltasFromAssetBundleInPath(
+        const std::function<void(bool)>& onComplete, const std::string& code,
+        std::span<const Assets::KVTResourceDefinition* const> resources, const ArtSource& art);
 
     // Writes both files under temporary names and renames them into place,
     // the ".dat" last, so a reader never finds a table beside a half-written

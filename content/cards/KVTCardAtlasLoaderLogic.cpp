@@ -188,7 +188,9 @@ void KVTCardAtlasLoaderLogic::GenerateAtlasForOrientationAndSave(
     const KVTCardShadowDefinition* shadow, const KVTCustomCardImageDefinition* customImage) {
     KVTCardLayoutDefinition::matchWidthHeight = TargetSizeFor(orientation);
     const std::string code = GetValidationCode(orientation, face, back, shadow);
-    RegenerateAltasFromAssetBundleInPath(code, {face, back, shadow, customImage});
+    const KVTResourceDefinition* const resources[] = {face, back, shadow, customImage};
+    cardAtlas.RegenerateAltasFromAssetBundleInPath(
+        {}, code, resources, {settings_.artRoot, &artResources_, settings_.releaseUnusedAssets});
     auto save = [&] {
         // A full disk loses the cache, not the game: the atlas stays in use.
         if (!cardAtlas.SaveToFile(FileFor(orientation)))
@@ -212,40 +214,6 @@ void KVTCardAtlasLoaderLogic::GenerateAtlasForOrientationAndSave(
             KVTCardLoader::generatingCardAtlasNumberOfAttemptedRetries);
         KVTCardLoader::timeStampOfLastInvalidCardAtlasGeneration = Now();
     }
-}
-
-std::vector<std::shared_ptr<Engine::Texture>> KVTCardAtlasLoaderLogic::LoadTextures(
-    const KVTResourceDefinition& definition) {
-    // A face set is every image of its folder.
-    if (auto* face = dynamic_cast<const KVTCardFaceDefinition*>(&definition))
-        return face->LoadAllCardFaces(settings_.artRoot);
-    // Any other art is its definition's default picture, named by its
-    // resource name (the player's own card back is read by its definition
-    // from the data folder).
-    const std::string assetName = definition.GetDefaultAssetName();
-    auto texture = definition.LoadAsset(artResources_, assetName);
-    if (!texture) {
-        KVTLogger::LogErrorFormat("Card art {0} of {1} did not load", assetName, definition.name);
-        return {};
-    }
-    texture->SetName(definition.resourceName);
-    return {std::move(texture)};
-}
-
-void KVTCardAtlasLoaderLogic::RegenerateAltasFromAssetBundleInPath(
-    const std::string& code, const std::vector<const KVTResourceDefinition*>& resources) {
-    std::vector<std::shared_ptr<Engine::Texture>> textures;
-    for (const KVTResourceDefinition* d : resources) {
-        if (d == nullptr) continue;
-        auto loaded = LoadTextures(*d);
-        textures.insert(textures.end(), loaded.begin(), loaded.end());
-    }
-    cardAtlas.RegenerateAtlas(textures);
-    // The art is in the atlas now: its images go, and with them whatever the
-    // engine kept only for them.
-    textures.clear();
-    if (settings_.releaseUnusedAssets) settings_.releaseUnusedAssets();
-    cardAtlas.validationString = code;
 }
 
 bool KVTCardAtlasLoaderLogic::IsAtlasValid() const {

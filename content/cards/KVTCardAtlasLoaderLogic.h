@@ -108,10 +108,6 @@ private:
                                             const KVTCardBackDefinition* back,
                                             const KVTCardShadowDefinition* shadow,
                                             const KVTCustomCardImageDefinition* customImage);
-    void RegenerateAltasFromAssetBundleInPath(
-        const std::string& code, const std::vector<const KVTResourceDefinition*>& resources);
-    std::vector<std::shared_ptr<Engine::Texture>> LoadTextures(
-        const KVTResourceDefinition& definition);
     void PutAtlasOnMaterial();
     float Now() const { return settings_.clock ? settings_.clock() : 0.0f; }
 

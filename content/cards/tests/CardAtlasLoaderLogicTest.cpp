@@ -7,6 +7,7 @@
 
 #include "content/cards/KVTCardAtlasLoader.h"
 #include "content/cards/KVTStandardCardArt.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -266,4 +267,28 @@ TEST_F(AtlasLogic, AFaceSetStoredAsRawBytesIsReadFromItsBytes) {
     EXPECT_TRUE(logic.cardAtlas.ContainsSprite("s1"));
     EXPECT_TRUE(logic.cardAtlas.ContainsSprite("h13"));
     EXPECT_TRUE(log.Contains("notes.bytes"));
+}
+
+TEST_F(AtlasLogic, TheAtlasRebuildsFromTheDefinitionsPresentThenLetsTheArtGoAndCompletes) {
+    const fs::path root = fs::path(RUMMY_SOURCE_DIR) / "assets" / "cards";
+    Engine::Resources resources(root);
+    resources.RegisterLoader<Engine::Texture>({".png"}, [](const std::string& path, std::string b) {
+        return Engine::Texture::LoadFromMemory(
+            std::span(reinterpret_cast<const std::uint8_t*>(b.data()), b.size()), path);
+    });
+    KVTAtlas atlas;
+    std::vector<std::string> steps;
+    const KVTAtlas::ArtSource source{root, &resources,
+                                     [&] { steps.push_back("release " + atlas.validationString); }};
+    const KVT::Assets::KVTResourceDefinition* const definitions[] = {face(), nullptr, back()};
+    atlas.RegenerateAltasFromAssetBundleInPath(
+        [&](bool ok) { steps.push_back((ok ? "done " : "failed ") + atlas.validationString); },
+        "code-7", definitions, source);
+    // The art went before the code was stored; the completion sees the code.
+    EXPECT_EQ(steps, (std::vector<std::string>{"release ", "done code-7"}));
+    EXPECT_EQ(atlas.Count(), 55u) << "52 cards, two jokers and the back";
+    EXPECT_TRUE(atlas.ContainsSprite(back()->resourceName));
+    // Without a completion the rebuild is the same.
+    atlas.RegenerateAltasFromAssetBundleInPath({}, "code-8", definitions, source);
+    EXPECT_EQ(atlas.validationString, "code-8");
 }
