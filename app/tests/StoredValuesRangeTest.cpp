@@ -518,6 +518,22 @@ protected:
     }
 };
 
+// The record saved before the game's first round (the first start, a
+// folder the consent or how-to-play left without a deal) holds the model's
+// -1 for "no round yet": it loads as itself, with no line.
+TEST_F(StoredKeyTables, ARecordSavedBeforeAnyRoundLoadsItsRoundCountSilently) {
+    StartWithLogic("RecordBeforeAnyRound");
+    const auto saved = logic->CreateSerializedDataFromCurrentState();
+    ASSERT_EQ(saved->numberOfRounds, -1);
+    KVTDictionaryStorage s;
+    saved->SaveMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY);
+    KVT::Testing::LogCapture log;
+    Rummy::Controller::RummyGameSerializedData loaded;
+    loaded.LoadMyData(s, Rummy::Controller::RummyGameLogic::ACTIVE_GAME_STORAGE_PATH_KEY, *logic);
+    EXPECT_EQ(loaded.numberOfRounds, -1);
+    EXPECT_EQ(log.All().find("NumberOfRounds"), std::string::npos) << log.All();
+}
+
 TEST_F(StoredKeyTables, EveryListedKeyOutOfItsRangeIsResetWithItsLine) {
     // The game record is read for a game logic.
     StartWithLogic("StoredKeyTables");

@@ -34,7 +34,8 @@ constexpr std::int32_t kMaxStackIndex = Model::RummyModelConsts::STACK_TYPE_MELD
 // The stored numbers a record is read with rather than refused for.
 const KVT::Common::KVTStoredKeyTable kStoredKeys{
     "RummyGameSerializedData",
-    {{RummyGameSerializedData::NUMBER_OF_ROUNDS_KEY, 0, kMaxRounds},
+    // The rounds started: -1 for a record made before the game's first round.
+    {{RummyGameSerializedData::NUMBER_OF_ROUNDS_KEY, -1, kMaxRounds},
      // The deal's difficulty: 0 normal, 1 hard.
      {RummyGameSerializedData::CURRENT_DEAL_DIFFICULTY_KEY, 0, 1}}};
 
