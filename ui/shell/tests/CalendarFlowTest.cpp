@@ -15,12 +15,14 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
+#include "meta/dailychallenges/tests/DailyChallengesTestSupport.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/shell/tests/ChallengerCalendarTaps.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
+#include "ui/shell/tests/ScreensGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -418,6 +420,62 @@ TEST_F(CalendarFlow, LeaderboardOfTheSelectedDayWaitsForItsDeal) {
     auto late = std::make_shared<FakeDeal>(KVTDealBase::Type::Daily);
     dc.challengeRequests[1](late);
     EXPECT_FALSE(fx.shell->IsShowingUI<KVTLeaderboardController>());
+}
+
+// The framework's calendar with the daily challenges' own manager and a game
+// manager: what the screen asks of the managers comes from the UI manager
+// that built it.
+struct CalendarServices : ::testing::Test {
+    CalendarServices() : fx(1080, 1920, false, false) {
+        time.now = KVT::Common::KVTDateTime::Now();
+        time.trusted = true;
+        fx.shell->services().dealDailyChallenge = [this](DateTime d) { dealt.push_back(d); };
+        fx.FirstUpdate();
+    }
+    KVT::DailyChallenges::KVTDailyChallengesController* Open() {
+        fx.shell->KVT::UI::KVTUIManager::ShowDailyChallengesUI({}, {});
+        time.Answer(true);
+        fx.Settle();
+        return dynamic_cast<KVT::DailyChallenges::KVTDailyChallengesController*>(
+            fx.shell->dailyChallengesMenu.Get());
+    }
+    ShellFixture fx;
+    DailyChallengesTest::TestDailyChallenges dc;
+    HeldServerTime time;
+    ScreensGameManager game;
+    std::vector<DateTime> dealt;
+};
+
+// Shown after the first time, the calendar offers the game manager's
+// month-expiry popup; its play asks the UI manager to play the selected day.
+TEST_F(CalendarServices, ShownAgainItOffersTheMonthExpiryAndItsPlayDealsTheSelectedDay) {
+    dc.hasViewedDailyChallengeMenu = true;
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(fx.shell->IsDailyChallengesUIShowing());
+    EXPECT_EQ(game.offered, std::vector<std::string>{"DailyChallengeMonthExpirationPopup"});
+    const DateTime today = time.now.Date();
+    screen->SelectDay(today);
+    screen->OnPlayButtonPressed();
+    EXPECT_EQ(dealt, std::vector<DateTime>{today});
+}
+
+// The calendar holds the game manager's frame-rate limiter at full rate while
+// a day of the future-day window is selected, until it is first dismissed.
+TEST_F(CalendarServices, AFutureDaySelectedHoldsTheFullFrameRateUntilTheFirstDismissal) {
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(game.HasFrameRateLimiterBlocker(screen));
+    const DateTime today = KVT::Common::KVTDateTime::Today();
+    screen->SelectDay(today);
+    EXPECT_FALSE(game.HoldsFullFrameRate());
+    screen->SelectDay(today.AddDays(1));
+    ASSERT_EQ(screen->selectedDay().Date(), today.AddDays(1));
+    EXPECT_TRUE(game.HoldsFullFrameRate());
+    fx.shell->DismissDailyChallengesUI();
+    fx.Settle();
+    EXPECT_FALSE(game.HasFrameRateLimiterBlocker(screen));
+    EXPECT_FALSE(game.HoldsFullFrameRate());
 }
 
 }  // namespace
