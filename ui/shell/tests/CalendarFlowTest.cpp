@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/tests/GameLogicTestGame.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
@@ -476,6 +477,30 @@ TEST_F(CalendarServices, AFutureDaySelectedHoldsTheFullFrameRateUntilTheFirstDis
     fx.Settle();
     EXPECT_FALSE(game.HasFrameRateLimiterBlocker(screen));
     EXPECT_FALSE(game.HoldsFullFrameRate());
+}
+
+// The calendar's own deal (its deal preference) asks the game logic for a
+// daily challenge from a plain Daily description, the latest not replayed
+// when every one is complete.
+struct DescribedDeals : GameLogicTest::TestGame {
+    void DealDailyChallengeBasedOnDescriptionDate(const KVT::Common::KVTDealDescription& d,
+                                                  bool replayLatestIfAllComplete) override {
+        asked.push_back(d);
+        replayLatest.push_back(replayLatestIfAllComplete);
+    }
+    std::vector<KVT::Common::KVTDealDescription> asked;
+    std::vector<bool> replayLatest;
+};
+
+TEST_F(CalendarServices, ItsDefaultDealAsksTheGameLogicForADailyChallenge) {
+    DescribedDeals logic;
+    game.logic = &logic;
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->DealDefaultGameForScreen());
+    EXPECT_EQ(logic.asked,
+              (std::vector<KVT::Common::KVTDealDescription>{{KVTDealBase::Type::Daily, ""}}));
+    EXPECT_EQ(logic.replayLatest, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // A game manager for the shell's screens: its prompts are recorded (and show
 // when named in willShow), the frame-rate limiter's blockers are kept so a
 // test asks whether the full rate is held, and the scroll views handed to the
-// limiter count their movements as wake-ups. No game logic.
+// limiter count their movements as wake-ups. The game logic is the test's.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -14,7 +14,8 @@ namespace ShellTest {
 
 struct ScreensGameManager : KVT::Testing::RecordingGameManager {
     ScreensGameManager() : RecordingGameManager("shell-screens-test") {}
-    KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
+    KVT::Common::KVTGameLogic* gameLogicBase() const override { return logic; }
+    KVT::Common::KVTGameLogic* logic = nullptr;
 
     using KVTIFrameRateLimiterBlockers::AddFrameRateLimiterBlocker;
     void AddFrameRateLimiterBlocker(std::function<bool()> blocker) override {
