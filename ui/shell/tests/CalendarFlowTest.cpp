@@ -17,6 +17,9 @@
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
 #include "meta/dailychallenges/tests/DailyChallengesTestSupport.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingAndroidSystem.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/toasts/KVTToastManager.h"
@@ -501,6 +504,26 @@ TEST_F(CalendarServices, ItsDefaultDealAsksTheGameLogicForADailyChallenge) {
     EXPECT_EQ(logic.asked,
               (std::vector<KVT::Common::KVTDealDescription>{{KVTDealBase::Type::Daily, ""}}));
     EXPECT_EQ(logic.replayLatest, std::vector<bool>{false});
+}
+
+// Reminders switched on without the permission: the box's Yes opens the
+// app's notification settings page on the device.
+TEST_F(CalendarServices, RemindersRefusedOfferTheNotificationSettingsPage) {
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
+    KVT::Platform::Android::KVTAndroidBridge::Install(
+        plugin, std::make_shared<KVT::Platform::Android::RecordingAndroidSystem>());
+    struct OffDeviceAfter {
+        ~OffDeviceAfter() { KVT::Platform::Android::KVTAndroidBridge::Uninstall(); }
+    } offDeviceAfter;
+    ASSERT_NE(screen->currentlyDisplayedElement->notificationsToggle.Get(), nullptr);
+    screen->currentlyDisplayedElement->notificationsToggle->SetIsOn(true);
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(plugin->CountOf("OpenAppNotificationsPage"), 0);
+    box->currentlyDisplayedElement->button2->onClick.Invoke();
+    EXPECT_EQ(plugin->CountOf("OpenAppNotificationsPage"), 1);
 }
 
 }  // namespace
