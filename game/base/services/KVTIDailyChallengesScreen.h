@@ -8,6 +8,7 @@
 
 #include "foundations/time/DateTime.h"
 #include "foundations/time/KVTITimeProvider.h"
+#include "game/base/services/KVTDailyChallengesScreenServices.h"
 
 namespace KVT::Common {
 
@@ -21,9 +22,11 @@ public:
     virtual ~KVTIDailyChallengesScreen() = default;
     // "Now" comes from the time provider (the server-time manager; none: no
     // time known), which outlives the screen; the archives are the daily
-    // challenges manager's (none without one: the screen shows no record).
+    // challenges manager's (none without one: the screen shows no record);
+    // the services are what the screen asks of the UI and game managers.
     virtual void InitScreen(const KVTIDailyChallengesArchives* archives,
-                            const KVTITimeProvider* timeProvider, Callbacks callbacks) = 0;
+                            const KVTITimeProvider* timeProvider, Callbacks callbacks,
+                            KVTDailyChallengesScreenServices services) = 0;
     virtual void SetLeaderboardButtonVisible(bool visible) = 0;
     virtual void SelectDay(System::DateTime day) = 0;
     virtual System::DateTime selectedDay() const = 0;
@@ -39,9 +42,11 @@ class KVTITrophyRoomScreen {
 public:
     virtual ~KVTITrophyRoomScreen() = default;
     // The archives are the daily challenges manager's (none without one);
-    // close, the back key and the dimmer run dismiss.
+    // close, the back key and the dimmer run dismiss; the services are what
+    // the room asks of the UI and game managers.
     virtual void InitRoom(const KVTIDailyChallengesArchives* archives,
-                          std::function<void()> dismiss) = 0;
+                          std::function<void()> dismiss,
+                          KVTDailyChallengesScreenServices services) = 0;
     virtual void ResetTrophyRoom() = 0;
     virtual void SetHelpButtonCallback(std::function<void()> action) = 0;
     virtual void SetSolvedTextFormat(const std::string& format) = 0;

@@ -61,18 +61,28 @@ void KVTDailyChallengesController::Init(const UI::KVTLayout& currentLayout,
             if (auto* c = self.Get()) c->OnHelpButtonPressed();
         });
     });
-    if (services.addFrameRateBlocker) {
-        frameRateBlockerId = services.addFrameRateBlocker([self] {
-            auto* c = self.Get();
-            return c && c->DailyChallengesFrameRateBlocker();
-        });
-        frameRateBlockerRegistered = true;
-    }
+    RegisterFrameRateBlocker();
 }
 
-void KVTDailyChallengesController::InitScreen(const Common::KVTIDailyChallengesArchives* archives,
-                                              const Common::KVTITimeProvider* timeProvider,
-                                              Callbacks callbacks) {
+void KVTDailyChallengesController::RegisterFrameRateBlocker() {
+    if (frameRateBlockerRegistered || frameRateBlockerTakenBack || !services.addFrameRateBlocker)
+        return;
+    Engine::Handle<KVTDailyChallengesController> self(this);
+    services.addFrameRateBlocker(this, [self] {
+        auto* c = self.Get();
+        return c && c->DailyChallengesFrameRateBlocker();
+    });
+    frameRateBlockerRegistered = true;
+}
+
+void KVTDailyChallengesController::InitScreen(
+    const Common::KVTIDailyChallengesArchives* archives,
+    const Common::KVTITimeProvider* timeProvider, Callbacks callbacks,
+    Common::KVTDailyChallengesScreenServices screenServices) {
+    // The template's Init ran before the UI manager could hand the services
+    // over: the last step of Init, the frame-rate blocker, runs here.
+    services = std::move(screenServices);
+    RegisterFrameRateBlocker();
     // The screen reads more of the record than the shell's view of it: only
     // the daily challenges' own archives fill it.
     const auto* record = dynamic_cast<const Common::KVTDailyChallengesArchives*>(archives);
@@ -300,8 +310,9 @@ void KVTDailyChallengesController::ViewWasShown() {
 
 void KVTDailyChallengesController::ViewWillBeDismissed() {
     if (!frameRateBlockerRegistered) return;
-    if (services.removeFrameRateBlocker) services.removeFrameRateBlocker(frameRateBlockerId);
+    if (services.removeFrameRateBlocker) services.removeFrameRateBlocker(this);
     frameRateBlockerRegistered = false;
+    frameRateBlockerTakenBack = true;
 }
 
 void KVTDailyChallengesController::ViewWasDismissed() {

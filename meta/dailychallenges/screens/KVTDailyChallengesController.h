@@ -14,7 +14,6 @@
 #include "engine/ui/UiEvent.h"
 #include "game/base/services/KVTIDailyChallengesScreen.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesElements.h"
-#include "meta/dailychallenges/screens/KVTDailyChallengesScreenServices.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
 
@@ -41,9 +40,11 @@ public:
     }
 
     // The UI manager's set-up after the template's Init: the time source,
-    // the manager's archives and its buttons.
+    // the manager's archives, its buttons and its services (the frame-rate
+    // blocker is registered with the limiter they reach).
     void InitScreen(const Common::KVTIDailyChallengesArchives* archives,
-                    const Common::KVTITimeProvider* timeProvider, Callbacks callbacks) override;
+                    const Common::KVTITimeProvider* timeProvider, Callbacks callbacks,
+                    Common::KVTDailyChallengesScreenServices screenServices) override;
     std::string& dealEntryPoint() override { return analyticsDealEntryPoint; }
     DateTime selectedDay() const override;
     void SelectDay(DateTime day) override;
@@ -98,12 +99,15 @@ public:
     bool _onlyDimTablet = true;
     Engine::Handle<UI::KVTBackgroundDimmer> _dimmer;
     Engine::UI::UiEvent<DateTime> onMonthSelected;
-    KVTDailyChallengesScreenServices services;
+    Common::KVTDailyChallengesScreenServices services;
 
 protected:
     void OnNotificationsToggled(bool on);
-    std::int32_t frameRateBlockerId = -1;
+    // Registered once (the first Init that has a limiter to reach); taken
+    // back when the screen is first dismissed.
+    void RegisterFrameRateBlocker();
     bool frameRateBlockerRegistered = false;
+    bool frameRateBlockerTakenBack = false;
 };
 
 }  // namespace KVT::DailyChallenges

@@ -140,9 +140,14 @@ void KVTTrophyRoomPopupController::Init(const UI::KVTLayout& currentLayout,
     Init(currentLayout, supportedLayouts);
 }
 
-void KVTTrophyRoomPopupController::InitRoom(const Common::KVTIDailyChallengesArchives* archives,
-                                            Action dismiss) {
+void KVTTrophyRoomPopupController::InitRoom(
+    const Common::KVTIDailyChallengesArchives* archives, Action dismiss,
+    Common::KVTDailyChallengesScreenServices screenServices) {
     dismissCallback = std::move(dismiss);
+    // The template's Init ran before the UI manager could hand the services
+    // over: its scroll-view watch runs here.
+    services = std::move(screenServices);
+    WatchScrollViews();
     // The room reads more of the record than the shell's view of it: only
     // the daily challenges' own archives fill it.
     dailyChallengeArchives = dynamic_cast<const KVTDailyChallengesArchives*>(archives);
@@ -162,10 +167,8 @@ void KVTTrophyRoomPopupController::Init(const UI::KVTLayout& currentLayout,
     KVTMultiLayoutUI::Init(currentLayout, supportedLayouts);
     currDateTime = GetServerDateTime();
     currDisplayedYear = currDateTime.Year();
-    ForEachLayout([this](Element& e) {
-        e.Init(dailyChallengeArchives, currDateTime);
-        if (services.watchScrollView) services.watchScrollView(e.scrollRect.Get());
-    });
+    ForEachLayout([this](Element& e) { e.Init(dailyChallengeArchives, currDateTime); });
+    WatchScrollViews();
     Engine::Handle<KVTTrophyRoomPopupController> self(this);
     for (int month = 1; month <= 12 && trophyMonthButtonPrefab; ++month) {
         Engine::Object* o = GetWorld().Instantiate(*trophyMonthButtonPrefab, &GetObject());
@@ -189,6 +192,13 @@ void KVTTrophyRoomPopupController::Init(const UI::KVTLayout& currentLayout,
         e.SetCloseButtonCallback([self] {
             if (auto* c = self.Get(); c && c->dismissCallback) c->dismissCallback();
         });
+    });
+}
+
+void KVTTrophyRoomPopupController::WatchScrollViews() {
+    if (!services.watchScrollView) return;
+    ForEachLayout([this](Element& e) {
+        if (auto* scroll = e.scrollRect.Get()) services.watchScrollView(*scroll);
     });
 }
 

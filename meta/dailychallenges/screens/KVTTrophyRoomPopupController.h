@@ -17,7 +17,6 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/base/services/KVTIDailyChallengesScreen.h"
-#include "meta/dailychallenges/screens/KVTDailyChallengesScreenServices.h"
 #include "meta/dailychallenges/screens/KVTTrophyRoomParts.h"
 #include "ui/framework/layout/KVTMultiLayoutUI.h"
 #include "ui/framework/views/KVTBackgroundDimmer.h"
@@ -71,8 +70,10 @@ public:
               const Common::KVTDailyChallengesArchives* archives, Action dismiss);
     void HandleScreenSizeChanged(const UI::KVTLayout& layout) override;
     // The UI manager's set-up after the template's Init: the manager's
-    // archives and the dismiss action.
-    void InitRoom(const Common::KVTIDailyChallengesArchives* archives, Action dismiss) override;
+    // archives, the dismiss action and its services (each layout's scroll
+    // view is handed to the frame-rate limiter they reach).
+    void InitRoom(const Common::KVTIDailyChallengesArchives* archives, Action dismiss,
+                  Common::KVTDailyChallengesScreenServices screenServices) override;
     void ResetTrophyRoom() override;
     void SetHelpButtonCallback(Action action) override;
     void SetSolvedTextFormat(const std::string& format) override;
@@ -110,10 +111,11 @@ public:
     std::map<int, KVTTrophyMonthButton*> trophyMonthButtons;
     const Common::KVTDailyChallengesArchives* dailyChallengeArchives = nullptr;
     Engine::Handle<UI::KVTBackgroundDimmer> _dimmer;
-    KVTDailyChallengesScreenServices services;
+    Common::KVTDailyChallengesScreenServices services;
 
 private:
     void SetTrophyRoomButtonsToLayout();
+    void WatchScrollViews();
 };
 
 }  // namespace KVT::DailyChallenges

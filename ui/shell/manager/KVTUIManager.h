@@ -675,6 +675,10 @@ public:
     // the shell reaches only through its interface.
     Engine::Handle<Engine::Component> trophyRoom;
     Common::KVTITrophyRoomScreen* trophyRoomScreen() const;
+    // What the calendar and the trophy room ask of the managers: this view
+    // stack and its play entry point, the game manager's month-expiry popup,
+    // frame-rate limiter and game logic, the notification settings page.
+    Common::KVTDailyChallengesScreenServices DailyChallengesScreenServices();
 
     // [SECTION] weekly-event objective boxes      KVTUIManagerWeeklyEvents.cpp
     // Shown when an event deal is lost; none without a weekly-events manager.

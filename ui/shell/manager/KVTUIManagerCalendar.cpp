@@ -76,7 +76,7 @@ Common::KVTIDailyChallengesScreen* KVTUIManager::CreateDailyChallengesMenu() {
     callbacks.done = [this] { DismissDailyChallengesUI(); };
     const KVTIDailyChallengesManager* dc = Challenges();
     menu->InitScreen(dc ? &dc->archives() : nullptr, KVTServerTimeManager::instance(),
-                     std::move(callbacks));
+                     std::move(callbacks), DailyChallengesScreenServices());
     menu->SetLeaderboardButtonVisible(ShouldShowDailyChallengesMenuLeaderboardButton());
     return menu;
 }

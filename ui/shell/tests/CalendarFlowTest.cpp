@@ -12,15 +12,21 @@
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
+#include "game/base/tests/GameLogicTestGame.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerController.h"
 #include "meta/dailychallenges/challenger/screens/TBXDailyChallengerScreensTypes.h"
 #include "meta/dailychallenges/screens/KVTDailyChallengesController.h"
+#include "meta/dailychallenges/tests/DailyChallengesTestSupport.h"
+#include "platform/android/KVTAndroidBridge.h"
+#include "platform/tests/recorders/RecordingAndroidPlugin.h"
+#include "platform/tests/recorders/RecordingAndroidSystem.h"
 #include "ui/controls/loading/KVTLoadingIndicator.h"
 #include "ui/controls/messagebox/KVTMessageBoxElements.h"
 #include "ui/controls/toasts/KVTToastManager.h"
 #include "ui/framework/badges/KVTBadge.h"
 #include "ui/shell/tests/ChallengerCalendarTaps.h"
 #include "ui/shell/tests/FakeFeatureManagers.h"
+#include "ui/shell/tests/ScreensGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -418,6 +424,106 @@ TEST_F(CalendarFlow, LeaderboardOfTheSelectedDayWaitsForItsDeal) {
     auto late = std::make_shared<FakeDeal>(KVTDealBase::Type::Daily);
     dc.challengeRequests[1](late);
     EXPECT_FALSE(fx.shell->IsShowingUI<KVTLeaderboardController>());
+}
+
+// The framework's calendar with the daily challenges' own manager and a game
+// manager: what the screen asks of the managers comes from the UI manager
+// that built it.
+struct CalendarServices : ::testing::Test {
+    CalendarServices() : fx(1080, 1920, false, false) {
+        time.now = KVT::Common::KVTDateTime::Now();
+        time.trusted = true;
+        fx.shell->services().dealDailyChallenge = [this](DateTime d) { dealt.push_back(d); };
+        fx.FirstUpdate();
+    }
+    KVT::DailyChallenges::KVTDailyChallengesController* Open() {
+        fx.shell->KVT::UI::KVTUIManager::ShowDailyChallengesUI({}, {});
+        time.Answer(true);
+        fx.Settle();
+        return dynamic_cast<KVT::DailyChallenges::KVTDailyChallengesController*>(
+            fx.shell->dailyChallengesMenu.Get());
+    }
+    ShellFixture fx;
+    DailyChallengesTest::TestDailyChallenges dc;
+    HeldServerTime time;
+    ScreensGameManager game;
+    std::vector<DateTime> dealt;
+};
+
+// Shown after the first time, the calendar offers the game manager's
+// month-expiry popup; its play asks the UI manager to play the selected day.
+TEST_F(CalendarServices, ShownAgainItOffersTheMonthExpiryAndItsPlayDealsTheSelectedDay) {
+    dc.hasViewedDailyChallengeMenu = true;
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(fx.shell->IsDailyChallengesUIShowing());
+    EXPECT_EQ(game.offered, std::vector<std::string>{"DailyChallengeMonthExpirationPopup"});
+    const DateTime today = time.now.Date();
+    screen->SelectDay(today);
+    screen->OnPlayButtonPressed();
+    EXPECT_EQ(dealt, std::vector<DateTime>{today});
+}
+
+// The calendar holds the game manager's frame-rate limiter at full rate while
+// a day of the future-day window is selected, until it is first dismissed.
+TEST_F(CalendarServices, AFutureDaySelectedHoldsTheFullFrameRateUntilTheFirstDismissal) {
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(game.HasFrameRateLimiterBlocker(screen));
+    const DateTime today = KVT::Common::KVTDateTime::Today();
+    screen->SelectDay(today);
+    EXPECT_FALSE(game.HoldsFullFrameRate());
+    screen->SelectDay(today.AddDays(1));
+    ASSERT_EQ(screen->selectedDay().Date(), today.AddDays(1));
+    EXPECT_TRUE(game.HoldsFullFrameRate());
+    fx.shell->DismissDailyChallengesUI();
+    fx.Settle();
+    EXPECT_FALSE(game.HasFrameRateLimiterBlocker(screen));
+    EXPECT_FALSE(game.HoldsFullFrameRate());
+}
+
+// The calendar's own deal (its deal preference) asks the game logic for a
+// daily challenge from a plain Daily description, the latest not replayed
+// when every one is complete.
+struct DescribedDeals : GameLogicTest::TestGame {
+    void DealDailyChallengeBasedOnDescriptionDate(const KVT::Common::KVTDealDescription& d,
+                                                  bool replayLatestIfAllComplete) override {
+        asked.push_back(d);
+        replayLatest.push_back(replayLatestIfAllComplete);
+    }
+    std::vector<KVT::Common::KVTDealDescription> asked;
+    std::vector<bool> replayLatest;
+};
+
+TEST_F(CalendarServices, ItsDefaultDealAsksTheGameLogicForADailyChallenge) {
+    DescribedDeals logic;
+    game.logic = &logic;
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->DealDefaultGameForScreen());
+    EXPECT_EQ(logic.asked,
+              (std::vector<KVT::Common::KVTDealDescription>{{KVTDealBase::Type::Daily, ""}}));
+    EXPECT_EQ(logic.replayLatest, std::vector<bool>{false});
+}
+
+// Reminders switched on without the permission: the box's Yes opens the
+// app's notification settings page on the device.
+TEST_F(CalendarServices, RemindersRefusedOfferTheNotificationSettingsPage) {
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto plugin = std::make_shared<KVT::Platform::Android::RecordingAndroidPlugin>();
+    KVT::Platform::Android::KVTAndroidBridge::Install(
+        plugin, std::make_shared<KVT::Platform::Android::RecordingAndroidSystem>());
+    struct OffDeviceAfter {
+        ~OffDeviceAfter() { KVT::Platform::Android::KVTAndroidBridge::Uninstall(); }
+    } offDeviceAfter;
+    ASSERT_NE(screen->currentlyDisplayedElement->notificationsToggle.Get(), nullptr);
+    screen->currentlyDisplayedElement->notificationsToggle->SetIsOn(true);
+    auto* box = dynamic_cast<KVTMessageBoxController*>(fx.shell->GetTopDisplayedView());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(plugin->CountOf("OpenAppNotificationsPage"), 0);
+    box->currentlyDisplayedElement->button2->onClick.Invoke();
+    EXPECT_EQ(plugin->CountOf("OpenAppNotificationsPage"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // once a day through the streak manager.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "ui/controls/help/KVTDailyChallengeFTUEController.h"
 #include "ui/shell/screens/KVTFlowScreenController.h"
 #include "ui/shell/tests/FakeDailyStreak.h"
+#include "ui/shell/tests/ScreensGameManager.h"
 #include "ui/shell/tests/ShellFixture.h"
 
 namespace {
@@ -276,6 +279,87 @@ TEST(RewardFlowScreens, ATapOnTheTrophyRoomsDimmerClosesIt) {
     for (int i = 0; i < 20; ++i) fx.Step();
     EXPECT_EQ(fx.shell->trophyRoom.Get(), nullptr) << "dismissed by the tap, the room is destroyed";
     EXPECT_TRUE(fx.shell->DisplayedViews().empty());
+}
+
+// The shipped trophy room with both layouts' panels left far below the
+// screen, where a dismissal would have put them; the caller keeps the
+// handles while the test runs.
+constexpr std::string_view kPanelsAwayDirectory =
+    R"({"entries": {"trophyRoomPopupPath": "tests/TrophyRoomPanelsAway"}})";
+
+std::vector<std::shared_ptr<Engine::ObjectTemplate>> AddTrophyRoomWithPanelsAway(ShellFixture& fx) {
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> kept;
+    auto add = [&](const std::string& shipped, const std::string& path,
+                   const std::function<void(nlohmann::json&)>& change) {
+        std::ifstream in(std::string(RUMMY_SOURCE_DIR) + "/assets/dailychallenges/" + shipped +
+                         ".json");
+        nlohmann::json doc = nlohmann::json::parse(in);
+        change(doc);
+        kept.push_back(Engine::ObjectTemplate::FromText(doc.dump(), path + ".json"));
+        fx.world.GetResources().Add<Engine::ObjectTemplate>(path + ".json", kept.back());
+    };
+    std::function<void(nlohmann::json&)> panelAway = [&](nlohmann::json& object) {
+        if (!object.contains("children")) return;
+        for (auto& child : object["children"]) {
+            if (child.value("id", "").ends_with("Panel"))
+                child["components"][0]["anchoredPosition"] = {0, -5000};
+            panelAway(child);
+        }
+    };
+    for (const std::string layout : {"Portrait", "Landscape"})
+        add("KVTTrophyRoom" + layout, "tests/TrophyRoomPanelsAway" + layout,
+            [&](nlohmann::json& doc) { panelAway(doc["objects"][0]); });
+    add("KVTTrophyRoom", "tests/TrophyRoomPanelsAway", [](nlohmann::json& doc) {
+        doc["objects"][0]["components"][1]["layoutPrefabs"] = {
+            "tests/TrophyRoomPanelsAwayPortrait", "tests/TrophyRoomPanelsAwayLandscape"};
+    });
+    return kept;
+}
+
+// The room takes its services from the UI manager that builds it: every
+// layout's scroll view is handed to the game manager's frame-rate limiter
+// (the displayed list's movement wakes it), and on showing, the layout not
+// displayed stands where its present tween ends, as the displayed one does
+// once presented, so a layout change during the showing finds it in place.
+TEST(RewardFlowScreens, TheTrophyRoomsListsWakeTheLimiterAndItsOtherLayoutStandsPresented) {
+    ShellFixture fx(1080, 1920, true, false, kPanelsAwayDirectory);
+    const auto kept = AddTrophyRoomWithPanelsAway(fx);
+    ScreensGameManager game;
+    FakeArchives archives;
+    ASSERT_NE(fx.shell->ShowTrophyRoom(&archives), nullptr);
+    auto* room = dynamic_cast<KVT::DailyChallenges::KVTTrophyRoomPopupController*>(
+        fx.shell->trophyRoom.Get());
+    ASSERT_NE(room, nullptr);
+    const auto& layouts = room->GetInstancedLayouts();
+    ASSERT_EQ(layouts.size(), 2u) << "portrait and landscape";
+    auto* shown = room->currentlyDisplayedElement;
+    ASSERT_NE(shown, nullptr);
+    for (auto* layout : layouts) {
+        ASSERT_NE(layout->scrollRect.Get(), nullptr);
+        EXPECT_NE(std::find(game.watched.begin(), game.watched.end(), layout->scrollRect.Get()),
+                  game.watched.end());
+    }
+    fx.Settle();
+    // A list longer than its view, scrolled to its end.
+    Engine::UI::ScrollRect& list = *shown->scrollRect;
+    ASSERT_NE(list.Content(), nullptr);
+    list.Content()->SetSizeDeltaAxis(Engine::UI::Axis::Vertical, 20000.0f);
+    fx.Step();
+    const int before = game.scrollWakeUps;
+    fx.Step();
+    EXPECT_EQ(game.scrollWakeUps, before) << "still";
+    list.SetVerticalNormalizedPosition(0.0f);
+    fx.Step();
+    EXPECT_GT(game.scrollWakeUps, before) << "the list moved";
+
+    const Engine::Vector3 presented =
+        shown->GetPresentationTarget()->GetTransform().LocalPosition();
+    for (auto* layout : layouts) {
+        if (layout == shown) continue;
+        const Engine::Vector3 at = layout->GetPresentationTarget()->GetTransform().LocalPosition();
+        EXPECT_NEAR(at.x, presented.x, 0.5f);
+        EXPECT_NEAR(at.y, presented.y, 0.5f) << "not left where the template put it";
+    }
 }
 
 }  // namespace
