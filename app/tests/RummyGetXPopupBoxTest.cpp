@@ -4,11 +4,9 @@
 // Set RUMMY_APP_RENDER_DIR to keep the rendered frame.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "app/play/RummyGetXPopupBox.h"
 #include "app/tests/PlayScreenWorld.h"
@@ -19,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundations/tests/KVTStepUntilForTests.h"
 #include "ui/controls/messagebox/KVTMessageBoxController.h"
 #include "ui/framework/tween/KVTTweenManager.h"
 #include "ui/shell/rummy/RummyUIManager.h"
@@ -54,13 +53,7 @@ struct GetXPopupBox : ::testing::Test {
     // player's worker decodes.
     template <class Done>
     bool StepUntil(Done done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return KVT::Testing::StepUntil([this] { Step(0.02f); }, done);
     }
     Engine::Texture Render(const char* name) {
         Engine::UI::Canvas::ForceUpdateCanvases(play.world);

@@ -4,10 +4,8 @@
 // brings the still image back.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -15,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "foundations/core/KVTIFrameRateLimiterBlockers.h"
+#include "foundations/tests/KVTStepUntilForTests.h"
 #include "ui/controls/messagebox/KVTMessageBoxes.h"
 #include "ui/controls/tests/ControlsTestSupport.h"
 
@@ -41,13 +40,7 @@ struct VideoBoxFixture : ControlsFixture {
     // player's worker decodes.
     template <class Done>
     bool StepUntil(Done done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return KVT::Testing::StepUntil([this] { Step(0.02f); }, done);
     }
     Engine::Video::VideoPlayer* Player() const { return box->animatedImageVideoPlayer.Get(); }
 };
