@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "foundations/engine_bound/KVTUtilScreen.h"
 #include "foundations/time/KVTDateTime.h"
+#include "game/base/services/KVTGameManagerBase.h"
 #include "game/base/services/KVTIAudioManager.h"
 #include "game/base/services/KVTServerTimeManager.h"
 #include "meta/dailychallenges/KVTDailyChallengesManager.h"
@@ -158,7 +159,8 @@ void KVTTrophyRoomPopupController::InitRoom(
 }
 
 DateTime KVTTrophyRoomPopupController::GetServerDateTime() const {
-    if (const auto* time = Common::KVTServerTimeManager::instance()) return time->currentTime();
+    const auto* time = Common::KVTServerTimeManager::instance();
+    if (Common::KVTGameManagerBase::instance() && time) return time->currentTime();
     return Common::KVTDateTime::Now();
 }
 

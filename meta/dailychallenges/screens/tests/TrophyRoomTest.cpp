@@ -3,7 +3,10 @@
 // the ways out (DAILY_SHOTS=<folder> writes the PNGs).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/base/tests/recorders/RecordingAudioManager.h"
+#include "game/base/tests/recorders/RecordingGameManager.h"
 #include "meta/dailychallenges/screens/KVTTrophyRoomPopupController.h"
 #include "meta/dailychallenges/screens/tests/DailyChallengesScreensFixture.h"
 
@@ -29,6 +32,12 @@ protected:
         return *r.currentlyDisplayedElement->selectedTrophyOverview.Get();
     }
 
+    // The room reads the server's time only with a game manager running.
+    struct GameManager : KVT::Testing::RecordingGameManager {
+        GameManager() : RecordingGameManager("trophy-room-test") {}
+        KVT::Common::KVTGameLogic* gameLogicBase() const override { return nullptr; }
+    };
+    std::optional<GameManager> gameManager{std::in_place};
     DailyChallengesTest::SettableServerTime serverTime;
     KVT::Testing::RecordingAudioManager audio;
     int dismissed = 0;
@@ -104,6 +113,17 @@ TEST_F(TrophyRoomTest, TheBackKeyAndTheCloseButtonDismiss) {
     EXPECT_TRUE(room->HandleBackButtonPressed());
     room->currentlyDisplayedElement->closeButton->onClick.Invoke();
     EXPECT_EQ(dismissed, 2);
+}
+
+TEST_F(TrophyRoomTest, WithoutAGameManagerTheRoomTakesTheDevicesClock) {
+    auto* room = Open();
+    ASSERT_NE(room, nullptr);
+    serverTime.now = DateTime(2031, 5, 1, 12, 0, 0);
+    room->ResetTrophyRoom();
+    EXPECT_EQ(room->displayedYear(), 2031) << "the server's time";
+    gameManager.reset();
+    room->ResetTrophyRoom();
+    EXPECT_EQ(room->displayedYear(), KVT::Common::KVTDateTime::Now().Year()) << "the device's";
 }
 
 }  // namespace
