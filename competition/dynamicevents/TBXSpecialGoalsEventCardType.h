@@ -29,7 +29,10 @@ private:
     static bool IsA(const TBXSpecialGoalsEventUICard& card) {
         static_assert(std::is_base_of_v<TBXSpecialGoalsEventUICard, Card>,
                       "a goals-screen event card class");
-        return dynamic_cast<const Card*>(&card) != nullptr;
+        if constexpr (std::is_same_v<Card, TBXSpecialGoalsEventUICard>)
+            return true;  // every card is one
+        else
+            return dynamic_cast<const Card*>(&card) != nullptr;
     }
 
     Test isA_ = nullptr;
