@@ -476,9 +476,20 @@ TEST(PlayAppKill, ResumedGamesAreAGameStateAfterTheLastDurableSaveAndSavesReadBa
                 // Right on a first start or after a game that had ended;
                 // otherwise its first table must be one the game had (a save
                 // taken while a game was being dealt starts the same deal).
-                const bool ended = std::any_of(
-                    sinceDurable.begin(), sinceDurable.end(),
-                    [](const std::string& t) { return t.find(" over ") != std::string::npos; });
+                // The save a seat's going out asks for holds the game's end
+                // (its result and statistics recorded) when that ends the
+                // game, before any " over " table shows it.
+                const auto wentOut = [](const std::string& t) {
+                    if (t.find(" between ") != std::string::npos) return false;
+                    const auto hands = FieldsOf(t, 'h');
+                    return std::any_of(hands.begin(), hands.end(),
+                                       [](const std::string& h) { return h.empty() || h == "#0"; });
+                };
+                const bool ended = std::any_of(sinceDurable.begin(), sinceDurable.end(),
+                                               [](const std::string& t) {
+                                                   return t.find(" over ") != std::string::npos;
+                                               }) ||
+                                   (!sinceDurable.empty() && wentOut(sinceDurable.back()));
                 newGame = everDurable && !ended;
                 if (!newGame) {
                     everDurable = false;
