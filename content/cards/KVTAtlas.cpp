@@ -152,7 +152,7 @@ KVTAtlas::KVTAtlas(std::shared_ptr<Engine::Texture> texture) : atlasTexture(std:
 KVTAtlas::KVTAtlas(std::shared_ptr<Engine::Texture> texture,
                    const std::vector<std::pair<std::string, Engine::Rect>>& sprites)
     : atlasTexture(std::move(texture)) {
-    for (const auto& [name, rect] : sprites) AddSprite(name, rect);
+    ReplaceTable(sprites);
 }
 KVTAtlas::~KVTAtlas() = default;
 
@@ -228,8 +228,7 @@ void KVTAtlas::RegenerateAtlas(std::span<const std::shared_ptr<Engine::Texture>>
         r.height *= static_cast<float>(packed->Height());
     }
     atlasTexture = TrimmedToSprites(std::move(packed), results.packedRects);
-    atlasDictionary_.clear();
-    order_.clear();
+    ClearTable();
     const auto w = static_cast<float>(atlasTexture->Width());
     const auto h = static_cast<float>(atlasTexture->Height());
     for (std::size_t i = 0; i < textures.size() && i < results.packedRects.size(); ++i) {
@@ -305,9 +304,7 @@ bool KVTAtlas::LoadVersion1(TableReader& reader, const std::string& code) {
             return false;
         sprites.emplace_back(std::move(name), r);
     }
-    atlasDictionary_.clear();
-    order_.clear();
-    for (const auto& [name, rect] : sprites) AddSprite(name, rect);
+    ReplaceTable(sprites);
     return true;
 }
 
@@ -378,9 +375,18 @@ bool KVTAtlas::DeleteAtlasFilesForPath(const fs::path& fileName) {
     return ok;
 }
 
-void KVTAtlas::Dispose() {
+void KVTAtlas::ClearTable() {
     atlasDictionary_.clear();
     order_.clear();
+}
+
+void KVTAtlas::ReplaceTable(const std::vector<std::pair<std::string, Engine::Rect>>& sprites) {
+    ClearTable();
+    for (const auto& [name, rect] : sprites) AddSprite(name, rect);
+}
+
+void KVTAtlas::Dispose() {
+    ClearTable();
     atlasTexture.reset();
 }
 

@@ -126,6 +126,9 @@ public:
     std::vector<std::uint8_t> EncodeTable() const;
 
 private:
+    void ClearTable();
+    // The sprites in the order given, in place of the table's.
+    void ReplaceTable(const std::vector<std::pair<std::string, Engine::Rect>>& sprites);
     std::map<std::string, KVTAtlasSprite, std::less<>> atlasDictionary_;
     std::vector<std::string> order_;
 };

@@ -856,6 +856,10 @@ private:
     std::shared_ptr<KVTIWinningAnimation> TakeWinningAnimation();
     // A logic whose data was never loaded makes its collection on first use.
     void EnsureWinningAnimations();
+    // Has the collection prepare the next win's animation for the playfield
+    // as it is (one already prepared stays); false without a deck or a
+    // collection.
+    bool PrepareCollectionsAnimation();
 
     // Expires with this object: event subscriptions and callbacks handed to
     // other managers are bound to it and dropped once the logic is gone.

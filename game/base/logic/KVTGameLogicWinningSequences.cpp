@@ -179,34 +179,29 @@ void KVTGameLogic::EnsureWinningAnimations() {
 }
 
 void KVTGameLogic::CacheWinningAnimation() {
+    if (_cacheWinningAnimation) PrepareCollectionsAnimation();
+}
+
+bool KVTGameLogic::PrepareCollectionsAnimation() {
     auto* playfield = playfieldBase();
-    if (!_cacheWinningAnimation || !playfield || !playfield->deck()) return;
+    if (!playfield || !playfield->deck()) return false;
     EnsureWinningAnimations();
-    if (!winningAnimations) return;
+    if (!winningAnimations) return false;
     const auto foundations = playfield->GetWinningAnimationFoundationCardStacks();
     winningAnimations->CacheWinningAnimation(
         &foundations, playfield->deck(), playfield->GetWinningRect(), playfield->GetCameraRect(),
         playfield->GetCurrentCardRect());
+    return true;
 }
 
 std::shared_ptr<KVTIWinningAnimation> KVTGameLogic::TakeWinningAnimation() {
+    if (!PrepareCollectionsAnimation()) return CreateWinningAnimation(nullptr, std::string());
     auto* playfield = playfieldBase();
-    std::shared_ptr<KVTWinningAnimationBase> animation;
-    std::string name;
-    if (playfield && playfield->deck()) EnsureWinningAnimations();
-    if (winningAnimations && playfield && playfield->deck()) {
-        const auto foundations = playfield->GetWinningAnimationFoundationCardStacks();
-        animation = winningAnimations->cachedAnimation;
-        if (!animation)
-            animation = winningAnimations->CreateRandomAnimation(
-                &foundations, playfield->deck(), playfield->GetWinningRect(),
-                playfield->GetCameraRect(), playfield->GetCurrentCardRect());
-        // Prepared at the end of the deal: the table may have turned since.
-        animation->Initialize(playfield->deck(), playfield->GetWinningRect(),
-                              playfield->GetCameraRect(), playfield->GetCurrentCardRect());
-        name = winningAnimations->cachedAnimationName;
-    }
-    return CreateWinningAnimation(std::move(animation), name);
+    std::shared_ptr<KVTWinningAnimationBase> animation = winningAnimations->cachedAnimation;
+    // Prepared at the end of the deal: the table may have turned since.
+    animation->Initialize(playfield->deck(), playfield->GetWinningRect(),
+                          playfield->GetCameraRect(), playfield->GetCurrentCardRect());
+    return CreateWinningAnimation(std::move(animation), winningAnimations->cachedAnimationName);
 }
 
 void KVTGameLogic::AddGoalWinningSequences(Steps& steps) {
